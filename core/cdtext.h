@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sjis.h"
+
+namespace velkaro {
+
+// The user-facing failure texts, in code page 932; %s stands for the path.
+// Callers add the closing full stop where they show them.
+inline constexpr std::string_view kCannotCreateFileText =
+    "\x83\x74\x83\x40\x83\x43\x83\x8B %s \x82\xF0\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1";  // ファイル %s を作成できません
+inline constexpr std::string_view kStreamWriteErrorText =
+    "\x83\x58\x83\x67\x83\x8A\x81\x5B\x83\x80\x82\xD6\x82\xCC\x8F\x91\x82\xAB\x8D\x9E\x82\xDD\x83\x47\x83\x89\x81\x5B";  // ストリームへの書き込みエラー
+inline constexpr std::string_view kNothingToSaveText =
+    "\x95\xDB\x91\xB6\x82\xB7\x82\xE9\x83\x8A\x83\x58\x83\x67\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1.";  // 保存するリストがありません.
+
+enum class SaveFailure { CannotCreate, CannotWrite };
+
+// Thrown by WriteTextFile. what() is a technical English description with the
+// system's reason; the window shows the Japanese text chosen by Failure().
+class SaveError : public std::runtime_error {
+public:
+    SaveError(SaveFailure failure, std::filesystem::path path, const std::string& reason);
+    SaveFailure Failure() const { return failure_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    SaveFailure failure_;
+    std::filesystem::path path_;
+};
+
+// Trims blanks and control bytes at both ends, then one trailing ideographic space.
+SjisString TidyForSave(const SjisString& line);
+
+// Writes `text` to `path` through a temporary file renamed over the target,
+// so an existing file is either replaced whole or left untouched.
+// Throws SaveError.
+void WriteTextFile(const std::filesystem::path& path, const SjisString& text);
+
+// What the save procedure needs of the result box. Lines are separated by
+// CR LF; a final CR LF does not start another line.
+class ResultBox {
+public:
+    virtual ~ResultBox() = default;
+    virtual SjisString Text() const = 0;
+    virtual std::vector<SjisString> Lines() const = 0;
+    virtual void ReplaceLine(std::size_t index, const SjisString& content) = 0;
+};
+
+// A result box over a plain string, for callers without a window.
+class TextResultBox : public ResultBox {
+public:
+    explicit TextResultBox(const SjisString& text);
+    SjisString Text() const override;
+    std::vector<SjisString> Lines() const override { return lines_; }
+    void ReplaceLine(std::size_t index, const SjisString& content) override;
+
+private:
+    std::vector<SjisString> lines_;
+    bool endsWithBreak_ = false;
+};
+
+using ChooseFile = std::function<std::optional<std::filesystem::path>()>;
+using Notify = std::function<void(const SjisString& message)>;
+
+// Refuses an empty box, asks for a path, tidies every line in the box and
+// writes the box's text. Returns true when a file was written; a cancelled
+// dialog or an empty box returns false. Throws SaveError.
+bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify);
+
+}  // namespace velkaro

@@ -1,0 +1,132 @@
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "core/cdtext.h"
+
+namespace velkaro {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kMaxSymlinkHops = 40;
+constexpr int kTemporaryNameAttempts = 100;
+
+// Creating a file that must not exist yet: a temporary is never opened
+// through a name somebody else placed there.
+constexpr std::ios::openmode ExclusiveCreate() {
+#if defined(__cpp_lib_ios_noreplace)
+    return std::ios::noreplace;
+#elif defined(__GLIBCXX__)
+    return std::ios_base::__noreplace;
+#elif defined(_MSC_VER)
+    return std::ios_base::_Noreplace;
+#endif
+}
+
+std::string Reason(int error) {
+    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
+}
+
+// Saving through a symbolic link replaces the file it names and keeps the link.
+fs::path ResolveSymlinks(const fs::path& path) {
+    fs::path target = path;
+    for (int hop = 0; hop < kMaxSymlinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) {
+            return target;
+        }
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) {
+            throw SaveError(SaveFailure::CannotCreate, path, error.message());
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    throw SaveError(SaveFailure::CannotCreate, path, Reason(ELOOP));
+}
+
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+
+    // Opens a new file beside `target`; false when none could be created.
+    bool Create(const fs::path& target) {
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+            const fs::path candidate =
+                directory / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000) + ".tmp");
+            errno = 0;
+            stream_.open(candidate, std::ios::out | std::ios::binary | ExclusiveCreate());
+            if (stream_.is_open()) {
+                path_ = candidate;
+                return true;
+            }
+            lastError_ = errno;
+            stream_.clear();
+            std::error_code ignored;
+            if (!fs::exists(candidate, ignored)) {
+                return false;  // Not a name clash: the directory refuses new files.
+            }
+        }
+        return false;
+    }
+
+    std::ofstream& Stream() { return stream_; }
+    const fs::path& Path() const { return path_; }
+    int LastError() const { return lastError_; }
+    // The file now has its final name and must outlive this object.
+    void Keep() { path_.clear(); }
+
+private:
+    std::ofstream stream_;
+    fs::path path_;
+    int lastError_ = 0;
+};
+
+}  // namespace
+
+void WriteTextFile(const fs::path& path, const SjisString& text) {
+    const fs::path target = ResolveSymlinks(path);
+    std::error_code error;
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::is_directory(existing)) {
+        throw SaveError(SaveFailure::CannotCreate, path, Reason(EISDIR));
+    }
+
+    TemporaryFile temporary;
+    if (!temporary.Create(target)) {
+        throw SaveError(SaveFailure::CannotCreate, path, Reason(temporary.LastError()));
+    }
+    std::ofstream& out = temporary.Stream();
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    const int writeError = errno;
+    out.close();
+    if (!out) {
+        throw SaveError(SaveFailure::CannotWrite, path, Reason(writeError != 0 ? writeError : errno));
+    }
+
+    if (fs::exists(existing)) {
+        fs::permissions(temporary.Path(), existing.permissions(), fs::perm_options::replace, error);
+    }
+    fs::rename(temporary.Path(), target, error);
+    if (error) {
+        throw SaveError(SaveFailure::CannotCreate, path, error.message());
+    }
+    temporary.Keep();
+}
+
+}  // namespace velkaro

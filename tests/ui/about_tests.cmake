@@ -1,0 +1,1 @@
+# Tests of the hyperlink label and the About box.

@@ -1,0 +1,1 @@
+# Tests of the main window, including the end-to-end test.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/sjis.h"
+
+// The one place where Unicode text meets code page 932.
+namespace velkaro {
+
+struct EncodeResult {
+    SjisString Text;
+    // Characters code page 932 cannot represent, each written as '?'.
+    std::size_t ReplacedCount = 0;
+    // Offset of the first replaced character in the input's code units
+    // (UTF-16 units or UTF-8 bytes); meaningful when ReplacedCount > 0.
+    std::size_t FirstReplacedOffset = 0;
+    // UTF-8 input only: offset of the first invalid byte, if any. Such a
+    // sequence is encoded as '?' and counted in ReplacedCount as well.
+    std::optional<std::size_t> FirstInvalidOffset;
+};
+
+// LF, CR LF and a lone CR all become CR LF; U+0000 is dropped.
+EncodeResult EncodeUtf16(std::u16string_view text);
+EncodeResult EncodeUtf8(std::string_view text);
+
+// CR LF becomes `lineBreak`; an invalid byte sequence becomes U+FFFD.
+std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");
+std::string DecodeToUtf8(std::string_view text, std::string_view lineBreak = "\n");
+
+}  // namespace velkaro

@@ -1,0 +1,1 @@
+# The hyperlink label and the About box: target velkaro_about.

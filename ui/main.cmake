@@ -1,0 +1,1 @@
+# The main window: target velkaro_ui, executable velkaro.
