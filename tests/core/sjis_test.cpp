@@ -1,0 +1,127 @@
+#include "core/sjis.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/case_name.h"
+#include "tests/core/sjis_chars.h"
+
+namespace velkaro {
+namespace {
+using namespace testing;
+
+TEST(ByteKindAt, ScansFromTheStart) {
+    // メA: the 0x81 of メ has a lead value but is a trail byte.
+    const SjisString text = kMe + "A";
+    EXPECT_EQ(ByteKindAt(text, 1), ByteKind::LeadByte);
+    EXPECT_EQ(ByteKindAt(text, 2), ByteKind::TrailByte);
+    EXPECT_EQ(ByteKindAt(text, 3), ByteKind::SingleByte);
+    EXPECT_EQ(ByteKindAt(text, 4), ByteKind::SingleByte);
+    EXPECT_EQ(ByteKindAt(text, 0), ByteKind::SingleByte);
+}
+
+TEST(ByteKindAt, AgreesWithAForwardScanOnLeadValuedRuns) {
+    // Runs of lead-valued bytes, broken by ASCII and by trail bytes that are not lead-valued.
+    const SjisString text = "a" + kMe + kMe + "\x81\x81\x81" "b" + kSo + "\x95";
+    std::vector<ByteKind> expected;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool lead = IsLeadValue(static_cast<unsigned char>(text[i]));
+        expected.push_back(lead ? ByteKind::LeadByte : ByteKind::SingleByte);
+        if (lead && i + 1 < text.size()) {
+            expected.push_back(ByteKind::TrailByte);
+            i += 2;
+        } else {
+            i += 1;
+        }
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(ByteKindAt(text, i + 1), expected[i]) << "at index " << i + 1;
+    }
+}
+
+struct TextCase {
+    const char* name;
+    SjisString input;
+    SjisString expected;
+};
+
+class TrimSpacesTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TrimSpacesTest, RemovesBlanksAndControlsOnly) {
+    EXPECT_EQ(TrimSpaces(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimSpacesTest,
+    ::testing::Values(TextCase{"LeadingBlanksTrailingTab", "  abc\t", "abc"},
+                      TextCase{"IdeographicSpaceStays", kIdeographicSpace + "abc", kIdeographicSpace + "abc"},
+                      TextCase{"OnlyTheBlankGoes", kIdeographicSpace + "abc ", kIdeographicSpace + "abc"},
+                      TextCase{"ControlsAndLineBreaks", "\r\n\x01 a b \x1F\r\n", "a b"},
+                      TextCase{"OnlyBlanks", " \t\r\n ", ""},
+                      TextCase{"Empty", "", ""},
+                      TextCase{"ByteAbove0x20Stays", "\x7F" "a\xA0", "\x7F" "a\xA0"}),
+    CaseName());
+
+struct FindCase {
+    const char* name;
+    SjisString needle;
+    SjisString text;
+    std::size_t expected;
+};
+
+class FindBytesTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindBytesTest, FindsOnlyWholeCharacters) {
+    EXPECT_EQ(FindBytes(GetParam().needle, GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindBytesTest,
+    ::testing::Values(
+        FindCase{"Slash", "/", "12/34", 3},
+        FindCase{"EmptyNeedle", "", "abc", 0},
+        FindCase{"Absent", "/", "abc", 0},
+        FindCase{"EmptyText", "/", "", 0},
+        FindCase{"FirstOccurrence", "/", "a/b/c", 2},
+        FindCase{"BackslashNotInsideSo", "\\", kSo, 0},
+        FindCase{"BarNotInsidePo", "|", kPo, 0},
+        FindCase{"AtNotInsideIdeographicSpace", "@", kIdeographicSpace, 0},
+        FindCase{"BackslashAfterSo", "\\", kSo + "\\", 3},
+        FindCase{"BackslashAfterManyTrailHits", "\\", kSo + kHyou + kSo + "a\\", 8},
+        FindCase{"DoubleByteNeedle", kFullSlash, "a" + kFullSlash + "b", 2},
+        // ア followed by メ: the bytes 0x41 0x83 straddle two characters.
+        FindCase{"NeedleStraddlingCharacters", "\x41\x83", kA + kMe, 0},
+        FindCase{"LeadValuedTrailBeforeNeedle", kMe, "x" + kMe + kMe, 2},
+        FindCase{"NeedleLongerThanText", "abc", "ab", 0}),
+    CaseName());
+
+class StripIdeographicSpaceTest : public ::testing::Test {};
+
+TEST_F(StripIdeographicSpaceTest, LeadingRemovesOneAndDoesNotTrim) {
+    EXPECT_EQ(StripLeadingIdeographicSpace(kIdeographicSpace + kIdeographicSpace + "a"), kIdeographicSpace + "a");
+    EXPECT_EQ(StripLeadingIdeographicSpace(kIdeographicSpace + " a"), " a");
+    EXPECT_EQ(StripLeadingIdeographicSpace(" " + kIdeographicSpace), " " + kIdeographicSpace);
+    EXPECT_EQ(StripLeadingIdeographicSpace("\x81"), "\x81");
+    EXPECT_EQ(StripLeadingIdeographicSpace(""), "");
+}
+
+TEST_F(StripIdeographicSpaceTest, TrailingRemovesOneRealIdeographicSpace) {
+    EXPECT_EQ(StripTrailingIdeographicSpace("a" + kIdeographicSpace + kIdeographicSpace), "a" + kIdeographicSpace);
+    EXPECT_EQ(StripTrailingIdeographicSpace("a " + kIdeographicSpace), "a ");
+    EXPECT_EQ(StripTrailingIdeographicSpace(kIdeographicSpace), "");
+    EXPECT_EQ(StripTrailingIdeographicSpace("@"), "@");
+    EXPECT_EQ(StripTrailingIdeographicSpace(""), "");
+    // メ@ ends in 0x81 0x40 too, but the 0x81 belongs to メ.
+    EXPECT_EQ(StripTrailingIdeographicSpace(kMe + "@"), kMe + "@");
+    EXPECT_EQ(StripTrailingIdeographicSpace(kMe + kIdeographicSpace), kMe);
+}
+
+TEST(SeparatorSkip, IsTheSeparatorsByteCount) {
+    EXPECT_EQ(SeparatorSkip("."), 1u);
+    EXPECT_EQ(SeparatorSkip(""), 1u);
+    EXPECT_EQ(SeparatorSkip(kFullSlash), 2u);
+    EXPECT_EQ(SeparatorSkip("--"), 2u);
+    EXPECT_EQ(SeparatorSkip(" -"), 2u);
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,100 @@
+// File-system behaviour that only POSIX systems let a test set up: file-size
+// limits, symbolic links and permission bits.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "core/cdtext.h"
+#include "tests/core/temp_dir.h"
+
+namespace velkaro {
+namespace {
+using namespace testing;
+namespace fs = std::filesystem;
+
+// Lowers the file-size limit so a write fails part-way, as on a full disk;
+// root is not exempt from it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class WriteTextFilePosixTest : public TempDirTest {};
+
+TEST_F(WriteTextFilePosixTest, FailedWriteLeavesTheExistingFileUntouched) {
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "[EN]\r\n00M=Precious\r\n");
+    const SjisString big(64 * 1024, 'x');
+    try {
+        FileSizeLimit limit(4096);
+        WriteTextFile(target, big);
+        FAIL() << "the write should have failed";
+    } catch (const SaveError& error) {
+        EXPECT_EQ(error.Failure(), SaveFailure::CannotWrite);
+        EXPECT_EQ(error.Path(), target);
+    }
+    EXPECT_EQ(ReadFile(target), "[EN]\r\n00M=Precious\r\n");
+    EXPECT_EQ(EntryCount(), 1u) << "the temporary file must be removed";
+}
+
+TEST_F(WriteTextFilePosixTest, FailedWriteOfANewFileLeavesNothing) {
+    try {
+        FileSizeLimit limit(10);
+        WriteTextFile(Dir() / "new.txt", SjisString(4096, 'x'));
+        FAIL() << "the write should have failed";
+    } catch (const SaveError& error) {
+        EXPECT_EQ(error.Failure(), SaveFailure::CannotWrite);
+    }
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(WriteTextFilePosixTest, SymlinkedTargetIsReplacedThroughTheLink) {
+    fs::create_directory(Dir() / "real");
+    WriteFile(Dir() / "real" / "disc.txt", "old");
+    fs::create_symlink(fs::path("real") / "disc.txt", Dir() / "link.txt");
+    WriteTextFile(Dir() / "link.txt", "new");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Dir() / "link.txt")));
+    EXPECT_EQ(ReadFile(Dir() / "real" / "disc.txt"), "new");
+}
+
+TEST_F(WriteTextFilePosixTest, DanglingSymlinkCreatesTheFileItNames) {
+    fs::create_symlink(Dir() / "target.txt", Dir() / "link.txt");
+    WriteTextFile(Dir() / "link.txt", "made");
+    EXPECT_EQ(ReadFile(Dir() / "target.txt"), "made");
+}
+
+TEST_F(WriteTextFilePosixTest, SymlinkLoopCannotBeCreated) {
+    fs::create_symlink(Dir() / "b", Dir() / "a");
+    fs::create_symlink(Dir() / "a", Dir() / "b");
+    EXPECT_THROW(WriteTextFile(Dir() / "a", "x"), SaveError);
+}
+
+TEST_F(WriteTextFilePosixTest, ExistingFileKeepsItsPermissionBits) {
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "old");
+    chmod(target.c_str(), 0640);
+    WriteTextFile(target, "new");
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace velkaro
