@@ -30,4 +30,13 @@ EncodeResult EncodeUtf8(std::string_view text);
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");
 std::string DecodeToUtf8(std::string_view text, std::string_view lineBreak = "\n");
 
+// Where an offset of EncodeResult lies, for telling the user: 1-based line
+// (LF, CR LF and a lone CR each end a line) and 1-based column in characters.
+struct TextPosition {
+    std::size_t Line = 1;
+    std::size_t Column = 1;
+};
+TextPosition PositionOfOffset(std::u16string_view text, std::size_t offset);
+TextPosition PositionOfOffset(std::string_view utf8, std::size_t offset);
+
 }  // namespace velkaro

@@ -1,0 +1,92 @@
+#include "text/utf.h"
+
+namespace velkaro::detail {
+
+CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(pos);
+    if (first < 0x80) return {first, 1, true};
+
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    // The second byte's range excludes overlong forms and surrogates up front.
+    unsigned char low = 0x80, high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        codePoint = first & 0x1Fu;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        codePoint = first & 0x0Fu;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        codePoint = first & 0x07u;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return {0, 1, false};
+    }
+
+    for (std::size_t i = 1; i < length; ++i) {
+        if (pos + i >= text.size()) return {0, i, false};
+        const unsigned char next = byte(pos + i);
+        if (next < low || next > high) return {0, i, false};
+        low = 0x80;
+        high = 0xBF;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    return {codePoint, length, true};
+}
+
+CodeUnitChar ReadUtf16(std::u16string_view text, std::size_t pos) {
+    const char16_t unit = text[pos];
+    if (unit < 0xD800 || unit > 0xDFFF) return {unit, 1, true};
+    if (unit <= 0xDBFF && pos + 1 < text.size()) {
+        const char16_t next = text[pos + 1];
+        if (next >= 0xDC00 && next <= 0xDFFF)
+            return {0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(next) - 0xDC00), 2, true};
+    }
+    return {0, 1, false};
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+void AppendUtf16(std::u16string& out, char32_t codePoint) {
+    if (codePoint < 0x10000) {
+        out += static_cast<char16_t>(codePoint);
+    } else {
+        codePoint -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
+        out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    }
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (std::size_t pos = 0; pos < text.size();) {
+        const CodeUnitChar c = ReadUtf16(text, pos);
+        AppendUtf8(out, c.Valid ? c.CodePoint : U'\uFFFD');
+        pos += c.Length;
+    }
+    return out;
+}
+
+}  // namespace velkaro::detail
