@@ -1,71 +1,95 @@
 #include "core/converter.h"
 
-#include <string>
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "core/sjis_view.h"
 
 namespace velkaro {
 namespace {
 
-constexpr char kEnglishMarker[] = "[EN]";
-constexpr char kJapaneseMarker[] = "[JP]";
+constexpr std::string_view kEnglishMarker = "[EN]";
+constexpr std::string_view kJapaneseMarker = "[JP]";
+constexpr std::string_view kLineBreak = "\r\n";
 
 struct Track {
-    SjisString Title;
-    SjisString Artist;
+    std::string_view Title;
+    std::string_view Artist;
 };
 
 // The text after the first occurrence of `separator`, or the whole text when
-// it does not occur.
-SjisString AfterSeparator(const SjisString& text, const SjisString& separator) {
-    const std::size_t p = FindBytes(separator, text);
-    if (p == 0) {
-        return text;
-    }
-    const std::size_t start = p - 1 + SeparatorSkip(separator);
-    return start < text.size() ? text.substr(start) : SjisString();
+// it does not occur. A found separator is skipped whole, one byte or two.
+std::string_view AfterSeparator(std::string_view text, std::string_view separator) {
+    const std::size_t at = view::FindBytes(separator, text);
+    return at == std::string_view::npos ? text : text.substr(at + separator.size());
 }
 
-Track SplitTrackLine(const SjisString& line, const ConversionOptions& options,
-                     const SjisString& titleQuotation, const SjisString& artistQuotation) {
-    const SjisString remainder =
-        StripLeadingIdeographicSpace(TrimSpaces(AfterSeparator(line, titleQuotation)));
+Track SplitTrackLine(std::string_view line, const ConversionOptions& options, std::string_view titleQuotation,
+                     std::string_view artistQuotation) {
+    const std::string_view remainder =
+        view::StripLeadingIdeographicSpace(view::TrimSpaces(AfterSeparator(line, titleQuotation)));
 
     Track track;
     if (options.AllSet) {
         track.Title = remainder;
         track.Artist = options.Artist;
-    } else if (const std::size_t q = FindBytes(artistQuotation, remainder); q > 0) {
-        track.Title = remainder.substr(0, q - 1);
-        const std::size_t start = q - 1 + SeparatorSkip(artistQuotation);
-        track.Artist = start < remainder.size() ? remainder.substr(start) : SjisString();
+    } else if (const std::size_t at = view::FindBytes(artistQuotation, remainder); at != std::string_view::npos) {
+        track.Title = remainder.substr(0, at);
+        track.Artist = remainder.substr(at + artistQuotation.size());
     } else {
-        // Also the case of an empty artist separator: FindBytes finds nothing.
+        // Also the case of an empty artist separator: nothing is found.
         track.Title = remainder;
     }
-    track.Title = StripTrailingIdeographicSpace(TrimSpaces(track.Title));
-    track.Artist = StripLeadingIdeographicSpace(TrimSpaces(track.Artist));
+    track.Title = view::StripTrailingIdeographicSpace(view::TrimSpaces(track.Title));
+    track.Artist = view::StripLeadingIdeographicSpace(view::TrimSpaces(track.Artist));
     return track;
+}
+
+// Writes TrackLabel(number) into `buffer` without allocating.
+std::string_view FormatLabel(int number, char (&buffer)[16]) {
+    char* begin = buffer;
+    if (number >= 1 && number <= 9) {
+        *begin++ = '0';
+    }
+    const auto [end, error] = std::to_chars(begin, buffer + sizeof buffer, number);
+    (void)error;  // 16 bytes hold every int.
+    return {buffer, static_cast<std::size_t>(end - buffer)};
+}
+
+void AppendLine(std::vector<SjisString>& lines, std::string_view label, std::string_view key,
+                std::string_view value) {
+    SjisString& line = lines.emplace_back();
+    line.reserve(label.size() + key.size() + value.size());
+    line.append(label).append(key).append(value);
+}
+
+// Calls `visit` with every line of `text` as SplitLines cuts it.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lineBreak = text.find(kLineBreak, start);
+        if (lineBreak == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        visit(text.substr(start, lineBreak - start));
+        start = lineBreak + kLineBreak.size();
+    }
 }
 
 }  // namespace
 
 std::vector<SjisString> SplitLines(const SjisString& text) {
     std::vector<SjisString> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t breakAt = text.find("\r\n", start);
-        if (breakAt == SjisString::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, breakAt - start));
-        start = breakAt + 2;
-    }
+    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 SjisString TrackLabel(int number) {
-    const std::string digits = std::to_string(number);
-    return number >= 1 && number <= 9 ? "0" + digits : digits;
+    char buffer[16];
+    return SjisString(FormatLabel(number, buffer));
 }
 
 ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisString& inputText) {
@@ -82,25 +106,27 @@ ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisSt
         titleQuotation = FoldToHalfWidth(titleQuotation);
         artistQuotation = FoldToHalfWidth(artistQuotation);
     }
-    const SjisString& workingText = english ? *result.FoldedInput : inputText;
+    const std::string_view workingText = english ? *result.FoldedInput : inputText;
 
-    const std::vector<SjisString> lines = SplitLines(workingText);
-    result.Lines.reserve(3 + 2 * lines.size());
+    // One allocation for the whole result instead of a growing vector.
+    const auto lineFeeds = static_cast<std::size_t>(std::count(workingText.begin(), workingText.end(), '\n'));
+    result.Lines.reserve(3 + 2 * (lineFeeds + 1));
     result.Lines.emplace_back(english ? kEnglishMarker : kJapaneseMarker);
-    result.Lines.push_back("00M=" + options.Title);
-    result.Lines.push_back("00A=" + options.Artist);
+    AppendLine(result.Lines, "00", "M=", options.Title);
+    AppendLine(result.Lines, "00", "A=", options.Artist);
 
     int number = 0;
-    for (const SjisString& line : lines) {
+    ForEachLine(workingText, [&](std::string_view line) {
         ++number;
         if (line.empty()) {
-            continue;  // An empty line still uses its track number.
+            return;  // An empty line still uses its track number.
         }
         const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
-        const SjisString label = TrackLabel(number);
-        result.Lines.push_back(label + "M=" + track.Title);
-        result.Lines.push_back(label + "A=" + track.Artist);
-    }
+        char buffer[16];
+        const std::string_view label = FormatLabel(number, buffer);
+        AppendLine(result.Lines, label, "M=", track.Title);
+        AppendLine(result.Lines, label, "A=", track.Artist);
+    });
     return result;
 }
 

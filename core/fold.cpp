@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 
 #include "core/fold_table.h"
 #include "core/sjis.h"
@@ -23,37 +24,52 @@ FoldLookup BuildLookup() {
     return lookup;
 }
 
-unsigned char Fold(unsigned char lead, unsigned char trail) {
+const FoldLookup& Lookup() {
     static const FoldLookup lookup = BuildLookup();
-    if (lead < kFirstLead || lead > kLastLead) {
-        return 0;
-    }
-    return lookup[(lead - kFirstLead) * 256 + trail];
+    return lookup;
 }
 
 }  // namespace
 
 SjisString FoldToHalfWidth(const SjisString& text) {
-    SjisString folded;
-    folded.reserve(text.size());
+    const FoldLookup& lookup = Lookup();
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
+    // Folding never lengthens the text, so the output is written in place
+    // into a buffer of the input's size and cut to length at the end.
+    SjisString folded(size, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(folded.data());
+    std::size_t written = 0;
     std::size_t i = 0;
     while (i < size) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (!IsLeadValue(byte) || i + 1 == size) {
-            // A lead byte with nothing after it is kept as it stands.
-            folded.push_back(text[i]);
-            ++i;
-            continue;
+        // Copy a run of single bytes in one go: most lists are mostly ASCII.
+        std::size_t run = i;
+        while (run < size && !IsLeadValue(in[run])) {
+            ++run;
         }
-        const auto trail = static_cast<unsigned char>(text[i + 1]);
-        if (const unsigned char half = Fold(byte, trail); half != 0) {
-            folded.push_back(static_cast<char>(half));
+        std::memcpy(out + written, in + i, run - i);
+        written += run - i;
+        i = run;
+        if (i == size) {
+            break;
+        }
+        if (i + 1 == size) {
+            out[written++] = in[i++];  // A lead byte with nothing after it is kept.
+            break;
+        }
+        const unsigned char lead = in[i];
+        const unsigned char trail = in[i + 1];
+        const unsigned char half =
+            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + trail] : 0;
+        if (half != 0) {
+            out[written++] = half;
         } else {
-            folded.append(text, i, 2);
+            out[written++] = lead;
+            out[written++] = trail;
         }
         i += 2;
     }
+    folded.resize(written);
     return folded;
 }
 

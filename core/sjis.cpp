@@ -1,6 +1,6 @@
 #include "core/sjis.h"
 
-#include <string_view>
+#include "core/sjis_view.h"
 
 namespace velkaro {
 namespace {
@@ -8,13 +8,76 @@ namespace {
 constexpr unsigned char kIdeographicSpaceLead = 0x81;
 constexpr unsigned char kIdeographicSpaceTrail = 0x40;
 
-unsigned char ByteAt(const SjisString& text, std::size_t zeroBasedIndex) {
+unsigned char ByteAt(std::string_view text, std::size_t zeroBasedIndex) {
     return static_cast<unsigned char>(text[zeroBasedIndex]);
 }
 
 bool IsBlankOrControl(unsigned char byte) { return byte <= 0x20; }
 
+bool StartsWithIdeographicSpace(std::string_view text) {
+    return text.size() >= 2 && ByteAt(text, 0) == kIdeographicSpaceLead && ByteAt(text, 1) == kIdeographicSpaceTrail;
+}
+
 }  // namespace
+
+namespace view {
+
+std::string_view TrimSpaces(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsBlankOrControl(ByteAt(text, first))) {
+        ++first;
+    }
+    std::size_t last = text.size();
+    while (last > first && IsBlankOrControl(ByteAt(text, last - 1))) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+std::size_t FindBytes(std::string_view needle, std::string_view text) {
+    if (needle.empty()) {
+        return std::string_view::npos;
+    }
+    // A byte-wise hit can start on the trail byte of a double-byte character
+    // (0x5C, the backslash, is the trail byte of ソ). `boundary` walks forward
+    // over character starts and only ever catches up with the hits, so the
+    // search stays linear.
+    std::size_t boundary = 0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t hit = text.find(needle, from);
+        if (hit == std::string_view::npos) {
+            return hit;
+        }
+        while (boundary < hit) {
+            boundary += IsLeadValue(ByteAt(text, boundary)) ? 2 : 1;
+        }
+        if (boundary == hit) {
+            return hit;
+        }
+        from = hit + 1;
+    }
+}
+
+std::string_view StripLeadingIdeographicSpace(std::string_view text) {
+    return StartsWithIdeographicSpace(text) ? text.substr(2) : text;
+}
+
+std::string_view StripTrailingIdeographicSpace(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size < 2 || !StartsWithIdeographicSpace(text.substr(size - 2))) {
+        return text;
+    }
+    // 「メ@」 also ends in 0x81 0x40, but there the 0x81 is the trail byte of メ.
+    // The 0x81 is a lead byte when an even number of lead-valued bytes precede it.
+    std::size_t leadValuedBefore = 0;
+    for (std::size_t i = size - 2; i > 0 && IsLeadValue(ByteAt(text, i - 1)); --i) {
+        ++leadValuedBefore;
+    }
+    return leadValuedBefore % 2 == 0 ? text.substr(0, size - 2) : text;
+}
+
+}  // namespace view
 
 ByteKind ByteKindAt(const SjisString& text, std::size_t index) {
     if (index == 0 || index > text.size()) {
@@ -33,64 +96,19 @@ ByteKind ByteKindAt(const SjisString& text, std::size_t index) {
     return IsLeadValue(ByteAt(text, index - 1)) ? ByteKind::LeadByte : ByteKind::SingleByte;
 }
 
-SjisString TrimSpaces(const SjisString& text) {
-    std::size_t first = 0;
-    while (first < text.size() && IsBlankOrControl(ByteAt(text, first))) {
-        ++first;
-    }
-    if (first == text.size()) {
-        return {};
-    }
-    std::size_t last = text.size();
-    while (IsBlankOrControl(ByteAt(text, last - 1))) {
-        --last;
-    }
-    return text.substr(first, last - first);
-}
+SjisString TrimSpaces(const SjisString& text) { return SjisString(view::TrimSpaces(text)); }
 
 std::size_t FindBytes(const SjisString& needle, const SjisString& text) {
-    if (needle.empty()) {
-        return 0;
-    }
-    // A byte-wise hit can start on the trail byte of a double-byte character
-    // (0x5C, the backslash, is the trail byte of ソ). `boundary` walks forward
-    // over character starts and only ever catches up with the hits, so the
-    // search stays linear.
-    const std::string_view haystack(text);
-    std::size_t boundary = 0;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t hit = haystack.find(needle, from);
-        if (hit == std::string_view::npos) {
-            return 0;
-        }
-        while (boundary < hit) {
-            boundary += IsLeadValue(ByteAt(text, boundary)) ? 2 : 1;
-        }
-        if (boundary == hit) {
-            return hit + 1;
-        }
-        from = hit + 1;
-    }
+    const std::size_t hit = view::FindBytes(needle, text);
+    return hit == std::string_view::npos ? 0 : hit + 1;
 }
 
 SjisString StripLeadingIdeographicSpace(const SjisString& text) {
-    if (text.size() >= 2 && ByteAt(text, 0) == kIdeographicSpaceLead &&
-        ByteAt(text, 1) == kIdeographicSpaceTrail) {
-        return text.substr(2);
-    }
-    return text;
+    return SjisString(view::StripLeadingIdeographicSpace(text));
 }
 
 SjisString StripTrailingIdeographicSpace(const SjisString& text) {
-    const std::size_t size = text.size();
-    // 「メ@」 also ends in 0x81 0x40, but there the 0x81 is the trail byte of メ.
-    if (size >= 2 && ByteAt(text, size - 2) == kIdeographicSpaceLead &&
-        ByteAt(text, size - 1) == kIdeographicSpaceTrail &&
-        ByteKindAt(text, size - 1) == ByteKind::LeadByte) {
-        return text.substr(0, size - 2);
-    }
-    return text;
+    return SjisString(view::StripTrailingIdeographicSpace(text));
 }
 
 std::size_t SeparatorSkip(const SjisString& separator) {

@@ -1,0 +1,83 @@
+// Throughput of folding and converting, beside glibc iconv decoding the same
+// bytes from CP932 to UTF-8 as a yardstick.
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+
+#include <map>
+#include <string>
+
+#include "bench/track_list_generator.h"
+#include "core/converter.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::size_t kKB = 1024;
+constexpr std::size_t kMB = 1024 * kKB;
+
+const std::string& List(std::size_t bytes) {
+    static std::map<std::size_t, std::string> lists;
+    auto [it, inserted] = lists.try_emplace(bytes);
+    if (inserted) {
+        it->second = bench::GenerateTrackList(bytes);
+    }
+    return it->second;
+}
+
+void Convert(benchmark::State& state, CdTextLanguage language) {
+    const std::string& input = List(static_cast<std::size_t>(state.range(0)));
+    ConversionOptions options;
+    options.Language = language;
+    for (auto _ : state) {
+        ConversionResult result = ConvertTrackList(options, input);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+void BM_ConvertEnglish(benchmark::State& state) { Convert(state, CdTextLanguage::English); }
+void BM_ConvertJapanese(benchmark::State& state) { Convert(state, CdTextLanguage::Japanese); }
+
+void BM_Fold(benchmark::State& state) {
+    const std::string& input = List(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::string folded = FoldToHalfWidth(input);
+        benchmark::DoNotOptimize(folded);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+void BM_IconvCp932ToUtf8(benchmark::State& state) {
+    const std::string& input = List(static_cast<std::size_t>(state.range(0)));
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        state.SkipWithError("iconv_open failed");
+        return;
+    }
+    std::string output(input.size() * 3 / 2 + 16, '\0');
+    for (auto _ : state) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+            state.SkipWithError("iconv failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    iconv_close(cd);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+#define VELKARO_SIZES ->Arg(10 * kKB)->Arg(kMB)->Arg(16 * kMB)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ConvertEnglish) VELKARO_SIZES;
+BENCHMARK(BM_ConvertJapanese) VELKARO_SIZES;
+BENCHMARK(BM_Fold) VELKARO_SIZES;
+BENCHMARK(BM_IconvCp932ToUtf8) VELKARO_SIZES;
+
+}  // namespace
+}  // namespace velkaro
+
+BENCHMARK_MAIN();
