@@ -19,10 +19,14 @@ constexpr int kTemporaryNameAttempts = 100;
 constexpr std::ios::openmode ExclusiveCreate() {
 #if defined(__cpp_lib_ios_noreplace)
     return std::ios::noreplace;
-#elif defined(__GLIBCXX__)
+#elif defined(__GLIBCXX__) && !defined(_WIN32)
     return std::ios_base::__noreplace;
 #elif defined(_MSC_VER)
     return std::ios_base::_Noreplace;
+#else
+    // MinGW's libstdc++ (GCC 12) fails every open of a wide file name with
+    // noreplace, so there the random name alone keeps clear of other files.
+    return std::ios::openmode{};
 #endif
 }
 
