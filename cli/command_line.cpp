@@ -1,0 +1,122 @@
+#include "cli/command_line.h"
+
+#include <string_view>
+
+namespace velkaro::cli {
+
+const char* const kHelpText =
+    R"(Usage: velkaro-convert [OPTIONS] [INPUT]
+Turns a track list, one track per line such as "1. Title / Artist", into a
+CD-TEXT text file in code page 932, exactly as the Velkaro window saves it.
+INPUT is a file, or standard input when absent or "-".
+
+  -j, --japanese              write the Japanese block ([JP]); the default is
+                              the English block ([EN]), where full-width
+                              letters, digits and katakana become half-width
+  -t, --title TEXT            disc title (at most 256 bytes in code page 932)
+  -a, --artist TEXT           disc artist (at most 256 bytes in code page 932)
+      --all-set               give every track the disc artist
+      --number-separator S    between track number and title (default ".")
+      --artist-separator S    between title and artist (default "/"); may be
+                              empty; each separator at most 2 bytes
+      --input-encoding E      utf-8 (default; a UTF-8 byte-order mark is
+                              skipped) or cp932
+  -o, --output FILE           write the file here (default: standard output);
+                              an existing FILE is replaced only when the new
+                              one was written in full
+  -h, --help                  show this help
+  -V, --version               show the version
+
+Characters that code page 932 lacks become "?", with a warning.
+Exit status: 0 written, 1 the output could not be written,
+2 bad input or options (nothing written).
+
+Example:
+  velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
+)";
+
+namespace {
+
+struct ValueOption {
+    std::string_view shortName;
+    std::string_view longName;
+    std::string CommandLine::*field;
+};
+
+const ValueOption kTextOptions[] = {
+    {"-t", "--title", &CommandLine::Title},
+    {"-a", "--artist", &CommandLine::Artist},
+    {"", "--number-separator", &CommandLine::NumberSeparator},
+    {"", "--artist-separator", &CommandLine::ArtistSeparator},
+};
+
+InputEncoding ParseEncoding(const std::string& name) {
+    if (name == "utf-8" || name == "utf8" || name == "UTF-8") return InputEncoding::Utf8;
+    if (name == "cp932" || name == "CP932") return InputEncoding::Cp932;
+    throw UsageError("unknown input encoding '" + name + "' (use utf-8 or cp932)");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine commandLine;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
+            if (commandLine.Input) throw UsageError("more than one INPUT: '" + *commandLine.Input + "' and '" + argument + "'");
+            commandLine.Input = argument;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+
+        // "--name=value" gives the value in the same argument.
+        std::string name = argument;
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
+        }
+        // A value may itself start with '-', as a separator often does.
+        const auto takeValue = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= arguments.size()) throw UsageError("option '" + name + "' needs a value");
+            return arguments[++i];
+        };
+        const auto isFlag = [&](std::string_view shortName, std::string_view longName) {
+            if (name != shortName && name != longName) return false;
+            if (inlineValue) throw UsageError("option '" + name + "' takes no value");
+            return true;
+        };
+
+        if (isFlag("-h", "--help")) {
+            commandLine.Help = true;
+        } else if (isFlag("-V", "--version")) {
+            commandLine.Version = true;
+        } else if (isFlag("-j", "--japanese")) {
+            commandLine.Japanese = true;
+        } else if (isFlag("", "--all-set")) {
+            commandLine.AllSet = true;
+        } else if (name == "--input-encoding") {
+            commandLine.Encoding = ParseEncoding(takeValue());
+        } else if (name == "-o" || name == "--output") {
+            commandLine.Output = takeValue();
+        } else {
+            bool known = false;
+            for (const ValueOption& option : kTextOptions) {
+                if (name == option.longName || (!option.shortName.empty() && name == option.shortName)) {
+                    commandLine.*option.field = takeValue();
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) throw UsageError("unknown option '" + name + "'");
+        }
+    }
+    return commandLine;
+}
+
+}  // namespace velkaro::cli

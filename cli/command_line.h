@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velkaro::cli {
+
+enum class InputEncoding { Utf8, Cp932 };
+
+// The command line as typed: option texts are still UTF-8.
+struct CommandLine {
+    bool Help = false;
+    bool Version = false;
+    bool Japanese = false;
+    bool AllSet = false;
+    std::string Title;
+    std::string Artist;
+    std::string NumberSeparator = ".";
+    std::string ArtistSeparator = "/";
+    InputEncoding Encoding = InputEncoding::Utf8;
+    // Absent or "-" reads standard input.
+    std::optional<std::string> Input;
+    std::optional<std::string> Output;
+};
+
+// A command line that cannot be run; what() is the message for the user.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError for an unknown option, a missing value, an unknown
+// encoding or a second INPUT.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kHelpText;
+
+}  // namespace velkaro::cli

@@ -1,0 +1,170 @@
+#include "cli/convert_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "cli/input_text.h"
+#include "cli/platform.h"
+#include "core/cdtext.h"
+#include "core/converter.h"
+#include "text/codec.h"
+
+namespace velkaro::cli {
+namespace {
+
+constexpr std::string_view kProgram = "velkaro-convert";
+constexpr std::size_t kMaxDiscTextBytes = 256;
+constexpr std::size_t kMaxSeparatorBytes = 2;
+
+void Report(std::string_view message) { WriteErrorLine(std::string(kProgram) + ": " + std::string(message)); }
+
+std::filesystem::path PathFromUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string ReadAll(const std::optional<std::string>& input) {
+    if (!input || *input == "-") {
+        std::string bytes;
+        char buffer[1 << 16];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, got);
+        if (std::ferror(stdin)) throw InputError("cannot read standard input");
+        return bytes;
+    }
+    std::ifstream file(PathFromUtf8(*input), std::ios::binary);
+    if (!file) throw InputError("cannot read '" + *input + "': " + std::strerror(errno));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) throw InputError("cannot read '" + *input + "'");
+    return std::move(bytes).str();
+}
+
+// The window's error report: its text, with a full stop when the last
+// character sorts after "." (Japanese text always does).
+std::string WindowMessage(const SaveError& error, const std::string& path) {
+    std::string text =
+        DecodeToUtf8(error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+std::string StreamWriteErrorMessage() {
+    std::string text = DecodeToUtf8(kStreamWriteErrorText);
+    text += '.';
+    return text;
+}
+
+ConversionOptions BuildOptions(const CommandLine& commandLine) {
+    ConversionOptions options;
+    options.Language = commandLine.Japanese ? CdTextLanguage::Japanese : CdTextLanguage::English;
+    options.AllSet = commandLine.AllSet;
+    struct Field {
+        std::string_view option;
+        const std::string& value;
+        std::size_t maxBytes;
+        SjisString& target;
+    };
+    const Field fields[] = {
+        {"--title", commandLine.Title, kMaxDiscTextBytes, options.Title},
+        {"--artist", commandLine.Artist, kMaxDiscTextBytes, options.Artist},
+        {"--number-separator", commandLine.NumberSeparator, kMaxSeparatorBytes, options.TitleQuotation},
+        {"--artist-separator", commandLine.ArtistSeparator, kMaxSeparatorBytes, options.ArtistQuotation},
+    };
+    for (const Field& field : fields) {
+        std::optional<std::string> warning;
+        field.target = EncodeOptionText(field.option, field.value, field.maxBytes, warning);
+        if (warning) Report("warning: " + *warning);
+    }
+    return options;
+}
+
+// What a save of the unedited result box writes: every line tidied, CR LF after each.
+SjisString TidiedFileText(const std::vector<SjisString>& lines) {
+    SjisString text;
+    std::size_t size = 0;
+    for (const SjisString& line : lines) size += line.size() + 2;
+    text.reserve(size);
+    for (const SjisString& line : lines) {
+        text += TidyForSave(line);
+        text += "\r\n";
+    }
+    return text;
+}
+
+SjisString ResultBoxText(const std::vector<SjisString>& lines) {
+    SjisString text;
+    std::size_t size = 0;
+    for (const SjisString& line : lines) size += line.size() + 2;
+    text.reserve(size);
+    for (const SjisString& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+int WriteOutput(const CommandLine& commandLine, const std::vector<SjisString>& lines) {
+    if (!commandLine.Output) {
+        const SjisString text = TidiedFileText(lines);
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+            Report(StreamWriteErrorMessage());
+            return kExitWriteFailed;
+        }
+        return kExitDone;
+    }
+    // The same save procedure as the window's, with the path given up front.
+    TextResultBox box(ResultBoxText(lines));
+    const std::filesystem::path path = PathFromUtf8(*commandLine.Output);
+    try {
+        SaveResult(box, [&] { return std::optional<std::filesystem::path>(path); }, [](const SjisString&) {});
+    } catch (const SaveError& error) {
+        Report(WindowMessage(error, *commandLine.Output));
+        return kExitWriteFailed;
+    }
+    return kExitDone;
+}
+
+}  // namespace
+
+int RunConvert(const std::vector<std::string>& arguments) {
+    CommandLine commandLine;
+    try {
+        commandLine = ParseCommandLine(arguments);
+    } catch (const UsageError& error) {
+        Report(error.what());
+        Report("try 'velkaro-convert --help'");
+        return kExitBadInput;
+    }
+    if (commandLine.Help) {
+        std::fputs(kHelpText, stdout);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
+    }
+    if (commandLine.Version) {
+        std::printf("%s %s\n", kProgram.data(), VELKARO_VERSION);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
+    }
+
+    std::vector<SjisString> lines;
+    try {
+        const ConversionOptions options = BuildOptions(commandLine);
+        const std::string name =
+            !commandLine.Input || *commandLine.Input == "-" ? "standard input" : "'" + *commandLine.Input + "'";
+        const InputText input = ReadInputText(ReadAll(commandLine.Input), commandLine.Encoding, name);
+        if (input.Warning) Report("warning: " + *input.Warning);
+        lines = ConvertTrackList(options, input.Text).Lines;
+    } catch (const InputError& error) {
+        Report(error.what());
+        return kExitBadInput;
+    }
+    return WriteOutput(commandLine, lines);
+}
+
+}  // namespace velkaro::cli

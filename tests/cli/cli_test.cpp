@@ -1,0 +1,249 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/cli/program_run.h"
+
+namespace velkaro {
+namespace {
+
+using test::ProgramRun;
+using test::RunSettings;
+
+const std::filesystem::path kProgram = VELKARO_CONVERT_PATH;
+const std::filesystem::path kFixtures = VELKARO_CLI_FIXTURES;
+
+std::string Fixture(const char* name) {
+    const std::u8string text = (kFixtures / name).u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+class ConvertProgram : public testing::Test {
+protected:
+    ProgramRun Run(const std::vector<std::string>& arguments, const RunSettings& settings = {}) {
+        return test::RunProgram(kProgram, arguments, scratch_.Path(), settings);
+    }
+    std::filesystem::path Scratch(const char* name) const { return scratch_.Path() / name; }
+    static std::string PathText(const std::filesystem::path& path) {
+        const std::u8string text = path.u8string();
+        return {text.begin(), text.end()};
+    }
+
+    test::TempDir scratch_;
+};
+
+struct ConvertCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string expected;
+};
+
+class Converts : public ConvertProgram, public testing::WithParamInterface<ConvertCase> {};
+
+TEST_P(Converts, WritesTheTidiedFileToStandardOutput) {
+    const ConvertCase& row = GetParam();
+    const ProgramRun run = Run(row.arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Out, row.expected);
+    EXPECT_EQ(run.Err, "");
+}
+
+const std::string kDefaultDisc = "00M=\r\n00A=\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Converts,
+    testing::Values(
+        // Full-width letters are folded in the English block; the empty line keeps its number.
+        ConvertCase{"WorkedExample",
+                    {"-t", "Best", "-a", "Band", Fixture("worked_example.txt")},
+                    "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=Outro\r\n03A=Guest\r\n"},
+        ConvertCase{"WorkedExampleJapanese",
+                    {"--japanese", "--title", "Best", "--artist=Band", Fixture("worked_example_japanese.txt")},
+                    "[JP]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n"
+                    "03M=\x8F\x49\x8B\xC8\r\n03A=\x83\x51\x83\x58\x83\x67\r\n"},
+        ConvertCase{"EveryKindOfLineBreak",
+                    {Fixture("mixed_line_breaks.txt")},
+                    "[EN]\r\n" + kDefaultDisc +
+                        "01M=A\r\n01A=X\r\n02M=B\r\n02A=Y\r\n03M=C\r\n03A=Z\r\n04M=D\r\n04A=W\r\n"},
+        ConvertCase{"ByteOrderMarkSkipped",
+                    {Fixture("byte_order_mark.txt")},
+                    "[EN]\r\n" + kDefaultDisc + "01M=Song\r\n01A=Band\r\n"},
+        // LF then a lone CR is two breaks, so the last line is track 4.
+        ConvertCase{"Cp932Input",
+                    {"-j", "--input-encoding", "cp932", Fixture("cp932_list.txt")},
+                    "[JP]\r\n" + kDefaultDisc +
+                        "01M=\x8B\xC8\x96\xBC\r\n01A=\x89\xCC\x8E\xE8\r\n"
+                        "02M=\x83\x5C\x95\x5C\r\n02A=\x81\x5F\r\n04M=A\r\n04A=\r\n"},
+        ConvertCase{"WebTextCharacters",
+                    {"-j", "-t", Utf8(u8"Wave\u301C"), Fixture("web_text.txt")},
+                    "[JP]\r\n00M=Wave\x81\x60\r\n00A=\r\n"
+                    "01M=\x81\x60Wave\x81\x60\r\n01A=A B\r\n"
+                    "02M=Left\x81\x5D" "Right\r\n02A=\x81\x7C\x81\x5C\r\n"},
+        ConvertCase{"TwoByteSeparatorsSkipBothBytes",
+                    {"--number-separator", "--", "--artist-separator", " -", Fixture("separators.txt")},
+                    "[EN]\r\n" + kDefaultDisc + "01M=Song\r\n01A=Band\r\n02M=A\r\n02A=B - C\r\n"},
+        ConvertCase{"DoubleByteSeparators",
+                    {"-j", "--number-separator", Utf8(u8"．"), "--artist-separator", Utf8(u8"／"),
+                     Fixture("japanese_separators.txt")},
+                    "[JP]\r\n" + kDefaultDisc +
+                        "01M=\x8B\xC8\x96\xBC\r\n01A=\x89\xCC\x8E\xE8\r\n02M=Title\r\n02A=Artist\r\n"},
+        ConvertCase{"EmptyArtistSeparator",
+                    {"--artist-separator", "", Fixture("worked_example.txt")},
+                    "[EN]\r\n" + kDefaultDisc + "01M=Intro / Band\r\n01A=\r\n03M=Outro / Guest\r\n03A=\r\n"},
+        // The disc artist is used as entered, full-width letters and all.
+        ConvertCase{"AllSet",
+                    {"--all-set", "-a", Utf8(u8"Ｂａｎｄ"), Fixture("worked_example.txt")},
+                    "[EN]\r\n00M=\r\n00A=\x82\x61\x82\x81\x82\x8E\x82\x84\r\n"
+                    "01M=Intro / Band\r\n01A=\x82\x61\x82\x81\x82\x8E\x82\x84\r\n"
+                    "03M=Outro / Guest\r\n03A=\x82\x61\x82\x81\x82\x8E\x82\x84\r\n"},
+        // Saving trims each line and then drops one ideographic space, so the
+        // blank before it stays, as in the window.
+        ConvertCase{"LinesTidiedAsOnSave",
+                    {"-j", "-t", Utf8(u8" Best \u3000"), "-a", "Band ", Fixture("tidy.txt")},
+                    "[JP]\r\n00M= Best \r\n00A=Band\r\n01M=Song\r\n01A=Guest\r\n02M=\r\n02A=\r\n"},
+        ConvertCase{"TitleOfExactly256Bytes",
+                    {"-t", std::string(256, 'x'), Fixture("byte_order_mark.txt")},
+                    "[EN]\r\n00M=" + std::string(256, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
+    [](const testing::TestParamInfo<ConvertCase>& row) { return row.param.name; });
+
+TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
+    RunSettings settings;
+    settings.Input = Fixture("worked_example.txt");
+    const ProgramRun file = Run({Fixture("worked_example.txt")});
+    const ProgramRun absent = Run({}, settings);
+    const ProgramRun dash = Run({"-"}, settings);
+    EXPECT_EQ(absent.ExitStatus, 0);
+    EXPECT_EQ(dash.ExitStatus, 0);
+    EXPECT_EQ(absent.Out, file.Out);
+    EXPECT_EQ(dash.Out, file.Out);
+}
+
+TEST_F(ConvertProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
+    const std::filesystem::path target = Scratch("disc.txt");
+    test::WriteFileBytes(target, "an older file, replaced without asking");
+    const std::vector<std::string> arguments = {"-j", "-t", Utf8(u8" Best \u3000"), Fixture("tidy.txt")};
+    const ProgramRun toStdout = Run(arguments);
+    std::vector<std::string> withOutput = arguments;
+    withOutput.insert(withOutput.end(), {"-o", PathText(target)});
+    const ProgramRun toFile = Run(withOutput);
+    EXPECT_EQ(toFile.ExitStatus, 0) << toFile.Err;
+    EXPECT_EQ(toFile.Out, "");
+    EXPECT_EQ(test::ReadFileBytes(target), toStdout.Out);
+}
+
+TEST_F(ConvertProgram, ReplacedCharactersAreAWarning) {
+    const ProgramRun run = Run({Fixture("not_in_cp932.txt")});
+    EXPECT_EQ(run.ExitStatus, 0);
+    EXPECT_EQ(run.Out, "[EN]\r\n" + kDefaultDisc + "01M=Intro\r\n01A=Band\r\n02M=Caf?\r\n02A=?n?code\r\n");
+    EXPECT_NE(run.Err.find("3 characters"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("line 2, column 7"), std::string::npos) << run.Err;
+}
+
+struct BadInputCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    // What the message must name.
+    std::string mentions;
+};
+
+class RefusesBadInput : public ConvertProgram, public testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(RefusesBadInput, WithStatus2AndNothingWritten) {
+    const BadInputCase& row = GetParam();
+    const std::filesystem::path target = Scratch("disc.txt");
+    test::WriteFileBytes(target, "kept");
+    std::vector<std::string> arguments = row.arguments;
+    arguments.insert(arguments.begin(), {"-o", PathText(target)});
+    const ProgramRun run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(row.mentions), std::string::npos) << run.Err;
+    EXPECT_EQ(test::ReadFileBytes(target), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusesBadInput,
+    testing::Values(
+        // "1. Intro\n2. " is 12 bytes; code page 932 bytes follow.
+        BadInputCase{"InvalidUtf8", {Fixture("invalid_utf8.txt")}, "byte offset 12"},
+        BadInputCase{"SeparatorOfThreeBytes", {"--artist-separator", "///", Fixture("worked_example.txt")},
+                     "--artist-separator"},
+        BadInputCase{"TwoDoubleByteCharactersAsSeparator",
+                     {"--number-separator", Utf8(u8"．．"), Fixture("worked_example.txt")}, "--number-separator"},
+        BadInputCase{"TitleOf258Bytes", {"-t", std::string(258, 'x'), Fixture("worked_example.txt")}, "--title"},
+        // 129 kanji are 258 bytes in code page 932, though fewer characters.
+        BadInputCase{"ArtistOf129Kanji",
+                     {"-a", [] {
+                          std::string text;
+                          for (int i = 0; i < 129; ++i) text += Utf8(u8"曲");
+                          return text;
+                      }(),
+                      Fixture("worked_example.txt")},
+                     "--artist"},
+        BadInputCase{"TitleWithALineBreak", {"-t", "Best\nOf", Fixture("worked_example.txt")}, "--title"},
+        BadInputCase{"UnknownOption", {"--frobnicate", Fixture("worked_example.txt")}, "--frobnicate"},
+        BadInputCase{"MissingValue", {Fixture("worked_example.txt"), "--title"}, "--title"},
+        BadInputCase{"UnknownEncoding", {"--input-encoding", "latin1", Fixture("worked_example.txt")}, "latin1"},
+        BadInputCase{"MissingInputFile", {"no-such-list.txt"}, "no-such-list.txt"},
+        BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
+    [](const testing::TestParamInfo<BadInputCase>& row) { return row.param.name; });
+
+TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
+    const std::string target = PathText(Scratch("missing") / "disc.txt");
+    const ProgramRun run = Run({"-o", target, Fixture("worked_example.txt")});
+    EXPECT_EQ(run.ExitStatus, 1);
+    // ファイル %s を作成できません, with the full stop the error report adds.
+    EXPECT_NE(run.Err.find(Utf8(u8"ファイル ") + target + Utf8(u8" を作成できません.")), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(Scratch("missing")));
+}
+
+TEST_F(ConvertProgram, DirectoryAsOutputFails) {
+    const ProgramRun run = Run({"-o", PathText(scratch_.Path()), Fixture("worked_example.txt")});
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Err.find(Utf8(u8"を作成できません.")), std::string::npos) << run.Err;
+    EXPECT_TRUE(std::filesystem::is_directory(scratch_.Path()));
+}
+
+#ifndef _WIN32
+TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
+    std::string list;
+    for (int i = 1; i <= 200; ++i) list += std::to_string(i) + ". A rather long title / And its artist\n";
+    test::WriteFileBytes(Scratch("long.txt"), list);
+    const std::filesystem::path target = Scratch("disc.txt");
+    test::WriteFileBytes(target, "kept");
+    // 512-byte blocks; with SIGXFSZ ignored the write fails instead of killing.
+    RunSettings settings;
+    settings.ShellPrefix = "trap '' XFSZ; ulimit -f 2; ";
+    const ProgramRun run = Run({"-o", PathText(target), PathText(Scratch("long.txt"))}, settings);
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
+    EXPECT_EQ(test::ReadFileBytes(target), "kept");
+}
+
+TEST_F(ConvertProgram, FullStandardOutputFails) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    RunSettings settings;
+    settings.OutputDevice = "/dev/full";
+    const ProgramRun run = Run({Fixture("worked_example.txt")}, settings);
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
+}
+#endif
+
+TEST_F(ConvertProgram, VersionAndHelp) {
+    const ProgramRun version = Run({"-V"});
+    EXPECT_EQ(version.ExitStatus, 0);
+    EXPECT_EQ(version.Out, "velkaro-convert 1.0.0.4\n");
+
+    const ProgramRun help = Run({"--help"});
+    EXPECT_EQ(help.ExitStatus, 0);
+    for (const char* part : {"Usage: velkaro-convert [OPTIONS] [INPUT]", "--artist-separator", "Example:"})
+        EXPECT_NE(help.Out.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,102 @@
+#include "tests/cli/program_run.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
+
+namespace velkaro::test {
+namespace {
+
+#ifdef _WIN32
+std::string Quote(const std::string& argument) { return "\"" + argument + "\""; }
+const char* const kNullDevice = "NUL";
+#else
+std::string Quote(const std::string& argument) {
+    std::string quoted = "'";
+    for (char c : argument) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+const char* const kNullDevice = "/dev/null";
+#endif
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+int RunShell(const std::string& command) {
+#ifdef _WIN32
+    // cmd.exe strips the outermost quotes; the command line is UTF-8 here and
+    // the ANSI entry point could not carry every character.
+    const std::string wrapped = "\"" + command + "\"";
+    const int size = MultiByteToWideChar(CP_UTF8, 0, wrapped.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, wrapped.c_str(), -1, wide.data(), size);
+    return _wsystem(wide.c_str());
+#else
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = std::filesystem::temp_directory_path() /
+            ("velkaro-cli-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + PathText(path));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + PathText(path));
+}
+
+ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                      const std::filesystem::path& scratch, const RunSettings& settings) {
+    const std::filesystem::path out = scratch / "stdout.bin";
+    const std::filesystem::path err = scratch / "stderr.txt";
+    std::string command = settings.ShellPrefix + Quote(PathText(program));
+    for (const std::string& argument : arguments) command += " " + Quote(argument);
+    command += " < " + (settings.Input ? Quote(PathText(*settings.Input)) : std::string(kNullDevice));
+    command += " > " + (settings.OutputDevice.empty() ? Quote(PathText(out)) : settings.OutputDevice);
+    command += " 2> " + Quote(PathText(err));
+
+    ProgramRun run;
+    run.ExitStatus = RunShell(command);
+    if (settings.OutputDevice.empty()) run.Out = ReadFileBytes(out);
+    run.Err = ReadFileBytes(err);
+    return run;
+}
+
+}  // namespace velkaro::test
