@@ -1,1 +1,10 @@
 # The hyperlink label and the About box: target velkaro_about.
+add_library(velkaro_about STATIC
+  HTLabel.h HTLabel.cpp
+  About.h About.cpp)
+target_include_directories(velkaro_about PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(velkaro_about PUBLIC Qt6::Widgets velkaro_link PRIVATE velkaro_text)
+qt_add_resources(velkaro_about about_images
+  PREFIX /about
+  BASE about
+  FILES about/ok.svg)

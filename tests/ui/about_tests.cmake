@@ -1,1 +1,9 @@
 # Tests of the hyperlink label and the About box.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+velkaro_add_gtest(about_tests
+  SOURCES
+    qapplication_main.cpp
+    htlabel_test.cpp
+    about_test.cpp
+  LIBS velkaro_about Qt6::Test
+  ENV QT_QPA_PLATFORM=offscreen)

@@ -1,0 +1,180 @@
+#include "ui/About.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake_link_platform.h"
+#include "ui/HTLabel.h"
+
+namespace {
+
+using velkaro::testing::FakeLinkPlatform;
+using Lines = std::vector<std::string>;
+
+class AboutFormTest : public ::testing::Test {
+protected:
+    FakeLinkPlatform platform;
+    TAboutForm form{platform};
+
+    // Runs `whileOpen` inside the modal loop, then reports whether the
+    // dialog is still up; a dialog left open is closed with its button.
+    bool RunModal(const std::function<void()>& whileOpen)
+    {
+        bool stillOpen = false;
+        QTimer::singleShot(0, &form, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            whileOpen();
+            QApplication::processEvents();
+            stillOpen = form.isVisible();
+            if (stillOpen)
+                form.BitBtn1->click();
+        });
+        form.exec();
+        return stillOpen;
+    }
+};
+
+TEST_F(AboutFormTest, CreatedHiddenWithItsCaption)
+{
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("VELKAROについて"));
+    EXPECT_EQ(form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(form.font().pixelSize(), 12);
+    const auto flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts)
+{
+    struct Case {
+        QWidget* widget;
+        QPoint position;
+        QString family;
+        int pixels;
+        bool bold;
+        bool underline;
+    };
+    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
+    const Case cases[] = {
+        {form.Label1, {56, 32}, mincho, 16, true, false},
+        {form.Label9, {136, 50}, mincho, 11, false, false},
+        {form.Label2, {120, 62}, mincho, 15, true, false},
+        {form.Label3, {96, 88}, gothic, 13, false, false},
+        {form.Label8, {112, 104}, gothic, 12, false, false},
+        {form.Label4, {40, 136}, gothic, 12, false, false},
+        {form.HTLabel1, {88, 133}, gothic, 15, false, true},
+        {form.Label5, {16, 152}, gothic, 12, false, false},
+        {form.HTLabel2, {88, 152}, gothic, 12, false, true},
+        {form.Label6, {88, 168}, gothic, 11, false, false},
+        {form.Label7, {72, 192}, gothic, 12, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget->objectName().toStdString());
+        EXPECT_EQ(c.widget->parentWidget(), form.GroupBox1);
+        EXPECT_EQ(c.widget->pos(), c.position);
+        EXPECT_EQ(c.widget->size(), c.widget->sizeHint()) << "sized to its caption";
+        EXPECT_EQ(c.widget->font().family(), c.family);
+        EXPECT_EQ(c.widget->font().pixelSize(), c.pixels);
+        EXPECT_EQ(c.widget->font().bold(), c.bold);
+        EXPECT_EQ(c.widget->font().underline(), c.underline);
+    }
+    EXPECT_EQ(form.GroupBox1->geometry(), QRect(16, 8, 329, 225));
+    EXPECT_TRUE(form.GroupBox1->title().isEmpty());
+    EXPECT_EQ(form.BitBtn1->geometry(), QRect(136, 248, 75, 25));
+    EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(form.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(form.HTLabel1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+}
+
+TEST_F(AboutFormTest, DesignedAndChosenTexts)
+{
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Velkaro"));
+    EXPECT_EQ(form.Label9->text(), QStringLiteral("(VELKARO)"));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Version 1.0"));
+    EXPECT_EQ(form.Label4->text(), QStringLiteral("MailTo\uFF1A"));
+    EXPECT_EQ(form.Label5->text(), QStringLiteral("Information\uFF1A"));
+    EXPECT_EQ(form.Label7->text(), QStringLiteral("[This Application use Win32 API]"));
+    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(form.BitBtn1->icon().isNull()) << "the OK picture is in the resources";
+    EXPECT_TRUE(form.HTLabel1->text().endsWith(QStringLiteral("@example.com")));
+    EXPECT_TRUE(form.HTLabel2->text().startsWith(QStringLiteral("http://")));
+    EXPECT_TRUE(form.HTLabel2->text().contains(QStringLiteral(".example.com/")));
+}
+
+TEST_F(AboutFormTest, OkIsTheOnlyFocusableControlAndTheDefault)
+{
+    EXPECT_TRUE(form.BitBtn1->isDefault());
+    for (auto* widget : form.findChildren<QWidget*>()) {
+        if (widget != form.BitBtn1 && !widget->isWindow()) {
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus) << widget->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(AboutFormTest, FirstShownAtItsDesignedPlaceAndSize)
+{
+    RunModal([&] {
+        EXPECT_EQ(form.frameGeometry(), QRect(201, 133, 367, 313));
+        EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
+    });
+}
+
+TEST_F(AboutFormTest, EscLeavesItOpen)
+{
+    EXPECT_TRUE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
+}
+
+TEST_F(AboutFormTest, EnterOkAndTheCloseBoxCloseIt)
+{
+    EXPECT_FALSE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); }));
+    EXPECT_FALSE(RunModal([&] { QTest::mouseClick(form.BitBtn1, Qt::LeftButton); }));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(RunModal([&] { form.close(); }));
+}
+
+TEST_F(AboutFormTest, ReopensWhereItWasLastClosed)
+{
+    RunModal([&] {
+        EXPECT_EQ(form.pos(), QPoint(201, 133));
+        form.move(260, 170);
+    });
+    RunModal([&] { EXPECT_EQ(form.pos(), QPoint(260, 170)); });
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(AboutFormTest, LinksOpenTheirAddressesAndTheBoxStaysOpen)
+{
+    EXPECT_TRUE(RunModal([&] {
+        QTest::mouseClick(form.HTLabel1, Qt::LeftButton);
+        QTest::mouseClick(form.HTLabel2, Qt::LeftButton);
+    }));
+    EXPECT_EQ(platform.mail, Lines{form.HTLabel1->text().toStdString()});
+    EXPECT_EQ(platform.web, Lines{form.HTLabel2->text().toStdString()});
+}
+
+TEST_F(AboutFormTest, EachLinkCopiesItsOwnAddress)
+{
+    form.HTLabel2->CopyItem()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form.HTLabel2->text());
+    form.HTLabel1->CopyItem()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form.HTLabel1->text());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+
+#include "link/link_platform.h"
+#include "link/link_settings.h"
+
+class QAction;
+class QMenu;
+
+// A label that behaves like a link in a web page: drawn in the browser's link
+// colours, opened with a left click, and with its own open/copy menu on the
+// right button. The caption is a web address or a mail address.
+class THTLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit THTLabel(velkaro::LinkPlatform& platform, QWidget* parent = nullptr);
+
+    bool Hover() const { return hover_; }
+    QMenu* ContextMenu() const { return menu_; }
+    QAction* OpenItem() const { return openItem_; }
+    QAction* CopyItem() const { return copyItem_; }
+
+    // The link colours every label draws with, read again whenever a label
+    // is created.
+    static const velkaro::TSettings& Settings();
+
+    void Click();
+    void CopyCaption();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    velkaro::LinkPlatform& platform_;
+    bool hover_ = false;
+    bool leftPressed_ = false;
+    QMenu* menu_;
+    QAction* openItem_;
+    QAction* copyItem_;
+};
