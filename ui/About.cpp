@@ -92,7 +92,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPo
 TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A plain window's border, which window managers give minimise and
+    // maximise buttons; dialog windows often lose them.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kCaption);
     setFont(Font(kGothic, 12));

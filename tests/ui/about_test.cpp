@@ -110,7 +110,7 @@ TEST_F(AboutFormTest, DesignedAndChosenTexts)
     EXPECT_EQ(form.Label5->text(), QStringLiteral("Information\uFF1A"));
     EXPECT_EQ(form.Label7->text(), QStringLiteral("[This Application use Win32 API]"));
     EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("OK"));
-    EXPECT_FALSE(form.BitBtn1->icon().isNull()) << "the OK picture is in the resources";
+    EXPECT_FALSE(form.BitBtn1->icon().pixmap(16, 16).isNull()) << "the OK picture is in the resources";
     EXPECT_TRUE(form.HTLabel1->text().endsWith(QStringLiteral("@example.com")));
     EXPECT_TRUE(form.HTLabel2->text().startsWith(QStringLiteral("http://")));
     EXPECT_TRUE(form.HTLabel2->text().contains(QStringLiteral(".example.com/")));
