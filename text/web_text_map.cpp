@@ -12,6 +12,7 @@ std::string_view MapWebText(char32_t codePoint) {
     case U'\u00AC': return "\x81\xCA";  // not sign
     case U'\u2014': return "\x81\x5C";  // em dash
     case U'\u00A5': return "\x5C";      // yen sign: code page 932's 0x5C shows as one
+    case U'\u203E': return "\x7E";      // overline: 0x7E in JIS X 0201, as iconv has it
     case U'\u00A0': return "\x20";      // no-break space
     case U'\u2013': return "\x81\x5D";  // en dash, to the hyphen
     default: return {};
