@@ -25,7 +25,7 @@ constexpr std::ios::openmode ExclusiveCreate() {
     return std::ios_base::_Noreplace;
 #else
     // MinGW's libstdc++ (GCC 12) fails every open of a wide file name with
-    // noreplace, so there the random name alone keeps clear of other files.
+    // noreplace; there Create() skips names that already exist instead.
     return std::ios::openmode{};
 #endif
 }
@@ -69,8 +69,15 @@ public:
         std::mt19937_64 random(seed());
         const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            const fs::path candidate =
-                directory / ("." + target.filename().string() + "." + std::to_string(random() % 1000000000) + ".tmp");
+            // Built as a path, not a narrow string, so any file name survives on Windows.
+            fs::path name = ".";
+            name += target.filename();
+            name += "." + std::to_string(random() % 1000000000) + ".tmp";
+            const fs::path candidate = directory / name;
+            std::error_code ignored;
+            if (ExclusiveCreate() == std::ios::openmode{} && fs::exists(candidate, ignored)) {
+                continue;
+            }
             errno = 0;
             stream_.open(candidate, std::ios::out | std::ios::binary | ExclusiveCreate());
             if (stream_.is_open()) {
@@ -79,7 +86,6 @@ public:
             }
             lastError_ = errno;
             stream_.clear();
-            std::error_code ignored;
             if (!fs::exists(candidate, ignored)) {
                 return false;  // Not a name clash: the directory refuses new files.
             }
