@@ -38,12 +38,23 @@ std::string ReadAll(const std::optional<std::string>& input) {
         if (std::ferror(stdin)) throw InputError("cannot read standard input");
         return bytes;
     }
-    std::ifstream file(PathFromUtf8(*input), std::ios::binary);
+    const std::filesystem::path path = PathFromUtf8(*input);
+    std::ifstream file(path, std::ios::binary);
     if (!file) throw InputError("cannot read '" + *input + "': " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
+    // One read into a buffer of the file's size; a pipe or a growing file
+    // goes on to be read to its end.
+    std::error_code sizeError;
+    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
+    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(expected), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        bytes += std::move(rest).str();
+    }
     if (file.bad()) throw InputError("cannot read '" + *input + "'");
-    return std::move(bytes).str();
+    return bytes;
 }
 
 // The window's error report: its text, with a full stop when the last

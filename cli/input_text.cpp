@@ -15,34 +15,48 @@ std::string Plural(std::size_t count, std::string_view noun) {
 
 }  // namespace
 
-SjisString NormalizeCp932(std::string_view bytes) {
+SjisString NormalizeCp932(std::string&& bytes) {
+    // Most lists already have CR LF everywhere: check that first, without a copy.
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    bool normal = std::memchr(begin, '\0', bytes.size()) == nullptr;
+    for (const char* cr = begin; normal;) {
+        cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr)));
+        if (!cr) break;
+        normal = cr + 1 < end && cr[1] == '\n';
+        cr += 2;
+    }
+    for (const char* lf = begin; normal;) {
+        lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)));
+        if (!lf) break;
+        normal = lf > begin && lf[-1] == '\r';
+        ++lf;
+    }
+    if (normal) return std::move(bytes);
+
     SjisString text;
     text.reserve(bytes.size() + bytes.size() / 16);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        // Copy the plain stretch up to the next CR, LF or zero byte in one go.
-        std::size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != '\0') ++end;
-        text.append(bytes.data() + start, end - start);
-        if (end == bytes.size()) break;
-        if (bytes[end] == '\0') {
-            start = end + 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (byte == '\0') continue;
+        if (byte == '\r' || byte == '\n') {
+            text += "\r\n";
+            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
             continue;
         }
-        text += "\r\n";
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+        text += byte;
     }
     return text;
 }
 
-InputText ReadInputText(std::string_view bytes, InputEncoding encoding, std::string_view name) {
+InputText ReadInputText(std::string&& inputBytes, InputEncoding encoding, std::string_view name) {
     InputText input;
     if (encoding == InputEncoding::Cp932) {
-        input.Text = NormalizeCp932(bytes);
+        input.Text = NormalizeCp932(std::move(inputBytes));
         return input;
     }
 
+    std::string_view bytes = inputBytes;
     std::size_t skipped = 0;
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         skipped = kUtf8ByteOrderMark.size();

@@ -24,11 +24,11 @@ struct InputText {
 // INPUT's bytes as code page 932 with CR LF line breaks. `name` says where
 // the bytes came from, for the messages. Throws InputError for UTF-8 input
 // that is not valid UTF-8.
-InputText ReadInputText(std::string_view bytes, InputEncoding encoding, std::string_view name);
+InputText ReadInputText(std::string&& bytes, InputEncoding encoding, std::string_view name);
 
 // LF, CR LF and a lone CR as CR LF, and no zero bytes. Neither CR nor LF can
 // be the second byte of a double-byte character, so this works byte-wise.
-SjisString NormalizeCp932(std::string_view bytes);
+SjisString NormalizeCp932(std::string&& bytes);
 
 // An option's UTF-8 text in code page 932; throws InputError when it is not
 // valid UTF-8, holds a line break or is longer than `maxBytes`.

@@ -1,0 +1,48 @@
+// Arbitrary bytes, valid code page 932 or not, into every core function that
+// takes text: only crashes and sanitizer reports count.
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "core/cdtext.h"
+#include "core/converter.h"
+#include "core/sjis.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    using namespace velkaro;
+    FuzzedDataProvider data(bytes, size);
+
+    ConversionOptions options;
+    options.Language = data.ConsumeBool() ? CdTextLanguage::Japanese : CdTextLanguage::English;
+    options.AllSet = data.ConsumeBool();
+    options.TitleQuotation = data.ConsumeRandomLengthString(4);
+    options.ArtistQuotation = data.ConsumeRandomLengthString(4);
+    options.Title = data.ConsumeRandomLengthString(300);
+    options.Artist = data.ConsumeRandomLengthString(300);
+    const std::size_t index = data.ConsumeIntegral<std::size_t>();
+    const int number = data.ConsumeIntegral<int>();
+    const SjisString text = data.ConsumeRemainingBytesAsString();
+
+    volatile std::size_t sink = 0;
+    sink = sink + static_cast<std::size_t>(ByteKindAt(text, index));
+    for (std::size_t i = 0; i <= text.size() + 1; ++i) sink = sink + static_cast<std::size_t>(ByteKindAt(text, i));
+    sink = sink + TrimSpaces(text).size();
+    sink = sink + FindBytes(options.TitleQuotation, text) + FindBytes(text, options.ArtistQuotation);
+    sink = sink + StripLeadingIdeographicSpace(text).size() + StripTrailingIdeographicSpace(text).size();
+    sink = sink + SeparatorSkip(options.TitleQuotation) + SeparatorSkip(text);
+    sink = sink + FoldToHalfWidth(text).size();
+    sink = sink + SplitLines(text).size();
+    sink = sink + TrackLabel(number).size();
+    sink = sink + TidyForSave(text).size();
+
+    const ConversionResult result = ConvertTrackList(options, text);
+    sink = sink + result.Lines.size();
+
+    // The save procedure up to the dialog, which is cancelled: no file is written.
+    TextResultBox box(text);
+    const std::vector<SjisString> lines = box.Lines();
+    if (!lines.empty()) box.ReplaceLine(index % lines.size(), TidyForSave(lines.front()));
+    sink = sink + box.Text().size();
+    SaveResult(box, [] { return std::nullopt; }, [](const SjisString&) {});
+    return 0;
+}
