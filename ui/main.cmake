@@ -1,1 +1,41 @@
 # The main window: target velkaro_ui, executable velkaro.
+add_library(velkaro_ui STATIC
+  ByteLimit.cpp
+  ByteLimit.h
+  Fonts.cpp
+  Fonts.h
+  Icons.cpp
+  Icons.h
+  LimitedEdit.cpp
+  LimitedEdit.h
+  LimitedMemo.cpp
+  LimitedMemo.h
+  Main.cpp
+  Main.h
+  MemoResultBox.cpp
+  MemoResultBox.h
+  MessageBoxes.cpp
+  MessageBoxes.h
+  SjisText.cpp
+  SjisText.h
+  Startup.cpp
+  Startup.h)
+target_include_directories(velkaro_ui PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system Qt6::Widgets)
+qt_add_resources(velkaro_ui velkaro_pictures
+  PREFIX /velkaro
+  BASE resources
+  FILES
+    resources/convert.png
+    resources/convert-disabled.png
+    resources/paste.png
+    resources/paste-disabled.png
+    resources/save.png
+    resources/save-disabled.png
+    resources/velkaro.png)
+
+add_executable(velkaro WIN32 main.cpp)
+target_link_libraries(velkaro PRIVATE velkaro_ui)
+if(WIN32)
+  target_sources(velkaro PRIVATE velkaro.rc)
+endif()

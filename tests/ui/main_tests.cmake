@@ -1,1 +1,17 @@
 # Tests of the main window, including the end-to-end test.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+set(main_window_test_sources
+  qapplication_main.cpp
+  main_window_fixture.h
+  main_window_layout_test.cpp
+  main_window_convert_test.cpp
+  main_window_limit_test.cpp
+  main_window_save_test.cpp
+  startup_test.cpp)
+if(NOT WIN32)
+  list(APPEND main_window_test_sources main_window_posix_test.cpp)
+endif()
+velkaro_add_gtest(main_window_tests
+  SOURCES ${main_window_test_sources}
+  LIBS velkaro_ui Qt6::Test
+  ENV QT_QPA_PLATFORM=offscreen)

@@ -1,0 +1,239 @@
+#include <QAbstractScrollArea>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "main_window_fixture.h"
+#include "ui/LimitedEdit.h"
+
+namespace {
+
+struct LimitCase {
+    const char* name;
+    std::size_t limit;
+};
+
+// Lets a case name its control without a form at hand.
+QWidget* Control(velkaro::TMainForm& form, const char* name) {
+    return form.centralWidget()->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QString TextOf(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    return static_cast<QPlainTextEdit*>(control)->toPlainText();
+}
+
+void Drop(QWidget* control, const QMimeData& data) {
+    QWidget* target = control;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        target = area->viewport();
+    }
+    const QPointF at(target->width() / 2, 4);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QMimeData* TextData(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+}  // namespace
+
+class ByteLimitTest : public MainWindowTest, public ::testing::WithParamInterface<LimitCase> {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        control = Control(*form, GetParam().name);
+        ASSERT_NE(control, nullptr);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->clear();
+        }
+        // One byte short of the limit.
+        filled = QString(static_cast<qsizetype>(GetParam().limit - 1), QLatin1Char('a'));
+        Commit(control, filled);
+        ASSERT_EQ(TextOf(control), filled);
+    }
+
+    QWidget* control = nullptr;
+    QString filled;
+};
+
+TEST_P(ByteLimitTest, TypingStopsAtTheLimit) {
+    QTest::keyClicks(control, QStringLiteral("bc"));
+    EXPECT_EQ(TextOf(control), filled + QStringLiteral("b"));
+}
+
+TEST_P(ByteLimitTest, DoubleByteCharacterAcrossTheLimitIsLeftOut) {
+    Commit(control, QStringLiteral(u"あ"));
+    EXPECT_EQ(TextOf(control), filled);
+}
+
+TEST_P(ByteLimitTest, PasteIsCutAtACharacterBoundary) {
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"bあc"));
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TextOf(control), filled + QStringLiteral("b"));
+}
+
+TEST_P(ByteLimitTest, DroppedTextIsCutAtACharacterBoundary) {
+    std::unique_ptr<QMimeData> data(TextData(QStringLiteral(u"bあc")));
+    Drop(control, *data);
+    const QString text = TextOf(control);
+    EXPECT_EQ(Bytes(text), GetParam().limit);
+    EXPECT_EQ(text.count(QLatin1Char('b')), 1);
+    EXPECT_FALSE(text.contains(QStringLiteral(u"あ")));
+}
+
+TEST_P(ByteLimitTest, ReplacingASelectionFreesItsBytes) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+    } else {
+        static_cast<QPlainTextEdit*>(control)->selectAll();
+    }
+    Commit(control, QStringLiteral(u"あ"));
+    EXPECT_EQ(TextOf(control), QStringLiteral(u"あ"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ByteLimitTest,
+                         ::testing::Values(LimitCase{"BeforeMemo", 10240}, LimitCase{"AfterMemo", 10240},
+                                           LimitCase{"TitleEdit", 256}, LimitCase{"ArtistEdit", 256},
+                                           LimitCase{"TitleQuotationEdit", 2}, LimitCase{"ArtistQuotationEdit", 2}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindowTest, LineBreakAtTheLimitIsNotSplit) {
+    const QString filled(10239, QLatin1Char('a'));
+    Commit(form->BeforeMemo, filled);
+    QTest::keyClick(form->BeforeMemo, Qt::Key_Return);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), filled);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\nb"));
+    QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), filled);
+}
+
+TEST_F(MainWindowTest, LineBreaksCountTwoBytes) {
+    QString lines;
+    for (int i = 0; i < 2000; ++i) {
+        lines += QStringLiteral("abcd\n");
+    }
+    // Lines of six bytes: 1706 of them fit, and a last one without its break.
+    QGuiApplication::clipboard()->setText(lines + lines);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    const QString text = form->BeforeMemo->toPlainText();
+    EXPECT_EQ(Bytes(text), 10240u);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1706);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nabcd")));
+}
+
+TEST_F(MainWindowTest, OneLineEditTakesTheFirstLineOfAPaste) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("Best\nof"));
+    QTest::keyClick(form->TitleEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->TitleEdit->text(), QStringLiteral("Best"));
+}
+
+TEST_F(MainWindowTest, UndoAndRedoStayWithinTheLimit) {
+    Commit(form->BeforeMemo, QStringLiteral("short"));
+    form->BeforeMemo->selectAll();
+    QGuiApplication::clipboard()->setText(QString(20000, QLatin1Char('x')));
+    QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->BeforeMemo->toPlainText(), QString(10240, QLatin1Char('x')));
+    QTest::keyClick(form->BeforeMemo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("short"));
+    form->BeforeMemo->redo();
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(10240, QLatin1Char('x')));
+}
+
+struct MappingCase {
+    const char* name;
+    const char16_t* typed;
+    const char16_t* shown;
+};
+
+class MappingTest : public MainWindowTest, public ::testing::WithParamInterface<MappingCase> {};
+
+// What enters a box is what will be saved: characters code page 932 lacks are
+// mapped or become '?' as they are typed or pasted.
+TEST_P(MappingTest, TextIsBroughtIntoCodePage932AsItEnters) {
+    const QString typed = QString::fromUtf16(GetParam().typed);
+    const QString shown = QString::fromUtf16(GetParam().shown);
+    Commit(form->TitleEdit, typed);
+    EXPECT_EQ(form->TitleEdit->text(), shown);
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, MappingTest,
+                         ::testing::Values(MappingCase{"WaveDash", u"a\u301Cb", u"a\uFF5Eb"},
+                                           MappingCase{"Emoji", u"x\U0001F600y", u"x?y"},
+                                           MappingCase{"Hangul", u"\uD55C", u"?"},
+                                           MappingCase{"CircledDigit", u"\u2460", u"\u2460"},
+                                           MappingCase{"HalfWidthKatakana", u"\uFF71\uFF72", u"\uFF71\uFF72"},
+                                           MappingCase{"Backslash", u"a\\b", u"a\\b"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct FileCase {
+    const char* name;
+    QByteArray bytes;
+    const char16_t* shown;
+};
+
+class DropFileTest : public MainWindowTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(DropFileTest, DroppedFileReplacesTheInput) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes);
+    file.close();
+    Commit(form->BeforeMemo, QStringLiteral("old list"));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(form->BeforeMemo, data);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString::fromUtf16(GetParam().shown));
+}
+
+namespace {
+
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
+const QString kDropped = QStringLiteral(u"1. 曲名 / 歌手\n2. Ｓｏｎｇ〜");
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DropFileTest,
+    ::testing::Values(FileCase{"Utf8", kDropped.toUtf8(), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
+                      FileCase{"Utf8WithMark", "\xEF\xBB\xBF" + kDropped.toUtf8(), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
+                      FileCase{"Utf16LittleEndian", Utf16(kDropped, false), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
+                      FileCase{"Utf16BigEndian", Utf16(kDropped, true), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
+                      FileCase{"CodePage932", QByteArray("1. \x8B\xC8\x96\xBC\r\n2. \x83\x5C"), u"1. 曲名\n2. ソ"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindowTest, TooLongDroppedFileIsCutAtACharacterBoundary) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10239, 'a') + "\x82\xA0" + "bbb");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(form->BeforeMemo, data);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(10239, QLatin1Char('a')));
+}

@@ -1,0 +1,35 @@
+#include "ui/Icons.h"
+
+#include <QString>
+
+namespace velkaro {
+
+namespace {
+
+QString PictureName(TButtonPicture picture) {
+    switch (picture) {
+    case TButtonPicture::Convert:
+        return QStringLiteral("convert");
+    case TButtonPicture::Save:
+        return QStringLiteral("save");
+    case TButtonPicture::Paste:
+        return QStringLiteral("paste");
+    }
+    return {};
+}
+
+}  // namespace
+
+QIcon ButtonIcon(TButtonPicture picture) {
+    const QString name = PictureName(picture);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/velkaro/%1.png").arg(name), QSize(16, 16), QIcon::Normal);
+    icon.addFile(QStringLiteral(":/velkaro/%1-disabled.png").arg(name), QSize(16, 16), QIcon::Disabled);
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/velkaro/velkaro.png"));
+}
+
+}  // namespace velkaro

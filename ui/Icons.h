@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+namespace velkaro {
+
+enum class TButtonPicture { Convert, Save, Paste };
+
+// A 16 x 16 button picture with its greyed image for the disabled state.
+QIcon ButtonIcon(TButtonPicture picture);
+
+// The 32 x 32 icon of the window and the task bar.
+QIcon ProgramIcon();
+
+}  // namespace velkaro

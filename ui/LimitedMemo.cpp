@@ -1,0 +1,122 @@
+#include "ui/LimitedMemo.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "ui/ByteLimit.h"
+#include "ui/SjisText.h"
+
+namespace velkaro {
+
+namespace {
+
+QString DroppedFilePath(const QMimeData* source) {
+    if (source == nullptr || !source->hasUrls()) {
+        return {};
+    }
+    const QList<QUrl> urls = source->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+        return {};
+    }
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+}  // namespace
+
+TLimitedMemo::TLimitedMemo(std::size_t byteLimit, QWidget* parent)
+    : QPlainTextEdit(parent), byteLimit_(byteLimit) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &TLimitedMemo::FitLastEdit);
+}
+
+void TLimitedMemo::SetTextUnlimited(const QString& text) {
+    QScopedValueRollback guard(fixing_, true);
+    setPlainText(text);
+    accepted_ = document()->toRawText();
+}
+
+void TLimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
+    const QTextBlock block = document()->findBlockByNumber(index);
+    if (!block.isValid() || block.text() == text) {
+        return;
+    }
+    QScopedValueRollback guard(fixing_, true);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    accepted_ = document()->toRawText();
+}
+
+void TLimitedMemo::ReplaceTextAsUser(const QString& text) {
+    const QString fitting = FromSjis(CutToBytes(ToSjis(text), byteLimit_));
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(fitting);
+    setTextCursor(cursor);
+}
+
+bool TLimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
+    if (acceptsFiles_ && !DroppedFilePath(source).isEmpty()) {
+        return true;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TLimitedMemo::dropEvent(QDropEvent* event) {
+    if (acceptsFiles_ && DropFile(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+}
+
+bool TLimitedMemo::DropFile(const QMimeData* source) {
+    const QString path = DroppedFilePath(source);
+    if (path.isEmpty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    ReplaceTextAsUser(DecodeTextFile(file.readAll()));
+    return true;
+}
+
+void TLimitedMemo::FitLastEdit() {
+    if (fixing_) {
+        return;
+    }
+    const QString now = document()->toRawText();
+    if (now == accepted_) {
+        return;
+    }
+    const TFittedEdit fit = FitEdit(accepted_, now, byteLimit_, false);
+    if (fit.NeedsFix) {
+        QScopedValueRollback guard(fixing_, true);
+        QTextCursor cursor(document());
+        // Joined to the user's edit, so one undo takes back both.
+        cursor.joinPreviousEditBlock();
+        cursor.setPosition(static_cast<int>(fit.Start));
+        cursor.setPosition(static_cast<int>(fit.Start + fit.Length), QTextCursor::KeepAnchor);
+        cursor.insertText(fit.Inserted);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        accepted_ = document()->toRawText();
+    } else {
+        accepted_ = now;
+    }
+}
+
+}  // namespace velkaro

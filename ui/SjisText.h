@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/sjis.h"
+
+// The window's side of the edge between Qt's UTF-16 text and code page 932.
+// Every control read or written by the window goes through these.
+namespace velkaro {
+
+// Qt's text documents hold a paragraph break as U+2029 and a soft break as
+// U+2028; both count as one line break (CR LF) here.
+SjisString ToSjis(const QString& text);
+
+// CR LF becomes "\n", which a text box shows as a line break.
+QString FromSjis(std::string_view text);
+
+// The text as it will be saved: what code page 932 lacks is mapped or
+// replaced by '?'.
+QString BringIntoSjis(const QString& text);
+
+std::size_t SjisByteCount(const QString& text);
+
+// The longest head of `text` with at most `maxBytes` bytes that ends on a
+// character boundary and not between the CR and the LF of a line break.
+SjisString CutToBytes(const SjisString& text, std::size_t maxBytes);
+
+// A text file as dropped by the user: UTF-8 with or without a byte-order
+// mark, UTF-16 with one, anything else is taken as code page 932.
+QString DecodeTextFile(const QByteArray& bytes);
+
+}  // namespace velkaro

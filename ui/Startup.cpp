@@ -1,0 +1,36 @@
+#include "ui/Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+#include "link/link_platform.h"
+#include "ui/About.h"
+#include "ui/Fonts.h"
+#include "ui/Icons.h"
+#include "ui/Main.h"
+
+namespace velkaro {
+
+int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
+    // The display name is left to follow the application name: setting it
+    // would make Qt append it to every other window's title.
+    QApplication::setApplicationName(QStringLiteral("Velkaro"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
+    QApplication::setWindowIcon(ProgramIcon());
+    InstallFontSubstitutes();
+
+    const std::unique_ptr<LinkPlatform> linkPlatform = MakeSystemLinkPlatform();
+    TMainForm MainForm;
+    // Hidden until asked for; it lives, and closes, with the main window.
+    auto* AboutForm = new TAboutForm(*linkPlatform, &MainForm);
+    MainForm.SetAboutForm(AboutForm);
+    MainForm.show();
+    if (afterShow) {
+        QTimer::singleShot(0, &MainForm, afterShow);
+    }
+    return app.exec();
+}
+
+}  // namespace velkaro

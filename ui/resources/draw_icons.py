@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Draws the window's pictures as PNG files: three 16 x 16 button pictures,
+each with a greyed twin for the disabled state, and the 32 x 32 program icon
+in 16 colours. Run it again after changing a picture."""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+PALETTE = {
+    '.': None,
+    'k': (0, 0, 0),
+    'w': (255, 255, 255),
+    'g': (128, 128, 128),
+    'l': (192, 192, 192),
+    'b': (0, 64, 224),
+    'B': (0, 0, 128),
+    'c': (0, 128, 128),
+    'o': (128, 96, 0),
+    'y': (255, 224, 96),
+    'r': (192, 0, 0),
+}
+
+CONVERT = [
+    "........kkkkkk..",
+    "........kwwwwkk.",
+    "........kwwwwkwk",
+    "........kwwwwkkk",
+    "........kwgggwwk",
+    ".....b..kwwwwwwk",
+    ".....bb.kwgggwwk",
+    "bbbbbbbbkwwwwwwk",
+    "bbbbbbbbbwgggwwk",
+    "bbbbbbbbkwwwwwwk",
+    ".....bb.kwgggwwk",
+    ".....b..kwwwwwwk",
+    "........kwgggwwk",
+    "........kwwwwwwk",
+    "........kkkkkkkk",
+    "................",
+]
+
+SAVE = [
+    "kkkkk...........",
+    "kwwwkk..........",
+    "kwggwkbbbbb.....",
+    "kwwwwk....b.....",
+    "kwggwk....b.....",
+    "kwwwwk..bbbbb...",
+    "kkkkkk...bbb....",
+    "......kkkkbkkkkk",
+    "......kcwwwwwwck",
+    "......kcwgggwwck",
+    "......kcwwwwwwck",
+    "......kcccccccck",
+    "......kccllllgck",
+    "......kccllBlgck",
+    "......kccllBlgck",
+    "......kkkkkkkkkk",
+]
+
+PASTE = [
+    "....kkkk........",
+    ".kkkkllkkkk.....",
+    ".koookkoook.....",
+    ".kowwwwwwok.....",
+    ".kowgggwwok.....",
+    ".kowwwwwwok.....",
+    ".kowggwwwok.....",
+    ".kowwwwwwok.....",
+    ".kowggb..kkkkkk.",
+    ".kowwwbb.kwwwwkk",
+    ".kobbbbbbkwgggwk",
+    ".kowwwbb.kwwwwwk",
+    ".koooob..kwgggwk",
+    ".kkkkkk..kwwwwwk",
+    ".........kwwwwwk",
+    ".........kkkkkkk",
+]
+
+
+def png(path, width, height, pixels):
+    """pixels: rows of (r, g, b, a) tuples."""
+    raw = b''.join(b'\x00' + b''.join(struct.pack('4B', *p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
+                + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def from_grid(grid):
+    assert len(grid) == 16 and all(len(r) == 16 for r in grid), grid
+    return [[(0, 0, 0, 0) if PALETTE[c] is None else PALETTE[c] + (255,) for c in row] for row in grid]
+
+
+def greyed(pixels):
+    """The disabled look: every colour flattened to a light grey, dark lines
+    kept a shade darker so the shape still reads."""
+    out = []
+    for row in pixels:
+        line = []
+        for r, g, b, a in row:
+            if a == 0:
+                line.append((0, 0, 0, 0))
+                continue
+            luma = (299 * r + 587 * g + 114 * b) // 1000
+            v = 128 + luma * 96 // 255
+            line.append((v, v, v, a))
+        out.append(line)
+    return out
+
+
+def program_icon():
+    """A compact disc with a page of track lines in front of it, in the 16
+    colours of the classic palette."""
+    silver, grey, white, dark = (192, 192, 192), (128, 128, 128), (255, 255, 255), (0, 0, 0)
+    teal, navy, blue = (0, 128, 128), (0, 0, 128), (0, 0, 255)
+    px = [[(0, 0, 0, 0) for _ in range(32)] for _ in range(32)]
+    cx, cy = 13.5, 13.5
+    for y in range(32):
+        for x in range(32):
+            d = math.hypot(x - cx, y - cy)
+            if d <= 13.5:
+                angle = math.atan2(y - cy, x - cx)
+                colour = silver
+                if d > 12.6:
+                    colour = grey
+                elif 3.0 < d < 12.0 and -2.4 < angle < -1.6:
+                    colour = white
+                elif 3.0 < d < 12.0 and 0.7 < angle < 1.2:
+                    colour = teal
+                if d <= 4.5:
+                    colour = grey
+                if d <= 2.5:
+                    continue
+                px[y][x] = colour + (255,)
+    # The page: x 17..29, y 14..30, with a folded corner and track lines.
+    for y in range(14, 31):
+        for x in range(17, 30):
+            edge = x in (17, 29) or y in (14, 30)
+            px[y][x] = (dark if edge else white) + (255,)
+    for y in range(14, 18):
+        for x in range(26 + (y - 14), 30):
+            px[y][x] = (0, 0, 0, 0)
+    for i in range(4):
+        px[14 + i][26 + i] = dark + (255,)
+        px[17][26 + i] = dark + (255,)
+        px[14 + i][26] = dark + (255,)
+    for row, length in ((19, 7), (22, 9), (25, 6), (28, 8)):
+        for x in range(19, 19 + length):
+            px[row][x] = (navy if x < 21 else blue) + (255,)
+    return px
+
+
+def ico(path, pixels):
+    """A Windows icon file with one 32-bit 32 x 32 image, for the resource file."""
+    size = len(pixels)
+    xor = b''.join(struct.pack('4B', b, g, r, a) for row in reversed(pixels) for r, g, b, a in row)
+    mask_row = (size + 31) // 32 * 4
+    mask = bytearray()
+    for row in reversed(pixels):
+        bits = bytearray(mask_row)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    image = header + xor + bytes(mask)
+    entry = struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    with open(path, 'wb') as f:
+        f.write(struct.pack('<HHH', 0, 1, 1) + entry + image)
+
+
+def main():
+    for name, grid in (('convert', CONVERT), ('save', SAVE), ('paste', PASTE)):
+        pixels = from_grid(grid)
+        png(os.path.join(HERE, name + '.png'), 16, 16, pixels)
+        png(os.path.join(HERE, name + '-disabled.png'), 16, 16, greyed(pixels))
+    icon = program_icon()
+    png(os.path.join(HERE, 'velkaro.png'), 32, 32, icon)
+    ico(os.path.join(HERE, 'velkaro.ico'), icon)
+
+
+if __name__ == '__main__':
+    main()
