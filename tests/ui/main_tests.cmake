@@ -15,3 +15,8 @@ velkaro_add_gtest(main_window_tests
   SOURCES ${main_window_test_sources}
   LIBS velkaro_ui Qt6::Test
   ENV QT_QPA_PLATFORM=offscreen)
+
+# The real program in its own X server, with real input and a real clipboard.
+add_test(NAME main_window_e2e
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/main_window_e2e.sh $<TARGET_FILE:velkaro>)
+set_tests_properties(main_window_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

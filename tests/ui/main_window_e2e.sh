@@ -1,0 +1,87 @@
+#!/bin/bash
+# Drives the real program in its own X server: a Japanese track list on the X
+# clipboard, the paste and convert buttons, the Japanese block, the disc
+# title and artist typed in, and a save through the real dialog with a name
+# typed without extension. The saved file is checked byte for byte.
+# Usage: main_window_e2e.sh PATH-TO-VELKARO
+set -euo pipefail
+velkaro=$1
+skip=77
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit $skip
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display itself and reports its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+# A home of its own, so nothing of the user's is read or written.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+unset QT_QPA_PLATFORMTHEME
+
+printf '1. 夜明け / 歌手\r\n2. \xe3\x80\x9c終曲\xe3\x80\x9c /\xe3\x80\x80ゲスト\n' >"$work/list.txt"
+xclip -quiet -selection clipboard -t UTF8_STRING -i "$work/list.txt" >/dev/null 2>&1 &
+pids+=($!)
+
+"$velkaro" >"$work/velkaro.log" 2>&1 &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velkaro$' | head -n1) ||
+  fail "no window: $(cat "$work/velkaro.log")"
+xdotool windowfocus --sync "$window"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $WIDTH -eq 626 ]] || fail "client width $WIDTH"
+menu=$((HEIGHT - 527))
+((menu > 10 && menu < 40)) || fail "menu bar height $menu"
+
+# Clicks at the middle of a control, in client coordinates below the menu bar.
+click() {
+  xdotool mousemove --window "$window" --sync "$1" $((menu + $2)) click 1
+  sleep 0.3
+}
+
+click 148 504                 # BitBtn2: paste
+click 372 18 && xdotool type --delay 20 'Best'    # TitleEdit
+click 372 42 && xdotool type --delay 20 'Band'    # ArtistEdit
+click 482 112                 # the second item of LanguageRadioGroup
+click 312 504                 # ConvertButton
+click 553 504                 # BitBtn1: save
+
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -n1) || fail "no save dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/result"
+xdotool key Return
+
+saved=$work/result.txt
+for _ in $(seq 100); do [[ -s $saved ]] && break; sleep 0.1; done
+[[ -s $saved ]] || fail "nothing saved; files: $(ls "$work")"
+
+expected=$work/expected.txt
+printf '[JP]\r\n00M=Best\r\n00A=Band\r\n01M=\x96\xe9\x96\xbe\x82\xaf\r\n01A=\x89\xcc\x8e\xe8\r\n02M=\x81\x60\x8f\x49\x8b\xc8\x81\x60\r\n02A=\x83\x51\x83\x58\x83\x67\r\n' >"$expected"
+if ! cmp "$saved" "$expected"; then
+  echo "saved:" >&2; od -An -c "$saved" >&2
+  fail "the saved file differs"
+fi
+echo "PASS: the saved file holds the expected bytes"
