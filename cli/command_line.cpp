@@ -64,7 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-            if (commandLine.Input) throw UsageError("more than one INPUT: '" + *commandLine.Input + "' and '" + argument + "'");
+            if (commandLine.Input)
+                throw UsageError("more than one INPUT: '" + *commandLine.Input + "' and '" + argument + "'");
             commandLine.Input = argument;
             continue;
         }

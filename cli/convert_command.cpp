@@ -39,6 +39,10 @@ std::string ReadAll(const std::optional<std::string>& input) {
         return bytes;
     }
     const std::filesystem::path path = PathFromUtf8(*input);
+    // A directory opens like a file here and reads as empty.
+    std::error_code kindError;
+    if (std::filesystem::is_directory(path, kindError))
+        throw InputError("cannot read '" + *input + "': it is a directory");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw InputError("cannot read '" + *input + "': " + std::strerror(errno));
     // One read into a buffer of the file's size; a pipe or a growing file

@@ -67,7 +67,8 @@ InputText ReadInputText(std::string&& inputBytes, InputEncoding encoding, std::s
         const TextPosition where = PositionOfOffset(bytes, *result.FirstInvalidOffset);
         throw InputError(std::string(name) + " is not valid UTF-8 at byte offset " +
                          std::to_string(*result.FirstInvalidOffset + skipped) + " (line " + std::to_string(where.Line) +
-                         ", column " + std::to_string(where.Column) + "); for code page 932 input use --input-encoding cp932");
+                         ", column " + std::to_string(where.Column) +
+                         "); for code page 932 input use --input-encoding cp932");
     }
     if (result.ReplacedCount > 0) {
         const TextPosition where = PositionOfOffset(bytes, result.FirstReplacedOffset);

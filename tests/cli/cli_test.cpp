@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MissingValue", {Fixture("worked_example.txt"), "--title"}, "--title"},
         BadInputCase{"UnknownEncoding", {"--input-encoding", "latin1", Fixture("worked_example.txt")}, "latin1"},
         BadInputCase{"MissingInputFile", {"no-such-list.txt"}, "no-such-list.txt"},
+        BadInputCase{"DirectoryAsInput", {Fixture("")}, "directory"},
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
     [](const testing::TestParamInfo<BadInputCase>& row) { return row.param.name; });
 
@@ -197,7 +198,8 @@ TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
     const ProgramRun run = Run({"-o", target, Fixture("worked_example.txt")});
     EXPECT_EQ(run.ExitStatus, 1);
     // ファイル %s を作成できません, with the full stop the error report adds.
-    EXPECT_NE(run.Err.find(Utf8(u8"ファイル ") + target + Utf8(u8" を作成できません.")), std::string::npos) << run.Err;
+    const std::string message = Utf8(u8"ファイル ") + target + Utf8(u8" を作成できません.");
+    EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(Scratch("missing")));
 }
 

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Codec, HardCharacters,
                                          EncodeCase{"FullWidthBackslash", u"\uFF3C", "\x81\x5F"},
                                          EncodeCase{"IdeographicSpace", u"\u3000", "\x81\x40"},
                                          EncodeCase{"BackslashAndTilde", u"\\~", "\\~"},
-                                         EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist", "1. \x8B\xC8\x96\xBC / Artist"}),
+                                         EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist",
+                                                    "1. \x8B\xC8\x96\xBC / Artist"}),
                          CaseName);
 
 class LineBreaks : public testing::TestWithParam<EncodeCase> {};
