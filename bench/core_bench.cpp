@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/track_list_generator.h"
+#include "core/cdtext.h"
 #include "core/converter.h"
 
 namespace velkaro {
@@ -36,6 +37,22 @@ void Convert(benchmark::State& state, CdTextLanguage language) {
 }
 
 void BM_ConvertEnglish(benchmark::State& state) { Convert(state, CdTextLanguage::English); }
+
+// The English block streamed into the file's bytes, as the command-line tool does.
+void BM_ConvertEnglishToFileText(benchmark::State& state) {
+    const std::string& input = List(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        SjisString text;
+        text.reserve(input.size() + input.size() / 2);
+        std::optional<SjisString> folded =
+            ConvertTrackListInto({}, input, [&text](std::string_view prefix, std::string_view value) {
+                AppendSavedLine(text, prefix, value);
+            });
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(folded);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
 void BM_ConvertJapanese(benchmark::State& state) { Convert(state, CdTextLanguage::Japanese); }
 
 void BM_Fold(benchmark::State& state) {
@@ -74,6 +91,7 @@ void BM_IconvCp932ToUtf8(benchmark::State& state) {
 #define VELKARO_SIZES ->Arg(10 * kKB)->Arg(kMB)->Arg(16 * kMB)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ConvertEnglish) VELKARO_SIZES;
 BENCHMARK(BM_ConvertJapanese) VELKARO_SIZES;
+BENCHMARK(BM_ConvertEnglishToFileText) VELKARO_SIZES;
 BENCHMARK(BM_Fold) VELKARO_SIZES;
 BENCHMARK(BM_IconvCp932ToUtf8) VELKARO_SIZES;
 

@@ -1,6 +1,7 @@
 #include "core/cdtext.h"
 
 #include "core/converter.h"
+#include "core/sjis_view.h"
 
 namespace velkaro {
 
@@ -22,7 +23,20 @@ SaveError::SaveError(SaveFailure failure, std::filesystem::path path, const std:
       path_(std::move(path)) {}
 
 SjisString TidyForSave(const SjisString& line) {
-    return StripTrailingIdeographicSpace(TrimSpaces(line));
+    return SjisString(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+}
+
+void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value) {
+    const std::size_t start = text.size();
+    text.append(prefix).append(value);
+    const std::string_view line(text.data() + start, text.size() - start);
+    const std::string_view tidy = view::StripTrailingIdeographicSpace(view::TrimSpaces(line));
+    const auto skipped = static_cast<std::size_t>(tidy.data() - line.data());
+    if (skipped > 0) {
+        text.erase(start, skipped);
+    }
+    text.resize(start + tidy.size());
+    text += "\r\n";
 }
 
 TextResultBox::TextResultBox(const SjisString& text)

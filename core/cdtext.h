@@ -40,6 +40,10 @@ private:
 // Trims blanks and control bytes at both ends, then one trailing ideographic space.
 SjisString TidyForSave(const SjisString& line);
 
+// Appends TidyForSave(prefix + value) and CR LF to `text`: what a save writes
+// for one result line, without a string of its own.
+void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value);
+
 // Writes `text` to `path` through a temporary file renamed over the target,
 // so an existing file is either replaced whole or left untouched.
 // Throws SaveError.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "core/sjis_view.h"
@@ -57,13 +58,6 @@ std::string_view FormatLabel(int number, char (&buffer)[16]) {
     return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
-void AppendLine(std::vector<SjisString>& lines, std::string_view label, std::string_view key,
-                std::string_view value) {
-    SjisString& line = lines.emplace_back();
-    line.reserve(label.size() + key.size() + value.size());
-    line.append(label).append(key).append(value);
-}
-
 // Calls `visit` with every line of `text` as SplitLines cuts it.
 template <class Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
@@ -77,6 +71,48 @@ void ForEachLine(std::string_view text, Visit&& visit) {
         visit(text.substr(start, lineBreak - start));
         start = lineBreak + kLineBreak.size();
     }
+}
+
+template <class Sink>
+std::optional<SjisString> Convert(const ConversionOptions& options, const SjisString& inputText, Sink&& sink) {
+    std::optional<SjisString> foldedInput;
+    const bool english = options.Language == CdTextLanguage::English;
+
+    // In the English block the list is folded before it is searched, so the
+    // separators are folded too: a full-width separator would otherwise never
+    // be found in the folded text.
+    SjisString titleQuotation = options.TitleQuotation;
+    SjisString artistQuotation = options.ArtistQuotation;
+    if (english) {
+        foldedInput = FoldToHalfWidth(inputText);
+        titleQuotation = FoldToHalfWidth(titleQuotation);
+        artistQuotation = FoldToHalfWidth(artistQuotation);
+    }
+    const std::string_view workingText = english ? *foldedInput : inputText;
+
+    sink(english ? kEnglishMarker : kJapaneseMarker, std::string_view());
+    sink("00M=", options.Title);
+    sink("00A=", options.Artist);
+
+    int number = 0;
+    ForEachLine(workingText, [&](std::string_view line) {
+        ++number;
+        if (line.empty()) {
+            return;  // An empty line still uses its track number.
+        }
+        const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
+        char buffer[16];
+        const std::string_view label = FormatLabel(number, buffer);
+        char prefix[20];
+        std::memcpy(prefix, label.data(), label.size());
+        prefix[label.size()] = 'M';
+        prefix[label.size() + 1] = '=';
+        const std::string_view linePrefix(prefix, label.size() + 2);
+        sink(linePrefix, track.Title);
+        prefix[label.size()] = 'A';
+        sink(linePrefix, track.Artist);
+    });
+    return foldedInput;
 }
 
 }  // namespace
@@ -94,40 +130,21 @@ SjisString TrackLabel(int number) {
 
 ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisString& inputText) {
     ConversionResult result;
-    const bool english = options.Language == CdTextLanguage::English;
-
-    // In the English block the list is folded before it is searched, so the
-    // separators are folded too: a full-width separator would otherwise never
-    // be found in the folded text.
-    SjisString titleQuotation = options.TitleQuotation;
-    SjisString artistQuotation = options.ArtistQuotation;
-    if (english) {
-        result.FoldedInput = FoldToHalfWidth(inputText);
-        titleQuotation = FoldToHalfWidth(titleQuotation);
-        artistQuotation = FoldToHalfWidth(artistQuotation);
-    }
-    const std::string_view workingText = english ? *result.FoldedInput : inputText;
-
-    // One allocation for the whole result instead of a growing vector.
-    const auto lineFeeds = static_cast<std::size_t>(std::count(workingText.begin(), workingText.end(), '\n'));
+    // One allocation for the whole list instead of a growing vector; folding
+    // keeps every line feed.
+    const auto lineFeeds = static_cast<std::size_t>(std::count(inputText.begin(), inputText.end(), '\n'));
     result.Lines.reserve(3 + 2 * (lineFeeds + 1));
-    result.Lines.emplace_back(english ? kEnglishMarker : kJapaneseMarker);
-    AppendLine(result.Lines, "00", "M=", options.Title);
-    AppendLine(result.Lines, "00", "A=", options.Artist);
-
-    int number = 0;
-    ForEachLine(workingText, [&](std::string_view line) {
-        ++number;
-        if (line.empty()) {
-            return;  // An empty line still uses its track number.
-        }
-        const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
-        char buffer[16];
-        const std::string_view label = FormatLabel(number, buffer);
-        AppendLine(result.Lines, label, "M=", track.Title);
-        AppendLine(result.Lines, label, "A=", track.Artist);
+    result.FoldedInput = Convert(options, inputText, [&result](std::string_view prefix, std::string_view value) {
+        SjisString& line = result.Lines.emplace_back();
+        line.reserve(prefix.size() + value.size());
+        line.append(prefix).append(value);
     });
     return result;
+}
+
+std::optional<SjisString> ConvertTrackListInto(const ConversionOptions& options, const SjisString& inputText,
+                                               const ResultLineSink& sink) {
+    return Convert(options, inputText, sink);
 }
 
 }  // namespace velkaro

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/sjis.h"
@@ -25,6 +27,16 @@ struct ConversionResult {
 };
 
 ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisString& inputText);
+
+// Receives each result line as two pieces, a prefix ("[EN]", "00M=", "01A=")
+// and a value, so that a long list can be written into one buffer without a
+// string per line.
+using ResultLineSink = std::function<void(std::string_view prefix, std::string_view value)>;
+
+// ConvertTrackList handing its lines to `sink` in order; returns the folded
+// input for the English block.
+std::optional<SjisString> ConvertTrackListInto(const ConversionOptions& options, const SjisString& inputText,
+                                               const ResultLineSink& sink);
 
 // Cuts at every CR LF; no empty line follows a final CR LF.
 std::vector<SjisString> SplitLines(const SjisString& text);

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "core/fold_table.h"
@@ -44,6 +45,15 @@ SjisString FoldToHalfWidth(const SjisString& text) {
     while (i < size) {
         // Copy a run of single bytes in one go: most lists are mostly ASCII.
         std::size_t run = i;
+        // Eight ASCII bytes at a time, then byte by byte up to the next lead byte.
+        while (run + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, in + run, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) {
+                break;
+            }
+            run += 8;
+        }
         while (run < size && !IsLeadValue(in[run])) {
             ++run;
         }

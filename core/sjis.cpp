@@ -39,22 +39,25 @@ std::size_t FindBytes(std::string_view needle, std::string_view text) {
         return std::string_view::npos;
     }
     // A byte-wise hit can start on the trail byte of a double-byte character
-    // (0x5C, the backslash, is the trail byte of ソ). `boundary` walks forward
-    // over character starts and only ever catches up with the hits, so the
-    // search stays linear.
-    std::size_t boundary = 0;
+    // (0x5C, the backslash, is the trail byte of ソ). Whether it does is told
+    // by the lead-valued bytes just before it, counted back no further than
+    // the last known character start, so no byte is looked at twice.
+    std::size_t knownStart = 0;
     std::size_t from = 0;
     while (true) {
         const std::size_t hit = text.find(needle, from);
         if (hit == std::string_view::npos) {
             return hit;
         }
-        while (boundary < hit) {
-            boundary += IsLeadValue(ByteAt(text, boundary)) ? 2 : 1;
+        std::size_t start = hit;
+        while (start > knownStart && IsLeadValue(ByteAt(text, start - 1))) {
+            --start;
         }
-        if (boundary == hit) {
+        // `start` begins a character: the byte before it ends one, or it is known.
+        if ((hit - start) % 2 == 0) {
             return hit;
         }
+        knownStart = hit + 1;  // The hit was a trail byte, so the next byte starts a character.
         from = hit + 1;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cdtext.h"
+
 #include "tests/case_name.h"
 #include "tests/core/sjis_chars.h"
 
@@ -186,6 +188,53 @@ TEST(TrackLabel, PadsOneToNine) {
     EXPECT_EQ(TrackLabel(10), "10");
     EXPECT_EQ(TrackLabel(99), "99");
     EXPECT_EQ(TrackLabel(100), "100");
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+using namespace testing;
+
+// The streaming form must write exactly what a save of the unedited result
+// box writes, for every kind of line the converter makes.
+TEST(ConvertTrackListInto, WritesWhatASaveOfTheResultWrites) {
+    const SjisString input = "1. Intro / Band \r\n\r\n3." + kIdeographicSpace + kFinale + kIdeographicSpace +
+                             " / " + kGuest + kIdeographicSpace + kIdeographicSpace + "\r\n   \r\n5. " + kMe +
+                             "@\r\n6. " + kFullOutro + "\t/\t";
+    for (const CdTextLanguage language : {CdTextLanguage::English, CdTextLanguage::Japanese}) {
+        for (const bool allSet : {false, true}) {
+            ConversionOptions options;
+            options.Language = language;
+            options.AllSet = allSet;
+            options.Title = " Best " + kIdeographicSpace;
+            options.Artist = kIdeographicSpace + "Band " + kIdeographicSpace;
+            const ConversionResult whole = ConvertTrackList(options, input);
+            SjisString expected;
+            for (const SjisString& line : whole.Lines) {
+                expected += TidyForSave(line) + "\r\n";
+            }
+
+            SjisString streamed;
+            const std::optional<SjisString> folded = ConvertTrackListInto(
+                options, input,
+                [&streamed](std::string_view prefix, std::string_view value) {
+                    AppendSavedLine(streamed, prefix, value);
+                });
+
+            EXPECT_EQ(streamed, expected) << "language " << static_cast<int>(language) << ", all set " << allSet;
+            EXPECT_EQ(folded, whole.FoldedInput);
+        }
+    }
+}
+
+TEST(AppendSavedLine, TidiesAcrossBothPieces) {
+    SjisString text = "kept\r\n";
+    AppendSavedLine(text, "  ", "a " + kIdeographicSpace);
+    AppendSavedLine(text, "01M=", "  ");
+    AppendSavedLine(text, "01A=", kMe + "@");
+    EXPECT_EQ(text, "kept\r\na \r\n01M=\r\n01A=" + kMe + "@\r\n");
 }
 
 }  // namespace
