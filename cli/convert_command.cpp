@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -101,45 +100,27 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
     return options;
 }
 
-// What a save of the unedited result box writes: every line tidied, CR LF after each.
-SjisString TidiedFileText(const std::vector<SjisString>& lines) {
+// What a save of the unedited result box writes: every line tidied, CR LF
+// after each, built in one buffer so a long list costs no string per line.
+SjisString ConvertToFileText(const ConversionOptions& options, const SjisString& input) {
     SjisString text;
-    std::size_t size = 0;
-    for (const SjisString& line : lines) size += line.size() + 2;
-    text.reserve(size);
-    for (const SjisString& line : lines) {
-        text += TidyForSave(line);
-        text += "\r\n";
-    }
+    text.reserve(input.size() + input.size() / 2 + 64);
+    ConvertTrackListInto(options, input, [&text](std::string_view prefix, std::string_view value) {
+        AppendSavedLine(text, prefix, value);
+    });
     return text;
 }
 
-SjisString ResultBoxText(const std::vector<SjisString>& lines) {
-    SjisString text;
-    std::size_t size = 0;
-    for (const SjisString& line : lines) size += line.size() + 2;
-    text.reserve(size);
-    for (const SjisString& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
-int WriteOutput(const CommandLine& commandLine, const std::vector<SjisString>& lines) {
+int WriteOutput(const CommandLine& commandLine, const SjisString& text) {
     if (!commandLine.Output) {
-        const SjisString text = TidiedFileText(lines);
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
             Report(StreamWriteErrorMessage());
             return kExitWriteFailed;
         }
         return kExitDone;
     }
-    // The same save procedure as the window's, with the path given up front.
-    TextResultBox box(ResultBoxText(lines));
-    const std::filesystem::path path = PathFromUtf8(*commandLine.Output);
     try {
-        SaveResult(box, [&] { return std::optional<std::filesystem::path>(path); }, [](const SjisString&) {});
+        WriteTextFile(PathFromUtf8(*commandLine.Output), text);
     } catch (const SaveError& error) {
         Report(WindowMessage(error, *commandLine.Output));
         return kExitWriteFailed;
@@ -167,19 +148,19 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
 
-    std::vector<SjisString> lines;
+    SjisString fileText;
     try {
         const ConversionOptions options = BuildOptions(commandLine);
         const std::string name =
             !commandLine.Input || *commandLine.Input == "-" ? "standard input" : "'" + *commandLine.Input + "'";
         const InputText input = ReadInputText(ReadAll(commandLine.Input), commandLine.Encoding, name);
         if (input.Warning) Report("warning: " + *input.Warning);
-        lines = ConvertTrackList(options, input.Text).Lines;
+        fileText = ConvertToFileText(options, input.Text);
     } catch (const InputError& error) {
         Report(error.what());
         return kExitBadInput;
     }
-    return WriteOutput(commandLine, lines);
+    return WriteOutput(commandLine, fileText);
 }
 
 }  // namespace velkaro::cli
