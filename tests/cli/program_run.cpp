@@ -17,7 +17,23 @@ namespace velkaro::test {
 namespace {
 
 #ifdef _WIN32
-std::string Quote(const std::string& argument) { return "\"" + argument + "\""; }
+// The C runtime's rule: backslashes escape only when a quote follows, so a
+// path ending in one (a folder with its separator) must not eat the quote.
+std::string Quote(const std::string& argument) {
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    return quoted + "\"";
+}
 const char* const kNullDevice = "NUL";
 #else
 std::string Quote(const std::string& argument) {
