@@ -108,7 +108,6 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(client);
     CreateMenu();
     CreateControls(client);
-    CreateSaveDialog();
     // The window takes exactly the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     BeforeMemo->setFocus();
@@ -208,6 +207,13 @@ void TMainForm::CreateControls(QWidget* client) {
     connect(AllSetCheckBox, &QCheckBox::clicked, this, &TMainForm::AllSetCheckBoxClick);
 }
 
+QFileDialog* TMainForm::SaveDialog() {
+    if (SaveDialog1 == nullptr) {
+        CreateSaveDialog();
+    }
+    return SaveDialog1;
+}
+
 void TMainForm::CreateSaveDialog() {
     SaveDialog1 = Named(new QFileDialog(this), "SaveDialog1");
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
@@ -238,7 +244,6 @@ int TMainForm::LanguageIndex() const {
 
 void TMainForm::ConvertButtonClick() {
     RunCommand([this] {
-        AfterMemo->SetTextUnlimited(QString());
         ConversionOptions options;
         options.Language = LanguageIndex() == 0 ? CdTextLanguage::English : CdTextLanguage::Japanese;
         options.Title = ToSjis(TitleEdit->text());
@@ -247,10 +252,14 @@ void TMainForm::ConvertButtonClick() {
         options.TitleQuotation = ToSjis(TitleQuotationEdit->text());
         options.ArtistQuotation = ToSjis(ArtistQuotationEdit->text());
 
-        const ConversionResult result = ConvertTrackList(options, ToSjis(BeforeMemo->toPlainText()));
-        if (result.FoldedInput) {
+        const SjisString input = ToSjis(BeforeMemo->toPlainText());
+        const ConversionResult result = ConvertTrackList(options, input);
+        // A list with nothing to fold stays as it is, which spares
+        // rebuilding the box.
+        if (result.FoldedInput && *result.FoldedInput != input) {
             BeforeMemo->SetTextUnlimited(FromSjis(*result.FoldedInput));
         }
+        // Setting the result replaces the earlier one, which is the clearing.
         SjisString lines;
         for (const SjisString& line : result.Lines) {
             lines += line;
@@ -298,6 +307,7 @@ void TMainForm::mAboutClick() {
 }
 
 std::optional<QString> TMainForm::RunSaveDialog() {
+    SaveDialog();
     if (savedPath_.isEmpty()) {
         SaveDialog1->setDirectory(saveStartDirectory_);
         SaveDialog1->selectFile(QString());

@@ -70,7 +70,10 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
-    QFileDialog* SaveDialog1;
+    // Made at the first save, which halves the start-up time, and kept from
+    // then on; SaveDialog() makes it when needed.
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* SaveDialog();
 
 public slots:
     void ConvertButtonClick();

@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, EnterStartsALineInTheBoxes) {
 }
 
 TEST_F(MainWindowTest, SaveDialogOffersTheCdTextFilterFirstAndNeverAsksBeforeReplacing) {
-    QFileDialog* dialog = form->SaveDialog1;
+    QFileDialog* dialog = form->SaveDialog();
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->nameFilters(),
               (QStringList{"B's Recorder CD-TEXT File (*.txt)", "All Files (*.*)"}));

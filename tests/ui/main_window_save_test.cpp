@@ -123,7 +123,7 @@ TEST_F(SaveTest, DialogRemembersTheConfirmedPathAndFilterButNotACancel) {
     velkaro::TMainForm window;
     window.SetShowError([this](const QString& text) { errors << text; });
     QTest::mouseClick(window.ConvertButton, Qt::LeftButton);
-    QFileDialog* dialog = window.SaveDialog1;
+    QFileDialog* dialog = window.SaveDialog();
     const QString first = dir.filePath(QStringLiteral("first.txt"));
     const QString allFiles = QStringLiteral("All Files (*.*)");
 
