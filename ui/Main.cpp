@@ -221,7 +221,7 @@ void TMainForm::CreateSaveDialog() {
     SaveDialog1->setNameFilters(kSaveFilters);
     SaveDialog1->setDefaultSuffix(kDefaultSuffix);
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    saveStartDirectory_ = SaveDialog1->directory().absolutePath();
+    saveStartDirectory_ = QDir::currentPath();
 
     // Qt's own dialog gives a typed name the extension of the chosen filter's
     // first pattern, which makes "list.txt" into "list.*" under "All Files

@@ -1,6 +1,8 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -20,6 +22,13 @@ int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
+
+    // Qt's own file dialog keeps its history in the user's settings when it
+    // closes; the program remembers nothing between runs, so that goes to a
+    // directory that lives for this run only.
+    const QTemporaryDir runSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings.path());
 
     const std::unique_ptr<LinkPlatform> linkPlatform = MakeSystemLinkPlatform();
     TMainForm MainForm;

@@ -44,7 +44,8 @@ xclip -quiet -selection clipboard -t UTF8_STRING -i "$work/list.txt" >/dev/null 
 pids+=($!)
 
 "$velkaro" >"$work/velkaro.log" 2>&1 &
-pids+=($!)
+app=$!
+pids+=("$app")
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velkaro$' | head -n1) ||
   fail "no window: $(cat "$work/velkaro.log")"
 xdotool windowfocus --sync "$window"
@@ -84,4 +85,13 @@ if ! cmp "$saved" "$expected"; then
   echo "saved:" >&2; od -An -c "$saved" >&2
   fail "the saved file differs"
 fi
-echo "PASS: the saved file holds the expected bytes"
+# The File menu's end command closes the program, which leaves nothing behind.
+xdotool mousemove --window "$window" --sync 25 $((menu / 2)) click 1
+sleep 0.5
+xdotool key e
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then fail "the program did not end"; fi
+wait "$app" || fail "the program ended with status $?"
+left=$(find "$HOME" -type f)
+[[ -z $left ]] || fail "files left in the home directory: $left"
+echo "PASS: the saved file holds the expected bytes, and the program ended leaving nothing"
