@@ -86,12 +86,18 @@ if ! cmp "$saved" "$expected"; then
   fail "the saved file differs"
 fi
 # The File menu's end command closes the program, which leaves nothing behind.
-xdotool mousemove --window "$window" --sync 25 $((menu / 2)) click 1
-sleep 0.5
-xdotool key e
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+# A slow build (sanitizers) may take a while to open the menu, and to end.
+for _ in 1 2 3; do
+  xdotool mousemove --window "$window" --sync 25 $((menu / 2)) click 1
+  sleep 1
+  xdotool key e
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null || break
+done
 if kill -0 "$app" 2>/dev/null; then fail "the program did not end"; fi
-wait "$app" || fail "the program ended with status $?"
+status=0
+wait "$app" || status=$?
+((status == 0)) || fail "the program ended with status $status: $(cat "$work/velkaro.log")"
 left=$(find "$HOME" -type f)
 [[ -z $left ]] || fail "files left in the home directory: $left"
 echo "PASS: the saved file holds the expected bytes, and the program ended leaving nothing"
