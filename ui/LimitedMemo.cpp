@@ -73,6 +73,20 @@ bool TLimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
+void TLimitedMemo::insertFromMimeData(const QMimeData* source) {
+    // A huge paste is cut before it reaches the document, which would take
+    // long to hold it all only to lose most of it again. Two UTF-16 units
+    // make at least one byte, so the head kept still holds all that can fit.
+    const auto headUnits = static_cast<qsizetype>(2 * byteLimit_ + 2);
+    if (source != nullptr && source->hasText() && source->text().size() > headUnits) {
+        QMimeData head;
+        head.setText(source->text().left(headUnits));
+        QPlainTextEdit::insertFromMimeData(&head);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 void TLimitedMemo::dropEvent(QDropEvent* event) {
     if (acceptsFiles_ && DropFile(event->mimeData())) {
         event->acceptProposedAction();

@@ -130,6 +130,14 @@ TEST_F(MainWindowTest, LineBreaksCountTwoBytes) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("\nabcd")));
 }
 
+TEST_F(MainWindowTest, HugePasteKeepsItsHead) {
+    QString huge = QStringLiteral(u"曲");
+    huge += QString(4'000'000, QLatin1Char('x'));
+    QGuiApplication::clipboard()->setText(huge);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral(u"曲") + QString(10238, QLatin1Char('x')));
+}
+
 TEST_F(MainWindowTest, OneLineEditTakesTheFirstLineOfAPaste) {
     QGuiApplication::clipboard()->setText(QStringLiteral("Best\nof"));
     QTest::keyClick(form->TitleEdit, Qt::Key_V, Qt::ControlModifier);
