@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ui/ByteLimit.h"
 #include "ui/SjisText.h"
 
@@ -44,6 +46,8 @@ void TLimitedMemo::SetTextUnlimited(const QString& text) {
     QScopedValueRollback guard(fixing_, true);
     setPlainText(text);
     accepted_ = document()->toRawText();
+    unlimitedText_ = text;
+    unlimitedBytes_.reset();
 }
 
 void TLimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
@@ -116,7 +120,11 @@ void TLimitedMemo::FitLastEdit() {
     if (now == accepted_) {
         return;
     }
-    const TFittedEdit fit = FitEdit(accepted_, now, byteLimit_, false);
+    if (!unlimitedBytes_) {
+        unlimitedBytes_ = SjisByteCount(unlimitedText_);
+        unlimitedText_.clear();
+    }
+    const TFittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), false);
     if (fit.NeedsFix) {
         QScopedValueRollback guard(fixing_, true);
         QTextCursor cursor(document());

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include <cstddef>
+#include <optional>
 
 namespace velkaro {
 
@@ -41,6 +42,10 @@ private:
 
     std::size_t byteLimit_;
     bool acceptsFiles_ = false;
+    // A text shown beyond the limit (a converted list) may be edited within
+    // its own size, counted at the first edit so that showing it costs no more.
+    QString unlimitedText_;
+    std::optional<std::size_t> unlimitedBytes_;
     // The text as last accepted; an edit is what differs from it.
     QString accepted_;
     bool fixing_ = false;

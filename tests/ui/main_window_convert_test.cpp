@@ -93,6 +93,30 @@ TEST_F(ConvertTest, ResultIsShownWholeBeyondTheBoxLimit) {
     EXPECT_TRUE(result.endsWith(QStringLiteral("%1A=\n").arg(tracks)));
 }
 
+TEST_F(ConvertTest, ResultBeyondTheLimitCanBeEditedButNotGrow) {
+    QString list;
+    for (int i = 0; i < 1000; ++i) {
+        list += QStringLiteral("1.A\n");
+    }
+    QGuiApplication::clipboard()->setText(list);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    Convert();
+    const QString result = form->AfterMemo->toPlainText();
+    ASSERT_GT(Bytes(result), 10240u);
+
+    QTextCursor cursor = form->AfterMemo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);  // "[EN]"
+    form->AfterMemo->setTextCursor(cursor);
+    Commit(form->AfterMemo, QStringLiteral(u"[JP]あ"));
+    EXPECT_EQ(form->AfterMemo->toPlainText(), QStringLiteral("[JP]") + result.mid(4));
+
+    QTest::keyClick(form->AfterMemo, Qt::Key_Backspace);
+    QTest::keyClick(form->AfterMemo, Qt::Key_Backspace);
+    Commit(form->AfterMemo, QStringLiteral(u"あい"));
+    EXPECT_EQ(form->AfterMemo->toPlainText(), QStringLiteral(u"[Jあ") + result.mid(4));
+}
+
 TEST_F(ConvertTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
     ClickBox(form->AllSetCheckBox);
     EXPECT_TRUE(form->AllSetCheckBox->isChecked());
