@@ -159,21 +159,34 @@ def program_icon():
     return px
 
 
+# The 16 colours of the classic VGA palette, in Windows' order.
+VGA = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+
 def ico(path, pixels):
-    """A Windows icon file with one 32-bit 32 x 32 image, for the resource file."""
+    """A Windows icon file with one 16-colour 32 x 32 image, for the resource file."""
     size = len(pixels)
-    xor = b''.join(struct.pack('4B', b, g, r, a) for row in reversed(pixels) for r, g, b, a in row)
-    mask_row = (size + 31) // 32 * 4
+    palette = b''.join(struct.pack('4B', b, g, r, 0) for r, g, b in VGA)
+    xor = bytearray()
     mask = bytearray()
+    mask_row = (size + 31) // 32 * 4
     for row in reversed(pixels):
+        indices = [VGA.index((r, g, b)) if a else 0 for r, g, b, a in row]
+        for x in range(0, size, 2):
+            xor.append(indices[x] << 4 | indices[x + 1])
         bits = bytearray(mask_row)
         for x, (_, _, _, a) in enumerate(row):
             if a == 0:
                 bits[x // 8] |= 0x80 >> (x % 8)
         mask += bits
-    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    image = header + xor + bytes(mask)
-    entry = struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), 6 + 16)
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+    image = header + palette + bytes(xor) + bytes(mask)
+    entry = struct.pack('<BBBBHHII', size, size, 16, 0, 1, 4, len(image), 6 + 16)
     with open(path, 'wb') as f:
         f.write(struct.pack('<HHH', 0, 1, 1) + entry + image)
 
