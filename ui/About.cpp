@@ -26,7 +26,7 @@ const QString kWebAddress = QStringLiteral("http://www.example.com/velkaro/");
 const QString kGroupName = QStringLiteral("Velkaro Project");
 const QString kApiNote = QStringLiteral("[This Application use Win32 API]");
 const QString kOk = QStringLiteral("OK");
-const QString kOkPicture = QStringLiteral(":/about/ok.svg");
+const QString kOkPicture = QStringLiteral(":/about/ok.png");
 
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kMincho = QStringLiteral("ＭＳ Ｐ明朝");

@@ -7,4 +7,4 @@ target_link_libraries(velkaro_about PUBLIC Qt6::Widgets velkaro_link PRIVATE vel
 qt_add_resources(velkaro_about about_images
   PREFIX /about
   BASE about
-  FILES about/ok.svg)
+  FILES about/ok.png)
