@@ -2,7 +2,6 @@
 // code page 932, beside iconv decoding the same code page 932 file to UTF-8.
 // The runs are separate processes, so the figures are wall-clock times.
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/iconv_yardstick.h"
 #include "bench/track_list_generator.h"
 #include "text/codec.h"
 
@@ -101,30 +101,7 @@ void BM_IconvProgramCp932ToUtf8(benchmark::State& state) {
 
 // iconv(3) alone on the bytes in memory, with no process or file around it.
 void BM_IconvCp932ToUtf8InMemory(benchmark::State& state) {
-    const std::string& input = TheLists().Cp932();
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        state.SkipWithError("iconv_open failed");
-        return;
-    }
-    std::string output(input.size() * 2, '\0');
-    for (auto _ : state) {
-        if (iconv(cd, nullptr, nullptr, nullptr, nullptr) == static_cast<std::size_t>(-1)) {
-            state.SkipWithError("iconv reset failed");
-            break;
-        }
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            state.SkipWithError("iconv failed");
-            break;
-        }
-        benchmark::DoNotOptimize(out);
-    }
-    iconv_close(cd);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+    bench::DecodeWithIconv(state, TheLists().Cp932());
 }
 
 BENCHMARK(BM_ConvertProgramCp932English)->UseRealTime()->Unit(benchmark::kMillisecond);

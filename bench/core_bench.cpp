@@ -1,11 +1,11 @@
 // Throughput of folding and converting, beside glibc iconv decoding the same
 // bytes from CP932 to UTF-8 as a yardstick.
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 
 #include <map>
 #include <string>
 
+#include "bench/iconv_yardstick.h"
 #include "bench/track_list_generator.h"
 #include "core/cdtext.h"
 #include "core/converter.h"
@@ -65,27 +65,7 @@ void BM_Fold(benchmark::State& state) {
 }
 
 void BM_IconvCp932ToUtf8(benchmark::State& state) {
-    const std::string& input = List(static_cast<std::size_t>(state.range(0)));
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        state.SkipWithError("iconv_open failed");
-        return;
-    }
-    std::string output(input.size() * 3 / 2 + 16, '\0');
-    for (auto _ : state) {
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            state.SkipWithError("iconv failed");
-            break;
-        }
-        benchmark::DoNotOptimize(out);
-    }
-    iconv_close(cd);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+    bench::DecodeWithIconv(state, List(static_cast<std::size_t>(state.range(0))));
 }
 
 #define VELKARO_SIZES ->Arg(10 * kKB)->Arg(kMB)->Arg(16 * kMB)->Unit(benchmark::kMillisecond)
