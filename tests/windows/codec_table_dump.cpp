@@ -4,6 +4,11 @@
 // compared byte for byte by tools/test-windows.
 //   E <code point> <bytes> [replaced]
 //   D <bytes> <UTF-16 units>
+// Then the same characters in runs, which the codec hands to the system in
+// one call and which must fail over to single characters alike:
+//   R <first code unit> <bytes> <replaced count> <first replaced offset>   (UTF-16 input)
+//   U <first code unit> <bytes> <replaced count> <first replaced offset>   (UTF-8 input)
+//   S <lead byte> <UTF-16 units>   (the lead byte before every trail byte)
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -48,6 +53,33 @@ void Decode(std::ostream& out, std::string_view bytes)
     out << "D " << Hex(bytes) << ' ' << Hex(velkaro::DecodeToUtf16(bytes)) << '\n';
 }
 
+void EncodeRun(std::ostream& out, char kind, unsigned long first, const velkaro::EncodeResult& result)
+{
+    char label[16];
+    std::snprintf(label, sizeof label, "%c %04lX ", kind, first);
+    out << label << Hex(result.Text) << ' ' << result.ReplacedCount << ' '
+        << (result.ReplacedCount ? result.FirstReplacedOffset : 0) << '\n';
+}
+
+std::string Utf8(std::u16string_view units)
+{
+    std::string out;
+    for (const char16_t unit : units) {
+        const unsigned c = unit;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 bool IsLeadByte(unsigned byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
@@ -85,6 +117,32 @@ int main(int argc, char** argv)
         for (unsigned trail = 0x00; trail <= 0xFF; ++trail)
             Decode(out, std::string{static_cast<char>(lead), static_cast<char>(trail)});
     }
+
+    constexpr unsigned long kRunLength = 128;
+    for (unsigned long first = 0x0001; first <= 0xFFFF; first += kRunLength) {
+        std::u16string run;
+        for (unsigned long unit = first; unit < first + kRunLength && unit <= 0xFFFF; ++unit) {
+            if (unit < 0xD800 || unit > 0xDFFF)
+                run += static_cast<char16_t>(unit);
+        }
+        if (run.empty())
+            continue;
+        EncodeRun(out, 'R', first, velkaro::EncodeUtf16(run));
+        EncodeRun(out, 'U', first, velkaro::EncodeUtf8(Utf8(run)));
+    }
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        if (!IsLeadByte(lead))
+            continue;
+        std::string run;
+        for (unsigned trail = 0x01; trail <= 0xFF; ++trail) {
+            run += static_cast<char>(lead);
+            run += static_cast<char>(trail);
+        }
+        char label[8];
+        std::snprintf(label, sizeof label, "S %02X ", lead);
+        out << label << Hex(velkaro::DecodeToUtf16(run)) << '\n';
+    }
+
     out.flush();
     return out ? 0 : 1;
 }
