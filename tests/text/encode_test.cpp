@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, WebTextMap,
                                          EncodeCase{"YenSign", u"\u00A5", "\x5C"},
                                          EncodeCase{"NoBreakSpace", u"\u00A0", "\x20"},
                                          EncodeCase{"EnDash", u"\u2013", "\x81\x5D"},
+                                         EncodeCase{"Overline", u"\u203E", "\x7E"},
                                          EncodeCase{"InATitle", u"A\u301CB\u00A0C", "A\x81\x60" "B C"}),
                          CaseName);
 
