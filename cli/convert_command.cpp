@@ -60,19 +60,12 @@ std::string ReadAll(const std::optional<std::string>& input) {
     return bytes;
 }
 
-// The window's error report: its text, with a full stop when the last
-// character sorts after "." (Japanese text always does).
-std::string WindowMessage(const SaveError& error, const std::string& path) {
-    std::string text =
-        DecodeToUtf8(error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText);
+// The window's error report: its text, the path in place of %s, and the full
+// stop the report adds.
+std::string WindowMessage(std::string_view sjisText, const std::string& path = {}) {
+    std::string text = DecodeToUtf8(sjisText);
     if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-std::string StreamWriteErrorMessage() {
-    std::string text = DecodeToUtf8(kStreamWriteErrorText);
-    text += '.';
+    if (NeedsFullStop(EncodeUtf8(text).Text)) text += '.';
     return text;
 }
 
@@ -114,7 +107,7 @@ SjisString ConvertToFileText(const ConversionOptions& options, const SjisString&
 int WriteOutput(const CommandLine& commandLine, const SjisString& text) {
     if (!commandLine.Output) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-            Report(StreamWriteErrorMessage());
+            Report(WindowMessage(kStreamWriteErrorText));
             return kExitWriteFailed;
         }
         return kExitDone;
@@ -122,7 +115,9 @@ int WriteOutput(const CommandLine& commandLine, const SjisString& text) {
     try {
         WriteTextFile(PathFromUtf8(*commandLine.Output), text);
     } catch (const SaveError& error) {
-        Report(WindowMessage(error, *commandLine.Output));
+        Report(WindowMessage(
+            error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
+            *commandLine.Output));
         return kExitWriteFailed;
     }
     return kExitDone;

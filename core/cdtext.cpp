@@ -22,6 +22,11 @@ SaveError::SaveError(SaveFailure failure, std::filesystem::path path, const std:
       failure_(failure),
       path_(std::move(path)) {}
 
+bool NeedsFullStop(const SjisString& text) {
+    // Trail bytes are 0x40 or more, so the last byte alone decides.
+    return !text.empty() && static_cast<unsigned char>(text.back()) > '.';
+}
+
 SjisString TidyForSave(const SjisString& line) {
     return SjisString(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
 }

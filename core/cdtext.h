@@ -22,6 +22,11 @@ inline constexpr std::string_view kStreamWriteErrorText =
 inline constexpr std::string_view kNothingToSaveText =
     "\x95\xDB\x91\xB6\x82\xB7\x82\xE9\x83\x8A\x83\x58\x83\x67\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1.";  // 保存するリストがありません.
 
+// The error report ends a text with a full stop when its last character sorts
+// after "." in byte order: never after ".", a blank, "!" or ")", always after
+// a double-byte character.
+bool NeedsFullStop(const SjisString& text);
+
 enum class SaveFailure { CannotCreate, CannotWrite };
 
 // Thrown by WriteTextFile. what() is a technical English description with the

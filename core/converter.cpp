@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "core/sjis_view.h"
@@ -47,14 +46,17 @@ Track SplitTrackLine(std::string_view line, const ConversionOptions& options, st
     return track;
 }
 
+// Room for TrackLabel of any int and a key such as "M=" after it.
+using LabelBuffer = char[16];
+
 // Writes TrackLabel(number) into `buffer` without allocating.
-std::string_view FormatLabel(int number, char (&buffer)[16]) {
+std::string_view FormatLabel(int number, LabelBuffer& buffer) {
     char* begin = buffer;
     if (number >= 1 && number <= 9) {
         *begin++ = '0';
     }
     const auto [end, error] = std::to_chars(begin, buffer + sizeof buffer, number);
-    (void)error;  // 16 bytes hold every int.
+    (void)error;  // 16 bytes hold every int and the key.
     return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
@@ -101,15 +103,14 @@ std::optional<SjisString> Convert(const ConversionOptions& options, const SjisSt
             return;  // An empty line still uses its track number.
         }
         const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
-        char buffer[16];
-        const std::string_view label = FormatLabel(number, buffer);
-        char prefix[20];
-        std::memcpy(prefix, label.data(), label.size());
-        prefix[label.size()] = 'M';
-        prefix[label.size() + 1] = '=';
-        const std::string_view linePrefix(prefix, label.size() + 2);
+        // The label and its key share one buffer: "01" becomes "01M=", then "01A=".
+        LabelBuffer prefix;
+        const std::size_t labelSize = FormatLabel(number, prefix).size();
+        prefix[labelSize] = 'M';
+        prefix[labelSize + 1] = '=';
+        const std::string_view linePrefix(prefix, labelSize + 2);
         sink(linePrefix, track.Title);
-        prefix[label.size()] = 'A';
+        prefix[labelSize] = 'A';
         sink(linePrefix, track.Artist);
     });
     return foldedInput;
@@ -124,7 +125,7 @@ std::vector<SjisString> SplitLines(const SjisString& text) {
 }
 
 SjisString TrackLabel(int number) {
-    char buffer[16];
+    LabelBuffer buffer;
     return SjisString(FormatLabel(number, buffer));
 }
 

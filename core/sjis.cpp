@@ -14,6 +14,19 @@ unsigned char ByteAt(std::string_view text, std::size_t zeroBasedIndex) {
 
 bool IsBlankOrControl(unsigned char byte) { return byte <= 0x20; }
 
+// How many lead-valued bytes stand right before `end`, counting back no further
+// than `floor`, a known character start. The byte before such a run ends a
+// character, so the run pairs up from its first byte: an odd count makes the
+// byte at `end` a trail byte. This gives the same answer as a scan from the
+// start for every text without zero bytes.
+std::size_t LeadValuedRunBefore(std::string_view text, std::size_t end, std::size_t floor = 0) {
+    std::size_t start = end;
+    while (start > floor && IsLeadValue(ByteAt(text, start - 1))) {
+        --start;
+    }
+    return end - start;
+}
+
 bool StartsWithIdeographicSpace(std::string_view text) {
     return text.size() >= 2 && ByteAt(text, 0) == kIdeographicSpaceLead && ByteAt(text, 1) == kIdeographicSpaceTrail;
 }
@@ -39,22 +52,13 @@ std::size_t FindBytes(std::string_view needle, std::string_view text) {
         return std::string_view::npos;
     }
     // A byte-wise hit can start on the trail byte of a double-byte character
-    // (0x5C, the backslash, is the trail byte of ソ). Whether it does is told
-    // by the lead-valued bytes just before it, counted back no further than
-    // the last known character start, so no byte is looked at twice.
+    // (0x5C, the backslash, is the trail byte of ソ). Counting back from a hit
+    // stops at the last known character start, so no byte is looked at twice.
     std::size_t knownStart = 0;
     std::size_t from = 0;
     while (true) {
         const std::size_t hit = text.find(needle, from);
-        if (hit == std::string_view::npos) {
-            return hit;
-        }
-        std::size_t start = hit;
-        while (start > knownStart && IsLeadValue(ByteAt(text, start - 1))) {
-            --start;
-        }
-        // `start` begins a character: the byte before it ends one, or it is known.
-        if ((hit - start) % 2 == 0) {
+        if (hit == std::string_view::npos || LeadValuedRunBefore(text, hit, knownStart) % 2 == 0) {
             return hit;
         }
         knownStart = hit + 1;  // The hit was a trail byte, so the next byte starts a character.
@@ -72,12 +76,7 @@ std::string_view StripTrailingIdeographicSpace(std::string_view text) {
         return text;
     }
     // 「メ@」 also ends in 0x81 0x40, but there the 0x81 is the trail byte of メ.
-    // The 0x81 is a lead byte when an even number of lead-valued bytes precede it.
-    std::size_t leadValuedBefore = 0;
-    for (std::size_t i = size - 2; i > 0 && IsLeadValue(ByteAt(text, i - 1)); --i) {
-        ++leadValuedBefore;
-    }
-    return leadValuedBefore % 2 == 0 ? text.substr(0, size - 2) : text;
+    return LeadValuedRunBefore(text, size - 2) % 2 == 0 ? text.substr(0, size - 2) : text;
 }
 
 }  // namespace view
@@ -86,14 +85,7 @@ ByteKind ByteKindAt(const SjisString& text, std::size_t index) {
     if (index == 0 || index > text.size()) {
         return ByteKind::SingleByte;
     }
-    // Scanning backwards over the run of lead-valued bytes before `index`
-    // gives the same answer as a scan from the start: the byte before that
-    // run always ends a character, so the run pairs up from its first byte.
-    std::size_t leadValuedBefore = 0;
-    for (std::size_t i = index - 1; i > 0 && IsLeadValue(ByteAt(text, i - 1)); --i) {
-        ++leadValuedBefore;
-    }
-    if (leadValuedBefore % 2 == 1) {
+    if (LeadValuedRunBefore(text, index - 1) % 2 == 1) {
         return ByteKind::TrailByte;
     }
     return IsLeadValue(ByteAt(text, index - 1)) ? ByteKind::LeadByte : ByteKind::SingleByte;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "ui/Fonts.h"
 #include "ui/HTLabel.h"
 
 namespace {
@@ -28,8 +29,8 @@ const QString kApiNote = QStringLiteral("[This Application use Win32 API]");
 const QString kOk = QStringLiteral("OK");
 const QString kOkPicture = QStringLiteral(":/about/ok.png");
 
-const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kMincho = QStringLiteral("ＭＳ Ｐ明朝");
+const QString kGothic = QString::fromUtf16(velkaro::kGothicFamily);
+const QString kMincho = QString::fromUtf16(velkaro::kMinchoFamily);
 
 // Outer size and first position of the window, frame included.
 constexpr QPoint kFirstPosition(201, 133);

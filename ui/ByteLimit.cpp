@@ -37,17 +37,14 @@ TFittedEdit FitEdit(const QString& before, const QString& after, std::size_t lim
             bytes.resize(lineBreak);
         }
     }
-    const std::size_t kept = ToSjis(after.left(prefix)).size() + ToSjis(after.right(suffix)).size();
+    const std::size_t kept = SjisByteCount(after.left(prefix)) + SjisByteCount(after.right(suffix));
     const std::size_t room = kept < limit ? limit - kept : 0;
     if (bytes.size() > room) {
         bytes = CutToBytes(bytes, room);
     }
     fit.Inserted = FromSjis(bytes);
 
-    QString plainInserted = inserted;
-    plainInserted.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    plainInserted.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    fit.NeedsFix = fit.Inserted != plainInserted;
+    fit.NeedsFix = fit.Inserted != WithPlainLineBreaks(inserted);
     return fit;
 }
 

@@ -5,12 +5,12 @@
 namespace velkaro {
 
 void InstallFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral(u"ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+    QFont::insertSubstitution(QString::fromUtf16(kGothicFamily), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QString::fromUtf16(kMinchoFamily), QStringLiteral("IPAPMincho"));
 }
 
 QFont WindowFont() {
-    QFont font(QString::fromUtf16(kWindowFontFamily));
+    QFont font(QString::fromUtf16(kGothicFamily));
     font.setPixelSize(kWindowFontPixels);
     return font;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "core/cdtext.h"
 #include "ui/SjisText.h"
 
 namespace velkaro {
@@ -19,15 +20,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 QString WithFullStop(const QString& text) {
-    if (text.isEmpty()) {
-        return text;
-    }
-    const qsizetype width = text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1;
-    const SjisString last = ToSjis(text.right(width));
-    if (!last.empty() && static_cast<unsigned char>(last.front()) > static_cast<unsigned char>('.')) {
-        return text + QLatin1Char('.');
-    }
-    return text;
+    return NeedsFullStop(ToSjis(text)) ? text + QLatin1Char('.') : text;
 }
 
 void ShowNotice(const QString& text) {

@@ -6,8 +6,6 @@
 
 namespace velkaro {
 
-namespace {
-
 QString WithPlainLineBreaks(const QString& text) {
     if (!text.contains(QChar::ParagraphSeparator) && !text.contains(QChar::LineSeparator)) {
         return text;
@@ -18,8 +16,6 @@ QString WithPlainLineBreaks(const QString& text) {
     return plain;
 }
 
-}  // namespace
-
 SjisString ToSjis(const QString& text) {
     const QString plain = WithPlainLineBreaks(text);
     return EncodeUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(plain.utf16()),
@@ -29,10 +25,6 @@ SjisString ToSjis(const QString& text) {
 
 QString FromSjis(std::string_view text) {
     return QString::fromStdU16String(DecodeToUtf16(text, u"\n"));
-}
-
-QString BringIntoSjis(const QString& text) {
-    return FromSjis(ToSjis(text));
 }
 
 std::size_t SjisByteCount(const QString& text) {

@@ -13,15 +13,14 @@
 namespace velkaro {
 
 // Qt's text documents hold a paragraph break as U+2029 and a soft break as
-// U+2028; both count as one line break (CR LF) here.
+// U+2028; both become "\n".
+QString WithPlainLineBreaks(const QString& text);
+
+// Both of those breaks count as one line break (CR LF) here.
 SjisString ToSjis(const QString& text);
 
 // CR LF becomes "\n", which a text box shows as a line break.
 QString FromSjis(std::string_view text);
-
-// The text as it will be saved: what code page 932 lacks is mapped or
-// replaced by '?'.
-QString BringIntoSjis(const QString& text);
 
 std::size_t SjisByteCount(const QString& text);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
 #include "tests/cli/program_run.h"
 
 namespace velkaro {
@@ -22,7 +23,7 @@ std::string Fixture(const char* name) {
 
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
-class ConvertProgram : public testing::Test {
+class ConvertProgram : public ::testing::Test {
 protected:
     ProgramRun Run(const std::vector<std::string>& arguments, const RunSettings& settings = {}) {
         return test::RunProgram(kProgram, arguments, scratch_.Path(), settings);
@@ -42,7 +43,7 @@ struct ConvertCase {
     std::string expected;
 };
 
-class Converts : public ConvertProgram, public testing::WithParamInterface<ConvertCase> {};
+class Converts : public ConvertProgram, public ::testing::WithParamInterface<ConvertCase> {};
 
 TEST_P(Converts, WritesTheTidiedFileToStandardOutput) {
     const ConvertCase& row = GetParam();
@@ -56,7 +57,7 @@ const std::string kDefaultDisc = "00M=\r\n00A=\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Converts,
-    testing::Values(
+    ::testing::Values(
         // Full-width letters are folded in the English block; the empty line keeps its number.
         ConvertCase{"WorkedExample",
                     {"-t", "Best", "-a", "Band", Fixture("worked_example.txt")},
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"TitleOfExactly256Bytes",
                     {"-t", std::string(256, 'x'), Fixture("byte_order_mark.txt")},
                     "[EN]\r\n00M=" + std::string(256, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
-    [](const testing::TestParamInfo<ConvertCase>& row) { return row.param.name; });
+    velkaro::testing::CaseName());
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
     RunSettings settings;
@@ -150,7 +151,7 @@ struct BadInputCase {
     std::string mentions;
 };
 
-class RefusesBadInput : public ConvertProgram, public testing::WithParamInterface<BadInputCase> {};
+class RefusesBadInput : public ConvertProgram, public ::testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(RefusesBadInput, WithStatus2AndNothingWritten) {
     const BadInputCase& row = GetParam();
@@ -167,7 +168,7 @@ TEST_P(RefusesBadInput, WithStatus2AndNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, RefusesBadInput,
-    testing::Values(
+    ::testing::Values(
         // "1. Intro\n2. " is 12 bytes; code page 932 bytes follow.
         BadInputCase{"InvalidUtf8", {Fixture("invalid_utf8.txt")}, "byte offset 12"},
         BadInputCase{"SeparatorOfThreeBytes", {"--artist-separator", "///", Fixture("worked_example.txt")},
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MissingInputFile", {"no-such-list.txt"}, "no-such-list.txt"},
         BadInputCase{"DirectoryAsInput", {Fixture("")}, "directory"},
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
-    [](const testing::TestParamInfo<BadInputCase>& row) { return row.param.name; });
+    velkaro::testing::CaseName());
 
 TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
     const std::string target = PathText(Scratch("missing") / "disc.txt");

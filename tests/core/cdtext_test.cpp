@@ -36,6 +36,26 @@ INSTANTIATE_TEST_SUITE_P(
         TidyCase{"OnlyBlanks", "  \t", ""}),
     CaseName());
 
+struct FullStopCase {
+    const char* name;
+    SjisString text;
+    bool expected;
+};
+
+class NeedsFullStopTest : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(NeedsFullStopTest, FollowsTheLastCharactersByteOrder) {
+    EXPECT_EQ(NeedsFullStop(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NeedsFullStopTest,
+    ::testing::Values(FullStopCase{"Letter", "error", true}, FullStopCase{"FullStop", "done.", false},
+                      FullStopCase{"Blank", "a ", false}, FullStopCase{"Empty", "", false},
+                      // ソ ends in 0x5C: a double-byte character always takes one.
+                      FullStopCase{"DoubleByte", "a" + kSo, true}),
+    CaseName());
+
 // Records what the save procedure asked of its surroundings.
 class SaveResultTest : public TempDirTest {
 protected:

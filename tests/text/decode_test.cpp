@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
 #include "tests/text/text_strings.h"
 #include "text/codec.h"
 
@@ -14,7 +15,7 @@ struct DecodeCase {
     std::u16string expected;
 };
 
-class Decode : public testing::TestWithParam<DecodeCase> {};
+class Decode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decode, GivesTheSameCharactersAsUtf16AndUtf8) {
     const DecodeCase& row = GetParam();
@@ -24,7 +25,7 @@ TEST_P(Decode, GivesTheSameCharactersAsUtf16AndUtf8) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codec, Decode,
-    testing::Values(DecodeCase{"Ascii", "1. Song / Band", u"1. Song / Band"},
+    ::testing::Values(DecodeCase{"Ascii", "1. Song / Band", u"1. Song / Band"},
                     DecodeCase{"TrailBytesThatLookLikeAscii", "\x83\x5C\x95\x5C", u"\u30BD\u8868"},
                     DecodeCase{"HalfWidthKatakana", "\xB1\xDF", u"\uFF71\uFF9F"},
                     DecodeCase{"WaveDash", "\x81\x60", u"\uFF5E"},
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"UnassignedCode", "\x85\x40" "a", u"\uFFFDa"},
                     DecodeCase{"UnassignedInsideARun", "\x8B\xC8\x85\x40\x96\xBC", u"\u66F2\uFFFD\u540D"},
                     DecodeCase{"NoCharacterBytes", "\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}),
-    [](const testing::TestParamInfo<DecodeCase>& row) { return row.param.name; });
+    velkaro::testing::CaseName());
 
 TEST(Decode, LineBreakIsTheCallersChoice) {
     EXPECT_EQ(DecodeToUtf16("a\r\nb", u"\r\n"), u"a\r\nb");

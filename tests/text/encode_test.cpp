@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
 #include "tests/text/text_strings.h"
 #include "text/codec.h"
 
@@ -15,7 +16,6 @@ struct EncodeCase {
     std::string expected;
 };
 
-std::string CaseName(const testing::TestParamInfo<EncodeCase>& info) { return info.param.name; }
 
 // Both ways in must agree, so every row runs through UTF-16 and UTF-8.
 void ExpectEncodes(const EncodeCase& row) {
@@ -30,12 +30,12 @@ void ExpectEncodes(const EncodeCase& row) {
     EXPECT_FALSE(fromUtf8.FirstInvalidOffset.has_value());
 }
 
-class WebTextMap : public testing::TestWithParam<EncodeCase> {};
+class WebTextMap : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(WebTextMap, MapsToTheCodePage932Character) { ExpectEncodes(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Codec, WebTextMap,
-                         testing::Values(EncodeCase{"WaveDash", u"\u301C", "\x81\x60"},
+                         ::testing::Values(EncodeCase{"WaveDash", u"\u301C", "\x81\x60"},
                                          EncodeCase{"DoubleVerticalLine", u"\u2016", "\x81\x61"},
                                          EncodeCase{"MinusSign", u"\u2212", "\x81\x7C"},
                                          EncodeCase{"CentSign", u"\u00A2", "\x81\x91"},
@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(Codec, WebTextMap,
                                          EncodeCase{"EnDash", u"\u2013", "\x81\x5D"},
                                          EncodeCase{"Overline", u"\u203E", "\x7E"},
                                          EncodeCase{"InATitle", u"A\u301CB\u00A0C", "A\x81\x60" "B C"}),
-                         CaseName);
+                         velkaro::testing::CaseName());
 
 // Characters whose bytes trip up byte-wise code: trail bytes that look like
 // ASCII, the NEC and IBM rows, half-width katakana.
-class HardCharacters : public testing::TestWithParam<EncodeCase> {};
+class HardCharacters : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(HardCharacters, EncodeToTheirBytes) { ExpectEncodes(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Codec, HardCharacters,
-                         testing::Values(EncodeCase{"So", u"\u30BD", "\x83\x5C"},
+                         ::testing::Values(EncodeCase{"So", u"\u30BD", "\x83\x5C"},
                                          EncodeCase{"Hyou", u"\u8868", "\x95\x5C"},
                                          EncodeCase{"CircledOne", u"\u2460", "\x87\x40"},
                                          EncodeCase{"KabushikiNecRow", u"\u3231", "\x87\x8A"},
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Codec, HardCharacters,
                                          EncodeCase{"BackslashAndTilde", u"\\~", "\\~"},
                                          EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist",
                                                     "1. \x8B\xC8\x96\xBC / Artist"}),
-                         CaseName);
+                         velkaro::testing::CaseName());
 
-class LineBreaks : public testing::TestWithParam<EncodeCase> {};
+class LineBreaks : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(LineBreaks, BecomeCrLf) { ExpectEncodes(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Codec, LineBreaks,
-                         testing::Values(EncodeCase{"Lf", u"a\nb", "a\r\nb"},
+                         ::testing::Values(EncodeCase{"Lf", u"a\nb", "a\r\nb"},
                                          EncodeCase{"CrLf", u"a\r\nb", "a\r\nb"},
                                          EncodeCase{"LoneCr", u"a\rb", "a\r\nb"},
                                          EncodeCase{"CrThenCrLf", u"a\r\r\nb", "a\r\n\r\nb"},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, LineBreaks,
                                          EncodeCase{"AfterDoubleByte", u"\u30BD\n\u30BD", "\x83\x5C\r\n\x83\x5C"},
                                          EncodeCase{"NulDropped", std::u16string(u"a\0b\0", 4), "ab"},
                                          EncodeCase{"NulBetweenCrAndLf", std::u16string(u"a\r\0\nb", 5), "a\r\n\r\nb"}),
-                         CaseName);
+                         velkaro::testing::CaseName());
 
 TEST(Replacement, CountsAndLocatesCharactersCodePage932Lacks) {
     // é is no code page 932 character; the emoji is one character in two units.
@@ -132,7 +132,7 @@ struct InvalidUtf8Case {
     std::size_t firstInvalid;
 };
 
-class InvalidUtf8 : public testing::TestWithParam<InvalidUtf8Case> {};
+class InvalidUtf8 : public ::testing::TestWithParam<InvalidUtf8Case> {};
 
 TEST_P(InvalidUtf8, EachBadSequenceIsOneQuestionMark) {
     const InvalidUtf8Case& row = GetParam();
@@ -144,7 +144,7 @@ TEST_P(InvalidUtf8, EachBadSequenceIsOneQuestionMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codec, InvalidUtf8,
-                         testing::Values(InvalidUtf8Case{"StrayByte", "a\xFF" "b", "a?b", 1},
+                         ::testing::Values(InvalidUtf8Case{"StrayByte", "a\xFF" "b", "a?b", 1},
                                          InvalidUtf8Case{"Cp932Bytes", "1.\x83\x5C", "1.?\\", 2},
                                          InvalidUtf8Case{"TruncatedAtEnd", "ab\xE3\x81", "ab?", 2},
                                          InvalidUtf8Case{"TruncatedBeforeAscii", "\xE3\x81" "a", "?a", 0},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, InvalidUtf8,
                                          InvalidUtf8Case{"Surrogate", "\xED\xA0\x80", "???", 0},
                                          InvalidUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", "????", 0},
                                          InvalidUtf8Case{"AfterValidKanji", "\xE6\x9B\xB2\x80", "\x8B\xC8?", 3}),
-                         [](const testing::TestParamInfo<InvalidUtf8Case>& row) { return row.param.name; });
+                         velkaro::testing::CaseName());
 
 }  // namespace
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "main_window_fixture.h"
+#include "tests/case_name.h"
 #include "ui/LimitedEdit.h"
 
 namespace {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ByteLimitTest,
                          ::testing::Values(LimitCase{"BeforeMemo", 10240}, LimitCase{"AfterMemo", 10240},
                                            LimitCase{"TitleEdit", 256}, LimitCase{"ArtistEdit", 256},
                                            LimitCase{"TitleQuotationEdit", 2}, LimitCase{"ArtistQuotationEdit", 2}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         velkaro::testing::CaseName());
 
 TEST_F(MainWindowTest, LineBreakAtTheLimitIsNotSplit) {
     const QString filled(10239, QLatin1Char('a'));
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, MappingTest,
                                            MappingCase{"CircledDigit", u"\u2460", u"\u2460"},
                                            MappingCase{"HalfWidthKatakana", u"\uFF71\uFF72", u"\uFF71\uFF72"},
                                            MappingCase{"Backslash", u"a\\b", u"a\\b"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         velkaro::testing::CaseName());
 
 struct FileCase {
     const char* name;
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Utf16LittleEndian", Utf16(kDropped, false), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
                       FileCase{"Utf16BigEndian", Utf16(kDropped, true), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
                       FileCase{"CodePage932", QByteArray("1. \x8B\xC8\x96\xBC\r\n2. \x83\x5C"), u"1. 曲名\n2. ソ"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    velkaro::testing::CaseName());
 
 TEST_F(MainWindowTest, TooLongDroppedFileIsCutAtACharacterBoundary) {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "tests/case_name.h"
 #include "ui/MessageBoxes.h"
 
 class SaveTest : public MainWindowTest {
@@ -194,4 +195,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FullStopCase{"HalfWidthKatakana", u"ｴﾗｰ", u"ｴﾗｰ."},
                       FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."},
                       FullStopCase{"Empty", u"", u""}),
-    [](const auto& row) { return std::string(row.param.name); });
+    velkaro::testing::CaseName());
