@@ -38,7 +38,7 @@ if(TARGET velkaro)
   configure_file(velkaro.1.in velkaro.1 @ONLY)
   add_custom_command(
     OUTPUT velkaro.1.gz
-    COMMAND ${VELKARO_GZIP} -9nf velkaro.1
+    COMMAND ${VELKARO_GZIP} -9nkf velkaro.1
     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/velkaro.1)
   list(APPEND man_pages ${CMAKE_CURRENT_BINARY_DIR}/velkaro.1.gz)
 endif()
