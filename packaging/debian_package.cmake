@@ -30,9 +30,12 @@ if(TARGET velkaro)
   install(TARGETS velkaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-  foreach(size 16 24 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/ui/resources/hicolor/velkaro-${size}.png
-      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps
+  # Every size that ui/resources/draw_icons.py draws, named velkaro-SIZE.png.
+  file(GLOB icons ${PROJECT_SOURCE_DIR}/ui/resources/hicolor/velkaro-*.png)
+  foreach(icon IN LISTS icons)
+    string(REGEX MATCH "([0-9]+)\\.png$" _ ${icon})
+    install(FILES ${icon}
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${CMAKE_MATCH_1}x${CMAKE_MATCH_1}/apps
       RENAME ${app_id}.png)
   endforeach()
   configure_file(velkaro.1.in velkaro.1 @ONLY)
