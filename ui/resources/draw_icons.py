@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the window's pictures as PNG files: three 16 x 16 button pictures,
-each with a greyed twin for the disabled state, and the 32 x 32 program icon
-in 16 colours. Run it again after changing a picture."""
+each with a greyed twin for the disabled state, the 32 x 32 program icon
+in 16 colours (also as a Windows .ico) and the program icon at the icon
+theme's usual sizes. Run it again after changing a picture."""
 import math
 import os
 import struct
@@ -117,45 +118,63 @@ def greyed(pixels):
     return out
 
 
-def program_icon():
-    """A compact disc with a page of track lines in front of it, in the 16
-    colours of the classic palette."""
+def icon_colour(u, v):
+    """The program icon at a point of its 32 x 32 design, in design units with
+    (0, 0) at the top left corner: a compact disc with a page of track lines
+    in front of it, in the 16 colours of the classic palette. None where the
+    icon is transparent."""
     silver, grey, white, dark = (192, 192, 192), (128, 128, 128), (255, 255, 255), (0, 0, 0)
     teal, navy, blue = (0, 128, 128), (0, 0, 128), (0, 0, 255)
-    px = [[(0, 0, 0, 0) for _ in range(32)] for _ in range(32)]
-    cx, cy = 13.5, 13.5
-    for y in range(32):
-        for x in range(32):
-            d = math.hypot(x - cx, y - cy)
-            if d <= 13.5:
-                angle = math.atan2(y - cy, x - cx)
-                colour = silver
-                if d > 12.6:
-                    colour = grey
-                elif 3.0 < d < 12.0 and -2.4 < angle < -1.6:
-                    colour = white
-                elif 3.0 < d < 12.0 and 0.7 < angle < 1.2:
-                    colour = teal
-                if d <= 4.5:
-                    colour = grey
-                if d <= 2.5:
-                    continue
-                px[y][x] = colour + (255,)
-    # The page: x 17..29, y 14..30, with a folded corner and track lines.
-    for y in range(14, 31):
-        for x in range(17, 30):
-            edge = x in (17, 29) or y in (14, 30)
-            px[y][x] = (dark if edge else white) + (255,)
-    for y in range(14, 18):
-        for x in range(26 + (y - 14), 30):
-            px[y][x] = (0, 0, 0, 0)
-    for i in range(4):
-        px[14 + i][26 + i] = dark + (255,)
-        px[17][26 + i] = dark + (255,)
-        px[14 + i][26] = dark + (255,)
-    for row, length in ((19, 7), (22, 9), (25, 6), (28, 8)):
-        for x in range(19, 19 + length):
-            px[row][x] = (navy if x < 21 else blue) + (255,)
+    # The page: 17..30 across, 14..31 down, one unit of outline, with the
+    # top right corner folded.
+    if 17 <= u < 30 and 14 <= v < 31:
+        if 26 <= u and v < 18:
+            beyond_fold = (u - 26) - (v - 14)
+            if beyond_fold >= 0.5:
+                return None
+            if beyond_fold > -0.5 or v >= 17 or u < 27:
+                return dark
+        if u < 18 or u >= 29 or v < 15 or v >= 30:
+            return dark
+        for row, length in ((19, 7), (22, 9), (25, 6), (28, 8)):
+            if row <= v < row + 1 and 19 <= u < 19 + length:
+                return navy if u < 21 else blue
+        return white
+    d = math.hypot(u - 14, v - 14)
+    if d > 13.5 or d <= 2.5:
+        return None
+    if d <= 4.5 or d > 12.6:
+        return grey
+    angle = math.atan2(v - 14, u - 14)
+    if 3.0 < d < 12.0 and -2.4 < angle < -1.6:
+        return white
+    if 3.0 < d < 12.0 and 0.7 < angle < 1.2:
+        return teal
+    return silver
+
+
+def program_icon(size=32, samples=1):
+    """The icon drawn SIZE pixels square, each pixel the average of SAMPLES x
+    SAMPLES points of the design; at 32 with one sample it is the 16-colour
+    icon itself."""
+    scale = 32 / size
+    px = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            r = g = b = a = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    colour = icon_colour((x + (sx + 0.5) / samples) * scale,
+                                         (y + (sy + 0.5) / samples) * scale)
+                    if colour is not None:
+                        r, g, b, a = r + colour[0], g + colour[1], b + colour[2], a + 1
+            if a == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                # Colours averaged over the covered points only, so edges do not darken.
+                row.append((round(r / a), round(g / a), round(b / a), round(255 * a / samples ** 2)))
+        px.append(row)
     return px
 
 
@@ -191,6 +210,9 @@ def ico(path, pixels):
         f.write(struct.pack('<HHH', 0, 1, 1) + entry + image)
 
 
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     for name, grid in (('convert', CONVERT), ('save', SAVE), ('paste', PASTE)):
         pixels = from_grid(grid)
@@ -199,6 +221,11 @@ def main():
     icon = program_icon()
     png(os.path.join(HERE, 'velkaro.png'), 32, 32, icon)
     ico(os.path.join(HERE, 'velkaro.ico'), icon)
+    # The desktop's icon theme: the 32 x 32 one as drawn, the others smoothed.
+    os.makedirs(os.path.join(HERE, 'hicolor'), exist_ok=True)
+    for size in HICOLOR_SIZES:
+        pixels = icon if size == 32 else program_icon(size, samples=4)
+        png(os.path.join(HERE, 'hicolor', 'velkaro-%d.png' % size), size, size, pixels)
 
 
 if __name__ == '__main__':
