@@ -129,8 +129,8 @@ TMainForm::~TMainForm() {
     if (handle_ != nullptr && IsWindow(handle_)) {
         DestroyWindow(handle_);
     }
-    if (pictures_ != nullptr) {
-        ImageList_Destroy(pictures_);
+    for (HIMAGELIST pictures : pictures_) {
+        ImageList_Destroy(pictures);
     }
 }
 
@@ -174,6 +174,35 @@ void TMainForm::CreateControls() {
         input->SetAcceptsFiles(true);
     }
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
+    SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
+    SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");
+    SetPicture(BitBtn2, L"PASTE", L"PASTE_DISABLED");
+}
+
+void TMainForm::SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed) {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE));
+    auto load = [instance](const wchar_t* name) {
+        return static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    };
+    HBITMAP normal = load(picture);
+    HBITMAP disabled = load(greyed);
+    HIMAGELIST list = normal != nullptr && disabled != nullptr ? ImageList_Create(16, 16, ILC_COLOR32, 6, 0) : nullptr;
+    if (list != nullptr) {
+        // PBS_NORMAL, PBS_HOT, PBS_PRESSED, PBS_DISABLED, PBS_DEFAULTED, PBS_STYLUSHOT.
+        for (HBITMAP state : {normal, normal, normal, disabled, normal, normal}) {
+            ImageList_Add(list, state, nullptr);
+        }
+        BUTTON_IMAGELIST images{list, {4, 0, 4, 0}, BUTTON_IMAGELIST_ALIGN_LEFT};
+        SendMessageW(button, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&images));
+        pictures_.push_back(list);
+    }
+    // The list holds copies.
+    if (normal != nullptr) {
+        DeleteObject(normal);
+    }
+    if (disabled != nullptr) {
+        DeleteObject(disabled);
+    }
 }
 
 TLimitedEdit* TMainForm::LimitedEditOf(HWND control) const {

@@ -76,6 +76,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateMenu();
     void CreateControls();
+    void SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed);
     void OnCommand(int id, int notification, HWND control);
     // Runs a command; an error that escapes it goes to the error report.
     void RunCommand(const std::function<void()>& command);
@@ -85,7 +86,9 @@ private:
     TScaler scaler_;
     TFonts fonts_;
     HICON icon_ = nullptr;
-    HIMAGELIST pictures_ = nullptr;
+    // One list per picture button: its picture for every state but the
+    // disabled one, which shows the greyed twin.
+    std::vector<HIMAGELIST> pictures_;
     HWND lastFocus_ = nullptr;
     std::vector<TMadeControl> controls_;
     std::vector<std::unique_ptr<TLimitedEdit>> limitedEdits_;
