@@ -4,7 +4,29 @@
 
 namespace velkaro::detail {
 
+namespace {
+
+const ApproximationRow* RowAtOrAfter(char32_t codePoint) {
+    return std::lower_bound(kApproximationTable.data(), kApproximationTable.data() + kApproximationTable.size(),
+                            codePoint, [](const ApproximationRow& r, char32_t c) { return r.CodePoint < c; });
+}
+
+}  // namespace
+
 std::optional<std::string_view> MapApproximation(char32_t codePoint) {
+    // Kana and kanji, most of a Japanese list, fall in the table's widest gap
+    // around U+3000, and full-width forms after its last row; a few
+    // comparisons keep them out of the search.
+    static const char32_t kGapStart = [] {
+        const ApproximationRow* row = RowAtOrAfter(0x3000);
+        return row == kApproximationTable.data() ? char32_t{0} : (row - 1)->CodePoint;
+    }();
+    static const char32_t kGapEnd = [] {
+        const ApproximationRow* row = RowAtOrAfter(0x3000);
+        return row == kApproximationTable.data() + kApproximationTable.size() ? char32_t{0x110000} : row->CodePoint;
+    }();
+    if ((codePoint > kGapStart && codePoint < kGapEnd) || codePoint > kApproximationTable.back().CodePoint)
+        return std::nullopt;
     const auto row = std::lower_bound(kApproximationTable.begin(), kApproximationTable.end(), codePoint,
                                       [](const ApproximationRow& r, char32_t c) { return r.CodePoint < c; });
     if (row == kApproximationTable.end() || row->CodePoint != codePoint) return std::nullopt;

@@ -33,12 +33,15 @@ public:
             const CodeUnitChar c = read(text, pos);
             const std::size_t at = pos;
             pos += c.Length;
-            if (c.Valid && detail::IsCombiningAccent(c.CodePoint) && afterLetter_) {
+            if (c.Valid && detail::IsCombiningAccent(c.CodePoint) &&
+                (accentDropped_ || detail::TakesCombiningAccent(previous_))) {
                 // Dropped, so that decomposed text comes out as precomposed does.
                 Approximate(at, {});
+                accentDropped_ = true;
                 continue;
             }
-            afterLetter_ = c.Valid && detail::TakesCombiningAccent(c.CodePoint);
+            accentDropped_ = false;
+            previous_ = c.Valid ? c.CodePoint : 0;
             std::optional<std::string_view> approximation;
             if (c.Valid && c.CodePoint >= 0x80) approximation = detail::MapApproximation(c.CodePoint);
             if (c.Valid && c.CodePoint >= 0x80 && !IsRefused(c.CodePoint) && detail::MapWebText(c.CodePoint).empty() &&
@@ -99,7 +102,9 @@ private:
 
     EncodeResult result_;
     bool reportInvalid_;
-    bool afterLetter_ = false;
+    // The character before, for a combining accent that follows it.
+    char32_t previous_ = 0;
+    bool accentDropped_ = false;
     detail::SystemEncoder system_;
     std::u16string run_;
     std::vector<std::size_t> runOffsets_;  // input offset of each unit of run_
