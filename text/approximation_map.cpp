@@ -27,9 +27,9 @@ std::optional<std::string_view> MapApproximation(char32_t codePoint) {
     }();
     if ((codePoint > kGapStart && codePoint < kGapEnd) || codePoint > kApproximationTable.back().CodePoint)
         return std::nullopt;
-    const auto row = std::lower_bound(kApproximationTable.begin(), kApproximationTable.end(), codePoint,
-                                      [](const ApproximationRow& r, char32_t c) { return r.CodePoint < c; });
-    if (row == kApproximationTable.end() || row->CodePoint != codePoint) return std::nullopt;
+    const ApproximationRow* row = RowAtOrAfter(codePoint);
+    if (row == kApproximationTable.data() + kApproximationTable.size() || row->CodePoint != codePoint)
+        return std::nullopt;
     return row->Text;
 }
 
