@@ -27,7 +27,9 @@ struct CdTextCapacity {
     CdTextKindCount Titles;
     CdTextKindCount Performers;
     // The same when a writer stores a text equal to the previous track's of
-    // the same kind as a one-character TAB.
+    // the same kind (from track 2 on, and not empty) as a one-character TAB:
+    // TAB and zero, or two of each in the Japanese block, as libburn does.
+    // For a one-byte text in the Japanese block that is more, not less.
     CdTextKindCount TitlesWithRepetition;
     CdTextKindCount PerformersWithRepetition;
     // Text packs of both kinds plus the size packs; 0 when there is no text.
