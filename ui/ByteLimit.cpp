@@ -16,6 +16,12 @@ TFittedEdit FitEdit(const QString& before, const QString& after, std::size_t lim
     while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
         ++suffix;
     }
+    // A combining accent is left off after a letter only when it is encoded
+    // together with that letter, so the insertion takes the letter along.
+    if (prefix > 0 && prefix < after.size() - suffix && after[prefix].unicode() >= 0x0300 &&
+        after[prefix].unicode() <= 0x036F) {
+        --prefix;
+    }
     // Keep surrogate pairs whole inside the insertion.
     if (prefix > 0 && after[prefix - 1].isHighSurrogate()) {
         --prefix;
@@ -29,20 +35,18 @@ TFittedEdit FitEdit(const QString& before, const QString& after, std::size_t lim
     fit.Length = after.size() - prefix - suffix;
     const QString inserted = after.mid(prefix, fit.Length);
 
-    SjisString bytes = ToSjis(inserted);
+    QString fitting = WithPlainLineBreaks(inserted);
     if (singleLine) {
-        // 0x0D is never a trail byte, so a byte-wise search is safe here.
-        const auto lineBreak = bytes.find('\r');
-        if (lineBreak != SjisString::npos) {
-            bytes.resize(lineBreak);
+        for (qsizetype i = 0; i < fitting.size(); ++i) {
+            if (fitting[i] == QLatin1Char('\r') || fitting[i] == QLatin1Char('\n')) {
+                fitting.truncate(i);
+                break;
+            }
         }
     }
     const std::size_t kept = SjisByteCount(after.left(prefix)) + SjisByteCount(after.right(suffix));
     const std::size_t room = kept < limit ? limit - kept : 0;
-    if (bytes.size() > room) {
-        bytes = CutToBytes(bytes, room);
-    }
-    fit.Inserted = FromSjis(bytes);
+    fit.Inserted = FromSjis(ToSjisWithin(fitting, room));
 
     fit.NeedsFix = fit.Inserted != WithPlainLineBreaks(inserted);
     return fit;

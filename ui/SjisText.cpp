@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <vector>
+
 #include "text/codec.h"
 
 namespace velkaro {
@@ -48,6 +50,36 @@ SjisString CutToBytes(const SjisString& text, std::size_t maxBytes) {
         end += width;
     }
     return text.substr(0, end);
+}
+
+SjisString ToSjisWithin(const QString& text, std::size_t maxBytes) {
+    SjisString whole = ToSjis(text);
+    if (whole.size() <= maxBytes) {
+        return whole;
+    }
+    // Where each character ends; a surrogate pair is one character.
+    std::vector<qsizetype> ends;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())) {
+            ends.push_back(i + 1);
+        }
+    }
+    // The byte count grows with the head, so a binary search finds the
+    // longest head that fits: the first `low` characters fit, `high` do not.
+    std::size_t low = 0;
+    std::size_t high = ends.size();
+    SjisString fits;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        SjisString head = ToSjis(text.left(ends[middle - 1]));
+        if (head.size() <= maxBytes) {
+            low = middle;
+            fits = std::move(head);
+        } else {
+            high = middle;
+        }
+    }
+    return fits;
 }
 
 QString DecodeTextFile(const QByteArray& bytes) {

@@ -28,6 +28,11 @@ std::size_t SjisByteCount(const QString& text);
 // character boundary and not between the CR and the LF of a line break.
 SjisString CutToBytes(const SjisString& text, std::size_t maxBytes);
 
+// ToSjis of the longest head of `text` that fits in `maxBytes`, taken in
+// whole characters of `text`: one that comes out longer, such as ß as "ss",
+// is kept whole or left out, never cut in half.
+SjisString ToSjisWithin(const QString& text, std::size_t maxBytes);
+
 // A text file as dropped by the user: UTF-8 with or without a byte-order
 // mark, UTF-16 with one, anything else is taken as code page 932.
 QString DecodeTextFile(const QByteArray& bytes);
