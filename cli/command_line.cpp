@@ -24,10 +24,16 @@ INPUT is a file, or standard input when absent or "-".
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
                               one was written in full
+      --check                 write nothing; print the CD-TEXT packs the
+                              result needs (of the 255 a disc holds), its
+                              text bytes and its tracks (of 99)
   -h, --help                  show this help
   -V, --version               show the version
 
-Characters that code page 932 lacks become "?", with a warning.
+Characters that code page 932 lacks become their nearest text (e for
+e-acute, ss for sharp s, << for a guillemet) or else "?", with a warning.
+A result that needs more CD-TEXT packs or tracks than a disc holds gets a
+warning too; the file is still written.
 Exit status: 0 written, 1 the output could not be written,
 2 bad input or options (nothing written).
 
@@ -101,6 +107,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.Japanese = true;
         } else if (isFlag("", "--all-set")) {
             commandLine.AllSet = true;
+        } else if (isFlag("", "--check")) {
+            commandLine.Check = true;
         } else if (name == "--input-encoding") {
             commandLine.Encoding = ParseEncoding(takeValue());
         } else if (name == "-o" || name == "--output") {

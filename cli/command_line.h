@@ -15,6 +15,8 @@ struct CommandLine {
     bool Version = false;
     bool Japanese = false;
     bool AllSet = false;
+    // Print the CD-TEXT count instead of writing the file.
+    bool Check = false;
     std::string Title;
     std::string Artist;
     std::string NumberSeparator = ".";

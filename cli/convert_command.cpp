@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/capacity_report.h"
 #include "cli/command_line.h"
 #include "cli/input_text.h"
 #include "cli/platform.h"
@@ -154,6 +155,12 @@ int RunConvert(const std::vector<std::string>& arguments) {
     } catch (const InputError& error) {
         Report(error.what());
         return kExitBadInput;
+    }
+    const CdTextCapacity capacity = CountFileText(fileText);
+    for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
+    if (commandLine.Check) {
+        std::fputs(CapacityReport(capacity).c_str(), stdout);
+        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
     return WriteOutput(commandLine, fileText);
 }

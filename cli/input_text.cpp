@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cli/character_warning.h"
 #include "text/codec.h"
 
 namespace velkaro::cli {
@@ -70,12 +71,10 @@ InputText ReadInputText(std::string&& inputBytes, InputEncoding encoding, std::s
                          ", column " + std::to_string(where.Column) +
                          "); for code page 932 input use --input-encoding cp932");
     }
-    if (result.ReplacedCount > 0) {
-        const TextPosition where = PositionOfOffset(bytes, result.FirstReplacedOffset);
-        input.Warning = Plural(result.ReplacedCount, "character") + " of " + std::string(name) +
-                        " not in code page 932 written as '?', the first at line " + std::to_string(where.Line) +
-                        ", column " + std::to_string(where.Column);
-    }
+    input.Warning = CharacterWarning(result, name, [bytes](std::size_t offset) {
+        const TextPosition where = PositionOfOffset(bytes, offset);
+        return "line " + std::to_string(where.Line) + ", column " + std::to_string(where.Column);
+    });
     input.Text = std::move(result.Text);
     return input;
 }
@@ -93,11 +92,9 @@ SjisString EncodeOptionText(std::string_view option, std::string_view value, std
     if (result.Text.size() > maxBytes)
         throw InputError(std::string(option) + " is " + Plural(result.Text.size(), "byte") +
                          " long in code page 932; at most " + std::to_string(maxBytes) + " are allowed");
-    if (result.ReplacedCount > 0) {
-        const TextPosition where = PositionOfOffset(value, result.FirstReplacedOffset);
-        warning = Plural(result.ReplacedCount, "character") + " of " + std::string(option) +
-                  " not in code page 932 written as '?', the first at column " + std::to_string(where.Column);
-    }
+    warning = CharacterWarning(result, option, [value](std::size_t offset) {
+        return "column " + std::to_string(PositionOfOffset(value, offset).Column);
+    });
     return std::move(result.Text);
 }
 

@@ -17,7 +17,7 @@ public:
 
 struct InputText {
     SjisString Text;
-    // A warning about characters written as '?', when there were any.
+    // A warning about characters code page 932 lacks, when there were any.
     std::optional<std::string> Warning;
 };
 

@@ -24,6 +24,8 @@ void CheckEncoded(const velkaro::EncodeResult& result, std::size_t inputUnits) {
         if (text[i] == '\n') Check(i > 0 && text[i - 1] == '\r', "an LF follows a CR");
     }
     if (result.ReplacedCount > 0) Check(result.FirstReplacedOffset < inputUnits, "replacement offset inside input");
+    if (result.ApproximatedCount > 0)
+        Check(result.FirstApproximatedOffset < inputUnits, "approximation offset inside input");
     if (result.FirstInvalidOffset) Check(result.ReplacedCount > 0, "invalid input counts as replaced");
 }
 

@@ -8,6 +8,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/cdtext.h"
+#include "core/cdtext_capacity.h"
 #include "core/converter.h"
 #include "core/sjis.h"
 #include "fuzz/cp932_text.h"
@@ -110,5 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         CheckTidy(line);
     }
     for (const SjisString& line : SplitLines(input)) CheckTidy(line);
+
+    // Both kinds are there, with the disc's texts: 1 pack each at least.
+    const CdTextCapacity capacity = CountCdTextPacks(result.Lines);
+    Check(capacity.Packs >= 2 + kCdTextSizePacks, "a result needs a pack per kind and the size packs");
+    // (A TAB and its two zero bytes in the Japanese block outweigh a repeated
+    // one-byte text, so repetition may need more packs, as libburn writes it.)
+    Check(capacity.PacksWithRepetition >= 2 + kCdTextSizePacks, "repetition keeps a pack per kind");
+    Check(capacity.Packs * kCdTextBytesPerPack >= capacity.TextBytes, "the packs hold the text bytes");
+    std::size_t lastTrack = 0;
+    const std::vector<SjisString> working = SplitLines(english ? folded : input);
+    for (std::size_t k = 0; k < working.size(); ++k)
+        if (!working[k].empty()) lastTrack = k + 1;
+    Check(capacity.Tracks == lastTrack, "the last non-empty line is the last track");
     return 0;
 }

@@ -17,6 +17,13 @@ struct EncodeResult {
     // Offset of the first replaced character in the input's code units
     // (UTF-16 units or UTF-8 bytes); meaningful when ReplacedCount > 0.
     std::size_t FirstReplacedOffset = 0;
+    // Characters code page 932 lacks, written as the closest text it has
+    // (é as "e", ß as "ss", a thin space as a blank) or, for an invisible
+    // one or a combining accent after a letter, left out.
+    std::size_t ApproximatedCount = 0;
+    // Offset of the first of them, in the same units; meaningful when
+    // ApproximatedCount > 0.
+    std::size_t FirstApproximatedOffset = 0;
     // UTF-8 input only: offset of the first invalid byte, if any. Such a
     // sequence is encoded as '?' and counted in ReplacedCount as well.
     std::optional<std::size_t> FirstInvalidOffset;

@@ -1,6 +1,9 @@
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "text/approximation_map.h"
 #include "text/codec.h"
 #include "text/system_cp932.h"
 #include "text/utf.h"
@@ -30,7 +33,19 @@ public:
             const CodeUnitChar c = read(text, pos);
             const std::size_t at = pos;
             pos += c.Length;
-            if (c.Valid && c.CodePoint >= 0x80 && !IsRefused(c.CodePoint) && detail::MapWebText(c.CodePoint).empty()) {
+            if (c.Valid && detail::IsCombiningAccent(c.CodePoint) &&
+                (accentDropped_ || detail::TakesCombiningAccent(previous_))) {
+                // Dropped, so that decomposed text comes out as precomposed does.
+                Approximate(at, {});
+                accentDropped_ = true;
+                continue;
+            }
+            accentDropped_ = false;
+            previous_ = c.Valid ? c.CodePoint : 0;
+            std::optional<std::string_view> approximation;
+            if (c.Valid && c.CodePoint >= 0x80) approximation = detail::MapApproximation(c.CodePoint);
+            if (c.Valid && c.CodePoint >= 0x80 && !IsRefused(c.CodePoint) && detail::MapWebText(c.CodePoint).empty() &&
+                !approximation) {
                 // Batched, so the system converts long runs in one call.
                 runOffsets_.push_back(at);
                 if (c.CodePoint >= 0x10000) runOffsets_.push_back(at);
@@ -52,6 +67,8 @@ public:
                 result_.Text += static_cast<char>(c.CodePoint);
             } else if (const std::string_view mapped = detail::MapWebText(c.CodePoint); !mapped.empty()) {
                 result_.Text += mapped;
+            } else if (approximation) {
+                Approximate(at, *approximation);
             } else {
                 Replace(at);
             }
@@ -64,6 +81,11 @@ private:
     void Replace(std::size_t offset) {
         if (result_.ReplacedCount++ == 0) result_.FirstReplacedOffset = offset;
         result_.Text += '?';
+    }
+
+    void Approximate(std::size_t offset, std::string_view text) {
+        if (result_.ApproximatedCount++ == 0) result_.FirstApproximatedOffset = offset;
+        result_.Text += text;
     }
 
     void Flush() {
@@ -80,6 +102,9 @@ private:
 
     EncodeResult result_;
     bool reportInvalid_;
+    // The character before, for a combining accent that follows it.
+    char32_t previous_ = 0;
+    bool accentDropped_ = false;
     detail::SystemEncoder system_;
     std::u16string run_;
     std::vector<std::size_t> runOffsets_;  // input offset of each unit of run_

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The system's code page 932 table: glibc iconv on the desktop, the Win32
-// code page functions on Windows. Line breaks, NULs, ASCII and the web-text
+// code page functions on Windows. Line breaks, NULs, ASCII, the web-text
 // characters never reach it; the portable codec handles those.
 namespace velkaro::detail {
 

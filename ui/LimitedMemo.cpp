@@ -63,7 +63,7 @@ void TLimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
 }
 
 void TLimitedMemo::ReplaceTextAsUser(const QString& text) {
-    const QString fitting = FromSjis(CutToBytes(ToSjis(text), byteLimit_));
+    const QString fitting = FromSjis(ToSjisWithin(text, byteLimit_));
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(fitting);

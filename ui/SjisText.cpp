@@ -31,6 +31,10 @@ std::size_t SjisByteCount(const QString& text) {
     return ToSjis(text).size();
 }
 
+SjisString ToSjisWithin(const QString& text, std::size_t maxBytes) {
+    return EncodeControlTextWithin(Utf16View(text), maxBytes);
+}
+
 QString DecodeTextFile(const QByteArray& bytes) {
     return QString::fromStdU16String(
         DecodeDroppedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));

@@ -136,12 +136,22 @@ TEST_F(ConvertProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
     EXPECT_EQ(test::ReadFileBytes(target), toStdout.Out);
 }
 
-TEST_F(ConvertProgram, ReplacedCharactersAreAWarning) {
+TEST_F(ConvertProgram, ApproximatedAndReplacedCharactersAreWarnedApart) {
     const ProgramRun run = Run({Fixture("not_in_cp932.txt")});
     EXPECT_EQ(run.ExitStatus, 0);
-    EXPECT_EQ(run.Out, "[EN]\r\n" + kDefaultDisc + "01M=Intro\r\n01A=Band\r\n02M=Caf?\r\n02A=?n?code\r\n");
-    EXPECT_NE(run.Err.find("3 characters"), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("line 2, column 7"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out, "[EN]\r\n" + kDefaultDisc +
+                           "01M=Intro\r\n01A=Band\r\n02M=Cafe\r\n02A=Unicode\r\n03M=?\r\n03A=Band\r\n");
+    EXPECT_NE(run.Err.find("3 approximated"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("first at line 2, column 7"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("1 written as '?', the first at line 3, column 4"), std::string::npos) << run.Err;
+}
+
+TEST_F(ConvertProgram, ApproximatedOptionTextIsWarned) {
+    const ProgramRun run = Run({"-t", Utf8(u8"Stra\u00DFe"), Fixture("worked_example.txt")});
+    EXPECT_EQ(run.ExitStatus, 0);
+    EXPECT_NE(run.Out.find("00M=Strasse\r\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Err.find("1 character of --title not in code page 932 approximated"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("column 5"), std::string::npos) << run.Err;
 }
 
 struct BadInputCase {
@@ -244,8 +254,80 @@ TEST_F(ConvertProgram, VersionAndHelp) {
 
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    for (const char* part : {"Usage: velkaro-convert [OPTIONS] [INPUT]", "--artist-separator", "Example:"})
+    for (const char* part : {"Usage: velkaro-convert [OPTIONS] [INPUT]", "--artist-separator", "--check", "Example:"})
         EXPECT_NE(help.Out.find(part), std::string::npos) << part;
+}
+
+// A list of `tracks` lines "k. title / artist" whose titles and artists are
+// `bytes` long and differ from track to track.
+std::string TrackList(std::size_t tracks, std::size_t bytes) {
+    std::string list;
+    for (std::size_t k = 1; k <= tracks; ++k) {
+        const std::string number = std::to_string(k);
+        list += number + ". " + number + std::string(bytes - number.size(), 't') + " / " + number +
+                std::string(bytes - number.size(), 'p') + "\n";
+    }
+    return list;
+}
+
+struct CapacityCase {
+    const char* name;
+    std::size_t tracks;
+    std::size_t bytes;
+    std::string discArtist;
+    // What --check prints first.
+    std::string packs;
+    bool tooManyPacks;
+};
+
+class WarnsOfCapacity : public ConvertProgram, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(WarnsOfCapacity, AndStillWritesTheFile) {
+    const CapacityCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, TrackList(row.tracks, row.bytes));
+    const std::filesystem::path target = Scratch("disc.txt");
+
+    const ProgramRun run = Run({"-a", row.discArtist, "-o", PathText(target), PathText(input)});
+    EXPECT_EQ(run.ExitStatus, 0);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(run.Err.find("packs, more than the 255 a disc holds") != std::string::npos, row.tooManyPacks) << run.Err;
+    EXPECT_EQ(run.Err.find(std::to_string(row.tracks) + " tracks, more than the 99 a disc holds") != std::string::npos,
+              row.tracks > 99)
+        << run.Err;
+
+    const std::filesystem::path untouched = Scratch("untouched.txt");
+    const ProgramRun check = Run({"--check", "-a", row.discArtist, "-o", PathText(untouched), PathText(input)});
+    EXPECT_EQ(check.ExitStatus, 0);
+    EXPECT_EQ(check.Out.rfind("CD-TEXT packs: " + row.packs + " of 255", 0), 0u) << check.Out;
+    EXPECT_NE(check.Out.find("tracks: " + std::to_string(row.tracks) + " of 99"), std::string::npos) << check.Out;
+    EXPECT_FALSE(std::filesystem::exists(untouched));
+}
+
+// Titles and artists of 11 bytes fill a 12-byte pack each with their
+// terminator: 125 tracks and the disc's empty texts need 126 packs per kind,
+// and a 12-byte disc artist one pack more.
+INSTANTIATE_TEST_SUITE_P(Cli, WarnsOfCapacity,
+                         ::testing::Values(CapacityCase{"At255Packs", 125, 11, "", "255", false},
+                                           CapacityCase{"At256Packs", 125, 11, "ABCDEFGHIJKL", "256", true},
+                                           // 1 + 99 * 4 and 1 + 100 * 4 bytes: 34 packs per kind.
+                                           CapacityCase{"NinetyNineTracks", 99, 3, "", "71", false},
+                                           CapacityCase{"HundredTracks", 100, 3, "", "71", false}),
+                         velkaro::testing::CaseName());
+
+TEST_F(ConvertProgram, CapacityWarningSaysWhatRepetitionNeeds) {
+    // Titles "1" to "200": 1 + 9 * 2 + 90 * 3 + 101 * 4 = 693 bytes, 58 packs.
+    // Every track carries the 13-byte disc artist: 14 + 200 * 14 bytes, 235
+    // packs; repeated as a TAB, 14 + 14 + 199 * 2 bytes, 36 packs.
+    std::string list;
+    for (int k = 1; k <= 200; ++k) list += std::to_string(k) + ". " + std::to_string(k) + "\n";
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, list);
+    const ProgramRun run = Run({"--all-set", "-a", "The Band Name", "--check", PathText(input)});
+    EXPECT_EQ(run.ExitStatus, 0);
+    EXPECT_NE(run.Err.find("the CD-TEXT needs 296 packs"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("as a TAB needs 97"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("200 tracks"), std::string::npos) << run.Err;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void ExpectEncodes(const EncodeCase& row) {
     const EncodeResult fromUtf16 = EncodeUtf16(row.text);
     EXPECT_EQ(fromUtf16.Text, row.expected);
     EXPECT_EQ(fromUtf16.ReplacedCount, 0u);
+    EXPECT_EQ(fromUtf16.ApproximatedCount, 0u);
 
     const std::string utf8 = Utf8(std::u16string_view(row.text));
     const EncodeResult fromUtf8 = EncodeUtf8(utf8);
@@ -88,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Codec, LineBreaks,
                          velkaro::testing::CaseName());
 
 TEST(Replacement, CountsAndLocatesCharactersCodePage932Lacks) {
-    // é is no code page 932 character; the emoji is one character in two units.
-    const EncodeResult result = EncodeUtf16(u"ab\u00E9\U0001F600\u66F2");
+    // Hangul has no code page 932 character; the emoji is one character in two units.
+    const EncodeResult result = EncodeUtf16(u"ab\uAC00\U0001F600\u66F2");
     EXPECT_EQ(result.Text, "ab??\x8B\xC8");
     EXPECT_EQ(result.ReplacedCount, 2u);
     EXPECT_EQ(result.FirstReplacedOffset, 2u);
@@ -97,7 +98,7 @@ TEST(Replacement, CountsAndLocatesCharactersCodePage932Lacks) {
 }
 
 TEST(Replacement, OffsetsAreUtf8BytesForUtf8Input) {
-    const EncodeResult result = EncodeUtf8(Utf8(u8"曲名\u00E9x\U0001F600"));
+    const EncodeResult result = EncodeUtf8(Utf8(u8"曲名\uAC00x\U0001F600"));
     EXPECT_EQ(result.Text, "\x8B\xC8\x96\xBC?x?");
     EXPECT_EQ(result.ReplacedCount, 2u);
     EXPECT_EQ(result.FirstReplacedOffset, 6u);
@@ -105,7 +106,7 @@ TEST(Replacement, OffsetsAreUtf8BytesForUtf8Input) {
 
 TEST(Replacement, InsideARunOfDoubleByteTextKeepsTheRest) {
     // The run goes to the system in one piece; the failure must not cut it short.
-    const EncodeResult result = EncodeUtf16(u"\u66F2\u00E9\u540D\u00E8\u30BD");
+    const EncodeResult result = EncodeUtf16(u"\u66F2\uAC00\u540D\uAC01\u30BD");
     EXPECT_EQ(result.Text, "\x8B\xC8?\x96\xBC?\x83\x5C");
     EXPECT_EQ(result.ReplacedCount, 2u);
     EXPECT_EQ(result.FirstReplacedOffset, 1u);

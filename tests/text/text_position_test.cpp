@@ -25,10 +25,12 @@ TEST(PositionOfOffset, ColumnsCountCharactersNotCodeUnits) {
 }
 
 TEST(PositionOfOffset, AgreesWithTheEncodersOffset) {
-    const std::string text = Utf8(u8"1. Song\n2. Caf\u00E9\n");
+    const std::string text = Utf8(u8"1. Song\n2. Caf\u00E9 \uAC00\n");
     const EncodeResult result = EncodeUtf8(text);
     ASSERT_EQ(result.ReplacedCount, 1u);
-    ExpectPosition(PositionOfOffset(std::string_view(text), result.FirstReplacedOffset), 2, 7);
+    ASSERT_EQ(result.ApproximatedCount, 1u);
+    ExpectPosition(PositionOfOffset(std::string_view(text), result.FirstApproximatedOffset), 2, 7);
+    ExpectPosition(PositionOfOffset(std::string_view(text), result.FirstReplacedOffset), 2, 9);
 }
 
 }  // namespace

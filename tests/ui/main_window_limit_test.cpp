@@ -91,6 +91,12 @@ TEST_P(ByteLimitTest, DroppedTextIsCutAtACharacterBoundary) {
     EXPECT_FALSE(text.contains(QStringLiteral(u"あ")));
 }
 
+TEST_P(ByteLimitTest, CharacterThatComesOutLongerIsLeftOutWholeAcrossTheLimit) {
+    // ß is written as "ss": one byte is left, and half of it is no answer.
+    Commit(control, QStringLiteral(u"\u00DF"));
+    EXPECT_EQ(TextOf(control), filled);
+}
+
 TEST_P(ByteLimitTest, ReplacingASelectionFreesItsBytes) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->selectAll();
@@ -106,6 +112,36 @@ INSTANTIATE_TEST_SUITE_P(Controls, ByteLimitTest,
                                            LimitCase{"TitleEdit", 256}, LimitCase{"ArtistEdit", 256},
                                            LimitCase{"TitleQuotationEdit", 2}, LimitCase{"ArtistQuotationEdit", 2}),
                          velkaro::testing::CaseName());
+
+TEST_F(MainWindowTest, SeparatorTakesSharpSAsItsTwoBytes) {
+    form->ArtistQuotationEdit->clear();
+    Commit(form->ArtistQuotationEdit, QStringLiteral(u"\u00DF"));
+    EXPECT_EQ(form->ArtistQuotationEdit->text(), QStringLiteral("ss"));
+    Commit(form->ArtistQuotationEdit, QStringLiteral(u"\u00E9"));
+    EXPECT_EQ(form->ArtistQuotationEdit->text(), QStringLiteral("ss"));
+
+    form->TitleQuotationEdit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"-\u00DF"));
+    QTest::keyClick(form->TitleQuotationEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->TitleQuotationEdit->text(), QStringLiteral("-"));
+}
+
+TEST_F(MainWindowTest, PasteAtTheInputLimitKeepsAnApproximationWhole) {
+    const QString filled(10238, QLatin1Char('a'));
+    Commit(form->BeforeMemo, filled);
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"\u00E9\u00DF\u00E9"));
+    QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), filled + QStringLiteral("e"));
+}
+
+TEST_F(MainWindowTest, CombiningAccentTypedAfterItsLetterIsLeftOff) {
+    for (QWidget* control : {static_cast<QWidget*>(form->TitleEdit), static_cast<QWidget*>(form->BeforeMemo)}) {
+        Commit(control, QStringLiteral("Bjo"));
+        Commit(control, QStringLiteral(u"\u0308"));
+        Commit(control, QStringLiteral("rk"));
+        EXPECT_EQ(TextOf(control), QStringLiteral("Bjork"));
+    }
+}
 
 TEST_F(MainWindowTest, LineBreakAtTheLimitIsNotSplit) {
     const QString filled(10239, QLatin1Char('a'));
@@ -183,7 +219,14 @@ INSTANTIATE_TEST_SUITE_P(Characters, MappingTest,
                                            MappingCase{"Hangul", u"\uD55C", u"?"},
                                            MappingCase{"CircledDigit", u"\u2460", u"\u2460"},
                                            MappingCase{"HalfWidthKatakana", u"\uFF71\uFF72", u"\uFF71\uFF72"},
-                                           MappingCase{"Backslash", u"a\\b", u"a\\b"}),
+                                           MappingCase{"Backslash", u"a\\b", u"a\\b"},
+                                           MappingCase{"AccentedLetters", u"Beyonc\u00E9 / Mot\u00F6rhead",
+                                                       u"Beyonce / Motorhead"},
+                                           MappingCase{"SharpSLengthens", u"Stra\u00DFe", u"Strasse"},
+                                           MappingCase{"Guillemets", u"\u00ABJazz\u00BB", u"<<Jazz>>"},
+                                           MappingCase{"DecomposedAccent", u"Bjo\u0308rk", u"Bjork"},
+                                           MappingCase{"ThinSpace", u"a\u2009b", u"a b"},
+                                           MappingCase{"GreekKept", u"\u03A3\u00E9", u"\u03A3e"}),
                          velkaro::testing::CaseName());
 
 struct FileCase {

@@ -2,12 +2,13 @@
 // two-byte code page 932 sequence, one line each, so that the Windows build
 // (WideCharToMultiByte under Wine) and the Linux build (iconv) can be
 // compared byte for byte by tools/test-windows.
-//   E <code point> <bytes> [replaced]
+//   E <code point> <bytes> [replaced] [approximated]
 //   D <bytes> <UTF-16 units>
 // Then the same characters in runs, which the codec hands to the system in
 // one call and which must fail over to single characters alike:
-//   R <first code unit> <bytes> <replaced count> <first replaced offset>   (UTF-16 input)
-//   U <first code unit> <bytes> <replaced count> <first replaced offset>   (UTF-8 input)
+//   R <first code unit> <bytes> <replaced count> <first replaced offset>
+//     <approximated count> <first approximated offset>   (UTF-16 input)
+//   U ... the same for UTF-8 input
 //   S <lead byte> <UTF-16 units>   (the lead byte before every trail byte)
 #include <cstdio>
 #include <fstream>
@@ -45,7 +46,8 @@ void Encode(std::ostream& out, std::u16string_view text, unsigned long codePoint
     const velkaro::EncodeResult result = velkaro::EncodeUtf16(text);
     char label[16];
     std::snprintf(label, sizeof label, "E %04lX ", codePoint);
-    out << label << Hex(result.Text) << (result.ReplacedCount ? " replaced" : "") << '\n';
+    out << label << Hex(result.Text) << (result.ReplacedCount ? " replaced" : "")
+        << (result.ApproximatedCount ? " approximated" : "") << '\n';
 }
 
 void Decode(std::ostream& out, std::string_view bytes)
@@ -58,7 +60,8 @@ void EncodeRun(std::ostream& out, char kind, unsigned long first, const velkaro:
     char label[16];
     std::snprintf(label, sizeof label, "%c %04lX ", kind, first);
     out << label << Hex(result.Text) << ' ' << result.ReplacedCount << ' '
-        << (result.ReplacedCount ? result.FirstReplacedOffset : 0) << '\n';
+        << (result.ReplacedCount ? result.FirstReplacedOffset : 0) << ' ' << result.ApproximatedCount << ' '
+        << (result.ApproximatedCount ? result.FirstApproximatedOffset : 0) << '\n';
 }
 
 std::string Utf8(std::u16string_view units)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/codec.h"
+
+namespace velkaro::cli {
+
+// How a position in the encoded text reads in a message: "line 2, column 7"
+// for INPUT, "column 7" for an option.
+using DescribeOffset = std::function<std::string(std::size_t offset)>;
+
+// The warning about characters of `name` that code page 932 lacks: how many
+// were written as their closest text and how many as '?', and where the
+// first of each is. Nothing when there were none.
+std::optional<std::string> CharacterWarning(const EncodeResult& result, std::string_view name,
+                                            const DescribeOffset& describe);
+
+}  // namespace velkaro::cli
