@@ -11,7 +11,7 @@ constexpr FontColor kBlack{0, 0, 0, true};
 // Both links start blue; from their first drawing on they take the browser's colours.
 constexpr FontColor kLinkBlue{0, 0, 255, true};
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlDesign kControls[] = {
     Control("GroupBox1", GroupBox, {16, 8, 329, 225}, u"", kWindowFont),
     Control("Label1", Label, {56, 32, 215, 16}, u"Velkaro",
      Font(kMinchoFamily, 16, true, false, kNavy, FontCharSet::Western), -1, 0, "GroupBox1"),
@@ -33,7 +33,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> AboutFormControls() {
+std::span<const ControlDesign> AboutFormControls() {
     return kControls;
 }
 

@@ -12,7 +12,7 @@ constexpr std::size_t kQuotationByteLimit = 2;
 
 using enum ControlKind;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlDesign kControls[] = {
     Control("BeforeMemo", Memo, {8, 160, 297, 321}, u"", kWindowFont, 0, kMemoByteLimit),
     Control("AfterMemo", Memo, {320, 160, 297, 321}, u"", kWindowFont, 1, kMemoByteLimit),
     Control("ConvertButton", PictureButton, {272, 488, 81, 33}, u"変換", kWindowFont, 2),
@@ -37,7 +37,7 @@ constexpr ControlSpec kControls[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> MainFormControls() {
+std::span<const ControlDesign> MainFormControls() {
     return kControls;
 }
 

@@ -3,13 +3,13 @@
 #include <span>
 #include <string_view>
 
-#include "forms/control_spec.h"
+#include "forms/control_design.h"
 
 namespace velkaro {
 
 // The main window as designed, at 96 DPI: every control and label, in tab
 // order first and then the labels. Both front ends build the window from it.
-std::span<const ControlSpec> MainFormControls();
+std::span<const ControlDesign> MainFormControls();
 
 inline constexpr int kMainFormClientWidth = 626;
 inline constexpr int kMainFormClientHeight = 527;

@@ -25,28 +25,28 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const velkaro::ControlSpec& Spec(const char* name)
+const velkaro::ControlDesign& Design(const char* name)
 {
     return velkaro::FindControl(velkaro::AboutFormControls(), name);
 }
 
 QString DesignedText(const char* name)
 {
-    return ToQString(Spec(name).Text);
+    return ToQString(Design(name).Text);
 }
 
 QPoint Position(const char* name)
 {
-    return QPoint(Spec(name).Place.Left, Spec(name).Place.Top);
+    return QPoint(Design(name).Place.Left, Design(name).Place.Top);
 }
 
 QRect Geometry(const char* name)
 {
-    const velkaro::Bounds place = Spec(name).Place;
+    const velkaro::Bounds place = Design(name).Place;
     return QRect(place.Left, place.Top, place.Width, place.Height);
 }
 
-QFont FontOf(const velkaro::FontSpec& font)
+QFont FontOf(const velkaro::FontDesign& font)
 {
     QFont designed(ToQString(font.Family));
     designed.setPixelSize(font.Pixels);
@@ -57,12 +57,12 @@ QFont FontOf(const velkaro::FontSpec& font)
 
 QFont DesignedFont(const char* name)
 {
-    return FontOf(Spec(name).Font);
+    return FontOf(Design(name).Font);
 }
 
 QColor DesignedColor(const char* name)
 {
-    const velkaro::FontColor& color = Spec(name).Font.Color;
+    const velkaro::FontColor& color = Design(name).Font.Color;
     return QColor(color.Red, color.Green, color.Blue);
 }
 

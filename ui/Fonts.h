@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "forms/control_spec.h"
+#include "forms/control_design.h"
 
 namespace velkaro {
 

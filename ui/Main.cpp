@@ -34,12 +34,12 @@ namespace velkaro {
 
 namespace {
 
-const ControlSpec& Spec(const char* name) {
+const ControlDesign& Design(const char* name) {
     return FindControl(MainFormControls(), name);
 }
 
 QString DesignedText(const char* name) {
-    return ToQString(Spec(name).Text);
+    return ToQString(Design(name).Text);
 }
 
 QStringList SaveFilterCaptions() {
@@ -60,7 +60,7 @@ T* Named(T* widget, const char* name) {
 
 // Positions and sizes in pixels of the parent, as designed.
 void Place(QWidget* widget) {
-    const Bounds place = Spec(widget->objectName().toLatin1().constData()).Place;
+    const Bounds place = Design(widget->objectName().toLatin1().constData()).Place;
     widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
 }
 
@@ -110,14 +110,14 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::CreateControls(QWidget* client) {
-    BeforeMemo = Named(new TLimitedMemo(Spec("BeforeMemo").ByteLimit, client), "BeforeMemo");
-    AfterMemo = Named(new TLimitedMemo(Spec("AfterMemo").ByteLimit, client), "AfterMemo");
+    BeforeMemo = Named(new TLimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
+    AfterMemo = Named(new TLimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
     ConvertButton = Named(
         new QPushButton(ButtonIcon(TButtonPicture::Convert), DesignedText("ConvertButton"), client), "ConvertButton");
     ArtistQuotationEdit =
-        Named(new TLimitedEdit(Spec("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
-    TitleEdit = Named(new TLimitedEdit(Spec("TitleEdit").ByteLimit, client), "TitleEdit");
-    ArtistEdit = Named(new TLimitedEdit(Spec("ArtistEdit").ByteLimit, client), "ArtistEdit");
+        Named(new TLimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
+    TitleEdit = Named(new TLimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
+    ArtistEdit = Named(new TLimitedEdit(Design("ArtistEdit").ByteLimit, client), "ArtistEdit");
     BitBtn1 = Named(new QPushButton(ButtonIcon(TButtonPicture::Save), DesignedText("BitBtn1"), client), "BitBtn1");
     LanguageRadioGroup = Named(new QGroupBox(DesignedText("LanguageRadioGroup"), client), "LanguageRadioGroup");
     LanguageEnglishRadio =
@@ -127,7 +127,7 @@ void TMainForm::CreateControls(QWidget* client) {
     AllSetCheckBox = Named(new QCheckBox(DesignedText("AllSetCheckBox"), client), "AllSetCheckBox");
     BitBtn2 = Named(new QPushButton(ButtonIcon(TButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
     TitleQuotationEdit =
-        Named(new TLimitedEdit(Spec("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
+        Named(new TLimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
     Label2 = Named(new QLabel(DesignedText("Label2"), client), "Label2");
     Label3 = Named(new QLabel(DesignedText("Label3"), client), "Label3");
     Label6 = Named(new QLabel(DesignedText("Label6"), client), "Label6");
@@ -140,7 +140,7 @@ void TMainForm::CreateControls(QWidget* client) {
              LanguageRadioGroup, LanguageEnglishRadio, LanguageJapaneseRadio, AllSetCheckBox, BitBtn2,
              TitleQuotationEdit, Label2, Label3, Label6, Label1, Label4, Label5}) {
         Place(control);
-        if (Spec(control->objectName().toLatin1().constData()).Font.Bold) {
+        if (Design(control->objectName().toLatin1().constData()).Font.Bold) {
             control->setFont(BoldFont(WindowFont()));
         }
     }

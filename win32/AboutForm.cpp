@@ -69,14 +69,14 @@ TAboutForm::~TAboutForm() {
 void TAboutForm::CreateControls(LinkPlatform& platform) {
     controls_ = MakeControls(handle_, AboutFormControls(), kFirstControlId, scaler_, fonts_);
     for (const TMadeControl& control : controls_) {
-        const ControlSpec& spec = *control.Spec;
-        if (spec.Kind == ControlKind::Label || spec.Kind == ControlKind::LinkLabel) {
-            FitToCaption(control.Handle, fonts_.Get(spec.Font));
+        const ControlDesign& design = *control.Design;
+        if (design.Kind == ControlKind::Label || design.Kind == ControlKind::LinkLabel) {
+            FitToCaption(control.Handle, fonts_.Get(design.Font));
         }
-        if (spec.Kind == ControlKind::LinkLabel) {
-            FontSpec plain = spec.Font;
+        if (design.Kind == ControlKind::LinkLabel) {
+            FontDesign plain = design.Font;
             plain.Underline = false;
-            FontSpec underlined = spec.Font;
+            FontDesign underlined = design.Font;
             underlined.Underline = true;
             links_.push_back(
                 std::make_unique<THTLabel>(control.Handle, fonts_.Get(plain), fonts_.Get(underlined), platform));
@@ -143,8 +143,8 @@ LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto dc = reinterpret_cast<HDC>(wParam);
         const auto control = reinterpret_cast<HWND>(lParam);
         for (const TMadeControl& made : controls_) {
-            if (made.Handle == control && made.Spec->Font.Color.Given) {
-                const FontColor color = made.Spec->Font.Color;
+            if (made.Handle == control && made.Design->Font.Color.Given) {
+                const FontColor color = made.Design->Font.Color;
                 SetTextColor(dc, RGB(color.Red, color.Green, color.Blue));
             }
         }

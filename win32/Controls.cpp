@@ -42,12 +42,12 @@ TWindowKind KindOf(ControlKind kind) {
 
 // Controls in tab order first, each frame before the controls it holds;
 // then the rest in table order.
-std::vector<const ControlSpec*> CreationOrder(std::span<const ControlSpec> rows) {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& row : rows) {
+std::vector<const ControlDesign*> CreationOrder(std::span<const ControlDesign> rows) {
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign& row : rows) {
         order.push_back(&row);
     }
-    std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(order.begin(), order.end(), [](const ControlDesign* a, const ControlDesign* b) {
         const int left = a->TabOrder < 0 ? 1000 : a->TabOrder;
         const int right = b->TabOrder < 0 ? 1000 : b->TabOrder;
         return left < right;
@@ -72,10 +72,10 @@ TFonts::~TFonts() {
     }
 }
 
-HFONT TFonts::Get(const FontSpec& font) {
+HFONT TFonts::Get(const FontDesign& font) {
     for (const Made& made : made_) {
-        if (made.Spec.Family == font.Family && made.Spec.Pixels == font.Pixels && made.Spec.Bold == font.Bold &&
-            made.Spec.Underline == font.Underline && made.Spec.CharSet == font.CharSet) {
+        if (made.Design.Family == font.Family && made.Design.Pixels == font.Pixels && made.Design.Bold == font.Bold &&
+            made.Design.Underline == font.Underline && made.Design.CharSet == font.CharSet) {
             return made.Font;
         }
     }
@@ -94,12 +94,12 @@ HFONT TFonts::Get(const FontSpec& font) {
     return made;
 }
 
-std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlSpec> rows, int firstId, TScaler scaler,
+std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, TScaler scaler,
                                        TFonts& fonts) {
     std::vector<TMadeControl> made;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     bool firstRadio = true;
-    for (const ControlSpec* row : CreationOrder(rows)) {
+    for (const ControlDesign* row : CreationOrder(rows)) {
         Bounds place = row->Place;
         if (!row->Parent.empty()) {
             const Bounds frame = FindControl(rows, row->Parent).Place;
@@ -129,7 +129,7 @@ std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlSpec>
 
 HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name) {
     for (const TMadeControl& control : made) {
-        if (control.Spec->Name == name) {
+        if (control.Design->Name == name) {
             return control.Handle;
         }
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control_spec.h"
+#include "forms/control_design.h"
 
 namespace velkaro {
 
@@ -34,11 +34,11 @@ public:
     TFonts(const TFonts&) = delete;
     TFonts& operator=(const TFonts&) = delete;
 
-    HFONT Get(const FontSpec& font);
+    HFONT Get(const FontDesign& font);
 
 private:
     struct Made {
-        FontSpec Spec;
+        FontDesign Design;
         HFONT Font;
     };
     TScaler scaler_;
@@ -47,7 +47,7 @@ private:
 
 // One control made from its row, with its control id.
 struct TMadeControl {
-    const ControlSpec* Spec;
+    const ControlDesign* Design;
     HWND Handle;
     int Id;
 };
@@ -55,7 +55,7 @@ struct TMadeControl {
 // Makes the rows' controls as children of `parent`, in tab order (which is
 // Win32's creation order), ids counting up from `firstId`. A row with a
 // Parent is placed relative to that frame, as a sibling above it.
-std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlSpec> rows, int firstId, TScaler scaler,
+std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, TScaler scaler,
                                        TFonts& fonts);
 
 HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name);

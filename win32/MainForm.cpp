@@ -122,6 +122,8 @@ TMainForm::TMainForm(HINSTANCE instance, TScaler scaler)
         SetWindowPos(handle_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top + missing,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // The input box has the focus whenever the window is first activated.
+    lastFocus_ = BeforeMemo;
     SetFocus(BeforeMemo);
 }
 
@@ -164,10 +166,10 @@ void TMainForm::CreateControls() {
     TitleQuotationEdit = Control("TitleQuotationEdit");
 
     for (const TMadeControl& control : controls_) {
-        const ControlKind kind = control.Spec->Kind;
+        const ControlKind kind = control.Design->Kind;
         if (kind == ControlKind::Memo || kind == ControlKind::Edit) {
             limitedEdits_.push_back(
-                std::make_unique<TLimitedEdit>(control.Handle, control.Spec->ByteLimit, kind == ControlKind::Memo));
+                std::make_unique<TLimitedEdit>(control.Handle, control.Design->ByteLimit, kind == ControlKind::Memo));
         }
     }
     if (TLimitedEdit* input = LimitedEditOf(BeforeMemo)) {

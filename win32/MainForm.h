@@ -20,8 +20,9 @@ class TAboutForm;
 // input box, the result box, and the commands that paste, convert and save.
 class TMainForm {
 public:
-    // Menu command ids; the controls count up from kFirstControlId.
-    enum : int { kFileSaveId = 1, kEndId = 2, kAboutId = 3, kFirstControlId = 100 };
+    // Menu command ids, clear of IDOK and IDCANCEL, which the dialog keys
+    // send for Enter and Esc; the controls count up from kFirstControlId.
+    enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kFirstControlId = 100 };
 
     TMainForm(HINSTANCE instance, TScaler scaler);
     ~TMainForm();

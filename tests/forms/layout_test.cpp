@@ -12,7 +12,7 @@ namespace {
 
 TEST(MainFormLayout, NamesAreUniqueAndEveryControlLiesInTheClientArea) {
     std::set<std::string_view> names;
-    for (const ControlSpec& control : MainFormControls()) {
+    for (const ControlDesign& control : MainFormControls()) {
         EXPECT_TRUE(names.insert(control.Name).second) << control.Name;
         if (control.Parent.empty()) {
             EXPECT_LE(control.Place.Left + control.Place.Width, kMainFormClientWidth) << control.Name;
@@ -27,7 +27,7 @@ TEST(MainFormLayout, NamesAreUniqueAndEveryControlLiesInTheClientArea) {
 
 TEST(MainFormLayout, TabOrderRunsFromTheInputBoxToTheTitleSeparator) {
     std::vector<std::string_view> order;
-    for (const ControlSpec& control : MainFormControls()) {
+    for (const ControlDesign& control : MainFormControls()) {
         if (control.TabOrder >= 0 && control.Parent.empty()) {
             EXPECT_EQ(control.TabOrder, static_cast<int>(order.size())) << control.Name;
             order.push_back(control.Name);
@@ -54,7 +54,7 @@ TEST(MainFormLayout, ByteLimitsAndDefaults) {
 TEST(AboutFormLayout, LabelsLieInTheFrameAndOnlyTheOkButtonTakesTheFocus) {
     const auto controls = AboutFormControls();
     const Bounds frame = FindControl(controls, "GroupBox1").Place;
-    for (const ControlSpec& control : controls) {
+    for (const ControlDesign& control : controls) {
         if (control.Parent == "GroupBox1") {
             EXPECT_LE(control.Place.Left + control.Place.Width, frame.Width) << control.Name;
             EXPECT_LE(control.Place.Top + control.Place.Height, frame.Height) << control.Name;

@@ -63,18 +63,18 @@ TEST_F(AboutFormTest, CreatedHiddenAtItsFirstPlace) {
 
 TEST_F(AboutFormTest, LabelsStandAtTheirPlacesSizedToTheirCaptions) {
     const Bounds frame = FindControl(AboutFormControls(), "GroupBox1").Place;
-    for (const ControlSpec& spec : AboutFormControls()) {
-        HWND control = about_->Control(spec.Name);
-        ASSERT_NE(control, nullptr) << spec.Name;
-        EXPECT_EQ(WindowText(control), spec.Text) << spec.Name;
+    for (const ControlDesign& design : AboutFormControls()) {
+        HWND control = about_->Control(design.Name);
+        ASSERT_NE(control, nullptr) << design.Name;
+        EXPECT_EQ(WindowText(control), design.Text) << design.Name;
         RECT place{};
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, about_->Handle(), reinterpret_cast<POINT*>(&place), 2);
-        const int left = spec.Place.Left + (spec.Parent.empty() ? 0 : frame.Left);
-        const int top = spec.Place.Top + (spec.Parent.empty() ? 0 : frame.Top);
-        EXPECT_EQ(place.left, left) << spec.Name;
-        EXPECT_EQ(place.top, top) << spec.Name;
-        if (spec.Kind == ControlKind::Label || spec.Kind == ControlKind::LinkLabel) {
+        const int left = design.Place.Left + (design.Parent.empty() ? 0 : frame.Left);
+        const int top = design.Place.Top + (design.Parent.empty() ? 0 : frame.Top);
+        EXPECT_EQ(place.left, left) << design.Name;
+        EXPECT_EQ(place.top, top) << design.Name;
+        if (design.Kind == ControlKind::Label || design.Kind == ControlKind::LinkLabel) {
             // The whole caption shows, in the label's own font.
             HDC dc = GetDC(control);
             SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
@@ -83,11 +83,11 @@ TEST_F(AboutFormTest, LabelsStandAtTheirPlacesSizedToTheirCaptions) {
             GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
                                   static_cast<int>(caption.size()), &size);
             ReleaseDC(control, dc);
-            EXPECT_GE(place.right - place.left, size.cx) << spec.Name;
-            EXPECT_GE(place.bottom - place.top, size.cy) << spec.Name;
+            EXPECT_GE(place.right - place.left, size.cx) << design.Name;
+            EXPECT_GE(place.bottom - place.top, size.cy) << design.Name;
         } else {
-            EXPECT_EQ(place.right - place.left, spec.Place.Width) << spec.Name;
-            EXPECT_EQ(place.bottom - place.top, spec.Place.Height) << spec.Name;
+            EXPECT_EQ(place.right - place.left, design.Place.Width) << design.Name;
+            EXPECT_EQ(place.bottom - place.top, design.Place.Height) << design.Name;
         }
     }
 }
@@ -189,8 +189,8 @@ TEST_F(AboutFormTest, ColoursComeFromTheRegistry) {
     set("Use Anchor Hover Color", "yes");
     const std::unique_ptr<LinkPlatform> system = MakeSystemLinkPlatform();
     TAboutForm about(GetModuleHandleW(nullptr), Form().Handle(), *system, TScaler(12, 12));
-    RegDeleteTreeA(key, nullptr);
     RegCloseKey(key);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Internet Explorer\\Settings");
 
     THTLabel* mail = about.HTLabel1();
     ShowWindow(about.Handle(), SW_SHOWNOACTIVATE);

@@ -32,28 +32,44 @@ TEST_F(MainFormTest, ClientAreaAndFrameAreAsDesigned) {
 }
 
 TEST_F(MainFormTest, EveryControlStandsAtItsPlaceWithItsText) {
-    for (const ControlSpec& spec : MainFormControls()) {
-        HWND control = Form().Control(spec.Name);
-        ASSERT_NE(control, nullptr) << spec.Name;
-        Bounds expected = spec.Place;
-        if (!spec.Parent.empty()) {
-            const Bounds frame = FindControl(MainFormControls(), spec.Parent).Place;
+    for (const ControlDesign& design : MainFormControls()) {
+        HWND control = Form().Control(design.Name);
+        ASSERT_NE(control, nullptr) << design.Name;
+        Bounds expected = design.Place;
+        if (!design.Parent.empty()) {
+            const Bounds frame = FindControl(MainFormControls(), design.Parent).Place;
             expected.Left += frame.Left;
             expected.Top += frame.Top;
         }
         const RECT place = PlaceInClient(control);
-        EXPECT_EQ(place.left, expected.Left) << spec.Name;
-        EXPECT_EQ(place.top, expected.Top) << spec.Name;
-        EXPECT_EQ(place.right - place.left, expected.Width) << spec.Name;
-        EXPECT_EQ(place.bottom - place.top, expected.Height) << spec.Name;
-        EXPECT_EQ(Text(control), spec.Text) << spec.Name;
+        EXPECT_EQ(place.left, expected.Left) << design.Name;
+        EXPECT_EQ(place.top, expected.Top) << design.Name;
+        EXPECT_EQ(place.right - place.left, expected.Width) << design.Name;
+        EXPECT_EQ(place.bottom - place.top, expected.Height) << design.Name;
+        EXPECT_EQ(Text(control), design.Text) << design.Name;
 
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
-        EXPECT_EQ(font.lfHeight, -spec.Font.Pixels) << spec.Name;
-        EXPECT_EQ(font.lfWeight >= FW_BOLD, spec.Font.Bold) << spec.Name;
-        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName)), spec.Font.Family) << spec.Name;
+        EXPECT_EQ(font.lfHeight, -design.Font.Pixels) << design.Name;
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, design.Font.Bold) << design.Name;
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName)), design.Font.Family) << design.Name;
     }
+}
+
+// At 120 DPI the font is 15 pixels high instead of 12, and everything grows with it.
+TEST(MainFormScaling, WindowAndControlsGrowWithTheFont) {
+    TMainForm form(GetModuleHandleW(nullptr), TScaler(15, 12));
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, MulDiv(kMainFormClientWidth, 15, 12));
+    EXPECT_EQ(client.bottom, MulDiv(kMainFormClientHeight, 15, 12));
+    const RECT memo = PlaceInClient(form.AfterMemo);
+    EXPECT_EQ(memo.left, 400);
+    EXPECT_EQ(memo.top, 200);
+    EXPECT_EQ(memo.right - memo.left, MulDiv(297, 15, 12));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.TitleEdit, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -15);
 }
 
 TEST_F(MainFormTest, TabRunsInTheDesignedOrderFromTheInputBox) {
@@ -216,6 +232,22 @@ TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
     Type(Form().BeforeMemo, u"old");
     SendMessageW(Form().BeforeMemo, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_EQ(Text(Form().BeforeMemo), u"ソ表\r\n");
+}
+
+// The dialog keys send IDOK for Enter and IDCANCEL for Esc; neither is a command here.
+TEST_F(MainFormTest, EnterAndEscInAnEditDoNothing) {
+    Click(Form().ConvertButton);
+    chosen_ = (dir_ / L"list.txt").wstring();
+    ShowWindow(Form().Handle(), SW_SHOW);
+    SetFocus(Form().TitleEdit);
+    for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        PostMessageW(Form().TitleEdit, WM_KEYDOWN, key, 0);
+        PostMessageW(Form().TitleEdit, WM_KEYUP, key, 0);
+    }
+    ProcessMessages();
+    EXPECT_NE(Form().Handle(), nullptr);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(Text(Form().TitleEdit), u"");
 }
 
 TEST_F(MainFormTest, EndClosesTheWindowWithoutAQuestion) {

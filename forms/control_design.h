@@ -29,7 +29,7 @@ struct FontColor {
     bool Given = false;
 };
 
-struct FontSpec {
+struct FontDesign {
     std::u16string_view Family;
     // Character height in pixels at 96 DPI.
     int Pixels = 12;
@@ -49,12 +49,12 @@ struct Bounds {
 // One control of a window as designed. Positions are relative to the parent:
 // the client area, or the frame named by Parent. Labels size themselves to
 // their captions; their Bounds give the designed caption's size.
-struct ControlSpec {
+struct ControlDesign {
     std::string_view Name;
     ControlKind Kind = ControlKind::Label;
     Bounds Place;
     std::u16string_view Text;
-    FontSpec Font;
+    FontDesign Font;
     // Position in the tab order; -1 for controls outside it.
     int TabOrder = -1;
     // Code page 932 bytes the user can put in; 0 for no limit.
@@ -63,26 +63,26 @@ struct ControlSpec {
 };
 
 // Table rows with the usual defaults filled in.
-constexpr FontSpec Font(std::u16string_view family, int pixels, bool bold = false, bool underline = false,
+constexpr FontDesign Font(std::u16string_view family, int pixels, bool bold = false, bool underline = false,
                         FontColor color = {0, 0, 0, false}, FontCharSet charSet = FontCharSet::ShiftJis) {
-    return FontSpec{family, pixels, bold, underline, color, charSet};
+    return FontDesign{family, pixels, bold, underline, color, charSet};
 }
 
-constexpr ControlSpec Control(std::string_view name, ControlKind kind, Bounds place, std::u16string_view text,
-                              FontSpec font, int tabOrder = -1, std::size_t byteLimit = 0,
+constexpr ControlDesign Control(std::string_view name, ControlKind kind, Bounds place, std::u16string_view text,
+                              FontDesign font, int tabOrder = -1, std::size_t byteLimit = 0,
                               std::string_view parent = {}) {
-    return ControlSpec{name, kind, place, text, font, tabOrder, byteLimit, parent};
+    return ControlDesign{name, kind, place, text, font, tabOrder, byteLimit, parent};
 }
 
 // The row named `name`; a name missing from the table is a programming error.
-const ControlSpec& FindControl(std::span<const ControlSpec> table, std::string_view name);
+const ControlDesign& FindControl(std::span<const ControlDesign> table, std::string_view name);
 
 // The designed font families, which the front ends map to stand-ins where the
 // MS fonts are missing.
 inline constexpr char16_t kGothicFamily[] = u"ＭＳ Ｐゴシック";
 inline constexpr char16_t kMinchoFamily[] = u"ＭＳ Ｐ明朝";
 inline constexpr int kWindowFontPixels = 12;
-inline constexpr FontSpec kWindowFont = Font(kGothicFamily, kWindowFontPixels);
-inline constexpr FontSpec kBoldWindowFont = Font(kGothicFamily, kWindowFontPixels, true);
+inline constexpr FontDesign kWindowFont = Font(kGothicFamily, kWindowFontPixels);
+inline constexpr FontDesign kBoldWindowFont = Font(kGothicFamily, kWindowFontPixels, true);
 
 }  // namespace velkaro

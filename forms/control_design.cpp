@@ -1,12 +1,12 @@
-#include "forms/control_spec.h"
+#include "forms/control_design.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace velkaro {
 
-const ControlSpec& FindControl(std::span<const ControlSpec> table, std::string_view name) {
-    for (const ControlSpec& control : table) {
+const ControlDesign& FindControl(std::span<const ControlDesign> table, std::string_view name) {
+    for (const ControlDesign& control : table) {
         if (control.Name == name) {
             return control;
         }
