@@ -6,18 +6,6 @@
 
 namespace velkaro {
 
-namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-}  // namespace
-
 std::u16string PlainLineBreaks(std::u16string_view text) {
     std::u16string plain(text);
     for (char16_t& unit : plain) {

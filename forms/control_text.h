@@ -10,6 +10,14 @@
 // 932: every control text that reaches the core goes through these.
 namespace velkaro {
 
+constexpr bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // Rich text controls hold a paragraph break as U+2029 and a soft break as
 // U+2028; both become "\n".
 std::u16string PlainLineBreaks(std::u16string_view text);

@@ -8,14 +8,6 @@ namespace velkaro {
 
 namespace {
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 bool IsCombiningAccent(char16_t unit) {
     return unit >= 0x0300 && unit <= 0x036F;
 }

@@ -40,7 +40,7 @@ TAboutForm::TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, T
     : owner_(owner), scaler_(scaler), fonts_(scaler) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &TAboutForm::WindowProc;
+    windowClass.lpfnWndProc = &FormWindowProc<TAboutForm>;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -112,20 +112,6 @@ void TAboutForm::ShowModal() {
 
 void TAboutForm::Close() {
     showing_ = false;
-}
-
-LRESULT CALLBACK TAboutForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* form = static_cast<TAboutForm*>(create->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TAboutForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return form->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

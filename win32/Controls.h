@@ -60,6 +60,23 @@ std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesig
 
 HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name);
 
+// The window procedure of a form class: the form, handed over as
+// CreateWindowExW's last argument, is kept in GWLP_USERDATA and gets every
+// message from WM_NCCREATE on (the form befriends this function).
+template <class Form>
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->HandleMessage(message, wParam, lParam);
+}
+
 // Window text as UTF-16, however long.
 std::u16string WindowText(HWND window);
 void SetControlText(HWND window, std::u16string_view text);

@@ -92,7 +92,7 @@ TMainForm::TMainForm(HINSTANCE instance, TScaler scaler)
     icon_ = LoadIconW(instance, L"IDI_ICON1");
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &TMainForm::WindowProc;
+    windowClass.lpfnWndProc = &FormWindowProc<TMainForm>;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon_;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -218,20 +218,6 @@ TLimitedEdit* TMainForm::LimitedEditOf(HWND control) const {
 
 int TMainForm::LanguageIndex() const {
     return SendMessageW(LanguageJapaneseRadio, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-}
-
-LRESULT CALLBACK TMainForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* form = static_cast<TMainForm*>(create->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return form->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

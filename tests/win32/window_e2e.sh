@@ -33,14 +33,24 @@ start_window() {
   "$wine" "$1" >"$work/wine.log" 2>&1 &
   app=$!
   pids+=("$app")
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "$2" | head -n1) || return 1
+  # Polled finely: search --sync looks only every half second.
+  window=
+  for _ in $(seq 1500); do
+    window=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1) && [[ -n $window ]] && break
+    sleep 0.02
+  done
+  [[ -n $window ]] || return 1
   seconds=$(awk -v from="$started" -v to="$(date +%s.%N)" 'BEGIN { printf "%.2f", to - from }')
 }
 
-# The yardstick first, with the Wine server already running as it is for the rest.
-start_window "$minimal" '^Minimal$' || fail "the minimal window did not show"
-yard_seconds=$seconds
-kill "$app" 2>/dev/null || true
+# The yardstick first, with the Wine server already running as it is for the
+# rest; the first window of a run pays for Wine's set-up, so it is not timed.
+for round in warm-up timed; do
+  start_window "$minimal" '^Minimal$' || fail "the minimal window did not show ($round)"
+  yard_seconds=$seconds
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+done
 
 printf '1. 夜明け / 歌手\r\n2. Ｆｉｎａｌｅ〜 / ゲスト\r\n\r\n4. ソ表 / Band\r\n' >"$work/list.txt"
 xclip -quiet -selection clipboard -t UTF8_STRING -i "$work/list.txt" >/dev/null 2>&1 &
