@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <exception>
 #include <filesystem>
@@ -127,6 +128,11 @@ void TMainForm::CreateMenu() {
     connect(mFileSave, &QAction::triggered, this, &TMainForm::mFileSaveClick);
     connect(mEnd, &QAction::triggered, this, &TMainForm::mEndClick);
     connect(mAbout, &QAction::triggered, this, &TMainForm::mAboutClick);
+
+    // "ファイル" has no mnemonic, so the keyboard reaches the menus by F10,
+    // which opens the first one; Alt alone already enters the menu bar.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(mFile->menuAction()); });
 }
 
 void TMainForm::CreateControls(QWidget* client) {
@@ -181,7 +187,9 @@ void TMainForm::CreateControls(QWidget* client) {
     TitleQuotationEdit->setText(kTitleQuotationDefault);
     for (QPushButton* button : {ConvertButton, BitBtn1, BitBtn2}) {
         button->setIconSize(QSize(16, 16));
-        button->setAutoDefault(false);
+        // Enter presses the focused button, as Space does; the text boxes
+        // keep Enter for their new lines.
+        button->setAutoDefault(true);
     }
 
     languageButtons_ = new QButtonGroup(this);

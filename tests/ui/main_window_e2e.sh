@@ -68,7 +68,9 @@ click 482 112                 # the second item of LanguageRadioGroup
 click 312 504                 # ConvertButton
 click 553 504                 # BitBtn1: save
 
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -n1) || fail "no save dialog"
+# Qt's own texts are in Japanese too: the C locale names no language.
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^名前を付けて保存$' | head -n1) ||
+  fail "no save dialog captioned in Japanese: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
 xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key ctrl+a
