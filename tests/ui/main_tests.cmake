@@ -5,8 +5,10 @@ set(main_window_test_sources
   main_window_fixture.h
   main_window_layout_test.cpp
   main_window_convert_test.cpp
+  main_window_keyboard_test.cpp
   main_window_limit_test.cpp
   main_window_save_test.cpp
+  qt_translation_test.cpp
   startup_test.cpp)
 if(NOT WIN32)
   list(APPEND main_window_test_sources main_window_posix_test.cpp)
