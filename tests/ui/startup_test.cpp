@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/About.h"
+#include "ui/HTLabel.h"
 #include "ui/LimitedEdit.h"
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
@@ -104,8 +106,10 @@ TEST(StartupTest, EveryWindowUsesTheProportionalGothicFace) {
     QStringList faces;
     RunWithMainForm([&](velkaro::TMainForm& form) {
         const QMessageBox box;
-        const QMenu menu;
-        for (const QWidget* window : std::initializer_list<const QWidget*>{&box, form.SaveDialog(), &menu}) {
+        const auto* about = form.findChild<TAboutForm*>();
+        ASSERT_NE(about, nullptr);
+        for (const QWidget* window :
+             std::initializer_list<const QWidget*>{&box, form.SaveDialog(), about->HTLabel1->ContextMenu()}) {
             const QFontInfo face(window->font());
             faces << QStringLiteral("%1 %2px").arg(face.family()).arg(face.pixelSize());
         }
