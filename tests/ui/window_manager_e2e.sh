@@ -7,37 +7,7 @@
 # Usage: window_manager_e2e.sh PATH-TO-VELKARO
 set -euo pipefail
 velkaro=$1
-skip=77
-
-for tool in Xvfb openbox xdotool xprop xwininfo xev; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit $skip
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-# A home of its own, so neither the window manager nor the program reads the user's settings.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-unset QT_QPA_PLATFORMTHEME
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" openbox xdotool xprop xwininfo xev
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -51,11 +21,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did 
 xev -root -event substructure >"$work/xev.log" 2>&1 &
 pids+=($!)
 
-"$velkaro" >"$work/velkaro.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velkaro$' | head -n1) ||
-  fail "no window: $(cat "$work/velkaro.log")"
+start_program "$velkaro"
 xdotool windowactivate --sync "$window"
 
 # Sets X, Y (the inside's top left on the screen), WIDTH, HEIGHT and the
