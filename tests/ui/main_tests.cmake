@@ -1,4 +1,4 @@
-# Tests of the main window, including the end-to-end test.
+# Tests of the main window, including the end-to-end tests.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 set(main_window_test_sources
   qapplication_main.cpp

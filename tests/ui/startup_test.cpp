@@ -75,7 +75,8 @@ TEST(StartupTest, NamesTheProgramShowsTheMainWindowAndKeepsTheAboutBoxHidden) {
     EXPECT_EQ(QFont::substitute(QStringLiteral(u"ＭＳ Ｐ明朝")).toLower(), QStringLiteral("ipapmincho"));
 }
 
-// CTest runs the tests without a locale: Qt's texts are in Japanese then.
+// The tests run in the C locale (qapplication_main.cpp), which names no
+// language: Qt's texts are in Japanese then.
 TEST(StartupTest, QtsOwnTextsAreJapanese) {
     QString title;
     QStringList buttons;

@@ -31,8 +31,9 @@ export DISPLAY=":$(cat "$work/display")"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-unset QT_QPA_PLATFORMTHEME
+# No language named: the program's Japanese default, whatever the caller's.
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORMTHEME LANGUAGE
 
 # Starts the program at $1; sets app (its process) and window (its main window).
 start_program() {
