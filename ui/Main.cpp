@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -197,6 +198,11 @@ void TMainForm::CreateControls(QWidget* client) {
     languageButtons_->addButton(LanguageJapaneseRadio, 1);
     LanguageEnglishRadio->setChecked(true);
 
+    for (QWidget* box : std::initializer_list<QWidget*>{BeforeMemo, AfterMemo, ArtistQuotationEdit, TitleEdit,
+                                                        ArtistEdit, TitleQuotationEdit}) {
+        box->installEventFilter(this);
+    }
+
     QWidget::setTabOrder(BeforeMemo, AfterMemo);
     QWidget::setTabOrder(AfterMemo, ConvertButton);
     QWidget::setTabOrder(ConvertButton, ArtistQuotationEdit);
@@ -244,6 +250,21 @@ void TMainForm::CreateSaveDialog() {
             typedSaveName_ = name;
         });
     }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Alt with a letter is a menu's mnemonic, as on Windows: one that no menu
+    // takes ("ファイル" has none) types nothing, where Qt would type it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        // Ctrl with Alt is AltGr on Windows, which types characters.
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+            !key->text().isEmpty() && key->text().front().isPrint()) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int TMainForm::LanguageIndex() const {

@@ -64,6 +64,20 @@ TEST_F(KeyboardTest, F10OpensTheFileMenuAndEscLeavesTheKeyboardInTheMenuBar) {
     EXPECT_EQ(form->MainMenu1->activeAction(), form->mHelp->menuAction());
 }
 
+TEST_F(KeyboardTest, AltWithALetterNoMenuTakesTypesNothing) {
+    for (QWidget* box : std::initializer_list<QWidget*>{form->BeforeMemo, form->TitleEdit}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_G);
+    }
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("g"));
+    EXPECT_EQ(form->TitleEdit->text(), QStringLiteral("g"));
+    // The Help menu's mnemonic still opens it.
+    QTest::keyClick(form->TitleEdit, Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(form->mHelp->isVisible());
+}
+
 TEST_F(KeyboardTest, AltAloneEntersTheMenuBar) {
     QTest::keyClick(form->BeforeMemo, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(form->MainMenu1->activeAction(), form->mFile->menuAction());
