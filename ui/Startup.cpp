@@ -12,6 +12,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/Main.h"
+#include "ui/QtTranslation.h"
 
 namespace velkaro {
 
@@ -22,6 +23,11 @@ int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
+    // Every window of the program in the main window's face: message boxes,
+    // the save dialog and menus are windows of their own and would otherwise
+    // take the desktop's font.
+    QApplication::setFont(WindowFont());
+    InstallQtTranslation();
 
     // Qt's own file dialog keeps its history in the user's settings when it
     // closes; the program remembers nothing between runs, so that goes to a
