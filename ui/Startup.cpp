@@ -21,6 +21,8 @@ int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
     // would make Qt append it to every other window's title.
     QApplication::setApplicationName(QStringLiteral("Velkaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
+    // Ties the window to its menu entry where the window class cannot (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaro.Velkaro"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
     // Every window of the program in the main window's face: message boxes,
