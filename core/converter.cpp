@@ -75,28 +75,25 @@ void ForEachLine(std::string_view text, Visit&& visit) {
     }
 }
 
+// A separator as it is searched for: in the English block the list is folded
+// before it is searched, so the separators are folded too, or a full-width
+// separator would never be found in the folded text.
+SjisString SearchedSeparator(const ConversionOptions& options, const SjisString& separator) {
+    return options.Language == CdTextLanguage::English ? FoldToHalfWidth(separator) : separator;
+}
+
 template <class Sink>
-std::optional<SjisString> Convert(const ConversionOptions& options, const SjisString& inputText, Sink&& sink) {
-    std::optional<SjisString> foldedInput;
-    const bool english = options.Language == CdTextLanguage::English;
-
-    // In the English block the list is folded before it is searched, so the
-    // separators are folded too: a full-width separator would otherwise never
-    // be found in the folded text.
-    SjisString titleQuotation = options.TitleQuotation;
-    SjisString artistQuotation = options.ArtistQuotation;
-    if (english) {
-        foldedInput = FoldToHalfWidth(inputText);
-        titleQuotation = FoldToHalfWidth(titleQuotation);
-        artistQuotation = FoldToHalfWidth(artistQuotation);
-    }
-    const std::string_view workingText = english ? *foldedInput : inputText;
-
-    sink(english ? kEnglishMarker : kJapaneseMarker, std::string_view());
+void ConvertHead(const ConversionOptions& options, Sink&& sink) {
+    sink(options.Language == CdTextLanguage::English ? kEnglishMarker : kJapaneseMarker, std::string_view());
     sink("00M=", options.Title);
     sink("00A=", options.Artist);
+}
 
-    int number = 0;
+// Converts the lines of the working text; `number` is the number of the line
+// before the first one and ends as that of the last one.
+template <class Sink>
+void ConvertLines(std::string_view workingText, const ConversionOptions& options, std::string_view titleQuotation,
+                  std::string_view artistQuotation, int& number, Sink&& sink) {
     ForEachLine(workingText, [&](std::string_view line) {
         ++number;
         if (line.empty()) {
@@ -113,6 +110,19 @@ std::optional<SjisString> Convert(const ConversionOptions& options, const SjisSt
         prefix[labelSize] = 'A';
         sink(linePrefix, track.Artist);
     });
+}
+
+template <class Sink>
+std::optional<SjisString> Convert(const ConversionOptions& options, const SjisString& inputText, Sink&& sink) {
+    std::optional<SjisString> foldedInput;
+    if (options.Language == CdTextLanguage::English) {
+        foldedInput = FoldToHalfWidth(inputText);
+    }
+    ConvertHead(options, sink);
+    int number = 0;
+    ConvertLines(foldedInput ? std::string_view(*foldedInput) : std::string_view(inputText), options,
+                 SearchedSeparator(options, options.TitleQuotation),
+                 SearchedSeparator(options, options.ArtistQuotation), number, sink);
     return foldedInput;
 }
 
@@ -146,6 +156,25 @@ ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisSt
 std::optional<SjisString> ConvertTrackListInto(const ConversionOptions& options, const SjisString& inputText,
                                                const ResultLineSink& sink) {
     return Convert(options, inputText, sink);
+}
+
+TrackListConverter::TrackListConverter(const ConversionOptions& options, ResultLineSink sink)
+    : options_(options),
+      titleQuotation_(SearchedSeparator(options, options.TitleQuotation)),
+      artistQuotation_(SearchedSeparator(options, options.ArtistQuotation)),
+      sink_(std::move(sink)) {
+    ConvertHead(options_, sink_);
+}
+
+void TrackListConverter::Convert(std::string_view lines) {
+    // Every piece starts on a line, so folding it alone folds it as the whole
+    // list would: no character spans a line break.
+    std::string_view workingText = lines;
+    if (options_.Language == CdTextLanguage::English) {
+        FoldToHalfWidth(lines, folded_);
+        workingText = folded_;
+    }
+    ConvertLines(workingText, options_, titleQuotation_, artistQuotation_, number_, sink_);
 }
 
 }  // namespace velkaro

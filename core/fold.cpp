@@ -33,12 +33,18 @@ const FoldLookup& Lookup() {
 }  // namespace
 
 SjisString FoldToHalfWidth(const SjisString& text) {
+    SjisString folded;
+    FoldToHalfWidth(text, folded);
+    return folded;
+}
+
+void FoldToHalfWidth(std::string_view text, SjisString& folded) {
     const FoldLookup& lookup = Lookup();
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     // Folding never lengthens the text, so the output is written in place
     // into a buffer of the input's size and cut to length at the end.
-    SjisString folded(size, '\0');
+    folded.resize(size);
     auto* out = reinterpret_cast<unsigned char*>(folded.data());
     std::size_t written = 0;
     std::size_t i = 0;
@@ -80,7 +86,6 @@ SjisString FoldToHalfWidth(const SjisString& text) {
         i += 2;
     }
     folded.resize(written);
-    return folded;
 }
 
 }  // namespace velkaro
