@@ -1,8 +1,7 @@
 #include "cli/input_text.h"
 
 #include <cstring>
-
-#include "text/codec.h"
+#include <vector>
 
 namespace velkaro::cli {
 namespace {
@@ -15,7 +14,18 @@ std::string Plural(std::size_t count, std::string_view noun) {
 
 }  // namespace
 
-SjisString NormalizeCp932(std::string&& bytes) {
+std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name) {
+    std::vector<std::string> warnings;
+    if (report.Replaced.Count > 0) {
+        warnings.push_back(Plural(report.Replaced.Count, "character") + " of " + std::string(name) +
+                           " not in code page 932 written as '?', the first at line " +
+                           std::to_string(report.Replaced.First.Line) + ", column " +
+                           std::to_string(report.Replaced.First.Column));
+    }
+    return warnings;
+}
+
+std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
     // Most lists already have CR LF everywhere: check that first, without a copy.
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
@@ -32,52 +42,52 @@ SjisString NormalizeCp932(std::string&& bytes) {
         normal = lf > begin && lf[-1] == '\r';
         ++lf;
     }
-    if (normal) return std::move(bytes);
+    if (normal) return bytes;
 
-    SjisString text;
-    text.reserve(bytes.size() + bytes.size() / 16);
+    scratch.clear();
+    scratch.reserve(bytes.size() + bytes.size() / 16);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char byte = bytes[i];
         if (byte == '\0') continue;
         if (byte == '\r' || byte == '\n') {
-            text += "\r\n";
+            scratch += "\r\n";
             if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
             continue;
         }
-        text += byte;
+        scratch += byte;
     }
-    return text;
+    return scratch;
 }
 
-InputText ReadInputText(std::string&& inputBytes, InputEncoding encoding, std::string_view name) {
-    InputText input;
-    if (encoding == InputEncoding::Cp932) {
-        input.Text = NormalizeCp932(std::move(inputBytes));
-        return input;
+InputDecoder::InputDecoder(InputEncoding encoding, std::string name) : encoding_(encoding), name_(std::move(name)) {}
+
+std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
+    if (encoding_ == InputEncoding::Cp932) {
+        return NormalizeCp932(block, text_);
     }
 
-    std::string_view bytes = inputBytes;
-    std::size_t skipped = 0;
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    std::uint64_t skipped = 0;
+    if (offset == 0 && block.starts_with(kUtf8ByteOrderMark)) {
         skipped = kUtf8ByteOrderMark.size();
-        bytes.remove_prefix(skipped);
+        block.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    EncodeResult result = EncodeUtf8(bytes);
+    // Lines are counted by the block; the block's own lines by the position.
+    const auto where = [&](std::size_t offsetInBlock) {
+        TextPosition position = PositionOfOffset(block, offsetInBlock);
+        position.Line += linesBefore;
+        return position;
+    };
+    EncodeResult result = EncodeUtf8(block);
     if (result.FirstInvalidOffset) {
-        const TextPosition where = PositionOfOffset(bytes, *result.FirstInvalidOffset);
-        throw InputError(std::string(name) + " is not valid UTF-8 at byte offset " +
-                         std::to_string(*result.FirstInvalidOffset + skipped) + " (line " + std::to_string(where.Line) +
-                         ", column " + std::to_string(where.Column) +
+        const TextPosition position = where(*result.FirstInvalidOffset);
+        throw InputError(name_ + " is not valid UTF-8 at byte offset " +
+                         std::to_string(offset + skipped + *result.FirstInvalidOffset) + " (line " +
+                         std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
                          "); for code page 932 input use --input-encoding cp932");
     }
-    if (result.ReplacedCount > 0) {
-        const TextPosition where = PositionOfOffset(bytes, result.FirstReplacedOffset);
-        input.Warning = Plural(result.ReplacedCount, "character") + " of " + std::string(name) +
-                        " not in code page 932 written as '?', the first at line " + std::to_string(where.Line) +
-                        ", column " + std::to_string(where.Column);
-    }
-    input.Text = std::move(result.Text);
-    return input;
+    report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });
+    text_ = std::move(result.Text);
+    return text_;
 }
 
 SjisString EncodeOptionText(std::string_view option, std::string_view value, std::size_t maxBytes,

@@ -1,5 +1,10 @@
 #include "text/utf.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "text/codec.h"
+
 namespace velkaro::detail {
 
 CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
@@ -90,3 +95,25 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 }
 
 }  // namespace velkaro::detail
+
+namespace velkaro {
+
+std::size_t ValidUtf8Length(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Eight ASCII bytes at a time: most lists are mostly ASCII.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            pos += 8;
+        }
+        if (pos >= text.size()) break;
+        const detail::CodeUnitChar c = detail::ReadUtf8(text, pos);
+        if (!c.Valid) return pos;
+        pos += c.Length;
+    }
+    return text.size();
+}
+
+}  // namespace velkaro
