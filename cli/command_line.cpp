@@ -29,7 +29,9 @@ INPUT is a file, or standard input when absent or "-".
 
 Characters that code page 932 lacks become "?", with a warning.
 Exit status: 0 written, 1 the output could not be written,
-2 bad input or options (nothing written).
+2 bad input or options (nothing written; but when INPUT is standard input
+or a pipe and the output is standard output, the lines converted before the
+bad byte may already be out).
 
 Example:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
