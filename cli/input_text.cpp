@@ -1,5 +1,6 @@
 #include "cli/input_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -26,22 +27,18 @@ std::vector<std::string> InputWarnings(const InputReport& report, std::string_vi
 }
 
 std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
-    // Most lists already have CR LF everywhere: check that first, without a copy.
+    // Most lists already have CR LF everywhere: check that first, without a
+    // copy. With every LF after a CR and as many CRs as LFs, no CR is alone.
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     bool normal = std::memchr(begin, '\0', bytes.size()) == nullptr;
-    for (const char* cr = begin; normal;) {
-        cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr)));
-        if (!cr) break;
-        normal = cr + 1 < end && cr[1] == '\n';
-        cr += 2;
-    }
-    for (const char* lf = begin; normal;) {
+    std::size_t lineFeeds = 0;
+    for (const char* lf = begin; normal; ++lf, ++lineFeeds) {
         lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)));
         if (!lf) break;
         normal = lf > begin && lf[-1] == '\r';
-        ++lf;
     }
+    normal = normal && static_cast<std::size_t>(std::count(begin, end, '\r')) == lineFeeds;
     if (normal) return bytes;
 
     scratch.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "core/sjis_view.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kEnglishMarker = "[EN]";
 constexpr std::string_view kJapaneseMarker = "[JP]";
-constexpr std::string_view kLineBreak = "\r\n";
 
 struct Track {
     std::string_view Title;
@@ -64,14 +64,22 @@ std::string_view FormatLabel(int number, LabelBuffer& buffer) {
 template <class Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
     std::size_t start = 0;
+    std::size_t from = 0;
     while (start < text.size()) {
-        const std::size_t lineBreak = text.find(kLineBreak, start);
-        if (lineBreak == std::string_view::npos) {
+        // Looking for the LF and then at the byte before it takes one call
+        // per line, where a search for the pair takes two.
+        const void* const found = std::memchr(text.data() + from, '\n', text.size() - from);
+        if (!found) {
             visit(text.substr(start));
             return;
         }
-        visit(text.substr(start, lineBreak - start));
-        start = lineBreak + kLineBreak.size();
+        const auto lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        from = lineFeed + 1;
+        if (lineFeed == 0 || text[lineFeed - 1] != '\r') {
+            continue;  // A lone LF stays inside its line.
+        }
+        visit(text.substr(start, lineFeed - 1 - start));
+        start = from;
     }
 }
 

@@ -1,5 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "text/codec.h"
 #include "text/system_cp932.h"
@@ -18,6 +20,53 @@ bool IsRefused(char32_t codePoint) {
     return (codePoint >= 0x80 && codePoint <= 0x9F) || (codePoint >= 0xF8F0 && codePoint <= 0xF8F3);
 }
 
+// The system's answer for each character of the Basic Multilingual Plane,
+// asked once per thread and character: a long text then costs a look-up per
+// character rather than a system call. 0 is "not asked yet", 1 "code page
+// 932 lacks it", anything else the code page 932 bytes (one byte, or lead
+// byte times 256 plus trail byte). The system's table maps each character
+// alone, so asking one at a time gives what a run would give.
+class Cp932Memo {
+public:
+    // Appends the bytes of `codePoint` (below 0x10000) and returns true, or
+    // returns false when code page 932 lacks it.
+    bool Append(char32_t codePoint, std::string& out) {
+        std::uint16_t& known = bytes_[codePoint];
+        if (known == kNotAsked) known = Ask(codePoint);
+        if (known == kLacking) return false;
+        if (known > 0xFF) out += static_cast<char>(known >> 8);
+        out += static_cast<char>(known & 0xFF);
+        return true;
+    }
+
+private:
+    static constexpr std::uint16_t kNotAsked = 0;
+    static constexpr std::uint16_t kLacking = 1;
+
+    std::uint16_t Ask(char32_t codePoint) {
+        if (!system_) system_ = std::make_unique<detail::SystemEncoder>();
+        const char16_t unit = static_cast<char16_t>(codePoint);
+        std::string encoded;
+        if (system_->Encode(std::u16string_view(&unit, 1), encoded) != 1 || encoded.empty() || encoded.size() > 2)
+            return kLacking;
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(encoded[i])); };
+        return encoded.size() == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+    }
+
+    std::array<std::uint16_t, 0x10000> bytes_{};
+    std::unique_ptr<detail::SystemEncoder> system_;
+};
+
+Cp932Memo& ThreadMemo() {
+    thread_local Cp932Memo memo;
+    return memo;
+}
+
+// ASCII other than the line breaks and NUL goes over as it is.
+constexpr bool IsPlainAscii(char32_t unit) { return unit < 0x80 && unit != U'\r' && unit != U'\n' && unit != 0; }
+constexpr char32_t UnitValue(char unit) { return static_cast<unsigned char>(unit); }
+constexpr char32_t UnitValue(char16_t unit) { return unit; }
+
 class Encoder {
 public:
     explicit Encoder(std::size_t sizeHint, bool reportInvalid) : reportInvalid_(reportInvalid) {
@@ -26,18 +75,18 @@ public:
 
     template <class Text, class Read>
     EncodeResult Run(Text text, Read read) {
+        Cp932Memo& memo = ThreadMemo();
         for (std::size_t pos = 0; pos < text.size();) {
+            // Runs of plain ASCII in one go: most lists are mostly ASCII.
+            std::size_t plain = pos;
+            while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
+            if (plain > pos) {
+                for (; pos < plain; ++pos) result_.Text += static_cast<char>(text[pos]);
+                continue;
+            }
             const CodeUnitChar c = read(text, pos);
             const std::size_t at = pos;
             pos += c.Length;
-            if (c.Valid && c.CodePoint >= 0x80 && !IsRefused(c.CodePoint) && detail::MapWebText(c.CodePoint).empty()) {
-                // Batched, so the system converts long runs in one call.
-                runOffsets_.push_back(at);
-                if (c.CodePoint >= 0x10000) runOffsets_.push_back(at);
-                detail::AppendUtf16(run_, c.CodePoint);
-                continue;
-            }
-            Flush();
             if (!c.Valid) {
                 if (reportInvalid_ && !result_.FirstInvalidOffset) result_.FirstInvalidOffset = at;
                 Replace(at);
@@ -52,11 +101,14 @@ public:
                 result_.Text += static_cast<char>(c.CodePoint);
             } else if (const std::string_view mapped = detail::MapWebText(c.CodePoint); !mapped.empty()) {
                 result_.Text += mapped;
-            } else {
+            } else if (IsRefused(c.CodePoint)) {
+                Replace(at);
+            } else if (c.CodePoint < 0x10000) {
+                if (!memo.Append(c.CodePoint, result_.Text)) Replace(at);
+            } else if (!EncodeSupplementary(c.CodePoint)) {
                 Replace(at);
             }
         }
-        Flush();
         return std::move(result_);
     }
 
@@ -66,23 +118,17 @@ private:
         result_.Text += '?';
     }
 
-    void Flush() {
-        std::size_t done = 0;
-        while (done < run_.size()) {
-            done += system_.Encode(std::u16string_view(run_).substr(done), result_.Text);
-            if (done >= run_.size()) break;
-            Replace(runOffsets_[done]);
-            done += detail::ReadUtf16(run_, done).Length;
-        }
-        run_.clear();
-        runOffsets_.clear();
+    // Beyond the memo's plane: asked of the system each time, as such
+    // characters are rare and code page 932 has none of them.
+    bool EncodeSupplementary(char32_t codePoint) {
+        std::u16string pair;
+        detail::AppendUtf16(pair, codePoint);
+        detail::SystemEncoder system;
+        return system.Encode(pair, result_.Text) == pair.size();
     }
 
     EncodeResult result_;
     bool reportInvalid_;
-    detail::SystemEncoder system_;
-    std::u16string run_;
-    std::vector<std::size_t> runOffsets_;  // input offset of each unit of run_
 };
 
 }  // namespace
