@@ -1,6 +1,7 @@
 #include "cli/input_text.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -26,19 +27,47 @@ std::vector<std::string> InputWarnings(const InputReport& report, std::string_vi
     return warnings;
 }
 
-std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
-    // Most lists already have CR LF everywhere: check that first, without a
-    // copy. With every LF after a CR and as many CRs as LFs, no CR is alone.
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    bool normal = std::memchr(begin, '\0', bytes.size()) == nullptr;
-    std::size_t lineFeeds = 0;
-    for (const char* lf = begin; normal; ++lf, ++lineFeeds) {
-        lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)));
-        if (!lf) break;
-        normal = lf > begin && lf[-1] == '\r';
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of `word` that equals `value`, and no other bit.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (kEveryByte * value);
+    return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
+// True when every CR is followed by an LF, every LF follows a CR and there is
+// no zero byte: eight bytes at a time, where the LFs must stand exactly one
+// byte after the CRs.
+bool IsNormalCp932(std::string_view bytes) {
+    const char* const data = bytes.data();
+    std::size_t i = 0;
+    bool crBefore = false;  // the byte before i is a CR
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t crs = BytesEqual(word, '\r');
+            const std::uint64_t lfs = BytesEqual(word, '\n');
+            if (BytesEqual(word, 0) != 0 || lfs != ((crs << 8) | (crBefore ? 0x80u : 0u))) return false;
+            crBefore = (crs >> 63) != 0;
+        }
     }
-    normal = normal && static_cast<std::size_t>(std::count(begin, end, '\r')) == lineFeeds;
+    for (; i < bytes.size(); ++i) {
+        const char byte = data[i];
+        if (byte == '\0' || (byte == '\n') != crBefore) return false;
+        crBefore = byte == '\r';
+    }
+    return !crBefore;
+}
+
+}  // namespace
+
+std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
+    // Most lists already have CR LF everywhere: check that first, without a copy.
+    const bool normal = IsNormalCp932(bytes);
     if (normal) return bytes;
 
     scratch.clear();

@@ -43,48 +43,46 @@ void FoldToHalfWidth(std::string_view text, SjisString& folded) {
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     // Folding never lengthens the text, so the output is written in place
-    // into a buffer of the input's size and cut to length at the end.
+    // into a buffer of the input's size and cut to length at the end. The
+    // bytes between two folded characters are copied in one go.
     folded.resize(size);
     auto* out = reinterpret_cast<unsigned char*>(folded.data());
     std::size_t written = 0;
+    std::size_t copied = 0;  // the input before this is in the output
     std::size_t i = 0;
     while (i < size) {
-        // Copy a run of single bytes in one go: most lists are mostly ASCII.
-        std::size_t run = i;
-        // Eight ASCII bytes at a time, then byte by byte up to the next lead byte.
-        while (run + 8 <= size) {
+        // Eight ASCII bytes at a time: most lists are mostly ASCII.
+        while (i + 8 <= size) {
             std::uint64_t word;
-            std::memcpy(&word, in + run, sizeof word);
+            std::memcpy(&word, in + i, sizeof word);
             if ((word & 0x8080808080808080ULL) != 0) {
                 break;
             }
-            run += 8;
+            i += 8;
         }
-        while (run < size && !IsLeadValue(in[run])) {
-            ++run;
-        }
-        std::memcpy(out + written, in + i, run - i);
-        written += run - i;
-        i = run;
         if (i == size) {
             break;
         }
-        if (i + 1 == size) {
-            out[written++] = in[i++];  // A lead byte with nothing after it is kept.
-            break;
-        }
         const unsigned char lead = in[i];
-        const unsigned char trail = in[i + 1];
+        if (!IsLeadValue(lead)) {
+            ++i;
+            continue;
+        }
+        if (i + 1 == size) {
+            break;  // A lead byte with nothing after it is kept.
+        }
         const unsigned char half =
-            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + trail] : 0;
+            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + in[i + 1]] : 0;
         if (half != 0) {
+            std::memcpy(out + written, in + copied, i - copied);
+            written += i - copied;
             out[written++] = half;
-        } else {
-            out[written++] = lead;
-            out[written++] = trail;
+            copied = i + 2;
         }
         i += 2;
     }
+    std::memcpy(out + written, in + copied, size - copied);
+    written += size - copied;
     folded.resize(written);
 }
 

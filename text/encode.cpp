@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "text/codec.h"
 #include "text/system_cp932.h"
@@ -57,9 +58,12 @@ private:
     std::unique_ptr<detail::SystemEncoder> system_;
 };
 
+// Made on the first character that needs it, so that a program that never
+// meets one does not pay for clearing it.
 Cp932Memo& ThreadMemo() {
-    thread_local Cp932Memo memo;
-    return memo;
+    thread_local std::unique_ptr<Cp932Memo> memo;
+    if (!memo) memo = std::make_unique<Cp932Memo>();
+    return *memo;
 }
 
 // ASCII other than the line breaks and NUL goes over as it is.
@@ -75,13 +79,18 @@ public:
 
     template <class Text, class Read>
     EncodeResult Run(Text text, Read read) {
-        Cp932Memo& memo = ThreadMemo();
+        Cp932Memo* memo = nullptr;
         for (std::size_t pos = 0; pos < text.size();) {
             // Runs of plain ASCII in one go: most lists are mostly ASCII.
             std::size_t plain = pos;
             while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
             if (plain > pos) {
-                for (; pos < plain; ++pos) result_.Text += static_cast<char>(text[pos]);
+                if constexpr (std::is_same_v<typename Text::value_type, char>) {
+                    result_.Text.append(text.data() + pos, plain - pos);
+                    pos = plain;
+                } else {
+                    for (; pos < plain; ++pos) result_.Text += static_cast<char>(text[pos]);
+                }
                 continue;
             }
             const CodeUnitChar c = read(text, pos);
@@ -104,7 +113,8 @@ public:
             } else if (IsRefused(c.CodePoint)) {
                 Replace(at);
             } else if (c.CodePoint < 0x10000) {
-                if (!memo.Append(c.CodePoint, result_.Text)) Replace(at);
+                if (!memo) memo = &ThreadMemo();
+                if (!memo->Append(c.CodePoint, result_.Text)) Replace(at);
             } else if (!EncodeSupplementary(c.CodePoint)) {
                 Replace(at);
             }
