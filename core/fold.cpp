@@ -14,6 +14,7 @@ namespace {
 constexpr unsigned char kFirstLead = 0x81;
 constexpr unsigned char kLastLead = 0x83;
 using FoldLookup = std::array<unsigned char, (kLastLead - kFirstLead + 1) * 256>;
+constexpr std::size_t kShortCopy = 16;
 
 FoldLookup BuildLookup() {
     FoldLookup lookup{};
@@ -74,8 +75,16 @@ void FoldToHalfWidth(std::string_view text, SjisString& folded) {
         const unsigned char half =
             (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + in[i + 1]] : 0;
         if (half != 0) {
-            std::memcpy(out + written, in + copied, i - copied);
-            written += i - copied;
+            // Folded characters often follow each other closely: a few bytes
+            // are copied here rather than through a call.
+            if (i - copied <= kShortCopy) {
+                while (copied < i) {
+                    out[written++] = in[copied++];
+                }
+            } else {
+                std::memcpy(out + written, in + copied, i - copied);
+                written += i - copied;
+            }
             out[written++] = half;
             copied = i + 2;
         }

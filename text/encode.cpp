@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,49 +22,52 @@ bool IsRefused(char32_t codePoint) {
     return (codePoint >= 0x80 && codePoint <= 0x9F) || (codePoint >= 0xF8F0 && codePoint <= 0xF8F3);
 }
 
-// The system's answer for each character of the Basic Multilingual Plane,
-// asked once per thread and character: a long text then costs a look-up per
-// character rather than a system call. 0 is "not asked yet", 1 "code page
-// 932 lacks it", anything else the code page 932 bytes (one byte, or lead
-// byte times 256 plus trail byte). The system's table maps each character
-// alone, so asking one at a time gives what a run would give.
+// What each character of the Basic Multilingual Plane becomes, worked out
+// once per thread and character (the web-text map, the refused code points,
+// then the system's table): a long text then costs a look-up per character
+// rather than a system call. The system's table maps each character alone,
+// so asking one at a time gives what a run would give.
 class Cp932Memo {
 public:
-    // Appends the bytes of `codePoint` (below 0x10000) and returns true, or
-    // returns false when code page 932 lacks it.
-    bool Append(char32_t codePoint, std::string& out) {
+    static constexpr std::uint16_t kLacking = 1;
+
+    // The bytes of `codePoint` (0x80 to 0xFFFF): one byte, or lead byte times
+    // 256 plus trail byte; kLacking when code page 932 lacks it.
+    std::uint16_t Bytes(char32_t codePoint) {
         std::uint16_t& known = bytes_[codePoint];
         if (known == kNotAsked) known = Ask(codePoint);
-        if (known == kLacking) return false;
-        if (known > 0xFF) out += static_cast<char>(known >> 8);
-        out += static_cast<char>(known & 0xFF);
-        return true;
+        return known;
     }
 
 private:
     static constexpr std::uint16_t kNotAsked = 0;
-    static constexpr std::uint16_t kLacking = 1;
 
     std::uint16_t Ask(char32_t codePoint) {
-        if (!system_) system_ = std::make_unique<detail::SystemEncoder>();
-        const char16_t unit = static_cast<char16_t>(codePoint);
-        std::string encoded;
-        if (system_->Encode(std::u16string_view(&unit, 1), encoded) != 1 || encoded.empty() || encoded.size() > 2)
-            return kLacking;
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(encoded[i])); };
-        return encoded.size() == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+        std::string bytes(detail::MapWebText(codePoint));
+        if (bytes.empty()) {
+            if (IsRefused(codePoint)) return kLacking;
+            if (!system_) system_ = std::make_unique<detail::SystemEncoder>();
+            const char16_t unit = static_cast<char16_t>(codePoint);
+            if (system_->Encode(std::u16string_view(&unit, 1), bytes) != 1) return kLacking;
+        }
+        const auto byte = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[i])); };
+        if (bytes.size() == 1) return byte(0);
+        if (bytes.size() == 2) return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+        return kLacking;
     }
 
-    std::array<std::uint16_t, 0x10000> bytes_{};
+    struct Free {
+        void operator()(std::uint16_t* bytes) const { std::free(bytes); }
+    };
+    // Cleared memory from the system: only the pages of the characters met
+    // are ever touched.
+    std::unique_ptr<std::uint16_t[], Free> bytes_{static_cast<std::uint16_t*>(std::calloc(0x10000, sizeof(std::uint16_t)))};
     std::unique_ptr<detail::SystemEncoder> system_;
 };
 
-// Made on the first character that needs it, so that a program that never
-// meets one does not pay for clearing it.
 Cp932Memo& ThreadMemo() {
-    thread_local std::unique_ptr<Cp932Memo> memo;
-    if (!memo) memo = std::make_unique<Cp932Memo>();
-    return *memo;
+    thread_local Cp932Memo memo;
+    return memo;
 }
 
 // ASCII other than the line breaks and NUL goes over as it is.
@@ -86,12 +90,20 @@ public:
             while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
             if (plain > pos) {
                 if constexpr (std::is_same_v<typename Text::value_type, char>) {
-                    result_.Text.append(text.data() + pos, plain - pos);
+                    Out().append(text.data() + pos, plain - pos);
                     pos = plain;
                 } else {
-                    for (; pos < plain; ++pos) result_.Text += static_cast<char>(text[pos]);
+                    for (; pos < plain; ++pos) Out() += static_cast<char>(text[pos]);
                 }
                 continue;
+            }
+            if constexpr (std::is_same_v<typename Text::value_type, char>) {
+                if (const char32_t codePoint = detail::ReadPlainThreeByteUtf8(text, pos); codePoint != 0) {
+                    if (!memo) memo = &ThreadMemo();
+                    PutOrReplace(memo->Bytes(codePoint), pos);
+                    pos += 3;
+                    continue;
+                }
             }
             const CodeUnitChar c = read(text, pos);
             const std::size_t at = pos;
@@ -102,30 +114,50 @@ public:
             } else if (c.CodePoint == 0) {
                 // A SjisString never holds a zero byte.
             } else if (c.CodePoint == U'\r') {
-                result_.Text += "\r\n";
+                Out() += "\r\n";
                 if (pos < text.size() && text[pos] == '\n') ++pos;
             } else if (c.CodePoint == U'\n') {
-                result_.Text += "\r\n";
+                Out() += "\r\n";
             } else if (c.CodePoint < 0x80) {
-                result_.Text += static_cast<char>(c.CodePoint);
-            } else if (const std::string_view mapped = detail::MapWebText(c.CodePoint); !mapped.empty()) {
-                result_.Text += mapped;
-            } else if (IsRefused(c.CodePoint)) {
-                Replace(at);
+                Out() += static_cast<char>(c.CodePoint);
             } else if (c.CodePoint < 0x10000) {
                 if (!memo) memo = &ThreadMemo();
-                if (!memo->Append(c.CodePoint, result_.Text)) Replace(at);
+                PutOrReplace(memo->Bytes(c.CodePoint), at);
             } else if (!EncodeSupplementary(c.CodePoint)) {
                 Replace(at);
             }
         }
+        Out();
         return std::move(result_);
     }
 
 private:
+    // The text, with the gathered bytes in it.
+    std::string& Out() {
+        result_.Text.append(pending_.data(), pendingSize_);
+        pendingSize_ = 0;
+        return result_.Text;
+    }
+
+    // Gathers the bytes of characters that follow each other: an append per
+    // character would cost more than its look-up.
+    void Put(std::uint16_t bytes) {
+        if (pendingSize_ + 2 > pending_.size()) Out();
+        if (bytes > 0xFF) pending_[pendingSize_++] = static_cast<char>(bytes >> 8);
+        pending_[pendingSize_++] = static_cast<char>(bytes & 0xFF);
+    }
+
+    void PutOrReplace(std::uint16_t bytes, std::size_t offset) {
+        if (bytes != Cp932Memo::kLacking) {
+            Put(bytes);
+        } else {
+            Replace(offset);
+        }
+    }
+
     void Replace(std::size_t offset) {
         if (result_.ReplacedCount++ == 0) result_.FirstReplacedOffset = offset;
-        result_.Text += '?';
+        Out() += '?';
     }
 
     // Beyond the memo's plane: asked of the system each time, as such
@@ -134,11 +166,13 @@ private:
         std::u16string pair;
         detail::AppendUtf16(pair, codePoint);
         detail::SystemEncoder system;
-        return system.Encode(pair, result_.Text) == pair.size();
+        return system.Encode(pair, Out()) == pair.size();
     }
 
     EncodeResult result_;
     bool reportInvalid_;
+    std::array<char, 256> pending_;
+    std::size_t pendingSize_ = 0;
 };
 
 }  // namespace

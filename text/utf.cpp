@@ -72,6 +72,10 @@ std::size_t ValidUtf8Length(std::string_view text) {
             pos += 8;
         }
         if (pos >= text.size()) break;
+        if (detail::ReadPlainThreeByteUtf8(text, pos) != 0) {
+            pos += 3;
+            continue;
+        }
         const detail::CodeUnitChar c = detail::ReadUtf8(text, pos);
         if (!c.Valid) return pos;
         pos += c.Length;

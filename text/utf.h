@@ -15,6 +15,19 @@ struct CodeUnitChar {
     bool Valid = true;
 };
 
+// Most kana and kanji: a three-byte sequence whose lead byte takes any two
+// continuation bytes (U+1000 to U+CFFF and U+E000 to U+FFFF), read without
+// the general checks. 0 when `pos` does not start one.
+inline char32_t ReadPlainThreeByteUtf8(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (!((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) || pos + 2 >= text.size()) return 0;
+    const unsigned char second = byte(pos + 1);
+    const unsigned char third = byte(pos + 2);
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    return (char32_t(lead & 0x0F) << 12) | (char32_t(second & 0x3F) << 6) | char32_t(third & 0x3F);
+}
+
 // Inline: the encoder calls it for every character that is not ASCII.
 inline CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
