@@ -5,12 +5,14 @@
 namespace velkaro::cli {
 
 LineBlockReader::LineBlockReader(ReadBytes read, std::size_t blockSize)
-    : read_(std::move(read)), buffer_(blockSize > 0 ? blockSize : 1) {}
+    : read_(std::move(read)), capacity_(blockSize > 0 ? blockSize : 1) {
+    buffer_.reset(new char[capacity_]);
+}
 
 std::string_view LineBlockReader::Next() {
     // What was not handed out, a line without its end, moves to the front.
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
@@ -24,16 +26,19 @@ std::string_view LineBlockReader::Next() {
         }
         cut = LastBreakEnd();
         if (cut > 0) break;
-        buffer_.resize(buffer_.size() * 2);
+        std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
+        std::memcpy(larger.get(), buffer_.get(), end_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
     }
     begin_ = cut;
     nextOffset_ = offset_ + cut;
-    return {buffer_.data(), cut};
+    return {buffer_.get(), cut};
 }
 
 void LineBlockReader::Fill() {
-    while (!ended_ && end_ < buffer_.size()) {
-        const std::size_t got = read_(buffer_.data() + end_, buffer_.size() - end_);
+    while (!ended_ && end_ < capacity_) {
+        const std::size_t got = read_(buffer_.get() + end_, capacity_ - end_);
         if (got == 0) {
             ended_ = true;
         }

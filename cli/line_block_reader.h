@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace velkaro::cli {
 
@@ -32,7 +32,9 @@ private:
     std::size_t LastBreakEnd() const;
 
     ReadBytes read_;
-    std::vector<char> buffer_;
+    // Not cleared first: only what was read is ever looked at.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_;
     std::size_t begin_ = 0;  // the bytes from begin_ to end_ are not handed out yet
     std::size_t end_ = 0;
     bool ended_ = false;
