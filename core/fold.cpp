@@ -61,14 +61,14 @@ void FoldToHalfWidth(std::string_view text, SjisString& folded) {
             }
             i += 8;
         }
+        // Then byte by byte up to the next lead byte.
+        while (i < size && !IsLeadValue(in[i])) {
+            ++i;
+        }
         if (i == size) {
             break;
         }
         const unsigned char lead = in[i];
-        if (!IsLeadValue(lead)) {
-            ++i;
-            continue;
-        }
         if (i + 1 == size) {
             break;  // A lead byte with nothing after it is kept.
         }

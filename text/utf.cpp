@@ -71,6 +71,7 @@ std::size_t ValidUtf8Length(std::string_view text) {
             if ((word & 0x8080808080808080ULL) != 0) break;
             pos += 8;
         }
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
         if (pos >= text.size()) break;
         if (detail::ReadPlainThreeByteUtf8(text, pos) != 0) {
             pos += 3;
