@@ -60,6 +60,20 @@ std::string_view FormatLabel(int number, LabelBuffer& buffer) {
     return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
+// Turns the label of a track from 10 on, which has no leading zero, into that
+// of the next track in place: mostly one digit changes. False when the next
+// needs one more digit.
+bool IncrementLabel(LabelBuffer& label, std::size_t size) {
+    for (std::size_t i = size; i > 0; --i) {
+        if (label[i - 1] != '9') {
+            ++label[i - 1];
+            return true;
+        }
+        label[i - 1] = '0';
+    }
+    return false;
+}
+
 // Calls `visit` with every line of `text` as SplitLines cuts it.
 template <class Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
@@ -102,15 +116,20 @@ void ConvertHead(const ConversionOptions& options, Sink&& sink) {
 template <class Sink>
 void ConvertLines(std::string_view workingText, const ConversionOptions& options, std::string_view titleQuotation,
                   std::string_view artistQuotation, int& number, Sink&& sink) {
+    // The label and its key share one buffer: "01" becomes "01M=", then "01A=".
+    LabelBuffer prefix;
+    std::size_t labelSize = 0;
+    int labelNumber = 0;
     ForEachLine(workingText, [&](std::string_view line) {
         ++number;
         if (line.empty()) {
             return;  // An empty line still uses its track number.
         }
         const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
-        // The label and its key share one buffer: "01" becomes "01M=", then "01A=".
-        LabelBuffer prefix;
-        const std::size_t labelSize = FormatLabel(number, prefix).size();
+        if (!(labelNumber >= 10 && number == labelNumber + 1 && IncrementLabel(prefix, labelSize))) {
+            labelSize = FormatLabel(number, prefix).size();
+        }
+        labelNumber = number;
         prefix[labelSize] = 'M';
         prefix[labelSize + 1] = '=';
         const std::string_view linePrefix(prefix, labelSize + 2);

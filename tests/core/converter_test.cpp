@@ -150,6 +150,24 @@ TEST(ConvertTrackList, NumbersFollowInputLinesBeyondNine) {
     EXPECT_EQ(lines.back(), "100A=");
 }
 
+// Labels are carried from one line to the next: each must still be the
+// number's own, across every carry and after a skipped number.
+TEST(ConvertTrackList, EveryLabelIsItsLinesNumber) {
+    SjisString input;
+    for (int i = 1; i <= 1200; ++i) {
+        input += (i == 50 || i == 999 ? "" : "x") + std::string("\r\n");
+    }
+    const Lines lines = TrackLines({}, input);
+    ASSERT_EQ(lines.size(), 2u * 1198);
+    std::size_t at = 0;
+    for (int number = 1; number <= 1200; ++number) {
+        if (number == 50 || number == 999) continue;
+        EXPECT_EQ(lines[at], TrackLabel(number) + "M=x");
+        EXPECT_EQ(lines[at + 1], TrackLabel(number) + "A=");
+        at += 2;
+    }
+}
+
 TEST(ConvertTrackList, LongLineIsConvertedWhole) {
     const SjisString title(5000, 't');
     EXPECT_EQ(TrackLines({}, "1. " + title + " / a"), (Lines{"01M=" + title, "01A=a"}));
