@@ -17,7 +17,7 @@ using WriteBytes = std::function<void(std::string_view bytes)>;
 
 // A block this size keeps the whole round of a block (read, decode, fold,
 // convert, write) inside the processor's caches.
-inline constexpr std::size_t kDefaultBlockSize = 128 * 1024;
+inline constexpr std::size_t kDefaultBlockSize = 64 * 1024;
 
 struct ListConversion {
     ConversionOptions Options;
