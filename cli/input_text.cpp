@@ -14,21 +14,6 @@ std::string Plural(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-}  // namespace
-
-std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name) {
-    std::vector<std::string> warnings;
-    if (report.Replaced.Count > 0) {
-        warnings.push_back(Plural(report.Replaced.Count, "character") + " of " + std::string(name) +
-                           " not in code page 932 written as '?', the first at line " +
-                           std::to_string(report.Replaced.First.Line) + ", column " +
-                           std::to_string(report.Replaced.First.Column));
-    }
-    return warnings;
-}
-
-namespace {
-
 constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -65,10 +50,20 @@ bool IsNormalCp932(std::string_view bytes) {
 
 }  // namespace
 
+std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name) {
+    std::vector<std::string> warnings;
+    if (report.Replaced.Count > 0) {
+        warnings.push_back(Plural(report.Replaced.Count, "character") + " of " + std::string(name) +
+                           " not in code page 932 written as '?', the first at line " +
+                           std::to_string(report.Replaced.First.Line) + ", column " +
+                           std::to_string(report.Replaced.First.Column));
+    }
+    return warnings;
+}
+
 std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
     // Most lists already have CR LF everywhere: check that first, without a copy.
-    const bool normal = IsNormalCp932(bytes);
-    if (normal) return bytes;
+    if (IsNormalCp932(bytes)) return bytes;
 
     scratch.clear();
     scratch.reserve(bytes.size() + bytes.size() / 16);
@@ -97,7 +92,7 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
         skipped = kUtf8ByteOrderMark.size();
         block.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    // Lines are counted by the block; the block's own lines by the position.
+    // The caller counts the lines before the block; the position, those in it.
     const auto where = [&](std::size_t offsetInBlock) {
         TextPosition position = PositionOfOffset(block, offsetInBlock);
         position.Line += linesBefore;

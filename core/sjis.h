@@ -38,8 +38,8 @@ std::size_t SeparatorSkip(const SjisString& separator);
 // Folds full-width digits, Latin letters, a few symbols and the basic katakana
 // to their single-byte forms; everything else is kept byte for byte.
 SjisString FoldToHalfWidth(const SjisString& text);
-// The same into `folded`, whose storage is reused: a long list folded piece by
-// piece then costs no allocation per piece.
+// The same into `folded` (which `text` must not lie in), whose storage is
+// reused: a long list folded piece by piece then costs no allocation per piece.
 void FoldToHalfWidth(std::string_view text, SjisString& folded);
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -39,6 +40,14 @@ public:
         return known;
     }
 
+    // Beyond the memo's plane: asked of the system each time, as such
+    // characters are rare and code page 932 has none of them.
+    bool EncodeSupplementary(char32_t codePoint, std::string& out) {
+        std::u16string pair;
+        detail::AppendUtf16(pair, codePoint);
+        return System().Encode(pair, out) == pair.size();
+    }
+
 private:
     static constexpr std::uint16_t kNotAsked = 0;
 
@@ -46,22 +55,34 @@ private:
         std::string bytes(detail::MapWebText(codePoint));
         if (bytes.empty()) {
             if (IsRefused(codePoint)) return kLacking;
-            if (!system_) system_ = std::make_unique<detail::SystemEncoder>();
             const char16_t unit = static_cast<char16_t>(codePoint);
-            if (system_->Encode(std::u16string_view(&unit, 1), bytes) != 1) return kLacking;
+            if (System().Encode(std::u16string_view(&unit, 1), bytes) != 1) return kLacking;
         }
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[i])); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[i]));
+        };
         if (bytes.size() == 1) return byte(0);
         if (bytes.size() == 2) return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
         return kLacking;
     }
 
+    detail::SystemEncoder& System() {
+        if (!system_) system_ = std::make_unique<detail::SystemEncoder>();
+        return *system_;
+    }
+
+    static std::uint16_t* ClearedTable() {
+        // Cleared memory from the system: only the pages of the characters
+        // met are ever touched.
+        auto* table = static_cast<std::uint16_t*>(std::calloc(0x10000, sizeof(std::uint16_t)));
+        if (!table) throw std::bad_alloc();
+        return table;
+    }
+
     struct Free {
-        void operator()(std::uint16_t* bytes) const { std::free(bytes); }
+        void operator()(std::uint16_t* table) const { std::free(table); }
     };
-    // Cleared memory from the system: only the pages of the characters met
-    // are ever touched.
-    std::unique_ptr<std::uint16_t[], Free> bytes_{static_cast<std::uint16_t*>(std::calloc(0x10000, sizeof(std::uint16_t)))};
+    std::unique_ptr<std::uint16_t[], Free> bytes_{ClearedTable()};
     std::unique_ptr<detail::SystemEncoder> system_;
 };
 
@@ -89,11 +110,12 @@ public:
             std::size_t plain = pos;
             while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
             if (plain > pos) {
+                std::string& out = Out();
                 if constexpr (std::is_same_v<typename Text::value_type, char>) {
-                    Out().append(text.data() + pos, plain - pos);
+                    out.append(text.data() + pos, plain - pos);
                     pos = plain;
                 } else {
-                    for (; pos < plain; ++pos) Out() += static_cast<char>(text[pos]);
+                    for (; pos < plain; ++pos) out += static_cast<char>(text[pos]);
                 }
                 continue;
             }
@@ -123,8 +145,9 @@ public:
             } else if (c.CodePoint < 0x10000) {
                 if (!memo) memo = &ThreadMemo();
                 PutOrReplace(memo->Bytes(c.CodePoint), at);
-            } else if (!EncodeSupplementary(c.CodePoint)) {
-                Replace(at);
+            } else {
+                if (!memo) memo = &ThreadMemo();
+                if (!memo->EncodeSupplementary(c.CodePoint, Out())) Replace(at);
             }
         }
         Out();
@@ -158,15 +181,6 @@ private:
     void Replace(std::size_t offset) {
         if (result_.ReplacedCount++ == 0) result_.FirstReplacedOffset = offset;
         Out() += '?';
-    }
-
-    // Beyond the memo's plane: asked of the system each time, as such
-    // characters are rare and code page 932 has none of them.
-    bool EncodeSupplementary(char32_t codePoint) {
-        std::u16string pair;
-        detail::AppendUtf16(pair, codePoint);
-        detail::SystemEncoder system;
-        return system.Encode(pair, Out()) == pair.size();
     }
 
     EncodeResult result_;
