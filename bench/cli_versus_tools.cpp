@@ -38,25 +38,47 @@ struct Sample {
     long PeakKib = 0;
 };
 
-// Runs `argv` with standard input from `input` and standard output and error
-// thrown away; the figures are those of the child alone.
-Sample RunOnce(const std::vector<std::string>& argv, const std::string& input) {
-    const auto start = std::chrono::steady_clock::now();
+[[noreturn]] void Exec(const std::vector<std::string>& argv, int in, int out, int err) {
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+pid_t Start(const std::vector<std::string>& argv, int in, int out, int err) {
     const pid_t child = fork();
     if (child < 0) {
         std::perror("fork");
         std::exit(1);
     }
-    if (child == 0) {
-        const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(out, 2) < 0) _exit(127);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
+    if (child == 0) Exec(argv, in, out, err);
+    return child;
+}
+
+// Runs `argv` with standard input from the file `input` (or, with `pipe`,
+// through a pipe that cat fills from it) and standard output and error thrown
+// away; the figures are those of the child alone.
+Sample RunOnce(const std::vector<std::string>& argv, const std::string& input, bool pipe) {
+    const int null = open("/dev/null", O_RDWR);
+    int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
+    pid_t feeder = -1;
+    int ends[2] = {-1, -1};
+    if (pipe) {
+        if (::pipe(ends) != 0) {
+            std::perror("pipe");
+            std::exit(1);
+        }
+        feeder = Start({"cat", input}, null, ends[1], null);
+        close(ends[1]);
+        close(in);
+        in = ends[0];
     }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = Start(argv, in, null, null);
+    close(in);
+    close(null);
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) {
@@ -65,6 +87,7 @@ Sample RunOnce(const std::vector<std::string>& argv, const std::string& input) {
     }
     Sample sample;
     sample.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (feeder > 0) waitpid(feeder, nullptr, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "failed (status %d): %s\n", status, argv[0].c_str());
         std::exit(1);
@@ -81,6 +104,7 @@ struct Command {
     std::string Input;  // standard input, when not empty
     std::uintmax_t Bytes = 0;
     std::vector<Sample> Samples;
+    bool Pipe = false;  // Input comes through a pipe
 
     double MinWall() const {
         double best = Samples.front().WallSeconds;
@@ -161,7 +185,7 @@ int Main(int argc, char** argv) {
         {"velkaro-convert cp932 -j (Japanese)", {convert, "-j", "--input-encoding", "cp932", cp932Path}, "",
          listBytes, {}},
         {"velkaro-convert UTF-8 (English)", {convert, utf8Path}, "", fs::file_size(utf8Path), {}},
-        {"velkaro-convert UTF-8 from a pipe", {convert}, utf8Path, fs::file_size(utf8Path), {}},
+        {"velkaro-convert UTF-8 from a pipe", {convert}, utf8Path, fs::file_size(utf8Path), {}, true},
         {"velkaro-convert cp932 -o FILE", {convert, "--input-encoding", "cp932", "-o", dir / "disc.txt", cp932Path},
          "", listBytes, {}},
         {"nkf -s -S -Z4", {"nkf", "-s", "-S", "-Z4", cp932Path}, "", listBytes, {}},
@@ -171,11 +195,12 @@ int Main(int argc, char** argv) {
         {"velkaro-convert cp932, large list", {convert, "--input-encoding", "cp932", largePath}, "",
          fs::file_size(largePath), {}},
         {"velkaro-convert cp932, large list from a pipe", {convert, "--input-encoding", "cp932"}, largePath,
-         fs::file_size(largePath), {}},
+         fs::file_size(largePath), {}, true},
     };
-    for (Command& command : commands) RunOnce(command.Argv, command.Input);  // warm the file cache
+    for (Command& command : commands) RunOnce(command.Argv, command.Input, command.Pipe);  // warm the file cache
     for (int round = 0; round < rounds; ++round) {
-        for (Command& command : commands) command.Samples.push_back(RunOnce(command.Argv, command.Input));
+        for (Command& command : commands)
+            command.Samples.push_back(RunOnce(command.Argv, command.Input, command.Pipe));
     }
 
     std::printf("\n%-46s %10s %10s %10s %10s %9s\n", "command", "min wall", "median", "min CPU", "peak KiB",
