@@ -220,18 +220,28 @@ int Main(int argc, char** argv) {
     const Command& iconv = find("iconv -f CP932 -t UTF-8");
     const Command& large = find("velkaro-convert cp932, large list");
     const Command& largePipe = find("velkaro-convert cp932, large list from a pipe");
-    std::printf("\nGoals, from the minimum wall time of %d rounds:\n", rounds);
-    Goal("cp932 English / nkf -s -S -Z4", english.MinWall() / nkf.MinWall(), 0.5, "x");
+    // A ratio is taken within each round, where both commands met the same
+    // load, and the median of the rounds is given; the ratio of the minimum
+    // processor times beside it.
+    const auto ratio = [](const Command& a, const Command& b) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < a.Samples.size(); ++i)
+            ratios.push_back(a.Samples[i].WallSeconds / b.Samples[i].WallSeconds);
+        std::sort(ratios.begin(), ratios.end());
+        return ratios[ratios.size() / 2];
+    };
+    std::printf("\nGoals: wall-time ratios, the median of %d rounds' own ratios\n", rounds);
+    Goal("cp932 English / nkf -s -S -Z4", ratio(english, nkf), 0.5, "x");
     CpuRatio("", english.MinCpu() / nkf.MinCpu());
-    Goal("cp932 English / iconv CP932 to UTF-8", english.MinWall() / iconv.MinWall(), 1.0, "x");
+    Goal("cp932 English / iconv CP932 to UTF-8", ratio(english, iconv), 1.0, "x");
     CpuRatio("", english.MinCpu() / iconv.MinCpu());
-    Goal("UTF-8 English / iconv CP932 to UTF-8", utf8.MinWall() / iconv.MinWall(), 1.5, "x");
+    Goal("UTF-8 English / iconv CP932 to UTF-8", ratio(utf8, iconv), 1.5, "x");
     CpuRatio("", utf8.MinCpu() / iconv.MinCpu());
     const double mib = 1024.0;
     for (const Command* command : {&english, &utf8, &find("velkaro-convert UTF-8 from a pipe"), &large, &largePipe})
         Goal(("peak memory, " + command->Name).c_str(), static_cast<double>(command->PeakKib()) / mib, 16, " MiB");
     const double sizeRatio = static_cast<double>(large.Bytes) / static_cast<double>(english.Bytes);
-    const double timeRatio = large.MinWall() / english.MinWall();
+    const double timeRatio = ratio(large, english);
     Goal("large/23 MB time ratio over size ratio, minus 1 (abs)", std::abs(timeRatio / sizeRatio - 1), 0.10, "");
     std::printf("  %-58s size ratio %.1f, time ratio %.1f, processor time ratio %.1f\n", "", sizeRatio, timeRatio,
                 large.MinCpu() / english.MinCpu());
