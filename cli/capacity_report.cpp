@@ -2,17 +2,6 @@
 
 namespace velkaro::cli {
 
-CdTextCapacity CountFileText(std::string_view fileText) {
-    CdTextPackCounter counter;
-    while (!fileText.empty()) {
-        // CR never appears inside a code page 932 character, so a byte search is safe.
-        const std::size_t end = fileText.find("\r\n");
-        counter.AddLine(fileText.substr(0, end));
-        fileText.remove_prefix(end == std::string_view::npos ? fileText.size() : end + 2);
-    }
-    return counter.Count();
-}
-
 std::vector<std::string> CapacityWarnings(const CdTextCapacity& capacity) {
     std::vector<std::string> warnings;
     if (capacity.Packs > kCdTextPackLimit) {

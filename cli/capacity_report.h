@@ -8,9 +8,6 @@
 
 namespace velkaro::cli {
 
-// Counts the file's text as written: lines that end in CR LF.
-CdTextCapacity CountFileText(std::string_view fileText);
-
 // What a disc cannot hold, one warning each; empty when the list fits.
 std::vector<std::string> CapacityWarnings(const CdTextCapacity& capacity);
 

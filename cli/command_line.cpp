@@ -35,7 +35,9 @@ e-acute, ss for sharp s, << for a guillemet) or else "?", with a warning.
 A result that needs more CD-TEXT packs or tracks than a disc holds gets a
 warning too; the file is still written.
 Exit status: 0 written, 1 the output could not be written,
-2 bad input or options (nothing written).
+2 bad input or options (nothing written; but when INPUT is standard input
+or a pipe and the output is standard output, the lines converted before the
+bad byte may already be out).
 
 Example:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt

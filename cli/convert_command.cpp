@@ -6,14 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "cli/capacity_report.h"
 #include "cli/command_line.h"
 #include "cli/input_text.h"
+#include "cli/list_conversion.h"
 #include "cli/platform.h"
 #include "core/cdtext.h"
-#include "core/converter.h"
 #include "text/codec.h"
 
 namespace velkaro::cli {
@@ -29,37 +28,84 @@ std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string ReadAll(const std::optional<std::string>& input) {
-    if (!input || *input == "-") {
-        std::string bytes;
-        char buffer[1 << 16];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, got);
-        if (std::ferror(stdin)) throw InputError("cannot read standard input");
-        return bytes;
+// Where the list comes from: a named file or standard input.
+class InputSource {
+public:
+    explicit InputSource(const std::optional<std::string>& input) {
+        if (!input || *input == "-") {
+            name_ = "standard input";
+            return;
+        }
+        name_ = "'" + *input + "'";
+        const std::filesystem::path path = PathFromUtf8(*input);
+        // A directory opens like a file here and reads as empty.
+        std::error_code kindError;
+        const std::filesystem::file_status status = std::filesystem::status(path, kindError);
+        if (std::filesystem::is_directory(status)) throw InputError("cannot read " + name_ + ": it is a directory");
+        regular_ = std::filesystem::is_regular_file(status);
+        file_.emplace(path, std::ios::binary);
+        if (!*file_) throw InputError("cannot read " + name_ + ": " + std::strerror(errno));
     }
-    const std::filesystem::path path = PathFromUtf8(*input);
-    // A directory opens like a file here and reads as empty.
-    std::error_code kindError;
-    if (std::filesystem::is_directory(path, kindError))
-        throw InputError("cannot read '" + *input + "': it is a directory");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw InputError("cannot read '" + *input + "': " + std::strerror(errno));
-    // One read into a buffer of the file's size; a pipe or a growing file
-    // goes on to be read to its end.
-    std::error_code sizeError;
-    const std::uintmax_t expected = std::filesystem::file_size(path, sizeError);
-    std::string bytes(sizeError ? 0 : static_cast<std::size_t>(expected), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (file) {
-        std::ostringstream rest;
-        rest << file.rdbuf();
-        bytes += std::move(rest).str();
+
+    const std::string& Name() const { return name_; }
+
+    ReadBytes Reader() {
+        if (!file_) {
+            return [this](char* buffer, std::size_t size) {
+                const std::size_t got = std::fread(buffer, 1, size, stdin);
+                if (got == 0 && std::ferror(stdin)) throw InputError("cannot read " + name_);
+                return got;
+            };
+        }
+        return [this](char* buffer, std::size_t size) {
+            file_->read(buffer, static_cast<std::streamsize>(size));
+            if (file_->bad()) throw InputError("cannot read " + name_);
+            return static_cast<std::size_t>(file_->gcount());
+        };
     }
-    if (file.bad()) throw InputError("cannot read '" + *input + "'");
-    return bytes;
-}
+
+    // A regular file can be read once to check it and once more to convert
+    // it; a pipe or a terminal cannot.
+    bool CanReadTwice() const { return regular_; }
+    void Rewind() {
+        file_->clear();
+        file_->seekg(0);
+        if (!*file_) throw InputError("cannot read " + name_ + " again");
+    }
+
+private:
+    std::string name_;
+    std::optional<std::ifstream> file_;
+    bool regular_ = false;
+};
+
+// Where the file's bytes go: standard output, or the -o file, which replaces
+// its target only when all was written. Throws SaveError.
+class Output {
+public:
+    explicit Output(const std::optional<std::string>& output) {
+        if (output) file_.emplace(PathFromUtf8(*output));
+    }
+
+    void Write(std::string_view bytes) {
+        if (file_) {
+            file_->Append(bytes);
+        } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+            throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
+        }
+    }
+
+    void Finish() {
+        if (file_) {
+            file_->Commit();
+        } else if (std::fflush(stdout) != 0) {
+            throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
+        }
+    }
+
+private:
+    std::optional<TextFileWriter> file_;
+};
 
 // The window's error report: its text, the path in place of %s, and the full
 // stop the report adds.
@@ -94,36 +140,6 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
     return options;
 }
 
-// What a save of the unedited result box writes: every line tidied, CR LF
-// after each, built in one buffer so a long list costs no string per line.
-SjisString ConvertToFileText(const ConversionOptions& options, const SjisString& input) {
-    SjisString text;
-    text.reserve(input.size() + input.size() / 2 + 64);
-    ConvertTrackListInto(options, input, [&text](std::string_view prefix, std::string_view value) {
-        AppendSavedLine(text, prefix, value);
-    });
-    return text;
-}
-
-int WriteOutput(const CommandLine& commandLine, const SjisString& text) {
-    if (!commandLine.Output) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-            Report(WindowMessage(kStreamWriteErrorText));
-            return kExitWriteFailed;
-        }
-        return kExitDone;
-    }
-    try {
-        WriteTextFile(PathFromUtf8(*commandLine.Output), text);
-    } catch (const SaveError& error) {
-        Report(WindowMessage(
-            error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
-            *commandLine.Output));
-        return kExitWriteFailed;
-    }
-    return kExitDone;
-}
-
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments) {
@@ -144,25 +160,52 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
 
-    SjisString fileText;
     try {
-        const ConversionOptions options = BuildOptions(commandLine);
-        const std::string name =
-            !commandLine.Input || *commandLine.Input == "-" ? "standard input" : "'" + *commandLine.Input + "'";
-        const InputText input = ReadInputText(ReadAll(commandLine.Input), commandLine.Encoding, name);
-        if (input.Warning) Report("warning: " + *input.Warning);
-        fileText = ConvertToFileText(options, input.Text);
+        ListConversion conversion;
+        conversion.Options = BuildOptions(commandLine);
+        conversion.Encoding = commandLine.Encoding;
+        InputSource source(commandLine.Input);
+        conversion.InputName = source.Name();
+        if (!commandLine.Output && !commandLine.Check && conversion.Encoding == InputEncoding::Utf8 &&
+            source.CanReadTwice()) {
+            // Standard output cannot take back what it was given: a file is
+            // checked whole before a byte goes out. Should it be bad, the
+            // conversion, writing nothing, finds where.
+            if (!IsValidUtf8List(source.Reader())) {
+                source.Rewind();
+                ConvertList(conversion, source.Reader(), [](std::string_view) {});
+            }
+            source.Rewind();
+        }
+        CdTextPackCounter counter;
+        if (commandLine.Check) {
+            const InputReport report = ConvertList(conversion, source.Reader(), [](std::string_view) {}, &counter);
+            for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
+            const CdTextCapacity capacity = counter.Count();
+            for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
+            std::fputs(CapacityReport(capacity).c_str(), stdout);
+            return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
+        }
+        Output output(commandLine.Output);
+        const InputReport report = ConvertList(
+            conversion, source.Reader(), [&output](std::string_view bytes) { output.Write(bytes); }, &counter);
+        for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
+        for (const std::string& warning : CapacityWarnings(counter.Count())) Report("warning: " + warning);
+        output.Finish();
     } catch (const InputError& error) {
         Report(error.what());
         return kExitBadInput;
+    } catch (const SaveError& error) {
+        if (!commandLine.Output) {
+            Report(WindowMessage(kStreamWriteErrorText));
+        } else {
+            Report(WindowMessage(
+                error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
+                *commandLine.Output));
+        }
+        return kExitWriteFailed;
     }
-    const CdTextCapacity capacity = CountFileText(fileText);
-    for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
-    if (commandLine.Check) {
-        std::fputs(CapacityReport(capacity).c_str(), stdout);
-        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
-    }
-    return WriteOutput(commandLine, fileText);
+    return kExitDone;
 }
 
 }  // namespace velkaro::cli

@@ -1,6 +1,9 @@
 #include "cli/input_text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "cli/character_warning.h"
 #include "text/codec.h"
@@ -14,69 +17,103 @@ std::string Plural(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of `word` that equals `value`, and no other bit.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char value) {
+    const std::uint64_t x = word ^ (kEveryByte * value);
+    return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
+// True when every CR is followed by an LF, every LF follows a CR and there is
+// no zero byte: eight bytes at a time, where the LFs must stand exactly one
+// byte after the CRs.
+bool IsNormalCp932(std::string_view bytes) {
+    const char* const data = bytes.data();
+    std::size_t i = 0;
+    bool crBefore = false;  // the byte before i is a CR
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t crs = BytesEqual(word, '\r');
+            const std::uint64_t lfs = BytesEqual(word, '\n');
+            if (BytesEqual(word, 0) != 0 || lfs != ((crs << 8) | (crBefore ? 0x80u : 0u))) return false;
+            crBefore = (crs >> 63) != 0;
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        const char byte = data[i];
+        if (byte == '\0' || (byte == '\n') != crBefore) return false;
+        crBefore = byte == '\r';
+    }
+    return !crBefore;
+}
+
 }  // namespace
 
-SjisString NormalizeCp932(std::string&& bytes) {
-    // Most lists already have CR LF everywhere: check that first, without a copy.
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    bool normal = std::memchr(begin, '\0', bytes.size()) == nullptr;
-    for (const char* cr = begin; normal;) {
-        cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr)));
-        if (!cr) break;
-        normal = cr + 1 < end && cr[1] == '\n';
-        cr += 2;
-    }
-    for (const char* lf = begin; normal;) {
-        lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)));
-        if (!lf) break;
-        normal = lf > begin && lf[-1] == '\r';
-        ++lf;
-    }
-    if (normal) return std::move(bytes);
+std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name) {
+    const auto lacking = [](const CharacterTally& tally) {
+        if (tally.Count == 0) return LackingCharacters{};
+        return LackingCharacters{tally.Count, "line " + std::to_string(tally.First.Line) + ", column " +
+                                                  std::to_string(tally.First.Column)};
+    };
+    std::vector<std::string> warnings;
+    if (auto warning = CharacterWarning(name, lacking(report.Approximated), lacking(report.Replaced)))
+        warnings.push_back(std::move(*warning));
+    return warnings;
+}
 
-    SjisString text;
-    text.reserve(bytes.size() + bytes.size() / 16);
+std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
+    // Most lists already have CR LF everywhere: check that first, without a copy.
+    if (IsNormalCp932(bytes)) return bytes;
+
+    scratch.clear();
+    scratch.reserve(bytes.size() + bytes.size() / 16);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char byte = bytes[i];
         if (byte == '\0') continue;
         if (byte == '\r' || byte == '\n') {
-            text += "\r\n";
+            scratch += "\r\n";
             if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
             continue;
         }
-        text += byte;
+        scratch += byte;
     }
-    return text;
+    return scratch;
 }
 
-InputText ReadInputText(std::string&& inputBytes, InputEncoding encoding, std::string_view name) {
-    InputText input;
-    if (encoding == InputEncoding::Cp932) {
-        input.Text = NormalizeCp932(std::move(inputBytes));
-        return input;
+InputDecoder::InputDecoder(InputEncoding encoding, std::string name) : encoding_(encoding), name_(std::move(name)) {}
+
+std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
+    if (encoding_ == InputEncoding::Cp932) {
+        return NormalizeCp932(block, text_);
     }
 
-    std::string_view bytes = inputBytes;
-    std::size_t skipped = 0;
-    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+    std::uint64_t skipped = 0;
+    if (offset == 0 && block.starts_with(kUtf8ByteOrderMark)) {
         skipped = kUtf8ByteOrderMark.size();
-        bytes.remove_prefix(skipped);
+        block.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    EncodeResult result = EncodeUtf8(bytes);
+    // The caller counts the lines before the block; the position, those in it.
+    const auto where = [&](std::size_t offsetInBlock) {
+        TextPosition position = PositionOfOffset(block, offsetInBlock);
+        position.Line += linesBefore;
+        return position;
+    };
+    EncodeResult result = EncodeUtf8(block);
     if (result.FirstInvalidOffset) {
-        const TextPosition where = PositionOfOffset(bytes, *result.FirstInvalidOffset);
-        throw InputError(std::string(name) + " is not valid UTF-8 at byte offset " +
-                         std::to_string(*result.FirstInvalidOffset + skipped) + " (line " + std::to_string(where.Line) +
-                         ", column " + std::to_string(where.Column) +
+        const TextPosition position = where(*result.FirstInvalidOffset);
+        throw InputError(name_ + " is not valid UTF-8 at byte offset " +
+                         std::to_string(offset + skipped + *result.FirstInvalidOffset) + " (line " +
+                         std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
                          "); for code page 932 input use --input-encoding cp932");
     }
-    input.Warning = CharacterWarning(result, name, [bytes](std::size_t offset) {
-        const TextPosition where = PositionOfOffset(bytes, offset);
-        return "line " + std::to_string(where.Line) + ", column " + std::to_string(where.Column);
-    });
-    input.Text = std::move(result.Text);
-    return input;
+    report_.Approximated.Add(result.ApproximatedCount, [&] { return where(result.FirstApproximatedOffset); });
+    report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });
+    text_ = std::move(result.Text);
+    return text_;
 }
 
 SjisString EncodeOptionText(std::string_view option, std::string_view value, std::size_t maxBytes,

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "core/sjis.h"
+#include "text/codec.h"
 
 namespace velkaro::cli {
 
@@ -15,20 +20,57 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct InputText {
-    SjisString Text;
-    // A warning about characters code page 932 lacks, when there were any.
-    std::optional<std::string> Warning;
+// Characters of one kind that the encoder reported, over the whole input:
+// how many, and where the first one is.
+struct CharacterTally {
+    std::size_t Count = 0;
+    TextPosition First;  // meaningful when Count > 0
+
+    // Adds `count` characters, the first of them at `first` (asked only when
+    // this is the first time any are added).
+    template <class FirstPosition>
+    void Add(std::size_t count, FirstPosition&& first) {
+        if (count == 0) return;
+        if (Count == 0) First = first();
+        Count += count;
+    }
 };
 
-// INPUT's bytes as code page 932 with CR LF line breaks. `name` says where
-// the bytes came from, for the messages. Throws InputError for UTF-8 input
-// that is not valid UTF-8.
-InputText ReadInputText(std::string&& bytes, InputEncoding encoding, std::string_view name);
+// What reading the input found that deserves a warning.
+struct InputReport {
+    CharacterTally Approximated;
+    CharacterTally Replaced;
+};
 
-// LF, CR LF and a lone CR as CR LF, and no zero bytes. Neither CR nor LF can
+// Warnings for the user, one line each, about INPUT named `name`.
+std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name);
+
+// Turns INPUT, block by block, into code page 932 with CR LF line breaks.
+// Every block must start at the start of a line (LineBlockReader's blocks).
+class InputDecoder {
+public:
+    // `name` says where the bytes come from, for the messages.
+    InputDecoder(InputEncoding encoding, std::string name);
+
+    // The block as code page 932; valid until the next call. `offset` is where
+    // the block starts in the input and `linesBefore` how many lines come
+    // before it, for the messages. Throws InputError for UTF-8 input that is
+    // not valid UTF-8.
+    std::string_view Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore);
+
+    const InputReport& Report() const { return report_; }
+
+private:
+    InputEncoding encoding_;
+    std::string name_;
+    SjisString text_;
+    InputReport report_;
+};
+
+// LF, CR LF and a lone CR as CR LF, and no zero bytes: `bytes` itself when it
+// is so already, else `scratch` filled with the result. Neither CR nor LF can
 // be the second byte of a double-byte character, so this works byte-wise.
-SjisString NormalizeCp932(std::string&& bytes);
+std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch);
 
 // An option's UTF-8 text in code page 932; throws InputError when it is not
 // valid UTF-8, holds a line break or is longer than `maxBytes`.

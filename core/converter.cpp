@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "core/sjis_view.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kEnglishMarker = "[EN]";
 constexpr std::string_view kJapaneseMarker = "[JP]";
-constexpr std::string_view kLineBreak = "\r\n";
 
 struct Track {
     std::string_view Title;
@@ -60,52 +60,76 @@ std::string_view FormatLabel(int number, LabelBuffer& buffer) {
     return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
+// Turns the label of a track from 10 on, which has no leading zero, into that
+// of the next track in place: mostly one digit changes. False when the next
+// needs one more digit.
+bool IncrementLabel(LabelBuffer& label, std::size_t size) {
+    for (std::size_t i = size; i > 0; --i) {
+        if (label[i - 1] != '9') {
+            ++label[i - 1];
+            return true;
+        }
+        label[i - 1] = '0';
+    }
+    return false;
+}
+
 // Calls `visit` with every line of `text` as SplitLines cuts it.
 template <class Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
     std::size_t start = 0;
+    std::size_t from = 0;
     while (start < text.size()) {
-        const std::size_t lineBreak = text.find(kLineBreak, start);
-        if (lineBreak == std::string_view::npos) {
+        // Looking for the LF and then at the byte before it takes one call
+        // per line, where a search for the pair takes two.
+        const void* const found = std::memchr(text.data() + from, '\n', text.size() - from);
+        if (!found) {
             visit(text.substr(start));
             return;
         }
-        visit(text.substr(start, lineBreak - start));
-        start = lineBreak + kLineBreak.size();
+        const auto lineFeed = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+        from = lineFeed + 1;
+        if (lineFeed == 0 || text[lineFeed - 1] != '\r') {
+            continue;  // A lone LF stays inside its line.
+        }
+        visit(text.substr(start, lineFeed - 1 - start));
+        start = from;
     }
 }
 
+// A separator as it is searched for: in the English block the list is folded
+// before it is searched, so the separators are folded too, or a full-width
+// separator would never be found in the folded text.
+SjisString SearchedSeparator(const ConversionOptions& options, const SjisString& separator) {
+    return options.Language == CdTextLanguage::English ? FoldToHalfWidth(separator) : separator;
+}
+
 template <class Sink>
-std::optional<SjisString> Convert(const ConversionOptions& options, const SjisString& inputText, Sink&& sink) {
-    std::optional<SjisString> foldedInput;
-    const bool english = options.Language == CdTextLanguage::English;
-
-    // In the English block the list is folded before it is searched, so the
-    // separators are folded too: a full-width separator would otherwise never
-    // be found in the folded text.
-    SjisString titleQuotation = options.TitleQuotation;
-    SjisString artistQuotation = options.ArtistQuotation;
-    if (english) {
-        foldedInput = FoldToHalfWidth(inputText);
-        titleQuotation = FoldToHalfWidth(titleQuotation);
-        artistQuotation = FoldToHalfWidth(artistQuotation);
-    }
-    const std::string_view workingText = english ? *foldedInput : inputText;
-
-    sink(english ? kEnglishMarker : kJapaneseMarker, std::string_view());
+void ConvertHead(const ConversionOptions& options, Sink&& sink) {
+    sink(options.Language == CdTextLanguage::English ? kEnglishMarker : kJapaneseMarker, std::string_view());
     sink("00M=", options.Title);
     sink("00A=", options.Artist);
+}
 
-    int number = 0;
+// Converts the lines of the working text; `number` is the number of the line
+// before the first one and ends as that of the last one.
+template <class Sink>
+void ConvertLines(std::string_view workingText, const ConversionOptions& options, std::string_view titleQuotation,
+                  std::string_view artistQuotation, int& number, Sink&& sink) {
+    // The label and its key share one buffer: "01" becomes "01M=", then "01A=".
+    LabelBuffer prefix;
+    std::size_t labelSize = 0;
+    int labelNumber = 0;
     ForEachLine(workingText, [&](std::string_view line) {
         ++number;
         if (line.empty()) {
             return;  // An empty line still uses its track number.
         }
         const Track track = SplitTrackLine(line, options, titleQuotation, artistQuotation);
-        // The label and its key share one buffer: "01" becomes "01M=", then "01A=".
-        LabelBuffer prefix;
-        const std::size_t labelSize = FormatLabel(number, prefix).size();
+        if (!(labelNumber >= 10 && number == labelNumber + 1 && IncrementLabel(prefix, labelSize))) {
+            labelSize = FormatLabel(number, prefix).size();
+        }
+        labelNumber = number;
         prefix[labelSize] = 'M';
         prefix[labelSize + 1] = '=';
         const std::string_view linePrefix(prefix, labelSize + 2);
@@ -113,6 +137,19 @@ std::optional<SjisString> Convert(const ConversionOptions& options, const SjisSt
         prefix[labelSize] = 'A';
         sink(linePrefix, track.Artist);
     });
+}
+
+template <class Sink>
+std::optional<SjisString> Convert(const ConversionOptions& options, const SjisString& inputText, Sink&& sink) {
+    std::optional<SjisString> foldedInput;
+    if (options.Language == CdTextLanguage::English) {
+        foldedInput = FoldToHalfWidth(inputText);
+    }
+    ConvertHead(options, sink);
+    int number = 0;
+    ConvertLines(foldedInput ? std::string_view(*foldedInput) : std::string_view(inputText), options,
+                 SearchedSeparator(options, options.TitleQuotation),
+                 SearchedSeparator(options, options.ArtistQuotation), number, sink);
     return foldedInput;
 }
 
@@ -146,6 +183,25 @@ ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisSt
 std::optional<SjisString> ConvertTrackListInto(const ConversionOptions& options, const SjisString& inputText,
                                                const ResultLineSink& sink) {
     return Convert(options, inputText, sink);
+}
+
+TrackListConverter::TrackListConverter(const ConversionOptions& options, ResultLineSink sink)
+    : options_(options),
+      titleQuotation_(SearchedSeparator(options, options.TitleQuotation)),
+      artistQuotation_(SearchedSeparator(options, options.ArtistQuotation)),
+      sink_(std::move(sink)) {
+    ConvertHead(options_, sink_);
+}
+
+void TrackListConverter::Convert(std::string_view lines) {
+    // Every piece starts on a line, so folding it alone folds it as the whole
+    // list would: no character spans a line break.
+    std::string_view workingText = lines;
+    if (options_.Language == CdTextLanguage::English) {
+        FoldToHalfWidth(lines, folded_);
+        workingText = folded_;
+    }
+    ConvertLines(workingText, options_, titleQuotation_, artistQuotation_, number_, sink_);
 }
 
 }  // namespace velkaro

@@ -38,6 +38,29 @@ using ResultLineSink = std::function<void(std::string_view prefix, std::string_v
 std::optional<SjisString> ConvertTrackListInto(const ConversionOptions& options, const SjisString& inputText,
                                                const ResultLineSink& sink);
 
+// ConvertTrackListInto for a list that arrives in pieces, each ending with a
+// line break (CR LF) but the last: the same lines as one call with the whole
+// list, track numbers running on from piece to piece. No piece is kept, and
+// the folded input is not returned.
+class TrackListConverter {
+public:
+    // Hands the language marker and the disc's lines to `sink` at once.
+    TrackListConverter(const ConversionOptions& options, ResultLineSink sink);
+
+    void Convert(std::string_view lines);
+    // Lines taken so far, empty ones included: the number of the last track.
+    int LineCount() const { return number_; }
+
+private:
+    ConversionOptions options_;
+    // As searched for: folded in the English block.
+    SjisString titleQuotation_;
+    SjisString artistQuotation_;
+    ResultLineSink sink_;
+    SjisString folded_;
+    int number_ = 0;
+};
+
 // Cuts at every CR LF; no empty line follows a final CR LF.
 std::vector<SjisString> SplitLines(const SjisString& text);
 

@@ -14,6 +14,7 @@ namespace {
 constexpr unsigned char kFirstLead = 0x81;
 constexpr unsigned char kLastLead = 0x83;
 using FoldLookup = std::array<unsigned char, (kLastLead - kFirstLead + 1) * 256>;
+constexpr std::size_t kShortCopy = 16;
 
 FoldLookup BuildLookup() {
     FoldLookup lookup{};
@@ -33,54 +34,65 @@ const FoldLookup& Lookup() {
 }  // namespace
 
 SjisString FoldToHalfWidth(const SjisString& text) {
+    SjisString folded;
+    FoldToHalfWidth(text, folded);
+    return folded;
+}
+
+void FoldToHalfWidth(std::string_view text, SjisString& folded) {
     const FoldLookup& lookup = Lookup();
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     // Folding never lengthens the text, so the output is written in place
-    // into a buffer of the input's size and cut to length at the end.
-    SjisString folded(size, '\0');
+    // into a buffer of the input's size and cut to length at the end. The
+    // bytes between two folded characters are copied in one go.
+    folded.resize(size);
     auto* out = reinterpret_cast<unsigned char*>(folded.data());
     std::size_t written = 0;
+    std::size_t copied = 0;  // the input before this is in the output
     std::size_t i = 0;
     while (i < size) {
-        // Copy a run of single bytes in one go: most lists are mostly ASCII.
-        std::size_t run = i;
-        // Eight ASCII bytes at a time, then byte by byte up to the next lead byte.
-        while (run + 8 <= size) {
+        // Eight ASCII bytes at a time: most lists are mostly ASCII.
+        while (i + 8 <= size) {
             std::uint64_t word;
-            std::memcpy(&word, in + run, sizeof word);
+            std::memcpy(&word, in + i, sizeof word);
             if ((word & 0x8080808080808080ULL) != 0) {
                 break;
             }
-            run += 8;
+            i += 8;
         }
-        while (run < size && !IsLeadValue(in[run])) {
-            ++run;
+        // Then byte by byte up to the next lead byte.
+        while (i < size && !IsLeadValue(in[i])) {
+            ++i;
         }
-        std::memcpy(out + written, in + i, run - i);
-        written += run - i;
-        i = run;
         if (i == size) {
             break;
         }
-        if (i + 1 == size) {
-            out[written++] = in[i++];  // A lead byte with nothing after it is kept.
-            break;
-        }
         const unsigned char lead = in[i];
-        const unsigned char trail = in[i + 1];
+        if (i + 1 == size) {
+            break;  // A lead byte with nothing after it is kept.
+        }
         const unsigned char half =
-            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + trail] : 0;
+            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + in[i + 1]] : 0;
         if (half != 0) {
+            // Folded characters often follow each other closely: a few bytes
+            // are copied here rather than through a call.
+            if (i - copied <= kShortCopy) {
+                while (copied < i) {
+                    out[written++] = in[copied++];
+                }
+            } else {
+                std::memcpy(out + written, in + copied, i - copied);
+                written += i - copied;
+            }
             out[written++] = half;
-        } else {
-            out[written++] = lead;
-            out[written++] = trail;
+            copied = i + 2;
         }
         i += 2;
     }
+    std::memcpy(out + written, in + copied, size - copied);
+    written += size - copied;
     folded.resize(written);
-    return folded;
 }
 
 }  // namespace velkaro

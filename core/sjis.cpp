@@ -57,7 +57,9 @@ std::size_t FindBytes(std::string_view needle, std::string_view text) {
     std::size_t knownStart = 0;
     std::size_t from = 0;
     while (true) {
-        const std::size_t hit = text.find(needle, from);
+        // A one-byte needle, the usual separator, is found without comparing
+        // the empty rest of it.
+        const std::size_t hit = needle.size() == 1 ? text.find(needle.front(), from) : text.find(needle, from);
         if (hit == std::string_view::npos || LeadValuedRunBefore(text, hit, knownStart) % 2 == 0) {
             return hit;
         }

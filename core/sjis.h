@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Byte-level helpers for code page 932 text. Positions are 1-based byte
 // indices; a search that finds nothing yields 0.
@@ -37,5 +38,8 @@ std::size_t SeparatorSkip(const SjisString& separator);
 // Folds full-width digits, Latin letters, a few symbols and the basic katakana
 // to their single-byte forms; everything else is kept byte for byte.
 SjisString FoldToHalfWidth(const SjisString& text);
+// The same into `folded` (which `text` must not lie in), whose storage is
+// reused: a long list folded piece by piece then costs no allocation per piece.
+void FoldToHalfWidth(std::string_view text, SjisString& folded);
 
 }  // namespace velkaro

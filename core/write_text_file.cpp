@@ -51,17 +51,14 @@ fs::path ResolveSymlinks(const fs::path& path) {
     throw SaveError(SaveFailure::CannotCreate, path, Reason(ELOOP));
 }
 
-class TemporaryFile {
+}  // namespace
+
+class TextFileWriter::Temporary {
 public:
-    TemporaryFile() = default;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
-        }
-    }
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() { Remove(); }
 
     // Opens a new file beside `target`; false when none could be created.
     bool Create(const fs::path& target) {
@@ -98,6 +95,16 @@ public:
     int LastError() const { return lastError_; }
     // The file now has its final name and must outlive this object.
     void Keep() { path_.clear(); }
+    void Remove() {
+        if (stream_.is_open()) {
+            stream_.close();
+        }
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+            path_.clear();
+        }
+    }
 
 private:
     std::ofstream stream_;
@@ -105,38 +112,70 @@ private:
     int lastError_ = 0;
 };
 
-}  // namespace
-
-void WriteTextFile(const fs::path& path, const SjisString& text) {
-    const fs::path target = ResolveSymlinks(path);
+TextFileWriter::TextFileWriter(const fs::path& path) : path_(path), target_(ResolveSymlinks(path)) {
     std::error_code error;
-    const fs::file_status existing = fs::status(target, error);
-    if (fs::is_directory(existing)) {
-        throw SaveError(SaveFailure::CannotCreate, path, Reason(EISDIR));
+    if (fs::is_directory(fs::status(target_, error))) {
+        throw SaveError(SaveFailure::CannotCreate, path_, Reason(EISDIR));
     }
+    temporary_ = std::make_unique<Temporary>();
+    if (!temporary_->Create(target_)) {
+        const int createError = temporary_->LastError();
+        temporary_.reset();
+        throw SaveError(SaveFailure::CannotCreate, path_, Reason(createError));
+    }
+}
 
-    TemporaryFile temporary;
-    if (!temporary.Create(target)) {
-        throw SaveError(SaveFailure::CannotCreate, path, Reason(temporary.LastError()));
+TextFileWriter::~TextFileWriter() = default;
+
+void TextFileWriter::Append(std::string_view bytes) {
+    if (!temporary_) {
+        throw SaveError(SaveFailure::CannotWrite, path_, "the file was already closed");
     }
-    std::ofstream& out = temporary.Stream();
+    std::ofstream& out = temporary_->Stream();
     errno = 0;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        const int writeError = errno;
+        Discard();
+        throw SaveError(SaveFailure::CannotWrite, path_, Reason(writeError));
+    }
+}
+
+void TextFileWriter::Commit() {
+    if (!temporary_) {
+        throw SaveError(SaveFailure::CannotWrite, path_, "the file was already closed");
+    }
+    std::ofstream& out = temporary_->Stream();
+    errno = 0;
     out.flush();
     const int writeError = errno;
     out.close();
     if (!out) {
-        throw SaveError(SaveFailure::CannotWrite, path, Reason(writeError != 0 ? writeError : errno));
+        Discard();
+        throw SaveError(SaveFailure::CannotWrite, path_, Reason(writeError != 0 ? writeError : errno));
     }
 
+    // Taken now rather than at the start, so a file changed meanwhile keeps its latest bits.
+    std::error_code error;
+    const fs::file_status existing = fs::status(target_, error);
     if (fs::exists(existing)) {
-        fs::permissions(temporary.Path(), existing.permissions(), fs::perm_options::replace, error);
+        fs::permissions(temporary_->Path(), existing.permissions(), fs::perm_options::replace, error);
     }
-    fs::rename(temporary.Path(), target, error);
+    fs::rename(temporary_->Path(), target_, error);
     if (error) {
-        throw SaveError(SaveFailure::CannotCreate, path, error.message());
+        Discard();
+        throw SaveError(SaveFailure::CannotCreate, path_, error.message());
     }
-    temporary.Keep();
+    temporary_->Keep();
+    temporary_.reset();
+}
+
+void TextFileWriter::Discard() { temporary_.reset(); }
+
+void WriteTextFile(const fs::path& path, const SjisString& text) {
+    TextFileWriter writer(path);
+    writer.Append(text);
+    writer.Commit();
 }
 
 }  // namespace velkaro

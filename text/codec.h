@@ -33,6 +33,10 @@ struct EncodeResult {
 EncodeResult EncodeUtf16(std::u16string_view text);
 EncodeResult EncodeUtf8(std::string_view text);
 
+// The length of the longest prefix of `text` that is valid UTF-8 as
+// EncodeUtf8 reads it: a check that is much faster than encoding.
+std::size_t ValidUtf8Length(std::string_view text);
+
 // CR LF becomes `lineBreak`; an invalid byte sequence becomes U+FFFD.
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");
 std::string DecodeToUtf8(std::string_view text, std::string_view lineBreak = "\n");

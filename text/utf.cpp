@@ -1,43 +1,11 @@
 #include "text/utf.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "text/codec.h"
+
 namespace velkaro::detail {
-
-CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(pos);
-    if (first < 0x80) return {first, 1, true};
-
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    // The second byte's range excludes overlong forms and surrogates up front.
-    unsigned char low = 0x80, high = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-        length = 2;
-        codePoint = first & 0x1Fu;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-        length = 3;
-        codePoint = first & 0x0Fu;
-        if (first == 0xE0) low = 0xA0;
-        if (first == 0xED) high = 0x9F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-        length = 4;
-        codePoint = first & 0x07u;
-        if (first == 0xF0) low = 0x90;
-        if (first == 0xF4) high = 0x8F;
-    } else {
-        return {0, 1, false};
-    }
-
-    for (std::size_t i = 1; i < length; ++i) {
-        if (pos + i >= text.size()) return {0, i, false};
-        const unsigned char next = byte(pos + i);
-        if (next < low || next > high) return {0, i, false};
-        low = 0x80;
-        high = 0xBF;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    return {codePoint, length, true};
-}
 
 CodeUnitChar ReadUtf16(std::u16string_view text, std::size_t pos) {
     const char16_t unit = text[pos];
@@ -90,3 +58,30 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 }
 
 }  // namespace velkaro::detail
+
+namespace velkaro {
+
+std::size_t ValidUtf8Length(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Eight ASCII bytes at a time: most lists are mostly ASCII.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            pos += 8;
+        }
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+        if (pos >= text.size()) break;
+        if (detail::ReadPlainThreeByteUtf8(text, pos) != 0) {
+            pos += 3;
+            continue;
+        }
+        const detail::CodeUnitChar c = detail::ReadUtf8(text, pos);
+        if (!c.Valid) return pos;
+        pos += c.Length;
+    }
+    return text.size();
+}
+
+}  // namespace velkaro

@@ -15,7 +15,57 @@ struct CodeUnitChar {
     bool Valid = true;
 };
 
-CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos);
+// Most kana and kanji: a three-byte sequence whose lead byte takes any two
+// continuation bytes (U+1000 to U+CFFF and U+E000 to U+FFFF), read without
+// the general checks. 0 when `pos` does not start one.
+inline char32_t ReadPlainThreeByteUtf8(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    if (!((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) || pos + 2 >= text.size()) return 0;
+    const unsigned char second = byte(pos + 1);
+    const unsigned char third = byte(pos + 2);
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    return (char32_t(lead & 0x0F) << 12) | (char32_t(second & 0x3F) << 6) | char32_t(third & 0x3F);
+}
+
+// Inline: the encoder calls it for every character that is not ASCII.
+inline CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(pos);
+    if (first < 0x80) return {first, 1, true};
+
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    // The second byte's range excludes overlong forms and surrogates up front.
+    unsigned char low = 0x80, high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        codePoint = first & 0x1Fu;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        codePoint = first & 0x0Fu;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        codePoint = first & 0x07u;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return {0, 1, false};
+    }
+
+    for (std::size_t i = 1; i < length; ++i) {
+        if (pos + i >= text.size()) return {0, i, false};
+        const unsigned char next = byte(pos + i);
+        if (next < low || next > high) return {0, i, false};
+        low = 0x80;
+        high = 0xBF;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    return {codePoint, length, true};
+}
+
 CodeUnitChar ReadUtf16(std::u16string_view text, std::size_t pos);
 
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "forms/about_form_layout.h"
+#include "ui/FrameExtents.h"
 #include "ui/HTLabel.h"
 
 namespace {
@@ -151,8 +152,8 @@ TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDial
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Until the window manager has framed it, the frame is not known; the
-    // outer size is made right on the first showing.
+    // Until a window manager has framed it, the frame is not known; the
+    // outer size is made right once it is.
     resize(kOuterSize);
     move(kFirstPosition);
 }
@@ -171,10 +172,34 @@ void TAboutForm::keyPressEvent(QKeyEvent* event)
 void TAboutForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (shownBefore_)
+    // The window is not on the screen yet: a frame known now gives the right
+    // size at once, without a visible correction once it is framed.
+    if (!frameAsked_) {
+        frameAsked_ = true;
+        if (const auto frame = velkaro::AskFrameExtents(*this))
+            setGeometry(QRect(pos() + QPoint(frame->left(), frame->top()), kOuterSize.shrunkBy(*frame)));
+    }
+    FitOuterSize();
+}
+
+bool TAboutForm::event(QEvent* event)
+{
+    // A window manager frames the window after it is shown and reports the
+    // frame then; framing moves the window's inside, which comes as a move.
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        FitOuterSize();
+    return handled;
+}
+
+void TAboutForm::FitOuterSize()
+{
+    if (frameFitted_ || !isVisible())
         return;
-    shownBefore_ = true;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isNull())
-        resize(kOuterSize - frame);
+    if (frame.isNull())
+        return;
+    // Once only: from then on the size is the user's.
+    frameFitted_ = true;
+    resize(kOuterSize - frame);
 }

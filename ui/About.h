@@ -32,9 +32,14 @@ public:
     QPushButton* BitBtn1;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool shownBefore_ = false;
+    // Makes the outer size the designed one once the frame is known.
+    void FitOuterSize();
+
+    bool frameAsked_ = false;
+    bool frameFitted_ = false;
 };

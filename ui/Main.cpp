@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <exception>
 #include <filesystem>
@@ -107,6 +109,11 @@ void TMainForm::CreateMenu() {
     connect(mFileSave, &QAction::triggered, this, &TMainForm::mFileSaveClick);
     connect(mEnd, &QAction::triggered, this, &TMainForm::mEndClick);
     connect(mAbout, &QAction::triggered, this, &TMainForm::mAboutClick);
+
+    // "ファイル" has no mnemonic, so the keyboard reaches the menus by F10,
+    // which opens the first one; Alt alone already enters the menu bar.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(mFile->menuAction()); });
 }
 
 void TMainForm::CreateControls(QWidget* client) {
@@ -150,13 +157,20 @@ void TMainForm::CreateControls(QWidget* client) {
     TitleQuotationEdit->setText(DesignedText("TitleQuotationEdit"));
     for (QPushButton* button : {ConvertButton, BitBtn1, BitBtn2}) {
         button->setIconSize(QSize(16, 16));
-        button->setAutoDefault(false);
+        // Enter presses the focused button, as Space does; the text boxes
+        // keep Enter for their new lines.
+        button->setAutoDefault(true);
     }
 
     languageButtons_ = new QButtonGroup(this);
     languageButtons_->addButton(LanguageEnglishRadio, 0);
     languageButtons_->addButton(LanguageJapaneseRadio, 1);
     LanguageEnglishRadio->setChecked(true);
+
+    for (QWidget* box : std::initializer_list<QWidget*>{BeforeMemo, AfterMemo, ArtistQuotationEdit, TitleEdit,
+                                                        ArtistEdit, TitleQuotationEdit}) {
+        box->installEventFilter(this);
+    }
 
     QWidget::setTabOrder(BeforeMemo, AfterMemo);
     QWidget::setTabOrder(AfterMemo, ConvertButton);
@@ -205,6 +219,21 @@ void TMainForm::CreateSaveDialog() {
             typedSaveName_ = name;
         });
     }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Alt with a letter is a menu's mnemonic, as on Windows: one that no menu
+    // takes ("ファイル" has none) types nothing, where Qt would type it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        // Ctrl with Alt is AltGr on Windows, which types characters.
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+            !key->text().isEmpty() && key->text().front().isPrint()) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int TMainForm::LanguageIndex() const {

@@ -83,6 +83,9 @@ public slots:
     void mEndClick();
     void mAboutClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateMenu();
     void CreateControls(QWidget* client);

@@ -12,6 +12,7 @@
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/Main.h"
+#include "ui/QtTranslation.h"
 
 namespace velkaro {
 
@@ -20,8 +21,15 @@ int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
     // would make Qt append it to every other window's title.
     QApplication::setApplicationName(QStringLiteral("Velkaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
+    // Ties the window to its menu entry where the window class cannot (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaro.Velkaro"));
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
+    // Every window of the program in the main window's face: message boxes,
+    // the save dialog and menus are windows of their own and would otherwise
+    // take the desktop's font.
+    QApplication::setFont(WindowFont());
+    InstallQtTranslation();
 
     // Qt's own file dialog keeps its history in the user's settings when it
     // closes; the program remembers nothing between runs, so that goes to a

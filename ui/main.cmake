@@ -16,6 +16,8 @@ add_library(velkaro_ui STATIC
   MemoResultBox.h
   MessageBoxes.cpp
   MessageBoxes.h
+  QtTranslation.cpp
+  QtTranslation.h
   SjisText.cpp
   SjisText.h
   Startup.cpp

@@ -204,6 +204,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
     velkaro::testing::CaseName());
 
+// A list of several blocks whose one bad byte is on its last line.
+class LongListWithABadEnd : public ConvertProgram {
+protected:
+    void SetUp() override {
+        std::string list;
+        for (int i = 1; i < kLines; ++i) list += std::to_string(i) + ". A title long enough / An artist\n";
+        goodPart_ = list;
+        list += "40000. Bad \xFF\n";
+        test::WriteFileBytes(Scratch("long.txt"), list);
+        test::WriteFileBytes(Scratch("good.txt"), goodPart_);
+    }
+    static constexpr int kLines = 40000;
+    static constexpr const char* kWhere = "(line 40000, column 12)";
+    std::string goodPart_;
+};
+
+TEST_F(LongListWithABadEnd, FromAFileWritesNothingToStandardOutput) {
+    const ProgramRun run = Run({PathText(Scratch("long.txt"))});
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+}
+
+TEST_F(LongListWithABadEnd, LeavesTheOutputFileAndNoTemporary) {
+    const std::filesystem::path target = Scratch("disc.txt");
+    test::WriteFileBytes(target, "kept");
+    RunSettings settings;
+    settings.Input = Scratch("long.txt");
+    const ProgramRun run = Run({"-o", PathText(target)}, settings);
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+    EXPECT_EQ(test::ReadFileBytes(target), "kept");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch_.Path())) ++entries;
+    EXPECT_EQ(entries, 5u) << "the lists, the target and the two captured streams";
+}
+
+// Standard input cannot be read twice: what was converted before the bad
+// byte may be out already, and it is the start of the good output.
+TEST_F(LongListWithABadEnd, FromStandardInputStopsAtTheBadByte) {
+    RunSettings settings;
+    settings.Input = Scratch("long.txt");
+    const ProgramRun run = Run({}, settings);
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+    const ProgramRun good = Run({PathText(Scratch("good.txt"))});
+    EXPECT_EQ(good.Out.substr(0, run.Out.size()), run.Out);
+    EXPECT_LT(run.Out.size(), good.Out.size());
+}
+
 TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
     const std::string target = PathText(Scratch("missing") / "disc.txt");
     const ProgramRun run = Run({"-o", target, Fixture("worked_example.txt")});

@@ -150,6 +150,24 @@ TEST(ConvertTrackList, NumbersFollowInputLinesBeyondNine) {
     EXPECT_EQ(lines.back(), "100A=");
 }
 
+// Labels are carried from one line to the next: each must still be the
+// number's own, across every carry and after a skipped number.
+TEST(ConvertTrackList, EveryLabelIsItsLinesNumber) {
+    SjisString input;
+    for (int i = 1; i <= 1200; ++i) {
+        input += (i == 50 || i == 999 ? "" : "x") + std::string("\r\n");
+    }
+    const Lines lines = TrackLines({}, input);
+    ASSERT_EQ(lines.size(), 2u * 1198);
+    std::size_t at = 0;
+    for (int number = 1; number <= 1200; ++number) {
+        if (number == 50 || number == 999) continue;
+        EXPECT_EQ(lines[at], TrackLabel(number) + "M=x");
+        EXPECT_EQ(lines[at + 1], TrackLabel(number) + "A=");
+        at += 2;
+    }
+}
+
 TEST(ConvertTrackList, LongLineIsConvertedWhole) {
     const SjisString title(5000, 't');
     EXPECT_EQ(TrackLines({}, "1. " + title + " / a"), (Lines{"01M=" + title, "01A=a"}));
@@ -225,6 +243,46 @@ TEST(ConvertTrackListInto, WritesWhatASaveOfTheResultWrites) {
 
             EXPECT_EQ(streamed, expected) << "language " << static_cast<int>(language) << ", all set " << allSet;
             EXPECT_EQ(folded, whole.FoldedInput);
+        }
+    }
+}
+
+// Pieces cut after each line break in turn, and the list a line at a time:
+// the numbers must run on, empty lines included, and the folding of a piece
+// must be that of the whole list (a full-width separator, katakana, a lead
+// byte right before the break).
+TEST(TrackListConverter, GivesTheLinesOfTheWholeListWhereverThePiecesEnd) {
+    const SjisString input = "1. Intro / Band \r\n\r\n3." + kIdeographicSpace + kFinale + " / " + kGuest +
+                             "\r\n\r\n\r\n6. " + kFullOutro + kFullHyphen + "Guest\x81\r\n   \r\n8.x";
+    for (const CdTextLanguage language : {CdTextLanguage::English, CdTextLanguage::Japanese}) {
+        ConversionOptions options;
+        options.Language = language;
+        options.Title = "Best";
+        options.ArtistQuotation = kFullHyphen;
+        const Lines expected = ConvertTrackList(options, input).Lines;
+
+        std::vector<std::vector<std::size_t>> cutSets;
+        std::vector<std::size_t> everyLine;
+        for (std::size_t at = input.find("\r\n"); at != SjisString::npos; at = input.find("\r\n", at + 2)) {
+            cutSets.push_back({at + 2});
+            everyLine.push_back(at + 2);
+        }
+        cutSets.push_back(everyLine);
+        for (const std::vector<std::size_t>& cuts : cutSets) {
+            Lines lines;
+            TrackListConverter converter(options, [&lines](std::string_view prefix, std::string_view value) {
+                lines.push_back(SjisString(prefix) + SjisString(value));
+            });
+            std::size_t start = 0;
+            for (const std::size_t cut : cuts) {
+                converter.Convert(std::string_view(input).substr(start, cut - start));
+                start = cut;
+            }
+            converter.Convert(std::string_view(input).substr(start));
+            converter.Convert("");
+            EXPECT_EQ(lines, expected) << "language " << static_cast<int>(language) << ", first cut at " << cuts[0]
+                                       << " of " << cuts.size();
+            EXPECT_EQ(converter.LineCount(), 8);
         }
     }
 }

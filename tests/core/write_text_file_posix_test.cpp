@@ -65,6 +65,33 @@ TEST_F(WriteTextFilePosixTest, FailedWriteOfANewFileLeavesNothing) {
     EXPECT_EQ(EntryCount(), 0u);
 }
 
+// A limit of 4 KiB: the file stream fails either while taking a piece or when
+// it empties its buffer on Commit; neither may touch the target.
+TEST_F(WriteTextFilePosixTest, WriterFailingPartWayLeavesTheTargetAndNoTemporary) {
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "kept");
+    const SjisString piece(1000, 'x');
+    bool failed = false;
+    {
+        FileSizeLimit limit(4096);
+        TextFileWriter writer(target);
+        try {
+            for (int i = 0; i < 64; ++i) {
+                writer.Append(piece);
+            }
+            writer.Commit();
+        } catch (const SaveError& error) {
+            failed = true;
+            EXPECT_EQ(error.Failure(), SaveFailure::CannotWrite);
+            EXPECT_EQ(EntryCount(), 1u) << "the temporary must go at once, not only with the writer";
+            EXPECT_THROW(writer.Commit(), SaveError) << "a failed writer must not commit";
+        }
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(ReadFile(target), "kept");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
 TEST_F(WriteTextFilePosixTest, SymlinkedTargetIsReplacedThroughTheLink) {
     fs::create_directory(Dir() / "real");
     WriteFile(Dir() / "real" / "disc.txt", "old");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cdtext.h"
+#include "tests/case_name.h"
 #include "tests/core/temp_dir.h"
 
 namespace velkaro {
@@ -61,6 +62,68 @@ TEST_F(WriteTextFileTest, RelativePathIsWrittenInTheWorkingDirectory) {
     WriteTextFile("relative.txt", "r");
     fs::current_path(previous);
     EXPECT_EQ(ReadFile(Dir() / "relative.txt"), "r");
+}
+
+enum class Ending { Commit, Discard, Destroy };
+
+struct WriterCase {
+    const char* name;
+    Ending ending;
+    // What the target holds afterwards.
+    std::string expected;
+};
+
+class TextFileWriterTest : public TempDirTest, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(TextFileWriterTest, ReplacesTheTargetOnlyOnCommit) {
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "old");
+    {
+        TextFileWriter writer(target);
+        writer.Append("[EN]\r\n");
+        writer.Append("");
+        writer.Append("01M=\x83\x5C\r\n");
+        EXPECT_EQ(ReadFile(target), "old") << "the target must not change before the end";
+        EXPECT_EQ(EntryCount(), 2u) << "the pieces go to a file beside the target";
+        if (GetParam().ending == Ending::Commit) {
+            writer.Commit();
+        } else if (GetParam().ending == Ending::Discard) {
+            writer.Discard();
+            EXPECT_EQ(EntryCount(), 1u);
+        }
+    }
+    EXPECT_EQ(ReadFile(target), GetParam().expected);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TextFileWriterTest,
+                         ::testing::Values(WriterCase{"Commit", Ending::Commit, "[EN]\r\n01M=\x83\x5C\r\n"},
+                                WriterCase{"Discard", Ending::Discard, "old"},
+                                WriterCase{"DestroyedUncommitted", Ending::Destroy, "old"}),
+                         CaseName());
+
+TEST_F(WriteTextFileTest, WriterCannotBeOpenedUnderAMissingDirectoryOrOnADirectory) {
+    fs::create_directory(Dir() / "album");
+    for (const fs::path& path : {Dir() / "missing" / "disc.txt", Dir() / "album"}) {
+        try {
+            TextFileWriter writer(path);
+            ADD_FAILURE() << "no SaveError for " << path;
+        } catch (const SaveError& error) {
+            EXPECT_EQ(error.Failure(), SaveFailure::CannotCreate) << path;
+            EXPECT_EQ(error.Path(), path);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(Dir() / "album"));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(WriteTextFileTest, CommittedWriterTakesNoMorePieces) {
+    TextFileWriter writer(Dir() / "disc.txt");
+    writer.Append("done");
+    writer.Commit();
+    EXPECT_THROW(writer.Append("more"), SaveError);
+    EXPECT_THROW(writer.Commit(), SaveError);
+    EXPECT_EQ(ReadFile(Dir() / "disc.txt"), "done");
 }
 
 }  // namespace

@@ -6,48 +6,13 @@
 # Usage: main_window_e2e.sh PATH-TO-VELKARO
 set -euo pipefail
 velkaro=$1
-skip=77
-
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit $skip
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-# A home of its own, so nothing of the user's is read or written.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-unset QT_QPA_PLATFORMTHEME
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh" xdotool xclip
 
 printf '1. 夜明け / 歌手\r\n2. \xe3\x80\x9c終曲\xe3\x80\x9c /\xe3\x80\x80ゲスト\n' >"$work/list.txt"
 xclip -quiet -selection clipboard -t UTF8_STRING -i "$work/list.txt" >/dev/null 2>&1 &
 pids+=($!)
 
-"$velkaro" >"$work/velkaro.log" 2>&1 &
-app=$!
-pids+=("$app")
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velkaro$' | head -n1) ||
-  fail "no window: $(cat "$work/velkaro.log")"
+start_program "$velkaro"
 xdotool windowfocus --sync "$window"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -68,7 +33,9 @@ click 482 112                 # the second item of LanguageRadioGroup
 click 312 504                 # ConvertButton
 click 553 504                 # BitBtn1: save
 
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -n1) || fail "no save dialog"
+# Qt's own texts are in Japanese too: the C locale names no language.
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^名前を付けて保存$' | head -n1) ||
+  fail "no save dialog captioned in Japanese: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
 xdotool windowfocus --sync "$dialog"
 sleep 0.5
 xdotool key ctrl+a
