@@ -4,6 +4,9 @@ configure_file(windows/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 
 install(TARGETS velkaro-convert RUNTIME DESTINATION .)
+if(TARGET velkaro)
+  install(TARGETS velkaro RUNTIME DESTINATION .)
+endif()
 install(FILES
   ${CMAKE_CURRENT_BINARY_DIR}/README.txt
   ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt

@@ -9,61 +9,62 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "ui/Fonts.h"
+#include "forms/about_form_layout.h"
 #include "ui/FrameExtents.h"
 #include "ui/HTLabel.h"
 
 namespace {
 
-const QString kCaption = QStringLiteral("VELKAROについて");
-const QString kProductName = QStringLiteral("Velkaro");
-const QString kReading = QStringLiteral("(VELKARO)");
-const QString kVersion = QStringLiteral("Version 1.0");
-const QString kRights = QStringLiteral("Copyright (C) 2026 Velkaro Project");
-const QString kRightsReserved = QStringLiteral("All rights reserved.");
-const QString kMailTo = QStringLiteral("MailTo：");
-const QString kMailAddress = QStringLiteral("velkaro@example.com");
-const QString kInformation = QStringLiteral("Information：");
-const QString kWebAddress = QStringLiteral("http://www.example.com/velkaro/");
-const QString kGroupName = QStringLiteral("Velkaro Project");
-const QString kApiNote = QStringLiteral("[This Application use Win32 API]");
-const QString kOk = QStringLiteral("OK");
 const QString kOkPicture = QStringLiteral(":/about/ok.png");
 
-const QString kGothic = QString::fromUtf16(velkaro::kGothicFamily);
-const QString kMincho = QString::fromUtf16(velkaro::kMinchoFamily);
-
 // Outer size and first position of the window, frame included.
-constexpr QPoint kFirstPosition(201, 133);
-constexpr QSize kOuterSize(367, 313);
+constexpr QPoint kFirstPosition(velkaro::kAboutFormFirstPlace.Left, velkaro::kAboutFormFirstPlace.Top);
+constexpr QSize kOuterSize(velkaro::kAboutFormFirstPlace.Width, velkaro::kAboutFormFirstPlace.Height);
 
-// Labels size themselves to their captions; only the designed sizes of the
-// frame and the button are kept.
-constexpr QRect kGroupBox1(16, 8, 329, 225);
-constexpr QPoint kLabel1(56, 32);
-constexpr QPoint kLabel9(136, 50);
-constexpr QPoint kLabel2(120, 62);
-constexpr QPoint kLabel3(96, 88);
-constexpr QPoint kLabel8(112, 104);
-constexpr QPoint kLabel4(40, 136);
-constexpr QPoint kHTLabel1(88, 133);
-constexpr QPoint kLabel5(16, 152);
-constexpr QPoint kHTLabel2(88, 152);
-constexpr QPoint kLabel6(88, 168);
-constexpr QPoint kLabel7(72, 192);
-constexpr QRect kBitBtn1(136, 248, 75, 25);
-
-const QColor kNavy(0, 0, 128);
-const QColor kBlack(0, 0, 0);
-const QColor kLinkBlue(0, 0, 255);
-
-QFont Font(const QString& family, int pixels, bool bold = false, bool underline = false)
+QString ToQString(std::u16string_view text)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const velkaro::ControlDesign& Design(const char* name)
+{
+    return velkaro::FindControl(velkaro::AboutFormControls(), name);
+}
+
+QString DesignedText(const char* name)
+{
+    return ToQString(Design(name).Text);
+}
+
+QPoint Position(const char* name)
+{
+    return QPoint(Design(name).Place.Left, Design(name).Place.Top);
+}
+
+QRect Geometry(const char* name)
+{
+    const velkaro::Bounds place = Design(name).Place;
+    return QRect(place.Left, place.Top, place.Width, place.Height);
+}
+
+QFont FontOf(const velkaro::FontDesign& font)
+{
+    QFont designed(ToQString(font.Family));
+    designed.setPixelSize(font.Pixels);
+    designed.setBold(font.Bold);
+    designed.setUnderline(font.Underline);
+    return designed;
+}
+
+QFont DesignedFont(const char* name)
+{
+    return FontOf(Design(name).Font);
+}
+
+QColor DesignedColor(const char* name)
+{
+    const velkaro::FontColor& color = Design(name).Font.Color;
+    return QColor(color.Red, color.Green, color.Blue);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color)
@@ -82,11 +83,11 @@ Label* Place(Label* label, const QString& text, QPoint position)
     return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint position)
+QLabel* MakeLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return Place(label, text, position);
+    label->setObjectName(QString::fromLatin1(name));
+    return Place(label, DesignedText(name), Position(name));
 }
 
 }  // namespace
@@ -98,56 +99,56 @@ TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDial
     // maximise buttons; dialog windows often lose them.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(kCaption);
-    setFont(Font(kGothic, 12));
+    setWindowTitle(ToQString(velkaro::kAboutFormCaption));
+    setFont(FontOf(velkaro::kWindowFont));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(kGroupBox1);
+    GroupBox1->setGeometry(Geometry("GroupBox1"));
 
     // Fonts before the captions, so that each label sizes itself in its own.
     Label1 = new QLabel(GroupBox1);
-    Label1->setFont(Font(kMincho, 16, true));
-    SetTextColor(Label1, kNavy);
+    Label1->setFont(DesignedFont("Label1"));
+    SetTextColor(Label1, DesignedColor("Label1"));
     Label9 = new QLabel(GroupBox1);
-    Label9->setFont(Font(kMincho, 11));
-    SetTextColor(Label9, kBlack);
+    Label9->setFont(DesignedFont("Label9"));
+    SetTextColor(Label9, DesignedColor("Label9"));
     Label2 = new QLabel(GroupBox1);
-    Label2->setFont(Font(kMincho, 15, true));
-    SetTextColor(Label2, kNavy);
+    Label2->setFont(DesignedFont("Label2"));
+    SetTextColor(Label2, DesignedColor("Label2"));
     Label3 = new QLabel(GroupBox1);
-    Label3->setFont(Font(kGothic, 13));
+    Label3->setFont(DesignedFont("Label3"));
     HTLabel1 = new THTLabel(platform, GroupBox1);
-    HTLabel1->setFont(Font(kGothic, 15, false, true));
-    SetTextColor(HTLabel1, kLinkBlue);
+    HTLabel1->setFont(DesignedFont("HTLabel1"));
+    SetTextColor(HTLabel1, DesignedColor("HTLabel1"));
     HTLabel2 = new THTLabel(platform, GroupBox1);
-    HTLabel2->setFont(Font(kGothic, 12, false, true));
-    SetTextColor(HTLabel2, kLinkBlue);
+    HTLabel2->setFont(DesignedFont("HTLabel2"));
+    SetTextColor(HTLabel2, DesignedColor("HTLabel2"));
     Label6 = new QLabel(GroupBox1);
-    Label6->setFont(Font(kGothic, 11));
+    Label6->setFont(DesignedFont("Label6"));
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Place(Label1, kProductName, kLabel1);
+    Place(Label1, DesignedText("Label1"), Position("Label1"));
     Label9->setObjectName(QStringLiteral("Label9"));
-    Place(Label9, kReading, kLabel9);
+    Place(Label9, DesignedText("Label9"), Position("Label9"));
     Label2->setObjectName(QStringLiteral("Label2"));
-    Place(Label2, kVersion, kLabel2);
+    Place(Label2, DesignedText("Label2"), Position("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
-    Place(Label3, kRights, kLabel3);
-    Label8 = MakeLabel(GroupBox1, QStringLiteral("Label8"), kRightsReserved, kLabel8);
-    Label4 = MakeLabel(GroupBox1, QStringLiteral("Label4"), kMailTo, kLabel4);
+    Place(Label3, DesignedText("Label3"), Position("Label3"));
+    Label8 = MakeLabel(GroupBox1, "Label8");
+    Label4 = MakeLabel(GroupBox1, "Label4");
     HTLabel1->setObjectName(QStringLiteral("HTLabel1"));
-    Place(HTLabel1, kMailAddress, kHTLabel1);
-    Label5 = MakeLabel(GroupBox1, QStringLiteral("Label5"), kInformation, kLabel5);
+    Place(HTLabel1, DesignedText("HTLabel1"), Position("HTLabel1"));
+    Label5 = MakeLabel(GroupBox1, "Label5");
     HTLabel2->setObjectName(QStringLiteral("HTLabel2"));
-    Place(HTLabel2, kWebAddress, kHTLabel2);
+    Place(HTLabel2, DesignedText("HTLabel2"), Position("HTLabel2"));
     Label6->setObjectName(QStringLiteral("Label6"));
-    Place(Label6, kGroupName, kLabel6);
-    Label7 = MakeLabel(GroupBox1, QStringLiteral("Label7"), kApiNote, kLabel7);
+    Place(Label6, DesignedText("Label6"), Position("Label6"));
+    Label7 = MakeLabel(GroupBox1, "Label7");
 
-    BitBtn1 = new QPushButton(QIcon(kOkPicture), kOk, this);
+    BitBtn1 = new QPushButton(QIcon(kOkPicture), DesignedText("BitBtn1"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(kBitBtn1);
+    BitBtn1->setGeometry(Geometry("BitBtn1"));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 

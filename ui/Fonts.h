@@ -2,12 +2,9 @@
 
 #include <QFont>
 
-namespace velkaro {
+#include "forms/control_design.h"
 
-// The designed font families; InstallFontSubstitutes gives them stand-ins.
-inline constexpr char16_t kGothicFamily[] = u"ＭＳ Ｐゴシック";
-inline constexpr char16_t kMinchoFamily[] = u"ＭＳ Ｐ明朝";
-inline constexpr int kWindowFontPixels = 12;
+namespace velkaro {
 
 // Where the MS fonts are missing, their metric-compatible IPA fonts stand in,
 // so the Japanese texts render and fit as the windows were designed.

@@ -22,7 +22,8 @@
 #include <filesystem>
 
 #include "core/cdtext.h"
-#include "core/converter.h"
+#include "forms/main_form_commands.h"
+#include "forms/main_form_layout.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/LimitedEdit.h"
@@ -35,36 +36,23 @@ namespace velkaro {
 
 namespace {
 
-constexpr int kClientWidth = 626;
-constexpr int kClientHeight = 527;
-constexpr std::size_t kMemoByteLimit = 10240;
-constexpr std::size_t kTitleByteLimit = 256;
-constexpr std::size_t kQuotationByteLimit = 2;
+const ControlDesign& Design(const char* name) {
+    return FindControl(MainFormControls(), name);
+}
 
-const QString kCaption = QStringLiteral("Velkaro");
-const QString kFileMenuText = QStringLiteral("ファイル");
-const QString kFileSaveText = QStringLiteral("B's形式で保存(&S)...");
-const QString kEndText = QStringLiteral("終了(&E)");
-const QString kHelpMenuText = QStringLiteral("ヘルプ(&H)");
-const QString kAboutText = QStringLiteral("Velkaroについて(&A)");
-const QString kConvertText = QStringLiteral("変換");
-const QString kSaveButtonText = QStringLiteral("B's形式で保存");
-const QString kPasteText = QStringLiteral("クリップボードから貼り付け");
-const QString kLanguageText = QStringLiteral("言語の選択");
-const QString kEnglishText = QStringLiteral("英語");
-const QString kJapaneseText = QStringLiteral("日本語");
-const QString kAllSetText = QStringLiteral("このアーティスト名で全ての曲をセットする");
-const QString kLabel2Text = QStringLiteral("CDのタイトル         = ");
-const QString kLabel3Text = QStringLiteral("CDのアーティスト名 =");
-const QString kLabel6Text = QStringLiteral("番号とタイトルの区切り             =");
-const QString kLabel1Text = QStringLiteral("タイトルとアーティスト名の区切り =");
-const QString kLabel4Text = QStringLiteral("以下のテキストボックスに一覧を貼り付けてください");
-const QString kLabel5Text = QStringLiteral("以下のテキストボックスに変換結果が表示されます");
-const QString kTitleQuotationDefault = QStringLiteral(".");
-const QString kArtistQuotationDefault = QStringLiteral("/");
-const QStringList kSaveFilters = {QStringLiteral("B's Recorder CD-TEXT File (*.txt)"),
-                                  QStringLiteral("All Files (*.*)")};
-const QString kDefaultSuffix = QStringLiteral("txt");
+QString DesignedText(const char* name) {
+    return ToQString(Design(name).Text);
+}
+
+QStringList SaveFilterCaptions() {
+    QStringList captions;
+    for (const SaveFilter& filter : kSaveFilters) {
+        captions << ToQString(filter.Caption);
+    }
+    return captions;
+}
+
+const QString kCaption = ToQString(kMainFormCaption);
 
 template <typename T>
 T* Named(T* widget, const char* name) {
@@ -72,23 +60,15 @@ T* Named(T* widget, const char* name) {
     return widget;
 }
 
+// Positions and sizes in pixels of the parent, as designed.
+void Place(QWidget* widget) {
+    const Bounds place = Design(widget->objectName().toLatin1().constData()).Place;
+    widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
+}
+
 QFont BoldFont(QFont font) {
     font.setBold(true);
     return font;
-}
-
-QString PathText(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
-}
-
-QString SaveErrorText(const SaveError& error) {
-    switch (error.Failure()) {
-    case SaveFailure::CannotCreate:
-        return FromSjis(kCannotCreateFileText).replace(QStringLiteral("%s"), PathText(error.Path()));
-    case SaveFailure::CannotWrite:
-        return FromSjis(kStreamWriteErrorText);
-    }
-    return QString::fromLocal8Bit(error.what());
 }
 
 }  // namespace
@@ -106,7 +86,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(kMainFormClientWidth, kMainFormClientHeight);
     setCentralWidget(client);
     CreateMenu();
     CreateControls(client);
@@ -117,11 +97,11 @@ TMainForm::TMainForm(QWidget* parent)
 
 void TMainForm::CreateMenu() {
     MainMenu1 = Named(menuBar(), "MainMenu1");
-    mFile = Named(MainMenu1->addMenu(kFileMenuText), "mFile");
-    mFileSave = Named(mFile->addAction(kFileSaveText), "mFileSave");
-    mEnd = Named(mFile->addAction(kEndText), "mEnd");
-    mHelp = Named(MainMenu1->addMenu(kHelpMenuText), "mHelp");
-    mAbout = Named(mHelp->addAction(kAboutText), "mAbout");
+    mFile = Named(MainMenu1->addMenu(ToQString(kFileMenuText)), "mFile");
+    mFileSave = Named(mFile->addAction(ToQString(kFileSaveText)), "mFileSave");
+    mEnd = Named(mFile->addAction(ToQString(kEndText)), "mEnd");
+    mHelp = Named(MainMenu1->addMenu(ToQString(kHelpMenuText)), "mHelp");
+    mAbout = Named(mHelp->addAction(ToQString(kAboutText)), "mAbout");
     // Menus are windows of their own and do not inherit the window's font.
     mFile->setFont(WindowFont());
     mHelp->setFont(WindowFont());
@@ -137,55 +117,44 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::CreateControls(QWidget* client) {
-    BeforeMemo = Named(new TLimitedMemo(kMemoByteLimit, client), "BeforeMemo");
-    AfterMemo = Named(new TLimitedMemo(kMemoByteLimit, client), "AfterMemo");
-    ConvertButton = Named(new QPushButton(ButtonIcon(TButtonPicture::Convert), kConvertText, client), "ConvertButton");
-    ArtistQuotationEdit = Named(new TLimitedEdit(kQuotationByteLimit, client), "ArtistQuotationEdit");
-    TitleEdit = Named(new TLimitedEdit(kTitleByteLimit, client), "TitleEdit");
-    ArtistEdit = Named(new TLimitedEdit(kTitleByteLimit, client), "ArtistEdit");
-    BitBtn1 = Named(new QPushButton(ButtonIcon(TButtonPicture::Save), kSaveButtonText, client), "BitBtn1");
-    LanguageRadioGroup = Named(new QGroupBox(kLanguageText, client), "LanguageRadioGroup");
-    LanguageEnglishRadio = Named(new QRadioButton(kEnglishText, LanguageRadioGroup), "LanguageEnglishRadio");
-    LanguageJapaneseRadio = Named(new QRadioButton(kJapaneseText, LanguageRadioGroup), "LanguageJapaneseRadio");
-    AllSetCheckBox = Named(new QCheckBox(kAllSetText, client), "AllSetCheckBox");
-    BitBtn2 = Named(new QPushButton(ButtonIcon(TButtonPicture::Paste), kPasteText, client), "BitBtn2");
-    TitleQuotationEdit = Named(new TLimitedEdit(kQuotationByteLimit, client), "TitleQuotationEdit");
-    Label2 = Named(new QLabel(kLabel2Text, client), "Label2");
-    Label3 = Named(new QLabel(kLabel3Text, client), "Label3");
-    Label6 = Named(new QLabel(kLabel6Text, client), "Label6");
-    Label1 = Named(new QLabel(kLabel1Text, client), "Label1");
-    Label4 = Named(new QLabel(kLabel4Text, client), "Label4");
-    Label5 = Named(new QLabel(kLabel5Text, client), "Label5");
+    BeforeMemo = Named(new TLimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
+    AfterMemo = Named(new TLimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
+    ConvertButton = Named(
+        new QPushButton(ButtonIcon(TButtonPicture::Convert), DesignedText("ConvertButton"), client), "ConvertButton");
+    ArtistQuotationEdit =
+        Named(new TLimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
+    TitleEdit = Named(new TLimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
+    ArtistEdit = Named(new TLimitedEdit(Design("ArtistEdit").ByteLimit, client), "ArtistEdit");
+    BitBtn1 = Named(new QPushButton(ButtonIcon(TButtonPicture::Save), DesignedText("BitBtn1"), client), "BitBtn1");
+    LanguageRadioGroup = Named(new QGroupBox(DesignedText("LanguageRadioGroup"), client), "LanguageRadioGroup");
+    LanguageEnglishRadio =
+        Named(new QRadioButton(DesignedText("LanguageEnglishRadio"), LanguageRadioGroup), "LanguageEnglishRadio");
+    LanguageJapaneseRadio =
+        Named(new QRadioButton(DesignedText("LanguageJapaneseRadio"), LanguageRadioGroup), "LanguageJapaneseRadio");
+    AllSetCheckBox = Named(new QCheckBox(DesignedText("AllSetCheckBox"), client), "AllSetCheckBox");
+    BitBtn2 = Named(new QPushButton(ButtonIcon(TButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
+    TitleQuotationEdit =
+        Named(new TLimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
+    Label2 = Named(new QLabel(DesignedText("Label2"), client), "Label2");
+    Label3 = Named(new QLabel(DesignedText("Label3"), client), "Label3");
+    Label6 = Named(new QLabel(DesignedText("Label6"), client), "Label6");
+    Label1 = Named(new QLabel(DesignedText("Label1"), client), "Label1");
+    Label4 = Named(new QLabel(DesignedText("Label4"), client), "Label4");
+    Label5 = Named(new QLabel(DesignedText("Label5"), client), "Label5");
 
-    // Positions and sizes in pixels of the client area, as designed.
-    BeforeMemo->setGeometry(8, 160, 297, 321);
-    AfterMemo->setGeometry(320, 160, 297, 321);
-    ConvertButton->setGeometry(272, 488, 81, 33);
-    ArtistQuotationEdit->setGeometry(192, 112, 113, 20);
-    TitleEdit->setGeometry(128, 8, 489, 20);
-    ArtistEdit->setGeometry(128, 32, 489, 20);
-    BitBtn1->setGeometry(496, 488, 115, 33);
-    LanguageRadioGroup->setGeometry(320, 82, 297, 47);
-    LanguageEnglishRadio->setGeometry(8, 20, 136, 20);
-    LanguageJapaneseRadio->setGeometry(152, 20, 136, 20);
-    AllSetCheckBox->setGeometry(136, 56, 473, 17);
-    BitBtn2->setGeometry(64, 488, 169, 33);
-    TitleQuotationEdit->setGeometry(192, 88, 113, 20);
-    Label2->setGeometry(8, 12, 113, 12);
-    Label3->setGeometry(8, 36, 111, 12);
-    Label6->setGeometry(8, 92, 175, 12);
-    Label1->setGeometry(8, 116, 176, 12);
-    Label4->setGeometry(16, 144, 281, 12);
-    Label5->setGeometry(328, 144, 281, 12);
-
-    ArtistQuotationEdit->setFont(BoldFont(WindowFont()));
-    TitleQuotationEdit->setFont(BoldFont(WindowFont()));
-    Label4->setFont(BoldFont(WindowFont()));
-    Label5->setFont(BoldFont(WindowFont()));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             BeforeMemo, AfterMemo, ConvertButton, ArtistQuotationEdit, TitleEdit, ArtistEdit, BitBtn1,
+             LanguageRadioGroup, LanguageEnglishRadio, LanguageJapaneseRadio, AllSetCheckBox, BitBtn2,
+             TitleQuotationEdit, Label2, Label3, Label6, Label1, Label4, Label5}) {
+        Place(control);
+        if (Design(control->objectName().toLatin1().constData()).Font.Bold) {
+            control->setFont(BoldFont(WindowFont()));
+        }
+    }
 
     BeforeMemo->SetAcceptsFiles(true);
-    ArtistQuotationEdit->setText(kArtistQuotationDefault);
-    TitleQuotationEdit->setText(kTitleQuotationDefault);
+    ArtistQuotationEdit->setText(DesignedText("ArtistQuotationEdit"));
+    TitleQuotationEdit->setText(DesignedText("TitleQuotationEdit"));
     for (QPushButton* button : {ConvertButton, BitBtn1, BitBtn2}) {
         button->setIconSize(QSize(16, 16));
         // Enter presses the focused button, as Space does; the text boxes
@@ -232,8 +201,8 @@ void TMainForm::CreateSaveDialog() {
     SaveDialog1 = Named(new QFileDialog(this), "SaveDialog1");
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setNameFilters(kSaveFilters);
-    SaveDialog1->setDefaultSuffix(kDefaultSuffix);
+    SaveDialog1->setNameFilters(SaveFilterCaptions());
+    SaveDialog1->setDefaultSuffix(ToQString(kDefaultSaveExtension));
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     saveStartDirectory_ = QDir::currentPath();
 
@@ -273,28 +242,20 @@ int TMainForm::LanguageIndex() const {
 
 void TMainForm::ConvertButtonClick() {
     RunCommand([this] {
-        ConversionOptions options;
-        options.Language = LanguageIndex() == 0 ? CdTextLanguage::English : CdTextLanguage::Japanese;
-        options.Title = ToSjis(TitleEdit->text());
-        options.Artist = ToSjis(ArtistEdit->text());
-        options.AllSet = AllSetCheckBox->isChecked();
-        options.TitleQuotation = ToSjis(TitleQuotationEdit->text());
-        options.ArtistQuotation = ToSjis(ArtistQuotationEdit->text());
+        OptionControls controls;
+        controls.LanguageIndex = LanguageIndex();
+        controls.Title = ToSjis(TitleEdit->text());
+        controls.Artist = ToSjis(ArtistEdit->text());
+        controls.AllSet = AllSetCheckBox->isChecked();
+        controls.TitleQuotation = ToSjis(TitleQuotationEdit->text());
+        controls.ArtistQuotation = ToSjis(ArtistQuotationEdit->text());
 
-        const SjisString input = ToSjis(BeforeMemo->toPlainText());
-        const ConversionResult result = ConvertTrackList(options, input);
-        // A list with nothing to fold stays as it is, which spares
-        // rebuilding the box.
-        if (result.FoldedInput && *result.FoldedInput != input) {
-            BeforeMemo->SetTextUnlimited(FromSjis(*result.FoldedInput));
+        const ConvertedBoxes boxes = ConvertBoxes(controls, ToSjis(BeforeMemo->toPlainText()));
+        if (boxes.BeforeText) {
+            BeforeMemo->SetTextUnlimited(FromSjis(*boxes.BeforeText));
         }
         // Setting the result replaces the earlier one, which is the clearing.
-        SjisString lines;
-        for (const SjisString& line : result.Lines) {
-            lines += line;
-            lines += "\r\n";
-        }
-        AfterMemo->SetTextUnlimited(FromSjis(lines));
+        AfterMemo->SetTextUnlimited(FromSjis(boxes.AfterText));
     });
 }
 
@@ -306,7 +267,7 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::AllSetCheckBoxClick() {
-    ArtistQuotationEdit->setEnabled(!AllSetCheckBox->isChecked());
+    ArtistQuotationEdit->setEnabled(ArtistQuotationEnabled(AllSetCheckBox->isChecked()));
 }
 
 void TMainForm::mFileSaveClick() {
@@ -340,7 +301,7 @@ std::optional<QString> TMainForm::RunSaveDialog() {
     if (savedPath_.isEmpty()) {
         SaveDialog1->setDirectory(saveStartDirectory_);
         SaveDialog1->selectFile(QString());
-        SaveDialog1->selectNameFilter(kSaveFilters.front());
+        SaveDialog1->selectNameFilter(SaveFilterCaptions().front());
     } else {
         // The filter first: choosing it rewrites the name's extension.
         SaveDialog1->selectNameFilter(savedFilter_);
@@ -360,16 +321,16 @@ std::optional<QString> TMainForm::RunSaveDialog() {
 }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
-    QString message;
+    QString report;
     try {
         command();
         return;
     } catch (const SaveError& error) {
-        message = SaveErrorText(error);
+        report = ToQString(SaveErrorReport(error));
     } catch (const std::exception& error) {
-        message = QString::fromLocal8Bit(error.what());
+        report = WithFullStop(QString::fromLocal8Bit(error.what()));
     }
-    showError_(WithFullStop(message));
+    showError_(report);
 }
 
 }  // namespace velkaro

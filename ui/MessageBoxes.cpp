@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "core/cdtext.h"
+#include "forms/main_form_commands.h"
 #include "ui/SjisText.h"
 
 namespace velkaro {
@@ -20,7 +20,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 QString WithFullStop(const QString& text) {
-    return NeedsFullStop(ToSjis(text)) ? text + QLatin1Char('.') : text;
+    return QString::fromStdU16String(WithFullStop(Utf16View(text)));
 }
 
 void ShowNotice(const QString& text) {

@@ -7,10 +7,15 @@
 #include <string_view>
 
 #include "core/sjis.h"
+#include "forms/control_text.h"
 
 // The window's side of the edge between Qt's UTF-16 text and code page 932.
 // Every control read or written by the window goes through these.
 namespace velkaro {
+
+// The UTF-16 units of a QString, as the shared layer takes them.
+std::u16string_view Utf16View(const QString& text);
+QString ToQString(std::u16string_view text);
 
 // Qt's text documents hold a paragraph break as U+2029 and a soft break as
 // U+2028; both become "\n".
@@ -23,10 +28,6 @@ SjisString ToSjis(const QString& text);
 QString FromSjis(std::string_view text);
 
 std::size_t SjisByteCount(const QString& text);
-
-// The longest head of `text` with at most `maxBytes` bytes that ends on a
-// character boundary and not between the CR and the LF of a line break.
-SjisString CutToBytes(const SjisString& text, std::size_t maxBytes);
 
 // ToSjis of the longest head of `text` that fits in `maxBytes`, taken in
 // whole characters of `text`: one that comes out longer, such as ß as "ss",

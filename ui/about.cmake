@@ -12,7 +12,7 @@ else()
   target_sources(velkaro_about PRIVATE FrameExtents_none.cpp)
 endif()
 target_include_directories(velkaro_about PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velkaro_about PUBLIC Qt6::Widgets velkaro_link PRIVATE velkaro_text)
+target_link_libraries(velkaro_about PUBLIC Qt6::Widgets velkaro_link velkaro_forms PRIVATE velkaro_text)
 qt_add_resources(velkaro_about about_images
   PREFIX /about
   BASE about

@@ -23,7 +23,7 @@ add_library(velkaro_ui STATIC
   Startup.cpp
   Startup.h)
 target_include_directories(velkaro_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system Qt6::Widgets)
+target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets)
 qt_add_resources(velkaro_ui velkaro_pictures
   PREFIX /velkaro
   BASE resources

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "forms/control_design.h"
+
+namespace velkaro {
+
+// The main window as designed, at 96 DPI: every control and label, in tab
+// order first and then the labels. Both front ends build the window from it.
+std::span<const ControlDesign> MainFormControls();
+
+inline constexpr int kMainFormClientWidth = 626;
+inline constexpr int kMainFormClientHeight = 527;
+inline constexpr std::u16string_view kMainFormCaption = u"Velkaro";
+
+inline constexpr std::u16string_view kFileMenuText = u"ファイル";
+inline constexpr std::u16string_view kFileSaveText = u"B's形式で保存(&S)...";
+inline constexpr std::u16string_view kEndText = u"終了(&E)";
+inline constexpr std::u16string_view kHelpMenuText = u"ヘルプ(&H)";
+inline constexpr std::u16string_view kAboutText = u"Velkaroについて(&A)";
+
+// The save dialog's two filters, each a caption and its pattern.
+struct SaveFilter {
+    std::u16string_view Caption;
+    std::u16string_view Pattern;
+};
+inline constexpr SaveFilter kSaveFilters[] = {
+    {u"B's Recorder CD-TEXT File (*.txt)", u"*.txt"},
+    {u"All Files (*.*)", u"*.*"},
+};
+inline constexpr std::u16string_view kDefaultSaveExtension = u"txt";
+
+}  // namespace velkaro

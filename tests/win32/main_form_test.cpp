@@ -1,0 +1,263 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "forms/control_text.h"
+#include "forms/main_form_layout.h"
+#include "tests/case_name.h"
+#include "tests/win32/window_fixture.h"
+
+namespace velkaro::testing {
+namespace {
+
+RECT PlaceInClient(HWND control) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+TEST_F(MainFormTest, ClientAreaAndFrameAreAsDesigned) {
+    RECT client{};
+    GetClientRect(Form().Handle(), &client);
+    EXPECT_EQ(client.right, kMainFormClientWidth);
+    EXPECT_EQ(client.bottom, kMainFormClientHeight);
+    const LONG style = GetWindowLongW(Form().Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(Text(Form().Handle()), u"Velkaro");
+    EXPECT_EQ(GetClassLongPtrW(Form().Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+}
+
+TEST_F(MainFormTest, EveryControlStandsAtItsPlaceWithItsText) {
+    for (const ControlDesign& design : MainFormControls()) {
+        HWND control = Form().Control(design.Name);
+        ASSERT_NE(control, nullptr) << design.Name;
+        Bounds expected = design.Place;
+        if (!design.Parent.empty()) {
+            const Bounds frame = FindControl(MainFormControls(), design.Parent).Place;
+            expected.Left += frame.Left;
+            expected.Top += frame.Top;
+        }
+        const RECT place = PlaceInClient(control);
+        EXPECT_EQ(place.left, expected.Left) << design.Name;
+        EXPECT_EQ(place.top, expected.Top) << design.Name;
+        EXPECT_EQ(place.right - place.left, expected.Width) << design.Name;
+        EXPECT_EQ(place.bottom - place.top, expected.Height) << design.Name;
+        EXPECT_EQ(Text(control), design.Text) << design.Name;
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
+        EXPECT_EQ(font.lfHeight, -design.Font.Pixels) << design.Name;
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, design.Font.Bold) << design.Name;
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName)), design.Font.Family) << design.Name;
+    }
+}
+
+// At 120 DPI the font is 15 pixels high instead of 12, and everything grows with it.
+TEST(MainFormScaling, WindowAndControlsGrowWithTheFont) {
+    TMainForm form(GetModuleHandleW(nullptr), TScaler(15, 12));
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, MulDiv(kMainFormClientWidth, 15, 12));
+    EXPECT_EQ(client.bottom, MulDiv(kMainFormClientHeight, 15, 12));
+    const RECT memo = PlaceInClient(form.AfterMemo);
+    EXPECT_EQ(memo.left, 400);
+    EXPECT_EQ(memo.top, 200);
+    EXPECT_EQ(memo.right - memo.left, MulDiv(297, 15, 12));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.TitleEdit, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, -15);
+}
+
+TEST_F(MainFormTest, TabRunsInTheDesignedOrderFromTheInputBox) {
+    ShowWindow(Form().Handle(), SW_SHOW);
+    ProcessMessages();
+    EXPECT_EQ(GetFocus(), Form().BeforeMemo);
+    const std::vector<HWND> expected = {Form().BeforeMemo,          Form().AfterMemo,  Form().ConvertButton,
+                                        Form().ArtistQuotationEdit, Form().TitleEdit,  Form().ArtistEdit,
+                                        Form().BitBtn1,             Form().LanguageEnglishRadio,
+                                        Form().AllSetCheckBox,      Form().BitBtn2,    Form().TitleQuotationEdit};
+    HWND control = Form().BeforeMemo;
+    for (std::size_t i = 1; i <= expected.size(); ++i) {
+        control = GetNextDlgTabItem(Form().Handle(), control, FALSE);
+        EXPECT_EQ(control, expected[i % expected.size()]) << "tab stop " << i;
+    }
+}
+
+TEST_F(MainFormTest, TabInTheInputBoxMovesOnAndEnterMakesANewLine) {
+    ShowWindow(Form().Handle(), SW_SHOW);
+    SetFocus(Form().BeforeMemo);
+    MSG tab{Form().BeforeMemo, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_FALSE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
+                 DLGC_WANTTAB);
+    MSG enter{Form().BeforeMemo, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_TRUE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+                DLGC_WANTALLKEYS);
+    SendMessageW(Form().BeforeMemo, WM_CHAR, 'a', 0);
+    SendMessageW(Form().BeforeMemo, WM_CHAR, VK_RETURN, 0);
+    SendMessageW(Form().BeforeMemo, WM_CHAR, 'b', 0);
+    EXPECT_EQ(Text(Form().BeforeMemo), u"a\r\nb");
+}
+
+struct LimitCase {
+    const char* name;
+    const char* control;
+    std::u16string before;
+    std::u16string typed;
+    std::u16string expected;
+};
+
+class MainFormLimits : public MainFormTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(MainFormLimits, TextStaysWithinTheByteLimit) {
+    HWND edit = Form().Control(GetParam().control);
+    SetWindowTextW(edit, L"");
+    Type(edit, GetParam().before);
+    Type(edit, GetParam().typed);
+    EXPECT_EQ(Text(edit), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32, MainFormLimits,
+    ::testing::Values(
+        LimitCase{"TitleCutAt256", "TitleEdit", u"", std::u16string(300, u'a'), std::u16string(256, u'a')},
+        // 表 takes two bytes: the 256th byte stays free rather than hold half of one.
+        LimitCase{"TitleKeepsDoubleByteWhole", "TitleEdit", std::u16string(255, u'a'), u"表",
+                  std::u16string(255, u'a')},
+        LimitCase{"SeparatorTwoBytes", "TitleQuotationEdit", u"", u"ソソ", u"ソ"},
+        // EM_LIMITTEXT would keep half of a surrogate pair; the pair is one '?'.
+        LimitCase{"SurrogatePairWhole", "ArtistQuotationEdit", u"", u"\U0001F600x", u"?x"},
+        LimitCase{"WaveDashAsCodePage932Has", "ArtistEdit", u"", u"〜", u"～"},
+        LimitCase{"InputBoxKeepsALineBreakWhole", "BeforeMemo", std::u16string(10238, u'a'), u"b\r\nc",
+                  std::u16string(10238, u'a') + u"b"}),
+    CaseName());
+
+TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) {
+    Type(Form().BeforeMemo, u"old");
+    SetClipboardText(std::u16string(6000, u'表'));
+    Click(Form().BitBtn2);
+    EXPECT_EQ(Text(Form().BeforeMemo), std::u16string(5120, u'表'));
+}
+
+TEST_F(MainFormTest, ConvertFoldsTheInputAndFillsTheResult) {
+    Type(Form().TitleEdit, u"Best");
+    Type(Form().ArtistEdit, u"Band");
+    Type(Form().BeforeMemo, u"1. Ｉｎｔｒｏ / Band\r\n\r\n3. 夜明け / Guest");
+    Click(Form().ConvertButton);
+    EXPECT_EQ(Text(Form().BeforeMemo), u"1. Intro / Band\r\n\r\n3. 夜明け / Guest");
+    EXPECT_EQ(Text(Form().AfterMemo),
+              u"[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=夜明け\r\n03A=Guest\r\n");
+
+    Click(Form().LanguageJapaneseRadio);
+    EXPECT_EQ(Form().LanguageIndex(), 1);
+    Click(Form().ConvertButton);
+    EXPECT_EQ(Text(Form().AfterMemo).substr(0, 6), u"[JP]\r\n");
+}
+
+TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
+    // A full input box, and every track given a 256-byte disc artist: the
+    // result is more than twice the box's limit.
+    std::u16string list;
+    for (int i = 0; i < 60; ++i) {
+        list += std::u16string(100, u'表') + u"\r\n";
+    }
+    SetClipboardText(list);
+    Click(Form().BitBtn2);
+    Type(Form().ArtistEdit, std::u16string(128, u'曲'));
+    Click(Form().AllSetCheckBox);
+    Click(Form().ConvertButton);
+    const std::u16string result = Text(Form().AfterMemo);
+    EXPECT_GT(EncodeControlText(result).size(), 2 * 10240u);
+    // 50 whole lines of 202 bytes and 70 characters of the 51st fit in the box.
+    EXPECT_TRUE(result.ends_with(u"51M=" + std::u16string(70, u'表') + u"\r\n51A=" + std::u16string(128, u'曲') +
+                                 u"\r\n"));
+}
+
+TEST_F(MainFormTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit));
+    Click(Form().AllSetCheckBox);
+    EXPECT_FALSE(IsWindowEnabled(Form().ArtistQuotationEdit));
+    Click(Form().AllSetCheckBox);
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit));
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit), u"/");
+}
+
+TEST_F(MainFormTest, SaveButtonAndMenuWriteTheTidiedBox) {
+    Click(Form().ConvertButton);
+    Type(Form().AfterMemo, u"01M=Song　 \r\n");
+    const auto path = dir_ / L"リスト.txt";
+    chosen_ = path.wstring();
+    Click(Form().BitBtn1);
+    EXPECT_EQ(ReadFile(path), "[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
+    EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
+
+    std::filesystem::remove(path);
+    Command(TMainForm::kFileSaveId);
+    EXPECT_EQ(ReadFile(path), "[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
+    EXPECT_EQ(dialogs_, 2);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(MainFormTest, SavingAnEmptyBoxShowsTheNoticeWithoutTheDialog) {
+    Click(Form().BitBtn1);
+    EXPECT_EQ(dialogs_, 0);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0], u"保存するリストがありません.");
+}
+
+TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
+    Click(Form().ConvertButton);
+    chosen_ = (dir_ / L"missing" / L"list.txt").wstring();
+    Click(Form().BitBtn1);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(chosen_->c_str())) + u" を作成できません.");
+    EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n");
+}
+
+TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
+    const auto path = dir_ / L"list.txt";
+    std::ofstream(path, std::ios::binary) << "\x83\x5C\x95\x5C\r\n";
+    const std::wstring file = path.wstring();
+    // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
+    const std::size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+    GlobalUnlock(drop);
+    Type(Form().BeforeMemo, u"old");
+    SendMessageW(Form().BeforeMemo, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(Text(Form().BeforeMemo), u"ソ表\r\n");
+}
+
+// The dialog keys send IDOK for Enter and IDCANCEL for Esc; neither is a command here.
+TEST_F(MainFormTest, EnterAndEscInAnEditDoNothing) {
+    Click(Form().ConvertButton);
+    chosen_ = (dir_ / L"list.txt").wstring();
+    ShowWindow(Form().Handle(), SW_SHOW);
+    SetFocus(Form().TitleEdit);
+    for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        PostMessageW(Form().TitleEdit, WM_KEYDOWN, key, 0);
+        PostMessageW(Form().TitleEdit, WM_KEYUP, key, 0);
+    }
+    ProcessMessages();
+    EXPECT_NE(Form().Handle(), nullptr);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(Text(Form().TitleEdit), u"");
+}
+
+TEST_F(MainFormTest, EndClosesTheWindowWithoutAQuestion) {
+    Click(Form().ConvertButton);
+    Command(TMainForm::kEndId);
+    EXPECT_EQ(Form().Handle(), nullptr);
+    EXPECT_TRUE(notices_.empty());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+}  // namespace
+}  // namespace velkaro::testing

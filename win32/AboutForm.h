@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "link/link_platform.h"
+#include "win32/Controls.h"
+#include "win32/HTLabel.h"
+
+namespace velkaro {
+
+// The About box: the program's name and version and the project's addresses
+// as live links. Made once, hidden, and shown modally as often as asked.
+class TAboutForm {
+public:
+    enum : int { kFirstControlId = 100 };
+
+    TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, TScaler scaler);
+    ~TAboutForm();
+    TAboutForm(const TAboutForm&) = delete;
+    TAboutForm& operator=(const TAboutForm&) = delete;
+
+    HWND Handle() const { return handle_; }
+    HWND Control(std::string_view name) const { return FindMade(controls_, name); }
+    THTLabel* HTLabel1() const { return links_.size() > 0 ? links_[0].get() : nullptr; }
+    THTLabel* HTLabel2() const { return links_.size() > 1 ? links_[1].get() : nullptr; }
+    bool Showing() const { return showing_; }
+
+    // Shows the box, with its owner disabled, until it is closed.
+    void ShowModal();
+    // Ends a ShowModal: OK, Enter or the close box.
+    void Close();
+
+private:
+    friend LRESULT CALLBACK FormWindowProc<TAboutForm>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls(LinkPlatform& platform);
+
+    HWND handle_ = nullptr;
+    HWND owner_;
+    TScaler scaler_;
+    TFonts fonts_;
+    std::vector<TMadeControl> controls_;
+    std::vector<std::unique_ptr<THTLabel>> links_;
+    bool showing_ = false;
+};
+
+// The program's message loop, with Tab, Enter and the other dialog keys for
+// its windows, until WM_QUIT; returns WM_QUIT's code.
+int RunMessageLoop();
+
+}  // namespace velkaro

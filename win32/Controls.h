@@ -1,0 +1,88 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/control_design.h"
+
+namespace velkaro {
+
+// Design pixels (96 DPI) to screen pixels: the window and its controls grow
+// with the window font's height, which is 12 pixels at 96 DPI.
+class TScaler {
+public:
+    // From the screen's DPI, as the program is declared DPI aware.
+    static TScaler ForScreen();
+    TScaler(int fontPixels, int designedPixels) : num_(fontPixels), den_(designedPixels) {}
+
+    int operator()(int designed) const { return MulDiv(designed, num_, den_); }
+
+private:
+    int num_;
+    int den_;
+};
+
+// The fonts a window uses, made once per design and freed with the window.
+class TFonts {
+public:
+    explicit TFonts(TScaler scaler) : scaler_(scaler) {}
+    ~TFonts();
+    TFonts(const TFonts&) = delete;
+    TFonts& operator=(const TFonts&) = delete;
+
+    HFONT Get(const FontDesign& font);
+
+private:
+    struct Made {
+        FontDesign Design;
+        HFONT Font;
+    };
+    TScaler scaler_;
+    std::vector<Made> made_;
+};
+
+// One control made from its row, with its control id.
+struct TMadeControl {
+    const ControlDesign* Design;
+    HWND Handle;
+    int Id;
+};
+
+// Makes the rows' controls as children of `parent`, in tab order (which is
+// Win32's creation order), ids counting up from `firstId`. A row with a
+// Parent is placed relative to that frame, as a sibling above it.
+std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, TScaler scaler,
+                                       TFonts& fonts);
+
+HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name);
+
+// The window procedure of a form class: the form, handed over as
+// CreateWindowExW's last argument, is kept in GWLP_USERDATA and gets every
+// message from WM_NCCREATE on (the form befriends this function).
+template <class Form>
+LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+// Window text as UTF-16, however long.
+std::u16string WindowText(HWND window);
+void SetControlText(HWND window, std::u16string_view text);
+
+inline const wchar_t* Wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "link/link_platform.h"
+#include "link/link_settings.h"
+
+namespace velkaro {
+
+// A static control that behaves like a link in a web page: drawn in the
+// browser's link colours, opened with a left click, and with its own
+// open/copy menu on the right button's press. The caption is a web address
+// or a mail address.
+class THTLabel {
+public:
+    // Subclasses `label`, a static control with SS_NOTIFY; its font is the
+    // designed one and `underlinedFont` its underlined twin (both owned by
+    // the form).
+    THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform);
+    ~THTLabel();
+    THTLabel(const THTLabel&) = delete;
+    THTLabel& operator=(const THTLabel&) = delete;
+
+    enum : UINT { kOpenId = 1, kCopyId = 2 };
+
+    HWND Handle() const { return label_; }
+    bool Hover() const { return hover_; }
+    bool Underlined() const { return underline_; }
+    // The colour the label was last drawn in.
+    COLORREF DrawnColor() const { return drawnColor_; }
+    HMENU ContextMenu() const { return menu_; }
+
+    // The link colours every label draws with, read again whenever a label
+    // is created.
+    static const TSettings& Settings();
+
+    void Click();
+    void CopyCaption();
+    // Runs a command of the label's menu.
+    void MenuCommand(UINT id);
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void SetHover(bool hover);
+
+    HWND label_;
+    HFONT plainFont_;
+    HFONT underlinedFont_;
+    LinkPlatform& platform_;
+    bool hover_ = false;
+    bool leftPressed_ = false;
+    bool underline_ = true;
+    COLORREF drawnColor_ = RGB(0, 0, 255);
+    HMENU menu_ = nullptr;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,203 @@
+#include "win32/LimitedEdit.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "forms/control_text.h"
+#include "forms/dropped_text.h"
+#include "forms/fit_edit.h"
+#include "win32/Controls.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+// Sets a flag for as long as it lives.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~TFlagGuard() { flag_ = was_; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+std::u16string ClipboardText(HWND owner) {
+    std::u16string text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
+        return text;
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
+            const std::size_t capacity = GlobalSize(data) / sizeof(char16_t);
+            text.assign(units, std::find(units, units + capacity, u'\0'));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+TLimitedEdit::TLimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
+    : edit_(edit), byteLimit_(byteLimit), multiLine_(multiLine), accepted_(WindowText(edit)) {
+    // Units are no measure of bytes; the edit must only never stop a text
+    // shown whole beyond the byte limit.
+    SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    SetWindowSubclass(edit_, &TLimitedEdit::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+TLimitedEdit::~TLimitedEdit() {
+    if (IsWindow(edit_)) {
+        RemoveWindowSubclass(edit_, &TLimitedEdit::SubclassProc, kSubclassId);
+    }
+}
+
+void TLimitedEdit::SetAcceptsFiles(bool accepts) {
+    acceptsFiles_ = accepts;
+    DragAcceptFiles(edit_, accepts ? TRUE : FALSE);
+}
+
+LRESULT CALLBACK TLimitedEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR self) {
+    auto* edit = reinterpret_cast<TLimitedEdit*>(self);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, &TLimitedEdit::SubclassProc, kSubclassId);
+        edit->edit_ = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return edit->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TLimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // A multi-line edit wants every key, Tab included; Tab moves on here.
+        LRESULT code = DefSubclassProc(edit_, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (multiLine_ && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB) {
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        }
+        return code;
+    }
+    case WM_PASTE:
+        Paste();
+        return 0;
+    case WM_DROPFILES:
+        if (acceptsFiles_) {
+            DropFile(reinterpret_cast<HDROP>(wParam));
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit_, message, wParam, lParam);
+}
+
+void TLimitedEdit::Paste() {
+    std::u16string text = ClipboardText(edit_);
+    if (text.empty()) {
+        return;
+    }
+    // A huge paste is cut before it reaches the edit, which would take long
+    // to hold it all only to lose most of it again. Two UTF-16 units make at
+    // least one byte, so the head kept still holds all that can fit.
+    const std::size_t headUnits = 2 * byteLimit_ + 2;
+    if (text.size() > headUnits) {
+        text.resize(headUnits);
+    }
+    const std::wstring wide(Wide(text.c_str()), text.size());
+    // Undoable, like the edit's own paste; EN_CHANGE then fits it in.
+    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void TLimitedEdit::DropFile(HDROP drop) {
+    std::wstring path;
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    if (length > 0) {
+        path.resize(length + 1);
+        DragQueryFileW(drop, 0, path.data(), length + 1);
+        path.resize(length);
+    }
+    DragFinish(drop);
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+        return;
+    }
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file) {
+        return;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ReplaceTextAsUser(DecodeDroppedText(bytes));
+}
+
+void TLimitedEdit::ReplaceTextAsUser(std::u16string_view text) {
+    const std::u16string fitting = DecodeControlText(EncodeControlTextWithin(text, byteLimit_), u"\r\n");
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    const std::wstring wide(Wide(fitting.c_str()), fitting.size());
+    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void TLimitedEdit::SetTextUnlimited(std::u16string_view text) {
+    TFlagGuard guard(fixing_);
+    SetControlText(edit_, text);
+    accepted_ = WindowText(edit_);
+    unlimitedText_ = text;
+    unlimitedBytes_.reset();
+}
+
+void TLimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view text) {
+    const auto start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
+    if (start < 0) {
+        return;
+    }
+    const auto length = SendMessageW(edit_, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+    const std::u16string now = WindowText(edit_);
+    if (now.compare(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text) == 0) {
+        return;
+    }
+    TFlagGuard guard(fixing_);
+    SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    const std::wstring wide(Wide(text.data()), text.size());
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+    accepted_ = WindowText(edit_);
+}
+
+void TLimitedEdit::TextChanged() {
+    if (fixing_ || edit_ == nullptr) {
+        return;
+    }
+    const std::u16string now = WindowText(edit_);
+    if (now == accepted_) {
+        return;
+    }
+    if (!unlimitedBytes_) {
+        unlimitedBytes_ = EncodeControlText(unlimitedText_).size();
+        unlimitedText_.clear();
+    }
+    const FittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), !multiLine_, u"\r\n");
+    if (!fit.NeedsFix) {
+        accepted_ = now;
+        return;
+    }
+    TFlagGuard guard(fixing_);
+    SendMessageW(edit_, EM_SETSEL, fit.Start, static_cast<LPARAM>(fit.Start + fit.Length));
+    const std::wstring wide(Wide(fit.Inserted.c_str()), fit.Inserted.size());
+    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+    accepted_ = WindowText(edit_);
+}
+
+}  // namespace velkaro
