@@ -15,7 +15,7 @@ public:
     void operator()(std::string_view prefix, std::string_view value) {
         const std::size_t start = text_.size();
         AppendSavedLine(text_, prefix, value);
-        if (counter_) counter_->AddLine(std::string_view(text_).substr(start, text_.size() - start - 2));
+        if (counter_) counter_->AddSavedLine(std::string_view(text_).substr(start, text_.size() - start - 2));
     }
 
     // Hands the lines gathered so far to `write` and starts afresh, keeping

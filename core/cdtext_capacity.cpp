@@ -33,7 +33,10 @@ bool ParseTextLine(std::string_view line, TextLine& parsed) {
 }  // namespace
 
 void CdTextPackCounter::AddLine(std::string_view line) {
-    const std::string_view tidy = view::StripTrailingIdeographicSpace(view::TrimSpaces(line));
+    AddSavedLine(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+}
+
+void CdTextPackCounter::AddSavedLine(std::string_view tidy) {
     if (tidy == "[JP]" || tidy == "[EN]") {
         doubleByte_ = tidy == "[JP]";
         return;

@@ -48,7 +48,10 @@ struct CdTextCapacity {
 // that are no title or performer line are skipped.
 class CdTextPackCounter {
 public:
+    // A result line, tidied here as a save tidies it.
     void AddLine(std::string_view line);
+    // A line as the file holds it, tidied already.
+    void AddSavedLine(std::string_view line);
     CdTextCapacity Count() const;
 
 private:
