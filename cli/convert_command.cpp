@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "cli/capacity_report.h"
-#include "cli/command_line.h"
+#include "cli/argument_parser.h"
 #include "cli/input_text.h"
 #include "cli/list_conversion.h"
 #include "cli/platform.h"

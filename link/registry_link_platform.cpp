@@ -1,6 +1,6 @@
 #include "link/registry_link_platform.h"
 
-#include "link/command_line.h"
+#include "link/strip_placeholder.h"
 #include "link/registry_reading.h"
 
 namespace velkaro {

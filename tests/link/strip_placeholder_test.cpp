@@ -1,4 +1,4 @@
-#include "link/command_line.h"
+#include "link/strip_placeholder.h"
 
 #include <gtest/gtest.h>
 
