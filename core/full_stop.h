@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/sjis.h"
 
 namespace velkaro {

@@ -15,8 +15,7 @@ std::string PathText(const std::filesystem::path& path) {
 }  // namespace
 
 SaveError::SaveError(SaveFailure failure, std::filesystem::path path, const std::string& reason)
-    : std::runtime_error((failure == SaveFailure::CannotCreate ? "cannot create file "
-                                                               : "cannot write file ") +
+    : std::runtime_error((failure == SaveFailure::CannotCreate ? "cannot create file " : "cannot write file ") +
                          PathText(path) + ": " + reason),
       failure_(failure),
       path_(std::move(path)) {}

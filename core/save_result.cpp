@@ -8,8 +8,7 @@
 namespace velkaro {
 
 TextResultBox::TextResultBox(const SjisString& text)
-    : lines_(SplitLines(text)),
-      endsWithBreak_(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {}
+    : lines_(SplitLines(text)), endsWithBreak_(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) {}
 
 SjisString TextResultBox::Text() const {
     SjisString text;

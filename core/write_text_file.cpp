@@ -155,7 +155,9 @@ void TextFileWriter::Commit() {
     temporary_.reset();
 }
 
-void TextFileWriter::Discard() { temporary_.reset(); }
+void TextFileWriter::Discard() {
+    temporary_.reset();
+}
 
 void WriteTextFile(const fs::path& path, const SjisString& text) {
     TextFileWriter writer(path);

@@ -7,8 +7,7 @@
 namespace velkaro {
 namespace {
 
-TEST(StripPlaceholder, RemovesFirstPlaceholderWithTheByteBeforeIt)
-{
+TEST(StripPlaceholder, RemovesFirstPlaceholderWithTheByteBeforeIt) {
     struct Case {
         const char* name;
         std::string command;
