@@ -55,7 +55,9 @@ const Lists& TheLists() {
     return lists;
 }
 
-std::string Quote(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quote(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 void RunCommand(benchmark::State& state, const std::string& command, std::size_t inputBytes) {
     for (auto _ : state) {

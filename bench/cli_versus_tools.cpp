@@ -144,7 +144,9 @@ void Goal(const char* what, double value, double limit, const char* unit) {
 }
 
 // The same ratio in processor time, which a busy machine disturbs less.
-void CpuRatio(const char* what, double value) { std::printf("  %-58s %8.3fx  in processor time\n", what, value); }
+void CpuRatio(const char* what, double value) {
+    std::printf("  %-58s %8.3fx  in processor time\n", what, value);
+}
 
 int Main(int argc, char** argv) {
     int rounds = 5;
@@ -152,9 +154,12 @@ int Main(int argc, char** argv) {
     fs::path dir;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--large-mib") largeMib = static_cast<std::size_t>(std::atol(argv[i + 1]));
-        else if (option == "--dir") dir = argv[i + 1];
+        if (option == "--rounds")
+            rounds = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--large-mib")
+            largeMib = static_cast<std::size_t>(std::atol(argv[i + 1]));
+        else if (option == "--dir")
+            dir = argv[i + 1];
     }
     const bool ownDir = dir.empty();
     if (ownDir) dir = fs::temp_directory_path() / ("velkaro-cli-versus-" + std::to_string(getpid()));
@@ -182,29 +187,43 @@ int Main(int argc, char** argv) {
     const std::string convert = VELKARO_CONVERT_PATH;
     std::vector<Command> commands = {
         {"velkaro-convert cp932 (English)", {convert, "--input-encoding", "cp932", cp932Path}, "", listBytes, {}},
-        {"velkaro-convert cp932 -j (Japanese)", {convert, "-j", "--input-encoding", "cp932", cp932Path}, "",
-         listBytes, {}},
+        {"velkaro-convert cp932 -j (Japanese)",
+         {convert, "-j", "--input-encoding", "cp932", cp932Path},
+         "",
+         listBytes,
+         {}},
         {"velkaro-convert UTF-8 (English)", {convert, utf8Path}, "", fs::file_size(utf8Path), {}},
         {"velkaro-convert UTF-8 from a pipe", {convert}, utf8Path, fs::file_size(utf8Path), {}, true},
-        {"velkaro-convert cp932 -o FILE", {convert, "--input-encoding", "cp932", "-o", dir / "disc.txt", cp932Path},
-         "", listBytes, {}},
+        {"velkaro-convert cp932 -o FILE",
+         {convert, "--input-encoding", "cp932", "-o", dir / "disc.txt", cp932Path},
+         "",
+         listBytes,
+         {}},
         {"nkf -s -S -Z4", {"nkf", "-s", "-S", "-Z4", cp932Path}, "", listBytes, {}},
         {"iconv -f CP932 -t UTF-8", {"iconv", "-f", "CP932", "-t", "UTF-8", cp932Path}, "", listBytes, {}},
-        {"iconv -f UTF-8 -t CP932 (UTF-8 list)", {"iconv", "-f", "UTF-8", "-t", "CP932", utf8Path}, "",
-         fs::file_size(utf8Path), {}},
-        {"velkaro-convert cp932, large list", {convert, "--input-encoding", "cp932", largePath}, "",
-         fs::file_size(largePath), {}},
-        {"velkaro-convert cp932, large list from a pipe", {convert, "--input-encoding", "cp932"}, largePath,
-         fs::file_size(largePath), {}, true},
+        {"iconv -f UTF-8 -t CP932 (UTF-8 list)",
+         {"iconv", "-f", "UTF-8", "-t", "CP932", utf8Path},
+         "",
+         fs::file_size(utf8Path),
+         {}},
+        {"velkaro-convert cp932, large list",
+         {convert, "--input-encoding", "cp932", largePath},
+         "",
+         fs::file_size(largePath),
+         {}},
+        {"velkaro-convert cp932, large list from a pipe",
+         {convert, "--input-encoding", "cp932"},
+         largePath,
+         fs::file_size(largePath),
+         {},
+         true},
     };
     for (Command& command : commands) RunOnce(command.Argv, command.Input, command.Pipe);  // warm the file cache
     for (int round = 0; round < rounds; ++round) {
-        for (Command& command : commands)
-            command.Samples.push_back(RunOnce(command.Argv, command.Input, command.Pipe));
+        for (Command& command : commands) command.Samples.push_back(RunOnce(command.Argv, command.Input, command.Pipe));
     }
 
-    std::printf("\n%-46s %10s %10s %10s %10s %9s\n", "command", "min wall", "median", "min CPU", "peak KiB",
-                "MB/s");
+    std::printf("\n%-46s %10s %10s %10s %10s %9s\n", "command", "min wall", "median", "min CPU", "peak KiB", "MB/s");
     for (const Command& command : commands) {
         std::printf("%-46s %9.3fs %9.3fs %9.3fs %10ld %9.0f\n", command.Name.c_str(), command.MinWall(),
                     command.MedianWall(), command.MinCpu(), command.PeakKib(),
@@ -253,4 +272,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace velkaro
 
-int main(int argc, char** argv) { return velkaro::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return velkaro::Main(argc, argv);
+}

@@ -36,7 +36,9 @@ void Convert(benchmark::State& state, CdTextLanguage language) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
 
-void BM_ConvertEnglish(benchmark::State& state) { Convert(state, CdTextLanguage::English); }
+void BM_ConvertEnglish(benchmark::State& state) {
+    Convert(state, CdTextLanguage::English);
+}
 
 // The English block streamed into the file's bytes, as the command-line tool does.
 void BM_ConvertEnglishToFileText(benchmark::State& state) {
@@ -44,16 +46,17 @@ void BM_ConvertEnglishToFileText(benchmark::State& state) {
     for (auto _ : state) {
         SjisString text;
         text.reserve(input.size() + input.size() / 2);
-        std::optional<SjisString> folded =
-            ConvertTrackListInto({}, input, [&text](std::string_view prefix, std::string_view value) {
-                AppendSavedLine(text, prefix, value);
-            });
+        std::optional<SjisString> folded = ConvertTrackListInto(
+            {}, input,
+            [&text](std::string_view prefix, std::string_view value) { AppendSavedLine(text, prefix, value); });
         benchmark::DoNotOptimize(text);
         benchmark::DoNotOptimize(folded);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
-void BM_ConvertJapanese(benchmark::State& state) { Convert(state, CdTextLanguage::Japanese); }
+void BM_ConvertJapanese(benchmark::State& state) {
+    Convert(state, CdTextLanguage::Japanese);
+}
 
 void BM_Fold(benchmark::State& state) {
     const std::string& input = List(static_cast<std::size_t>(state.range(0)));

@@ -64,10 +64,18 @@ std::size_t Bytes(const benchmark::State& state) {
     return static_cast<std::size_t>(state.range(0));
 }
 
-void BM_ConvertButtonClick_Mixed(benchmark::State& state) { ConvertButtonClick(state, MixedList(Bytes(state))); }
-void BM_SetResultOnly_Mixed(benchmark::State& state) { SetResultOnly(state, MixedList(Bytes(state))); }
-void BM_ConvertButtonClick_Ascii(benchmark::State& state) { ConvertButtonClick(state, AsciiList(Bytes(state))); }
-void BM_SetResultOnly_Ascii(benchmark::State& state) { SetResultOnly(state, AsciiList(Bytes(state))); }
+void BM_ConvertButtonClick_Mixed(benchmark::State& state) {
+    ConvertButtonClick(state, MixedList(Bytes(state)));
+}
+void BM_SetResultOnly_Mixed(benchmark::State& state) {
+    SetResultOnly(state, MixedList(Bytes(state)));
+}
+void BM_ConvertButtonClick_Ascii(benchmark::State& state) {
+    ConvertButtonClick(state, AsciiList(Bytes(state)));
+}
+void BM_SetResultOnly_Ascii(benchmark::State& state) {
+    SetResultOnly(state, AsciiList(Bytes(state)));
+}
 
 BENCHMARK(BM_ConvertButtonClick_Mixed)->Arg(10240)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetResultOnly_Mixed)->Arg(10240)->Unit(benchmark::kMillisecond);

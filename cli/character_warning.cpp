@@ -4,7 +4,9 @@ namespace velkaro::cli {
 
 std::optional<std::string> CharacterWarning(std::string_view name, const LackingCharacters& approximated,
                                             const LackingCharacters& replaced) {
-    const auto count = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " character" : " characters"); };
+    const auto count = [](std::size_t n) {
+        return std::to_string(n) + (n == 1 ? " character" : " characters");
+    };
     const std::string approximatedText =
         "approximated (e for e-acute, ss for sharp s), the first at " + approximated.First;
     const std::string replacedText = "written as '?', the first at " + replaced.First;

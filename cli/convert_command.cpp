@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "cli/capacity_report.h"
-#include "cli/command_line.h"
+#include "cli/argument_parser.h"
 #include "cli/input_text.h"
 #include "cli/list_conversion.h"
 #include "cli/platform.h"
@@ -22,7 +22,9 @@ constexpr std::string_view kProgram = "velkaro-convert";
 constexpr std::size_t kMaxDiscTextBytes = 256;
 constexpr std::size_t kMaxSeparatorBytes = 2;
 
-void Report(std::string_view message) { WriteErrorLine(std::string(kProgram) + ": " + std::string(message)); }
+void Report(std::string_view message) {
+    WriteErrorLine(std::string(kProgram) + ": " + std::string(message));
+}
 
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -179,7 +181,8 @@ int RunConvert(const std::vector<std::string>& arguments) {
         }
         CdTextPackCounter counter;
         if (commandLine.Check) {
-            const InputReport report = ConvertList(conversion, source.Reader(), [](std::string_view) {}, &counter);
+            const InputReport report = ConvertList(
+                conversion, source.Reader(), [](std::string_view) {}, &counter);
             for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
             const CdTextCapacity capacity = counter.Count();
             for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);

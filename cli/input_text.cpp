@@ -56,8 +56,8 @@ bool IsNormalCp932(std::string_view bytes) {
 std::vector<std::string> InputWarnings(const InputReport& report, std::string_view name) {
     const auto lacking = [](const CharacterTally& tally) {
         if (tally.Count == 0) return LackingCharacters{};
-        return LackingCharacters{tally.Count, "line " + std::to_string(tally.First.Line) + ", column " +
-                                                  std::to_string(tally.First.Column)};
+        return LackingCharacters{
+            tally.Count, "line " + std::to_string(tally.First.Line) + ", column " + std::to_string(tally.First.Column)};
     };
     std::vector<std::string> warnings;
     if (auto warning = CharacterWarning(name, lacking(report.Approximated), lacking(report.Replaced)))

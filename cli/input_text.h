@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/command_line.h"
+#include "cli/argument_parser.h"
 #include "core/sjis.h"
 #include "text/codec.h"
 

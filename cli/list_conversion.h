@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/command_line.h"
+#include "cli/argument_parser.h"
 #include "cli/input_text.h"
 #include "cli/line_block_reader.h"
 #include "core/cdtext_capacity.h"

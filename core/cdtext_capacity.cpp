@@ -8,7 +8,9 @@ namespace velkaro {
 
 namespace {
 
-std::size_t PacksFor(std::size_t bytes) { return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack; }
+std::size_t PacksFor(std::size_t bytes) {
+    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
+}
 
 // "NNM=" or "NNA=" with any number of digits; the number and the text after "=".
 struct TextLine {

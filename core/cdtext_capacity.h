@@ -59,7 +59,7 @@ private:
         std::size_t Bytes = 0;
         std::size_t BytesWithRepetition = 0;
         std::size_t Texts = 0;  // the disc's text and the tracks' up to the last seen
-        SjisString Previous;     // the text of track Texts - 1
+        SjisString Previous;  // the text of track Texts - 1
     };
     void AddText(Kind& kind, std::size_t track, std::string_view text);
     std::size_t Terminator() const { return doubleByte_ ? 2 : 1; }

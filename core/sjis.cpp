@@ -12,7 +12,9 @@ unsigned char ByteAt(std::string_view text, std::size_t zeroBasedIndex) {
     return static_cast<unsigned char>(text[zeroBasedIndex]);
 }
 
-bool IsBlankOrControl(unsigned char byte) { return byte <= 0x20; }
+bool IsBlankOrControl(unsigned char byte) {
+    return byte <= 0x20;
+}
 
 // How many lead-valued bytes stand right before `end`, counting back no further
 // than `floor`, a known character start. The byte before such a run ends a
@@ -93,7 +95,9 @@ ByteKind ByteKindAt(const SjisString& text, std::size_t index) {
     return IsLeadValue(ByteAt(text, index - 1)) ? ByteKind::LeadByte : ByteKind::SingleByte;
 }
 
-SjisString TrimSpaces(const SjisString& text) { return SjisString(view::TrimSpaces(text)); }
+SjisString TrimSpaces(const SjisString& text) {
+    return SjisString(view::TrimSpaces(text));
+}
 
 std::size_t FindBytes(const SjisString& needle, const SjisString& text) {
     const std::size_t hit = view::FindBytes(needle, text);

@@ -5,7 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "core/cdtext.h"
+#include "core/exclusive_create.h"
+#include "core/text_file_writer.h"
 
 namespace velkaro {
 namespace fs = std::filesystem;
@@ -13,22 +14,6 @@ namespace {
 
 constexpr int kMaxSymlinkHops = 40;
 constexpr int kTemporaryNameAttempts = 100;
-
-// Creating a file that must not exist yet: a temporary is never opened
-// through a name somebody else placed there.
-constexpr std::ios::openmode ExclusiveCreate() {
-#if defined(__cpp_lib_ios_noreplace)
-    return std::ios::noreplace;
-#elif defined(__GLIBCXX__) && !defined(_WIN32)
-    return std::ios_base::__noreplace;
-#elif defined(_MSC_VER)
-    return std::ios_base::_Noreplace;
-#else
-    // MinGW's libstdc++ (GCC 12) fails every open of a wide file name with
-    // noreplace; there Create() skips names that already exist instead.
-    return std::ios::openmode{};
-#endif
-}
 
 std::string Reason(int error) {
     return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
@@ -170,7 +155,9 @@ void TextFileWriter::Commit() {
     temporary_.reset();
 }
 
-void TextFileWriter::Discard() { temporary_.reset(); }
+void TextFileWriter::Discard() {
+    temporary_.reset();
+}
 
 void WriteTextFile(const fs::path& path, const SjisString& text) {
     TextFileWriter writer(path);

@@ -7,16 +7,16 @@
 namespace velkaro {
 
 enum class ControlKind {
-    Memo,         // multi-line text box, both scroll bars, no word wrap
-    Edit,         // one-line edit
+    Memo,  // multi-line text box, both scroll bars, no word wrap
+    Edit,  // one-line edit
     PictureButton,
-    OkButton,     // the stock OK button with its picture, the default button
-    RadioGroup,   // a captioned frame holding radio buttons
+    OkButton,  // the stock OK button with its picture, the default button
+    RadioGroup,  // a captioned frame holding radio buttons
     RadioButton,
     CheckBox,
     Label,
     LinkLabel,
-    GroupBox,     // a frame without caption
+    GroupBox,  // a frame without caption
 };
 
 enum class FontCharSet { ShiftJis, Western };
@@ -64,13 +64,13 @@ struct ControlDesign {
 
 // Table rows with the usual defaults filled in.
 constexpr FontDesign Font(std::u16string_view family, int pixels, bool bold = false, bool underline = false,
-                        FontColor color = {0, 0, 0, false}, FontCharSet charSet = FontCharSet::ShiftJis) {
+                          FontColor color = {0, 0, 0, false}, FontCharSet charSet = FontCharSet::ShiftJis) {
     return FontDesign{family, pixels, bold, underline, color, charSet};
 }
 
 constexpr ControlDesign Control(std::string_view name, ControlKind kind, Bounds place, std::u16string_view text,
-                              FontDesign font, int tabOrder = -1, std::size_t byteLimit = 0,
-                              std::string_view parent = {}) {
+                                FontDesign font, int tabOrder = -1, std::size_t byteLimit = 0,
+                                std::string_view parent = {}) {
     return ControlDesign{name, kind, place, text, font, tabOrder, byteLimit, parent};
 }
 

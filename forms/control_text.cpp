@@ -53,7 +53,7 @@ SjisString EncodeControlTextWithin(std::u16string_view text, std::size_t maxByte
     std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool pairStart = i + 1 < text.size() && ((IsHighSurrogate(text[i]) && IsLowSurrogate(text[i + 1])) ||
-                                                        (text[i] == u'\r' && text[i + 1] == u'\n'));
+                                                       (text[i] == u'\r' && text[i + 1] == u'\n'));
         if (!pairStart) {
             ends.push_back(i + 1);
         }

@@ -47,8 +47,8 @@ FittedEdit FitEdit(std::u16string_view before, std::u16string_view after, std::s
     if (singleLine) {
         fitting = fitting.substr(0, fitting.find_first_of(u"\r\n"));
     }
-    const std::size_t kept =
-        EncodeControlText(after.substr(0, prefix)).size() + EncodeControlText(after.substr(after.size() - suffix)).size();
+    const std::size_t kept = EncodeControlText(after.substr(0, prefix)).size() +
+                             EncodeControlText(after.substr(after.size() - suffix)).size();
     const std::size_t room = kept < limit ? limit - kept : 0;
     fit.Inserted = DecodeControlText(EncodeControlTextWithin(fitting, room), lineBreak);
 

@@ -56,8 +56,7 @@ std::u16string SaveErrorReport(const SaveError& error) {
     return WithFullStop(DecodeControlText(error.what(), u"\n"));
 }
 
-std::optional<std::u16string> SaveWithReport(ResultBox& resultBox, const ChooseFile& chooseFile,
-                                             const Notify& notify) {
+std::optional<std::u16string> SaveWithReport(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify) {
     try {
         SaveResult(resultBox, chooseFile, notify);
     } catch (const SaveError& error) {

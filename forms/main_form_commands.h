@@ -50,7 +50,6 @@ std::u16string SaveErrorReport(const SaveError& error);
 
 // mFileSaveClick: SaveResult with the front end's dialog and notice; a failed
 // write comes back as the error report's text.
-std::optional<std::u16string> SaveWithReport(ResultBox& resultBox, const ChooseFile& chooseFile,
-                                             const Notify& notify);
+std::optional<std::u16string> SaveWithReport(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify);
 
 }  // namespace velkaro

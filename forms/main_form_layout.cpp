@@ -23,8 +23,10 @@ constexpr ControlDesign kControls[] = {
     Control("LanguageRadioGroup", RadioGroup, {320, 82, 297, 47}, u"言語の選択", kWindowFont, 7),
     // The group's two columns; the first item is selected at start.
     Control("LanguageEnglishRadio", RadioButton, {8, 20, 136, 20}, u"英語", kWindowFont, 7, 0, "LanguageRadioGroup"),
-    Control("LanguageJapaneseRadio", RadioButton, {152, 20, 136, 20}, u"日本語", kWindowFont, 7, 0, "LanguageRadioGroup"),
-    Control("AllSetCheckBox", CheckBox, {136, 56, 473, 17}, u"このアーティスト名で全ての曲をセットする", kWindowFont, 8),
+    Control("LanguageJapaneseRadio", RadioButton, {152, 20, 136, 20}, u"日本語", kWindowFont, 7, 0,
+            "LanguageRadioGroup"),
+    Control("AllSetCheckBox", CheckBox, {136, 56, 473, 17}, u"このアーティスト名で全ての曲をセットする", kWindowFont,
+            8),
     Control("BitBtn2", PictureButton, {64, 488, 169, 33}, u"クリップボードから貼り付け", kWindowFont, 9),
     Control("TitleQuotationEdit", Edit, {192, 88, 113, 20}, u".", kBoldWindowFont, 10, kQuotationByteLimit),
     Control("Label2", Label, {8, 12, 113, 12}, u"CDのタイトル         = ", kWindowFont),

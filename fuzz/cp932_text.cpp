@@ -6,9 +6,13 @@
 namespace velkaro::fuzz {
 namespace {
 
-bool IsTrailValue(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+bool IsTrailValue(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
 
-bool IsCharacterByte(unsigned char byte) { return byte != 0 && byte != 0x80 && byte != 0xA0 && byte < 0xFD; }
+bool IsCharacterByte(unsigned char byte) {
+    return byte != 0 && byte != 0x80 && byte != 0xA0 && byte < 0xFD;
+}
 
 unsigned char ConsumeLead(FuzzedDataProvider& data) {
     const auto n = data.ConsumeIntegralInRange<unsigned>(0, (0x9F - 0x81) + (0xFC - 0xE0) + 1);
@@ -23,15 +27,20 @@ unsigned char ConsumeTrail(FuzzedDataProvider& data) {
 // One character or short piece; `lineBreaks` allows CR and LF.
 std::string ConsumePiece(FuzzedDataProvider& data, bool lineBreaks, const std::vector<std::string>& planted) {
     switch (data.ConsumeIntegralInRange(0, 10)) {
-    case 0: return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x21, 0x7E)));
-    case 1: return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x01, 0x20)));
-    case 2: return "\x81\x40";  // the ideographic space
+    case 0:
+        return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x21, 0x7E)));
+    case 1:
+        return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x01, 0x20)));
+    case 2:
+        return "\x81\x40";  // the ideographic space
     case 3: {
         const std::size_t k = data.ConsumeIntegralInRange<std::size_t>(0, kFullWidthTable.size() / 2 - 1);
         return std::string(kFullWidthTable.substr(2 * k, 2));
     }
-    case 4: return {static_cast<char>(ConsumeLead(data)), static_cast<char>(ConsumeTrail(data))};
-    case 5: return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0xA1, 0xDF)));
+    case 4:
+        return {static_cast<char>(ConsumeLead(data)), static_cast<char>(ConsumeTrail(data))};
+    case 5:
+        return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0xA1, 0xDF)));
     case 6: {
         // Trail bytes that are also ASCII separators: ソ, 表, ポ ...
         static constexpr const char* kTricky[] = {"\x83\x5C", "\x95\x5C", "\x83\x7C", "\x83\x40", "\x83\x81\x41",
@@ -41,9 +50,12 @@ std::string ConsumePiece(FuzzedDataProvider& data, bool lineBreaks, const std::v
     case 7:
         if (!planted.empty()) return planted[data.ConsumeIntegralInRange<std::size_t>(0, planted.size() - 1)];
         return ".";
-    case 8: return lineBreaks ? "\r\n" : " ";
-    case 9: return lineBreaks ? (data.ConsumeBool() ? "\r" : "\n") : "\t";
-    default: return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x30, 0x39)));
+    case 8:
+        return lineBreaks ? "\r\n" : " ";
+    case 9:
+        return lineBreaks ? (data.ConsumeBool() ? "\r" : "\n") : "\t";
+    default:
+        return std::string(1, static_cast<char>(data.ConsumeIntegralInRange<unsigned char>(0x30, 0x39)));
     }
 }
 

@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::vector<SjisString> lines = box.Lines();
     if (!lines.empty()) box.ReplaceLine(index % lines.size(), TidyForSave(lines.front()));
     sink = sink + box.Text().size();
-    SaveResult(box, [] { return std::nullopt; }, [](const SjisString&) {});
+    SaveResult(
+        box, [] { return std::nullopt; }, [](const SjisString&) {});
     return 0;
 }

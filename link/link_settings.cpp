@@ -2,8 +2,7 @@
 
 namespace velkaro {
 
-TSettings DefaultSettings()
-{
+TSettings DefaultSettings() {
     return TSettings{DefaultAnchorColor, DefaultAnchorColorHover, DefaultAnchorColorVisited,
                      DefaultUseAnchorHoverColor};
 }

@@ -8,23 +8,19 @@ namespace {
 
 constexpr std::size_t DefaultValueBufferSize = 260;
 
-std::string UpToFirstZero(const std::string& data)
-{
+std::string UpToFirstZero(const std::string& data) {
     return data.substr(0, data.find('\0'));
 }
 
-std::string ReadSetting(RegistryAccess& registry, const char* name, const char* fallback)
-{
+std::string ReadSetting(RegistryAccess& registry, const char* name, const char* fallback) {
     const auto value = registry.ReadValue(RegistryRoot::CurrentUser, BrowserSettingsPath, name);
-    if (!value || !value->IsText)
-        return fallback;
+    if (!value || !value->IsText) return fallback;
     return UpToFirstZero(value->Data);
 }
 
 }  // namespace
 
-TSettings ReadSettings(RegistryAccess& registry)
-{
+TSettings ReadSettings(RegistryAccess& registry) {
     // The key is only made to exist; its settings live in a subkey that is
     // never created.
     registry.OpenOrCreateKey(RegistryRoot::CurrentUser, BrowserKeyPath);
@@ -36,14 +32,11 @@ TSettings ReadSettings(RegistryAccess& registry)
     };
 }
 
-std::optional<std::string> ReadDefaultValue(RegistryAccess& registry, RegistryRoot root, const std::string& path)
-{
+std::optional<std::string> ReadDefaultValue(RegistryAccess& registry, RegistryRoot root, const std::string& path) {
     const auto value = registry.ReadDefaultValue(root, path);
-    if (!value || !value->IsText)
-        return std::nullopt;
+    if (!value || !value->IsText) return std::nullopt;
     std::string text = UpToFirstZero(value->Data);
-    if (text.empty() || text.size() >= DefaultValueBufferSize)
-        return std::nullopt;
+    if (text.empty() || text.size() >= DefaultValueBufferSize) return std::nullopt;
     return text;
 }
 

@@ -15,22 +15,17 @@ namespace velkaro {
 
 namespace {
 
-HKEY RootKey(RegistryRoot root)
-{
+HKEY RootKey(RegistryRoot root) {
     return root == RegistryRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
 }
 
 class OpenKey {
 public:
-    OpenKey(RegistryRoot root, const std::string& path, REGSAM access)
-    {
-        if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, access, &key_) != ERROR_SUCCESS)
-            key_ = nullptr;
+    OpenKey(RegistryRoot root, const std::string& path, REGSAM access) {
+        if (RegOpenKeyExA(RootKey(root), path.c_str(), 0, access, &key_) != ERROR_SUCCESS) key_ = nullptr;
     }
-    ~OpenKey()
-    {
-        if (key_)
-            RegCloseKey(key_);
+    ~OpenKey() {
+        if (key_) RegCloseKey(key_);
     }
     OpenKey(const OpenKey&) = delete;
     OpenKey& operator=(const OpenKey&) = delete;
@@ -42,12 +37,10 @@ private:
 };
 
 // The whole value, whatever its size; a null name reads the default value.
-std::optional<RegistryValue> QueryValue(HKEY key, const char* name)
-{
+std::optional<RegistryValue> QueryValue(HKEY key, const char* name) {
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
+    if (RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     std::string data(size, '\0');
     // The value may grow between the two calls; retry once it is known.
     LONG status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
@@ -55,38 +48,32 @@ std::optional<RegistryValue> QueryValue(HKEY key, const char* name)
         data.resize(size);
         status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     }
-    if (status != ERROR_SUCCESS)
-        return std::nullopt;
+    if (status != ERROR_SUCCESS) return std::nullopt;
     data.resize(size);
     return RegistryValue{type == REG_SZ || type == REG_EXPAND_SZ, std::move(data)};
 }
 
 class WinRegistry : public RegistryAccess {
 public:
-    bool OpenOrCreateKey(RegistryRoot root, const std::string& path) override
-    {
+    bool OpenOrCreateKey(RegistryRoot root, const std::string& path) override {
         HKEY key = nullptr;
-        if (RegCreateKeyExA(RootKey(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                            nullptr, &key, nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyExA(RootKey(root), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr) != ERROR_SUCCESS)
             return false;
         RegCloseKey(key);
         return true;
     }
 
     std::optional<RegistryValue> ReadValue(RegistryRoot root, const std::string& path,
-                                           const std::string& name) override
-    {
+                                           const std::string& name) override {
         const OpenKey key(root, path, KEY_ALL_ACCESS);
-        if (!key.Get())
-            return std::nullopt;
+        if (!key.Get()) return std::nullopt;
         return QueryValue(key.Get(), name.c_str());
     }
 
-    std::optional<RegistryValue> ReadDefaultValue(RegistryRoot root, const std::string& path) override
-    {
+    std::optional<RegistryValue> ReadDefaultValue(RegistryRoot root, const std::string& path) override {
         const OpenKey key(root, path, KEY_QUERY_VALUE);
-        if (!key.Get())
-            return std::nullopt;
+        if (!key.Get()) return std::nullopt;
         // RegQueryValueA would hide the value's type; the named-value call
         // with no name reads the same default value and tells it.
         return QueryValue(key.Get(), nullptr);
@@ -95,8 +82,7 @@ public:
 
 class WinLauncher : public Launcher {
 public:
-    bool ShellOpen(const std::string& address) override
-    {
+    bool ShellOpen(const std::string& address) override {
         const auto result =
             reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOW));
         return static_cast<UINT_PTR>(result) > 32;
@@ -119,8 +105,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LinkPlatform> MakeSystemLinkPlatform()
-{
+std::unique_ptr<LinkPlatform> MakeSystemLinkPlatform() {
     return std::make_unique<WinLinkPlatform>();
 }
 

@@ -21,7 +21,9 @@ extern const std::span<const ApproximationRow> kApproximationTable;
 std::optional<std::string_view> MapApproximation(char32_t codePoint);
 
 // U+0300-U+036F, the combining accents that decomposed Latin text carries.
-constexpr bool IsCombiningAccent(char32_t codePoint) { return codePoint >= 0x0300 && codePoint <= 0x036F; }
+constexpr bool IsCombiningAccent(char32_t codePoint) {
+    return codePoint >= 0x0300 && codePoint <= 0x036F;
+}
 
 // Letters that such an accent may follow and be dropped from, so that e +
 // U+0301 comes out as é does: Latin, Greek and Cyrillic letters.

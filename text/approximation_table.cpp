@@ -19,7 +19,9 @@ constexpr ApproximationRow kApproximations[] = {
     {0x00B2, "2"},  // superscript two
     {0x00B3, "3"},  // superscript three
     {0x00B5, "\x83\xCA"},  // micro sign
-    {0x00B7, "\x81""E"},  // middle dot
+    {0x00B7,
+     "\x81"
+     "E"},  // middle dot
     {0x00B8, ","},  // cedilla
     {0x00B9, "1"},  // superscript one
     {0x00BA, "o"},  // masculine ordinal indicator
@@ -387,8 +389,12 @@ constexpr ApproximationRow kApproximations[] = {
     {0x02B8, "y"},  // modifier letter small y
     {0x02B9, "\x81\x8C"},  // modifier letter prime
     {0x02BA, "\x81\x8D"},  // modifier letter double prime
-    {0x02BB, "\x81""e"},  // modifier letter turned comma
-    {0x02BC, "\x81""f"},  // modifier letter apostrophe
+    {0x02BB,
+     "\x81"
+     "e"},  // modifier letter turned comma
+    {0x02BC,
+     "\x81"
+     "f"},  // modifier letter apostrophe
     {0x02BD, "'"},  // modifier letter reversed comma
     {0x02C6, "^"},  // modifier letter circumflex accent
     {0x02C8, "'"},  // modifier letter vertical line
@@ -405,7 +411,9 @@ constexpr ApproximationRow kApproximations[] = {
     {0x037E, ";"},  // greek question mark
     {0x0385, "\x81N"},  // greek dialytika tonos
     {0x0386, "\x83\x9F"},  // greek capital letter alpha with tonos
-    {0x0387, "\x81""E"},  // greek ano teleia
+    {0x0387,
+     "\x81"
+     "E"},  // greek ano teleia
     {0x0388, "\x83\xA3"},  // greek capital letter epsilon with tonos
     {0x0389, "\x83\xA5"},  // greek capital letter eta with tonos
     {0x038A, "\x83\xA7"},  // greek capital letter iota with tonos
@@ -437,8 +445,12 @@ constexpr ApproximationRow kApproximations[] = {
     {0x03F4, "\x83\xA6"},  // greek capital theta symbol
     {0x03F5, "\x83\xC3"},  // greek lunate epsilon symbol
     {0x03F9, "\x83\xB0"},  // greek capital lunate sigma symbol
-    {0x0400, "\x84""E"},  // cyrillic capital letter ie with grave
-    {0x0403, "\x84""C"},  // cyrillic capital letter gje
+    {0x0400,
+     "\x84"
+     "E"},  // cyrillic capital letter ie with grave
+    {0x0403,
+     "\x84"
+     "C"},  // cyrillic capital letter gje
     {0x040C, "\x84K"},  // cyrillic capital letter kje
     {0x040D, "\x84I"},  // cyrillic capital letter i with grave
     {0x040E, "\x84T"},  // cyrillic capital letter short u
@@ -447,7 +459,9 @@ constexpr ApproximationRow kApproximations[] = {
     {0x045C, "\x84{"},  // cyrillic small letter kje
     {0x045D, "\x84y"},  // cyrillic small letter i with grave
     {0x045E, "\x84\x85"},  // cyrillic small letter short u
-    {0x04A4, "\x84N\x84""C"},  // cyrillic capital ligature en ghe
+    {0x04A4,
+     "\x84N\x84"
+     "C"},  // cyrillic capital ligature en ghe
     {0x04A5, "\x84~\x84s"},  // cyrillic small ligature en ghe
     {0x04B4, "\x84S\x84W"},  // cyrillic capital ligature te tse
     {0x04B5, "\x84\x84\x84\x88"},  // cyrillic small ligature te tse
@@ -457,9 +471,13 @@ constexpr ApproximationRow kApproximations[] = {
     {0x04D1, "\x84p"},  // cyrillic small letter a with breve
     {0x04D2, "\x84@"},  // cyrillic capital letter a with diaeresis
     {0x04D3, "\x84p"},  // cyrillic small letter a with diaeresis
-    {0x04D4, "\x84@\x84""E"},  // cyrillic capital ligature a ie
+    {0x04D4,
+     "\x84@\x84"
+     "E"},  // cyrillic capital ligature a ie
     {0x04D5, "\x84p\x84u"},  // cyrillic small ligature a ie
-    {0x04D6, "\x84""E"},  // cyrillic capital letter ie with breve
+    {0x04D6,
+     "\x84"
+     "E"},  // cyrillic capital letter ie with breve
     {0x04D7, "\x84u"},  // cyrillic small letter ie with breve
     {0x04DC, "\x84G"},  // cyrillic capital letter zhe with diaeresis
     {0x04DD, "\x84w"},  // cyrillic small letter zhe with diaeresis
@@ -983,7 +1001,9 @@ constexpr ApproximationRow kApproximations[] = {
     {0x201B, "'"},  // single high-reversed-9 quotation mark
     {0x201E, "\x22"},  // double low-9 quotation mark
     {0x201F, "\x22"},  // double high-reversed-9 quotation mark
-    {0x2022, "\x81""E"},  // bullet
+    {0x2022,
+     "\x81"
+     "E"},  // bullet
     {0x2024, "."},  // one dot leader
     {0x202F, " "},  // narrow no-break space
     {0x2034, "\x81\x8C\x81\x8C\x81\x8C"},  // triple prime
@@ -1004,7 +1024,9 @@ constexpr ApproximationRow kApproximations[] = {
     {0x2061, ""},  // function application
     {0x2062, ""},  // invisible times
     {0x2063, ""},  // invisible separator
-    {0x22EF, "\x81""c"},  // midline horizontal ellipsis
+    {0x22EF,
+     "\x81"
+     "c"},  // midline horizontal ellipsis
     {0xFB00, "ff"},  // latin small ligature ff
     {0xFB01, "fi"},  // latin small ligature fi
     {0xFB02, "fl"},  // latin small ligature fl

@@ -16,13 +16,13 @@ bool EncodeWhole(std::u16string_view text, std::string& out) {
     BOOL usedDefault = FALSE;
     // No best fit: a character the table lacks must come back as a failure,
     // not as a look-alike.
-    const int size = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, wideSize, nullptr, 0, nullptr,
-                                         &usedDefault);
+    const int size =
+        WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, wideSize, nullptr, 0, nullptr, &usedDefault);
     if (size <= 0 || usedDefault) return false;
     const std::size_t oldSize = out.size();
     out.resize(oldSize + static_cast<std::size_t>(size));
-    const int written = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, wideSize, out.data() + oldSize,
-                                            size, nullptr, &usedDefault);
+    const int written = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, wideSize, out.data() + oldSize, size,
+                                            nullptr, &usedDefault);
     if (written != size || usedDefault) {
         out.resize(oldSize);
         return false;
@@ -31,8 +31,8 @@ bool EncodeWhole(std::u16string_view text, std::string& out) {
 }
 
 bool DecodeWhole(std::string_view text, std::u16string& out) {
-    const int size = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
+    const int size =
+        MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (size <= 0) return false;
     const std::size_t oldSize = out.size();
     out.resize(oldSize + static_cast<std::size_t>(size));

@@ -9,10 +9,16 @@ namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
 
-constexpr bool IsTrailValue(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+constexpr bool IsTrailValue(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
 
-void Append(std::u16string& out, char32_t codePoint) { detail::AppendUtf16(out, codePoint); }
-void Append(std::string& out, char32_t codePoint) { detail::AppendUtf8(out, codePoint); }
+void Append(std::u16string& out, char32_t codePoint) {
+    detail::AppendUtf16(out, codePoint);
+}
+void Append(std::string& out, char32_t codePoint) {
+    detail::AppendUtf8(out, codePoint);
+}
 
 template <class Out>
 void AppendDecoded(Out& out, const std::u16string& units) {

@@ -98,9 +98,15 @@ Cp932Memo& ThreadMemo() {
 }
 
 // ASCII other than the line breaks and NUL goes over as it is.
-constexpr bool IsPlainAscii(char32_t unit) { return unit < 0x80 && unit != U'\r' && unit != U'\n' && unit != 0; }
-constexpr char32_t UnitValue(char unit) { return static_cast<unsigned char>(unit); }
-constexpr char32_t UnitValue(char16_t unit) { return unit; }
+constexpr bool IsPlainAscii(char32_t unit) {
+    return unit < 0x80 && unit != U'\r' && unit != U'\n' && unit != 0;
+}
+constexpr char32_t UnitValue(char unit) {
+    return static_cast<unsigned char>(unit);
+}
+constexpr char32_t UnitValue(char16_t unit) {
+    return unit;
+}
 
 class Encoder {
 public:

@@ -19,7 +19,9 @@ struct CodeUnitChar {
 // continuation bytes (U+1000 to U+CFFF and U+E000 to U+FFFF), read without
 // the general checks. 0 when `pos` does not start one.
 inline char32_t ReadPlainThreeByteUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
     const unsigned char lead = byte(pos);
     if (!((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) || pos + 2 >= text.size()) return 0;
     const unsigned char second = byte(pos + 1);
@@ -30,7 +32,9 @@ inline char32_t ReadPlainThreeByteUtf8(std::string_view text, std::size_t pos) {
 
 // Inline: the encoder calls it for every character that is not ASCII.
 inline CodeUnitChar ReadUtf8(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
     const unsigned char first = byte(pos);
     if (first < 0x80) return {first, 1, true};
 

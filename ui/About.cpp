@@ -21,34 +21,28 @@ const QString kOkPicture = QStringLiteral(":/about/ok.png");
 constexpr QPoint kFirstPosition(velkaro::kAboutFormFirstPlace.Left, velkaro::kAboutFormFirstPlace.Top);
 constexpr QSize kOuterSize(velkaro::kAboutFormFirstPlace.Width, velkaro::kAboutFormFirstPlace.Height);
 
-QString ToQString(std::u16string_view text)
-{
+QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const velkaro::ControlDesign& Design(const char* name)
-{
+const velkaro::ControlDesign& Design(const char* name) {
     return velkaro::FindControl(velkaro::AboutFormControls(), name);
 }
 
-QString DesignedText(const char* name)
-{
+QString DesignedText(const char* name) {
     return ToQString(Design(name).Text);
 }
 
-QPoint Position(const char* name)
-{
+QPoint Position(const char* name) {
     return QPoint(Design(name).Place.Left, Design(name).Place.Top);
 }
 
-QRect Geometry(const char* name)
-{
+QRect Geometry(const char* name) {
     const velkaro::Bounds place = Design(name).Place;
     return QRect(place.Left, place.Top, place.Width, place.Height);
 }
 
-QFont FontOf(const velkaro::FontDesign& font)
-{
+QFont FontOf(const velkaro::FontDesign& font) {
     QFont designed(ToQString(font.Family));
     designed.setPixelSize(font.Pixels);
     designed.setBold(font.Bold);
@@ -56,35 +50,30 @@ QFont FontOf(const velkaro::FontDesign& font)
     return designed;
 }
 
-QFont DesignedFont(const char* name)
-{
+QFont DesignedFont(const char* name) {
     return FontOf(Design(name).Font);
 }
 
-QColor DesignedColor(const char* name)
-{
+QColor DesignedColor(const char* name) {
     const velkaro::FontColor& color = Design(name).Font.Color;
     return QColor(color.Red, color.Green, color.Blue);
 }
 
-void SetTextColor(QWidget* widget, const QColor& color)
-{
+void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette colors = widget->palette();
     colors.setColor(QPalette::WindowText, color);
     widget->setPalette(colors);
 }
 
 template <typename Label>
-Label* Place(Label* label, const QString& text, QPoint position)
-{
+Label* Place(Label* label, const QString& text, QPoint position) {
     label->setText(text);
     label->move(position);
     label->adjustSize();
     return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name)
-{
+QLabel* MakeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     return Place(label, DesignedText(name), Position(name));
@@ -92,8 +81,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name)
 
 }  // namespace
 
-TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDialog(parent)
-{
+TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     // A plain window's border, which window managers give minimise and
     // maximise buttons; dialog windows often lose them.
@@ -158,8 +146,7 @@ TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDial
     move(kFirstPosition);
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent* event)
-{
+void TAboutForm::keyPressEvent(QKeyEvent* event) {
     // There is no cancel button, so Esc has nothing to press. Only the key is
     // stopped: the close box still rejects through closeEvent.
     if (event->matches(QKeySequence::Cancel)) {
@@ -169,8 +156,7 @@ void TAboutForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TAboutForm::showEvent(QShowEvent* event)
-{
+void TAboutForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window is not on the screen yet: a frame known now gives the right
     // size at once, without a visible correction once it is framed.
@@ -182,23 +168,18 @@ void TAboutForm::showEvent(QShowEvent* event)
     FitOuterSize();
 }
 
-bool TAboutForm::event(QEvent* event)
-{
+bool TAboutForm::event(QEvent* event) {
     // A window manager frames the window after it is shown and reports the
     // frame then; framing moves the window's inside, which comes as a move.
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        FitOuterSize();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) FitOuterSize();
     return handled;
 }
 
-void TAboutForm::FitOuterSize()
-{
-    if (frameFitted_ || !isVisible())
-        return;
+void TAboutForm::FitOuterSize() {
+    if (frameFitted_ || !isVisible()) return;
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isNull())
-        return;
+    if (frame.isNull()) return;
     // Once only: from then on the size is the user's.
     frameFitted_ = true;
     resize(kOuterSize - frame);

@@ -31,8 +31,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
 
 ReplyPtr<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                                             xcb_atom_t type, uint32_t length) {
-    return Owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, length), nullptr));
+    return Owned(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, length),
+                                        nullptr));
 }
 
 bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
@@ -78,8 +78,7 @@ std::optional<QMargins> AskFrameExtents(QWidget& window) {
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, tree->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, tree->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 

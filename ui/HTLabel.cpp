@@ -17,22 +17,19 @@ namespace {
 const QString kOpenText = QStringLiteral("開く(&O)");
 const QString kCopyText = QStringLiteral("コピー(&C)");
 
-velkaro::TSettings& SharedSettings()
-{
+velkaro::TSettings& SharedSettings() {
     static velkaro::TSettings settings = velkaro::DefaultSettings();
     return settings;
 }
 
-QColor ToQColor(const velkaro::RgbColor& color)
-{
+QColor ToQColor(const velkaro::RgbColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
 }
 
 }  // namespace
 
 THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
-    : QLabel(parent), platform_(platform), menu_(new QMenu(this))
-{
+    : QLabel(parent), platform_(platform), menu_(new QMenu(this)) {
     SharedSettings() = platform_.ReadSettings();
     setCursor(Qt::PointingHandCursor);
     // The menu comes up on the right button's press, from mousePressEvent,
@@ -48,25 +45,21 @@ THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
     openItem_->setFont(bold);
 }
 
-const velkaro::TSettings& THTLabel::Settings()
-{
+const velkaro::TSettings& THTLabel::Settings() {
     return SharedSettings();
 }
 
-void THTLabel::Click()
-{
+void THTLabel::Click() {
     emit clicked();
     const auto caption = velkaro::EncodeUtf16(text().toStdU16String()).Text;
     velkaro::OpenLink(platform_, caption);
 }
 
-void THTLabel::CopyCaption()
-{
+void THTLabel::CopyCaption() {
     QGuiApplication::clipboard()->setText(text());
 }
 
-void THTLabel::paintEvent(QPaintEvent* event)
-{
+void THTLabel::paintEvent(QPaintEvent* event) {
     // Only a real change is applied: each one asks for one more paint, which
     // then finds nothing left to change.
     const auto look = velkaro::AppearanceFor(SharedSettings(), hover_, font().underline());
@@ -79,8 +72,7 @@ void THTLabel::paintEvent(QPaintEvent* event)
             recolor = true;
         }
     }
-    if (recolor)
-        setPalette(colors);
+    if (recolor) setPalette(colors);
     if (font().underline() != look.Underline) {
         QFont underlined = font();
         underlined.setUnderline(look.Underline);
@@ -89,39 +81,31 @@ void THTLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-void THTLabel::enterEvent(QEnterEvent* event)
-{
+void THTLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     hover_ = true;
     repaint();
 }
 
-void THTLabel::leaveEvent(QEvent* event)
-{
+void THTLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     hover_ = false;
     repaint();
 }
 
-void THTLabel::mousePressEvent(QMouseEvent* event)
-{
+void THTLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     // Taken, so that the release comes back here and not to the parent.
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        leftPressed_ = true;
-    if (event->button() == Qt::RightButton)
-        menu_->popup(QCursor::pos());
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    if (event->button() == Qt::RightButton) menu_->popup(QCursor::pos());
 }
 
-void THTLabel::mouseReleaseEvent(QMouseEvent* event)
-{
+void THTLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     const bool wasPressed = leftPressed_;
     leftPressed_ = false;
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        Click();
+    if (wasPressed && rect().contains(event->position().toPoint())) Click();
 }

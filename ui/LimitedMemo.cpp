@@ -33,8 +33,7 @@ QString DroppedFilePath(const QMimeData* source) {
 
 }  // namespace
 
-TLimitedMemo::TLimitedMemo(std::size_t byteLimit, QWidget* parent)
-    : QPlainTextEdit(parent), byteLimit_(byteLimit) {
+TLimitedMemo::TLimitedMemo(std::size_t byteLimit, QWidget* parent) : QPlainTextEdit(parent), byteLimit_(byteLimit) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -119,8 +119,8 @@ void TMainForm::CreateMenu() {
 void TMainForm::CreateControls(QWidget* client) {
     BeforeMemo = Named(new TLimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
     AfterMemo = Named(new TLimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
-    ConvertButton = Named(
-        new QPushButton(ButtonIcon(TButtonPicture::Convert), DesignedText("ConvertButton"), client), "ConvertButton");
+    ConvertButton = Named(new QPushButton(ButtonIcon(TButtonPicture::Convert), DesignedText("ConvertButton"), client),
+                          "ConvertButton");
     ArtistQuotationEdit =
         Named(new TLimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
     TitleEdit = Named(new TLimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
@@ -133,8 +133,7 @@ void TMainForm::CreateControls(QWidget* client) {
         Named(new QRadioButton(DesignedText("LanguageJapaneseRadio"), LanguageRadioGroup), "LanguageJapaneseRadio");
     AllSetCheckBox = Named(new QCheckBox(DesignedText("AllSetCheckBox"), client), "AllSetCheckBox");
     BitBtn2 = Named(new QPushButton(ButtonIcon(TButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
-    TitleQuotationEdit =
-        Named(new TLimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
+    TitleQuotationEdit = Named(new TLimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
     Label2 = Named(new QLabel(DesignedText("Label2"), client), "Label2");
     Label3 = Named(new QLabel(DesignedText("Label3"), client), "Label3");
     Label6 = Named(new QLabel(DesignedText("Label6"), client), "Label6");
@@ -228,8 +227,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         // Ctrl with Alt is AltGr on Windows, which types characters.
-        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
-            !key->text().isEmpty() && key->text().front().isPrint()) {
+        if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
+            key->text().front().isPrint()) {
             return true;
         }
     }

@@ -36,7 +36,7 @@ qt_add_resources(velkaro_ui velkaro_pictures
     resources/save-disabled.png
     resources/velkaro.png)
 
-add_executable(velkaro WIN32 main.cpp)
+add_executable(velkaro WIN32 ProgramEntry.cpp)
 target_link_libraries(velkaro PRIVATE velkaro_ui)
 if(WIN32)
   target_sources(velkaro PRIVATE velkaro.rc)

@@ -51,9 +51,8 @@ TAboutForm::TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, T
     const std::wstring caption(Wide(kAboutFormCaption.data()), kAboutFormCaption.size());
     const Bounds place = kAboutFormFirstPlace;
     // Owned by the main window: above it, and gone with it.
-    handle_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, scaler_(place.Left),
-                              scaler_(place.Top), scaler_(place.Width), scaler_(place.Height), owner, nullptr,
-                              instance, this);
+    handle_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, scaler_(place.Left), scaler_(place.Top),
+                              scaler_(place.Width), scaler_(place.Height), owner, nullptr, instance, this);
     if (handle_ != nullptr) {
         CreateControls(platform);
     }

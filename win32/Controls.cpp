@@ -81,11 +81,10 @@ HFONT TFonts::Get(const FontDesign& font) {
     }
     const std::wstring family(Wide(font.Family.data()), font.Family.size());
     // A negative height asks for the character height, as the design gives it.
-    HFONT made = CreateFontW(-scaler_(font.Pixels), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
-                             font.Underline ? TRUE : FALSE, FALSE,
-                             font.CharSet == FontCharSet::ShiftJis ? SHIFTJIS_CHARSET : ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             family.c_str());
+    HFONT made = CreateFontW(
+        -scaler_(font.Pixels), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE,
+        font.CharSet == FontCharSet::ShiftJis ? SHIFTJIS_CHARSET : ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
     if (made == nullptr) {
         made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
         return made;
@@ -115,9 +114,8 @@ std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesig
         const int id = row->Kind == ControlKind::OkButton ? IDOK : firstId + static_cast<int>(made.size());
         const std::wstring text(Wide(row->Text.data()), row->Text.size());
         HWND control = CreateWindowExW(kind.ExStyle, kind.Class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.Style,
-                                       scaler(place.Left), scaler(place.Top), scaler(place.Width),
-                                       scaler(place.Height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                       instance, nullptr);
+                                       scaler(place.Left), scaler(place.Top), scaler(place.Width), scaler(place.Height),
+                                       parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control == nullptr) {
             continue;
         }

@@ -128,9 +128,8 @@ LRESULT THTLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // At the pointer's place now, on the press, not the release.
         POINT at{};
         GetCursorPos(&at);
-        const UINT chosen = static_cast<UINT>(
-            TrackPopupMenuEx(menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
-                             label_, nullptr));
+        const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
+            menu_, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y, label_, nullptr));
         MenuCommand(chosen);
         return 0;
     }

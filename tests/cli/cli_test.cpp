@@ -21,7 +21,9 @@ std::string Fixture(const char* name) {
     return {text.begin(), text.end()};
 }
 
-std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+std::string Utf8(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
 
 class ConvertProgram : public ::testing::Test {
 protected:
@@ -66,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--japanese", "--title", "Best", "--artist=Band", Fixture("worked_example_japanese.txt")},
                     "[JP]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n"
                     "03M=\x8F\x49\x8B\xC8\r\n03A=\x83\x51\x83\x58\x83\x67\r\n"},
-        ConvertCase{"EveryKindOfLineBreak",
-                    {Fixture("mixed_line_breaks.txt")},
-                    "[EN]\r\n" + kDefaultDisc +
-                        "01M=A\r\n01A=X\r\n02M=B\r\n02A=Y\r\n03M=C\r\n03A=Z\r\n04M=D\r\n04A=W\r\n"},
+        ConvertCase{
+            "EveryKindOfLineBreak",
+            {Fixture("mixed_line_breaks.txt")},
+            "[EN]\r\n" + kDefaultDisc + "01M=A\r\n01A=X\r\n02M=B\r\n02A=Y\r\n03M=C\r\n03A=Z\r\n04M=D\r\n04A=W\r\n"},
         ConvertCase{"ByteOrderMarkSkipped",
                     {Fixture("byte_order_mark.txt")},
                     "[EN]\r\n" + kDefaultDisc + "01M=Song\r\n01A=Band\r\n"},
@@ -83,15 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-j", "-t", Utf8(u8"Wave\u301C"), Fixture("web_text.txt")},
                     "[JP]\r\n00M=Wave\x81\x60\r\n00A=\r\n"
                     "01M=\x81\x60Wave\x81\x60\r\n01A=A B\r\n"
-                    "02M=Left\x81\x5D" "Right\r\n02A=\x81\x7C\x81\x5C\r\n"},
+                    "02M=Left\x81\x5D"
+                    "Right\r\n02A=\x81\x7C\x81\x5C\r\n"},
         ConvertCase{"TwoByteSeparatorsSkipBothBytes",
                     {"--number-separator", "--", "--artist-separator", " -", Fixture("separators.txt")},
                     "[EN]\r\n" + kDefaultDisc + "01M=Song\r\n01A=Band\r\n02M=A\r\n02A=B - C\r\n"},
-        ConvertCase{"DoubleByteSeparators",
-                    {"-j", "--number-separator", Utf8(u8"．"), "--artist-separator", Utf8(u8"／"),
-                     Fixture("japanese_separators.txt")},
-                    "[JP]\r\n" + kDefaultDisc +
-                        "01M=\x8B\xC8\x96\xBC\r\n01A=\x89\xCC\x8E\xE8\r\n02M=Title\r\n02A=Artist\r\n"},
+        ConvertCase{
+            "DoubleByteSeparators",
+            {"-j", "--number-separator", Utf8(u8"．"), "--artist-separator", Utf8(u8"／"),
+             Fixture("japanese_separators.txt")},
+            "[JP]\r\n" + kDefaultDisc + "01M=\x8B\xC8\x96\xBC\r\n01A=\x89\xCC\x8E\xE8\r\n02M=Title\r\n02A=Artist\r\n"},
         ConvertCase{"EmptyArtistSeparator",
                     {"--artist-separator", "", Fixture("worked_example.txt")},
                     "[EN]\r\n" + kDefaultDisc + "01M=Intro / Band\r\n01A=\r\n03M=Outro / Guest\r\n03A=\r\n"},
@@ -139,8 +142,8 @@ TEST_F(ConvertProgram, OutputFileHoldsTheSameBytesAsStandardOutput) {
 TEST_F(ConvertProgram, ApproximatedAndReplacedCharactersAreWarnedApart) {
     const ProgramRun run = Run({Fixture("not_in_cp932.txt")});
     EXPECT_EQ(run.ExitStatus, 0);
-    EXPECT_EQ(run.Out, "[EN]\r\n" + kDefaultDisc +
-                           "01M=Intro\r\n01A=Band\r\n02M=Cafe\r\n02A=Unicode\r\n03M=?\r\n03A=Band\r\n");
+    EXPECT_EQ(run.Out,
+              "[EN]\r\n" + kDefaultDisc + "01M=Intro\r\n01A=Band\r\n02M=Cafe\r\n02A=Unicode\r\n03M=?\r\n03A=Band\r\n");
     EXPECT_NE(run.Err.find("3 approximated"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("first at line 2, column 7"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("1 written as '?', the first at line 3, column 4"), std::string::npos) << run.Err;
@@ -181,14 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "1. Intro\n2. " is 12 bytes; code page 932 bytes follow.
         BadInputCase{"InvalidUtf8", {Fixture("invalid_utf8.txt")}, "byte offset 12"},
-        BadInputCase{"SeparatorOfThreeBytes", {"--artist-separator", "///", Fixture("worked_example.txt")},
+        BadInputCase{"SeparatorOfThreeBytes",
+                     {"--artist-separator", "///", Fixture("worked_example.txt")},
                      "--artist-separator"},
         BadInputCase{"TwoDoubleByteCharactersAsSeparator",
-                     {"--number-separator", Utf8(u8"．．"), Fixture("worked_example.txt")}, "--number-separator"},
+                     {"--number-separator", Utf8(u8"．．"), Fixture("worked_example.txt")},
+                     "--number-separator"},
         BadInputCase{"TitleOf258Bytes", {"-t", std::string(258, 'x'), Fixture("worked_example.txt")}, "--title"},
         // 129 kanji are 258 bytes in code page 932, though fewer characters.
         BadInputCase{"ArtistOf129Kanji",
-                     {"-a", [] {
+                     {"-a",
+                      [] {
                           std::string text;
                           for (int i = 0; i < 129; ++i) text += Utf8(u8"曲");
                           return text;

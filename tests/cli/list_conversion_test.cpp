@@ -42,8 +42,7 @@ TEST(LineBlockReader, EndsABlockOnlyAfterALineBreakWhoseEndIsSure) {
     EXPECT_EQ(Blocks("a\rbc", 2), (std::vector<std::string>{"a\r", "bc"}));
     // "ab\r" fills the block, but the CR may yet be followed by an LF.
     EXPECT_EQ(Blocks("ab\r\ncd\n", 3), (std::vector<std::string>{"ab\r\n", "cd\n"}));
-    EXPECT_EQ(Blocks("one long line\nx and more\n", 4),
-              (std::vector<std::string>{"one long line\n", "x and more\n"}));
+    EXPECT_EQ(Blocks("one long line\nx and more\n", 4), (std::vector<std::string>{"one long line\n", "x and more\n"}));
     EXPECT_EQ(Blocks("", 4), std::vector<std::string>{});
 }
 
@@ -157,7 +156,9 @@ TEST_P(BlockWise, GivesWhatTheWholeListGivesWhereverABlockEnds) {
     }
 }
 
-std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+std::string Utf8(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BlockWise,
@@ -171,11 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         BlockCase{"Utf8EveryLineBreak", InputEncoding::Utf8, "1. a\r2. b\r\n3. c\n\r\n\r6. d\r", ""},
         BlockCase{"Utf8ByteOrderMarkAndZeroBytes", InputEncoding::Utf8,
-                  "\xEF\xBB\xBF" "1. a\0b\n\0\r\n3. \xC3\xA9\r\0\n"s, ""},
+                  "\xEF\xBB\xBF"
+                  "1. a\0b\n\0\r\n3. \xC3\xA9\r\0\n"s,
+                  ""},
         // The bad byte is on line 3, behind a cut sequence of line 2's end.
         BlockCase{"Utf8InvalidOnALaterLine", InputEncoding::Utf8, "1. ok\n2. \xE5\xA4\x9C\n3. a\xE3\x81\n4. b\n",
                   "byte offset 17 (line 3, column 5)"},
-        BlockCase{"Utf8InvalidAfterAByteOrderMark", InputEncoding::Utf8, "\xEF\xBB\xBF\xFF\n", "byte offset 3 (line 1, column 1)"},
+        BlockCase{"Utf8InvalidAfterAByteOrderMark", InputEncoding::Utf8, "\xEF\xBB\xBF\xFF\n",
+                  "byte offset 3 (line 1, column 1)"},
         // ソ and 表 end in '\', a lead byte stands right before a CR, a CR
         // before a zero byte and an LF, half-width katakana, full-width letters.
         BlockCase{"Cp932DoubleBytes", InputEncoding::Cp932,

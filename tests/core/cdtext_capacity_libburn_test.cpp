@@ -73,7 +73,8 @@ protected:
         // libburn always stores a repeated text as a TAB.
         const int expected =
             count.PacksWithRepetition <= kCdTextPackLimit ? static_cast<int>(count.PacksWithRepetition) : -1;
-        EXPECT_EQ(Packs(disc), expected) << (disc.doubleByte ? "JP" : "EN") << " tracks " << disc.titles.size() << ", packs " << count.Packs;
+        EXPECT_EQ(Packs(disc), expected) << (disc.doubleByte ? "JP" : "EN") << " tracks " << disc.titles.size()
+                                         << ", packs " << count.Packs;
     }
 };
 

@@ -61,24 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
         CapacityCase{"TwelveBytesFillOnePack", {"[EN]", "00M=ABCDEFGHIJK", "00A="}, 5, 5, 13, 0},
         CapacityCase{"ThirteenBytesTakeTwoPacks", {"[EN]", "00M=ABCDEFGHIJKL", "00A="}, 6, 6, 14, 0},
         CapacityCase{"JapaneseTerminatorIsTwoBytes", {"[JP]", "00M=ABCDEFGHIJK", "00A="}, 6, 6, 15, 0},
-        CapacityCase{"JapaneseTenBytesFillOnePack", {"[JP]", "00M=" + kSo + kSo + kSo + kSo + kSo, "00A="}, 5, 5, 14,
-                     0},
+        CapacityCase{
+            "JapaneseTenBytesFillOnePack", {"[JP]", "00M=" + kSo + kSo + kSo + kSo + kSo, "00A="}, 5, 5, 14, 0},
         CapacityCase{"EmptyTitleStoresItsTerminator", {"[EN]", "00M=", "00A=", "01M=", "01A=Band"}, 5, 5, 8, 1},
-        CapacityCase{"CountsTheTidiedLine", {"[EN]", " 00M=ABCDEFGHIJK" + kIdeographicSpace + " ", "00A="}, 5, 5, 13,
-                     0},
+        CapacityCase{
+            "CountsTheTidiedLine", {"[EN]", " 00M=ABCDEFGHIJK" + kIdeographicSpace + " ", "00A="}, 5, 5, 13, 0},
         CapacityCase{"At255Packs", List("[EN]", "", "", 125, 11, 11), 255, 255, 3002, 125},
         CapacityCase{"At256Packs", List("[EN]", "", "ABCDEFGHIJKL", 125, 11, 11), 256, 256, 3014, 125},
         // Titles 5 + 10 * 4 bytes; performers 5 + 10 * 5, or 5 + 5 + 9 TABs of 2.
         CapacityCase{"RepeatedPerformers", List("[EN]", "Best", "Band", 10, 3, 0, "Band"), 12, 10, 100, 10},
         CapacityCase{"RepeatedPerformersJapanese", List("[JP]", "Best", "Band", 10, 3, 0, "Band"), 14, 12, 122, 10},
         // Track 1 is written out even when it equals the disc's text.
-        CapacityCase{"TrackOneEqualToDisc", {"[EN]", "00M=", "00A=Band", "01M=a", "01A=Band", "02M=b", "02A=Band"}, 6,
-                     5, 20, 2},
-        CapacityCase{"RepeatedEmptyTextsStayEmpty", {"[EN]", "00M=", "00A=", "01M=", "01A=", "02M=", "02A="}, 5, 5, 6,
-                     2},
+        CapacityCase{
+            "TrackOneEqualToDisc", {"[EN]", "00M=", "00A=Band", "01M=a", "01A=Band", "02M=b", "02A=Band"}, 6, 5, 20, 2},
+        CapacityCase{
+            "RepeatedEmptyTextsStayEmpty", {"[EN]", "00M=", "00A=", "01M=", "01A=", "02M=", "02A="}, 5, 5, 6, 2},
         // Track 2 is stored empty, so track 3 cannot repeat track 1.
-        CapacityCase{"SkippedTrackIsStoredEmpty", {"[EN]", "00M=", "00A=B", "01M=A", "01A=B", "03M=C", "03A=B"}, 5, 5,
-                     13, 3},
+        CapacityCase{
+            "SkippedTrackIsStoredEmpty", {"[EN]", "00M=", "00A=B", "01M=A", "01A=B", "03M=C", "03A=B"}, 5, 5, 13, 3},
         CapacityCase{"NinetyNineTracks", {"[EN]", "00M=", "00A=", "99M=", "99A="}, 21, 21, 200, 99},
         CapacityCase{"HundredTracks", {"[EN]", "00M=", "00A=", "100M=", "100A="}, 21, 21, 202, 100},
         CapacityCase{"OtherLinesAreSkipped", {"[EN]", "00M=", "00A=", "", "note", "1M", "M=x", "01X=y"}, 5, 5, 2, 0}),

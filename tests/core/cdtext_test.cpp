@@ -21,7 +21,9 @@ struct TidyCase {
 
 class TidyForSaveTest : public ::testing::TestWithParam<TidyCase> {};
 
-TEST_P(TidyForSaveTest, Tidies) { EXPECT_EQ(TidyForSave(GetParam().line), GetParam().expected); }
+TEST_P(TidyForSaveTest, Tidies) {
+    EXPECT_EQ(TidyForSave(GetParam().line), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TidyForSaveTest,
@@ -32,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         TidyCase{"LeadingIdeographicSpaceStays", kIdeographicSpace + "03A=X", kIdeographicSpace + "03A=X"},
         TidyCase{"BlankBeforeIdeographicSpaceStays", "01M=Song " + kIdeographicSpace, "01M=Song "},
         TidyCase{"BlankAfterEqualsStays", "00M= Best ", "00M= Best"},
-        TidyCase{"MeAtStaysWhole", "01M=" + kMe + "@", "01M=" + kMe + "@"},
-        TidyCase{"OnlyBlanks", "  \t", ""}),
+        TidyCase{"MeAtStaysWhole", "01M=" + kMe + "@", "01M=" + kMe + "@"}, TidyCase{"OnlyBlanks", "  \t", ""}),
     CaseName());
 
 struct FullStopCase {
@@ -48,13 +49,13 @@ TEST_P(NeedsFullStopTest, FollowsTheLastCharactersByteOrder) {
     EXPECT_EQ(NeedsFullStop(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NeedsFullStopTest,
-    ::testing::Values(FullStopCase{"Letter", "error", true}, FullStopCase{"FullStop", "done.", false},
-                      FullStopCase{"Blank", "a ", false}, FullStopCase{"Empty", "", false},
-                      // ソ ends in 0x5C: a double-byte character always takes one.
-                      FullStopCase{"DoubleByte", "a" + kSo, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NeedsFullStopTest,
+                         ::testing::Values(FullStopCase{"Letter", "error", true},
+                                           FullStopCase{"FullStop", "done.", false}, FullStopCase{"Blank", "a ", false},
+                                           FullStopCase{"Empty", "", false},
+                                           // ソ ends in 0x5C: a double-byte character always takes one.
+                                           FullStopCase{"DoubleByte", "a" + kSo, true}),
+                         CaseName());
 
 // Records what the save procedure asked of its surroundings.
 class SaveResultTest : public TempDirTest {

@@ -32,8 +32,7 @@ TEST(ConvertTrackList, WorkedExampleInTheEnglishBlock) {
 
     const ConversionResult result = ConvertTrackList(options, input);
 
-    EXPECT_EQ(result.Lines,
-              (Lines{"[EN]", "00M=Best", "00A=Band", "01M=Intro", "01A=Band", "03M=Outro", "03A=Guest"}));
+    EXPECT_EQ(result.Lines, (Lines{"[EN]", "00M=Best", "00A=Band", "01M=Intro", "01A=Band", "03M=Outro", "03A=Guest"}));
     EXPECT_EQ(result.FoldedInput, "1. Intro / Band\r\n\r\n3. Outro / Guest");
 }
 
@@ -45,8 +44,8 @@ TEST(ConvertTrackList, WorkedExampleInTheJapaneseBlock) {
 
     const ConversionResult result = ConvertTrackList(options, input);
 
-    EXPECT_EQ(result.Lines, (Lines{"[JP]", "00M=Best", "00A=Band", "01M=Intro", "01A=Band", "03M=" + kFinale,
-                                   "03A=" + kGuest}));
+    EXPECT_EQ(result.Lines,
+              (Lines{"[JP]", "00M=Best", "00A=Band", "01M=Intro", "01A=Band", "03M=" + kFinale, "03A=" + kGuest}));
     EXPECT_FALSE(result.FoldedInput.has_value());
 }
 
@@ -100,35 +99,52 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"NoArtistSeparator", With(EN, ".", "/"), "1.Song", {"01M=Song", "01A="}},
         TrackCase{"EmptyArtistSeparator", With(EN, ".", ""), "1. A / B", {"01M=A / B", "01A="}},
         TrackCase{"EmptyNumberSeparator", With(EN, "", "/"), "1. A / B", {"01M=1. A", "01A=B"}},
-        TrackCase{"FirstArtistSeparatorCounts", With(EN, ".", "/"), "1. AC/DC Song / Band",
-                  {"01M=AC", "01A=DC Song / Band"}},
-        TrackCase{"AllSetUsesTheDiscArtistTrimmed", With(EN, ".", "/", true, kIdeographicSpace + "Band "),
-                  "1. X / Y", {"01M=X / Y", "01A=Band"}},
-        TrackCase{"AllSetDiscArtistIsNotFolded", With(EN, ".", "/", true, kFullBand), "1. " + kFullSongLatin,
+        TrackCase{
+            "FirstArtistSeparatorCounts", With(EN, ".", "/"), "1. AC/DC Song / Band", {"01M=AC", "01A=DC Song / Band"}},
+        TrackCase{"AllSetUsesTheDiscArtistTrimmed",
+                  With(EN, ".", "/", true, kIdeographicSpace + "Band "),
+                  "1. X / Y",
+                  {"01M=X / Y", "01A=Band"}},
+        TrackCase{"AllSetDiscArtistIsNotFolded",
+                  With(EN, ".", "/", true, kFullBand),
+                  "1. " + kFullSongLatin,
                   {"01M=Song", "01A=" + kFullBand}},
-        TrackCase{"DoubleByteArtistSeparator", With(JP, ".", kFullSlash), "1." + kPieceName + kFullSlash + kSinger,
+        TrackCase{"DoubleByteArtistSeparator",
+                  With(JP, ".", kFullSlash),
+                  "1." + kPieceName + kFullSlash + kSinger,
                   {"01M=" + kPieceName, "01A=" + kSinger}},
-        TrackCase{"DoubleByteNumberSeparator", With(JP, kFullStop, "/"), "1" + kFullStop + kPieceName,
+        TrackCase{"DoubleByteNumberSeparator",
+                  With(JP, kFullStop, "/"),
+                  "1" + kFullStop + kPieceName,
                   {"01M=" + kPieceName, "01A="}},
         // The separators are folded with the text in the English block.
-        TrackCase{"FoldedNumberSeparatorEnglish", With(EN, kFullHyphen, "/"), "1" + kFullHyphen + "Song",
+        TrackCase{"FoldedNumberSeparatorEnglish",
+                  With(EN, kFullHyphen, "/"),
+                  "1" + kFullHyphen + "Song",
                   {"01M=Song", "01A="}},
-        TrackCase{"FoldedNumberSeparatorJapanese", With(JP, kFullHyphen, "/"), "1" + kFullHyphen + "Song",
+        TrackCase{"FoldedNumberSeparatorJapanese",
+                  With(JP, kFullHyphen, "/"),
+                  "1" + kFullHyphen + "Song",
                   {"01M=Song", "01A="}},
         TrackCase{"TwoByteArtistSeparatorSkippedWhole", With(EN, ".", " -"), "1. A - B", {"01M=A", "01A=B"}},
         TrackCase{"TwoByteNumberSeparatorSkippedWhole", With(EN, "--", "/"), "1--Song", {"01M=Song", "01A="}},
         TrackCase{"SeparatorAtTheEnd", With(EN, ".", "/"), "1. Song /", {"01M=Song", "01A="}},
         TrackCase{"NumberSeparatorOnly", With(EN, ".", "/"), "1.", {"01M=", "01A="}},
-        TrackCase{"BlanksAndIdeographicSpacesMixed", With(JP, ".", "/"),
+        TrackCase{"BlanksAndIdeographicSpacesMixed",
+                  With(JP, ".", "/"),
                   "1." + kIdeographicSpace + " Song " + kIdeographicSpace + "/" + kIdeographicSpace + " Guest",
                   {"01M=Song ", "01A= Guest"}},
         TrackCase{"LineOfBlanks", With(EN, ".", "/"), "   ", {"01M=", "01A="}},
         TrackCase{"LineOfBlanksAllSet", With(EN, ".", "/", true, "Band"), "   ", {"01M=", "01A=Band"}},
         // A backslash separator must not cut ソ in half.
-        TrackCase{"BackslashSeparatorAndSo", With(JP, ".", "\\"), "1. " + kSong + " \\ " + kSinger,
+        TrackCase{"BackslashSeparatorAndSo",
+                  With(JP, ".", "\\"),
+                  "1. " + kSong + " \\ " + kSinger,
                   {"01M=" + kSong, "01A=" + kSinger}},
         TrackCase{"BarSeparatorAndPo", With(JP, ".", "|"), "1. " + kPo + " | x", {"01M=" + kPo, "01A=x"}},
-        TrackCase{"AtSeparatorAndIdeographicSpace", With(JP, ".", "@"), "1. a" + kIdeographicSpace + "b @ c",
+        TrackCase{"AtSeparatorAndIdeographicSpace",
+                  With(JP, ".", "@"),
+                  "1. a" + kIdeographicSpace + "b @ c",
                   {"01M=a" + kIdeographicSpace + "b", "01A=c"}},
         TrackCase{"TitleEndingInMeAt", With(JP, ".", "/"), "1. " + kMe + "@ / x", {"01M=" + kMe + "@", "01A=x"}},
         TrackCase{"LoneCrStaysInsideTheLine", With(EN, ".", "/"), "1. a\rb / c", {"01M=a\rb", "01A=c"}},
@@ -189,11 +205,12 @@ struct SplitCase {
 
 class SplitLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLinesTest, CutsAtCrLf) { EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected); }
+TEST_P(SplitLinesTest, CutsAtCrLf) {
+    EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLinesTest,
-                         ::testing::Values(SplitCase{"Empty", "", {}},
-                                           SplitCase{"OneLine", "a", {"a"}},
+                         ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OneLine", "a", {"a"}},
                                            SplitCase{"TrailingBreak", "a\r\n", {"a"}},
                                            SplitCase{"OnlyABreak", "\r\n", {""}},
                                            SplitCase{"EmptyLinesKept", "a\r\n\r\nb\r\n\r\n", {"a", "", "b", ""}},
@@ -218,9 +235,9 @@ using namespace testing;
 // The streaming form must write exactly what a save of the unedited result
 // box writes, for every kind of line the converter makes.
 TEST(ConvertTrackListInto, WritesWhatASaveOfTheResultWrites) {
-    const SjisString input = "1. Intro / Band \r\n\r\n3." + kIdeographicSpace + kFinale + kIdeographicSpace +
-                             " / " + kGuest + kIdeographicSpace + kIdeographicSpace + "\r\n   \r\n5. " + kMe +
-                             "@\r\n6. " + kFullOutro + "\t/\t";
+    const SjisString input = "1. Intro / Band \r\n\r\n3." + kIdeographicSpace + kFinale + kIdeographicSpace + " / " +
+                             kGuest + kIdeographicSpace + kIdeographicSpace + "\r\n   \r\n5. " + kMe + "@\r\n6. " +
+                             kFullOutro + "\t/\t";
     for (const CdTextLanguage language : {CdTextLanguage::English, CdTextLanguage::Japanese}) {
         for (const bool allSet : {false, true}) {
             ConversionOptions options;
@@ -235,9 +252,8 @@ TEST(ConvertTrackListInto, WritesWhatASaveOfTheResultWrites) {
             }
 
             SjisString streamed;
-            const std::optional<SjisString> folded = ConvertTrackListInto(
-                options, input,
-                [&streamed](std::string_view prefix, std::string_view value) {
+            const std::optional<SjisString> folded =
+                ConvertTrackListInto(options, input, [&streamed](std::string_view prefix, std::string_view value) {
                     AppendSavedLine(streamed, prefix, value);
                 });
 

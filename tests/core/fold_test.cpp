@@ -23,24 +23,27 @@ TEST_P(FoldToHalfWidthTest, Folds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FoldToHalfWidthTest,
-    ::testing::Values(
-        FoldCase{"LettersAndDigits",
-                 "\x82\x60\x82\x61\x82\x62\x82\x50\x82\x51\x82\x52\x82\x98\x82\x99\x82\x9A", "ABC123xyz"},
-        FoldCase{"Symbols", "\x81\x69\x81\x97\x81\x6A", "(@)"},
-        FoldCase{"SingleBytesPassThrough", "Track 01 / Artist", "Track 01 / Artist"},
-        FoldCase{"ByteAfterFoldedCharacterStays", kA + "1", "\xB1" "1"},
-        FoldCase{"Katakana", "\x83\x41\x83\x43\x83\x45", "\xB1\xB2\xB3"},
-        FoldCase{"WoAndN", "\x83\x92\x83\x93", "\xA6\xDD"},
-        FoldCase{"UnfoldedCharactersKeepBothBytes",
-                 kGa + kFullSlash + kFullStop + kIdeographicSpace + kSinger,
-                 kGa + kFullSlash + kFullStop + kIdeographicSpace + kSinger},
-        // ソ's trail byte is a backslash; it must not be taken for one.
-        FoldCase{"TrailByteIsNotASingleByte", kSo + "\\", "\xBF\\"},
-        FoldCase{"LineBreaksStay", "\x82\x60\r\n\r\n" "b\r\n", "A\r\n\r\nb\r\n"},
-        FoldCase{"LoneLeadByteAtTheEnd", "a\x82", "a\x82"},
-        // A lead byte before a line break swallows it as a trail byte: kept whole.
-        FoldCase{"LeadByteBeforeLineFeed", "\x82\n", "\x82\n"},
-        FoldCase{"Empty", "", ""}),
+    ::testing::Values(FoldCase{"LettersAndDigits",
+                               "\x82\x60\x82\x61\x82\x62\x82\x50\x82\x51\x82\x52\x82\x98\x82\x99\x82\x9A", "ABC123xyz"},
+                      FoldCase{"Symbols", "\x81\x69\x81\x97\x81\x6A", "(@)"},
+                      FoldCase{"SingleBytesPassThrough", "Track 01 / Artist", "Track 01 / Artist"},
+                      FoldCase{"ByteAfterFoldedCharacterStays", kA + "1",
+                               "\xB1"
+                               "1"},
+                      FoldCase{"Katakana", "\x83\x41\x83\x43\x83\x45", "\xB1\xB2\xB3"},
+                      FoldCase{"WoAndN", "\x83\x92\x83\x93", "\xA6\xDD"},
+                      FoldCase{"UnfoldedCharactersKeepBothBytes",
+                               kGa + kFullSlash + kFullStop + kIdeographicSpace + kSinger,
+                               kGa + kFullSlash + kFullStop + kIdeographicSpace + kSinger},
+                      // ソ's trail byte is a backslash; it must not be taken for one.
+                      FoldCase{"TrailByteIsNotASingleByte", kSo + "\\", "\xBF\\"},
+                      FoldCase{"LineBreaksStay",
+                               "\x82\x60\r\n\r\n"
+                               "b\r\n",
+                               "A\r\n\r\nb\r\n"},
+                      FoldCase{"LoneLeadByteAtTheEnd", "a\x82", "a\x82"},
+                      // A lead byte before a line break swallows it as a trail byte: kept whole.
+                      FoldCase{"LeadByteBeforeLineFeed", "\x82\n", "\x82\n"}, FoldCase{"Empty", "", ""}),
     CaseName());
 
 TEST(FoldToHalfWidth, EveryTableEntryFoldsToItsPartner) {

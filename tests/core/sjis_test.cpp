@@ -21,7 +21,10 @@ TEST(ByteKindAt, ScansFromTheStart) {
 
 TEST(ByteKindAt, AgreesWithAForwardScanOnLeadValuedRuns) {
     // Runs of lead-valued bytes, broken by ASCII and by trail bytes that are not lead-valued.
-    const SjisString text = "a" + kMe + kMe + "\x81\x81\x81" "b" + kSo + "\x95";
+    const SjisString text = "a" + kMe + kMe +
+                            "\x81\x81\x81"
+                            "b" +
+                            kSo + "\x95";
     std::vector<ByteKind> expected;
     for (std::size_t i = 0; i < text.size();) {
         const bool lead = IsLeadValue(static_cast<unsigned char>(text[i]));
@@ -56,9 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"IdeographicSpaceStays", kIdeographicSpace + "abc", kIdeographicSpace + "abc"},
                       TextCase{"OnlyTheBlankGoes", kIdeographicSpace + "abc ", kIdeographicSpace + "abc"},
                       TextCase{"ControlsAndLineBreaks", "\r\n\x01 a b \x1F\r\n", "a b"},
-                      TextCase{"OnlyBlanks", " \t\r\n ", ""},
-                      TextCase{"Empty", "", ""},
-                      TextCase{"ByteAbove0x20Stays", "\x7F" "a\xA0", "\x7F" "a\xA0"}),
+                      TextCase{"OnlyBlanks", " \t\r\n ", ""}, TextCase{"Empty", "", ""},
+                      TextCase{"ByteAbove0x20Stays",
+                               "\x7F"
+                               "a\xA0",
+                               "\x7F"
+                               "a\xA0"}),
     CaseName());
 
 struct FindCase {
@@ -74,25 +80,21 @@ TEST_P(FindBytesTest, FindsOnlyWholeCharacters) {
     EXPECT_EQ(FindBytes(GetParam().needle, GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FindBytesTest,
-    ::testing::Values(
-        FindCase{"Slash", "/", "12/34", 3},
-        FindCase{"EmptyNeedle", "", "abc", 0},
-        FindCase{"Absent", "/", "abc", 0},
-        FindCase{"EmptyText", "/", "", 0},
-        FindCase{"FirstOccurrence", "/", "a/b/c", 2},
-        FindCase{"BackslashNotInsideSo", "\\", kSo, 0},
-        FindCase{"BarNotInsidePo", "|", kPo, 0},
-        FindCase{"AtNotInsideIdeographicSpace", "@", kIdeographicSpace, 0},
-        FindCase{"BackslashAfterSo", "\\", kSo + "\\", 3},
-        FindCase{"BackslashAfterManyTrailHits", "\\", kSo + kHyou + kSo + "a\\", 8},
-        FindCase{"DoubleByteNeedle", kFullSlash, "a" + kFullSlash + "b", 2},
-        // ア followed by メ: the bytes 0x41 0x83 straddle two characters.
-        FindCase{"NeedleStraddlingCharacters", "\x41\x83", kA + kMe, 0},
-        FindCase{"LeadValuedTrailBeforeNeedle", kMe, "x" + kMe + kMe, 2},
-        FindCase{"NeedleLongerThanText", "abc", "ab", 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, FindBytesTest,
+                         ::testing::Values(FindCase{"Slash", "/", "12/34", 3}, FindCase{"EmptyNeedle", "", "abc", 0},
+                                           FindCase{"Absent", "/", "abc", 0}, FindCase{"EmptyText", "/", "", 0},
+                                           FindCase{"FirstOccurrence", "/", "a/b/c", 2},
+                                           FindCase{"BackslashNotInsideSo", "\\", kSo, 0},
+                                           FindCase{"BarNotInsidePo", "|", kPo, 0},
+                                           FindCase{"AtNotInsideIdeographicSpace", "@", kIdeographicSpace, 0},
+                                           FindCase{"BackslashAfterSo", "\\", kSo + "\\", 3},
+                                           FindCase{"BackslashAfterManyTrailHits", "\\", kSo + kHyou + kSo + "a\\", 8},
+                                           FindCase{"DoubleByteNeedle", kFullSlash, "a" + kFullSlash + "b", 2},
+                                           // ア followed by メ: the bytes 0x41 0x83 straddle two characters.
+                                           FindCase{"NeedleStraddlingCharacters", "\x41\x83", kA + kMe, 0},
+                                           FindCase{"LeadValuedTrailBeforeNeedle", kMe, "x" + kMe + kMe, 2},
+                                           FindCase{"NeedleLongerThanText", "abc", "ab", 0}),
+                         CaseName());
 
 class StripIdeographicSpaceTest : public ::testing::Test {};
 

@@ -98,8 +98,8 @@ TEST_P(TextFileWriterTest, ReplacesTheTargetOnlyOnCommit) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, TextFileWriterTest,
                          ::testing::Values(WriterCase{"Commit", Ending::Commit, "[EN]\r\n01M=\x83\x5C\r\n"},
-                                WriterCase{"Discard", Ending::Discard, "old"},
-                                WriterCase{"DestroyedUncommitted", Ending::Destroy, "old"}),
+                                           WriterCase{"Discard", Ending::Discard, "old"},
+                                           WriterCase{"DestroyedUncommitted", Ending::Destroy, "old"}),
                          CaseName());
 
 TEST_F(WriteTextFileTest, WriterCannotBeOpenedUnderAMissingDirectoryOrOnADirectory) {

@@ -45,17 +45,17 @@ TEST_P(ConvertBoxesTable, FillsTheBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ConvertBoxesTable,
-    ::testing::Values(
-        ConvertCase{"EmptyInputGivesTheHeader", English(), "", std::nullopt, "[EN]\r\n00M=Best\r\n00A=Band\r\n"},
-        ConvertCase{"JapaneseKeepsTheInput", Japanese(), "1. \x82\x60 / B", std::nullopt,
-                    "[JP]\r\n00M=Best\r\n00A=Band\r\n01M=\x82\x60\r\n01A=B\r\n"},
-        // Ａ (0x82 0x60) folds to A, and the input box shows the folded list.
-        ConvertCase{"EnglishFoldsTheInput", English(), "1. \x82\x60 / B", SjisString("1. A / B"),
-                    "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A\r\n01A=B\r\n"},
-        ConvertCase{"NothingToFoldLeavesTheInput", English(), "1. A / B", std::nullopt,
-                    "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A\r\n01A=B\r\n"},
-        ConvertCase{"AllSetGivesTheDiscArtist", AllSet(), "1. A / B", std::nullopt,
-                    "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A / B\r\n01A=Band\r\n"}),
+    ::testing::Values(ConvertCase{"EmptyInputGivesTheHeader", English(), "", std::nullopt,
+                                  "[EN]\r\n00M=Best\r\n00A=Band\r\n"},
+                      ConvertCase{"JapaneseKeepsTheInput", Japanese(), "1. \x82\x60 / B", std::nullopt,
+                                  "[JP]\r\n00M=Best\r\n00A=Band\r\n01M=\x82\x60\r\n01A=B\r\n"},
+                      // Ａ (0x82 0x60) folds to A, and the input box shows the folded list.
+                      ConvertCase{"EnglishFoldsTheInput", English(), "1. \x82\x60 / B", SjisString("1. A / B"),
+                                  "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A\r\n01A=B\r\n"},
+                      ConvertCase{"NothingToFoldLeavesTheInput", English(), "1. A / B", std::nullopt,
+                                  "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A\r\n01A=B\r\n"},
+                      ConvertCase{"AllSetGivesTheDiscArtist", AllSet(), "1. A / B", std::nullopt,
+                                  "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A / B\r\n01A=Band\r\n"}),
     testing::CaseName());
 
 TEST(AllSetRule, GreysTheArtistSeparatorWhileChecked) {
@@ -75,16 +75,13 @@ TEST_P(FullStopTable, AddsOneAfterCharactersAboveTheFullStop) {
     EXPECT_EQ(WithFullStop(GetParam().text), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FullStopTable,
-                         ::testing::Values(FullStopCase{"Letter", u"error", u"error."},
-                                           FullStopCase{"FullStop", u"done.", u"done."},
-                                           FullStopCase{"Blank", u"x ", u"x "},
-                                           FullStopCase{"Parenthesis", u"(x)", u"(x)"},
-                                           FullStopCase{"Hyphen", u"x-", u"x-"},
-                                           FullStopCase{"Slash", u"a/", u"a/."},
-                                           FullStopCase{"DoubleByte", u"エラー", u"エラー."},
-                                           FullStopCase{"Empty", u"", u""}),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FullStopTable,
+    ::testing::Values(FullStopCase{"Letter", u"error", u"error."}, FullStopCase{"FullStop", u"done.", u"done."},
+                      FullStopCase{"Blank", u"x ", u"x "}, FullStopCase{"Parenthesis", u"(x)", u"(x)"},
+                      FullStopCase{"Hyphen", u"x-", u"x-"}, FullStopCase{"Slash", u"a/", u"a/."},
+                      FullStopCase{"DoubleByte", u"エラー", u"エラー."}, FullStopCase{"Empty", u"", u""}),
+    testing::CaseName());
 
 class SaveWithReportTest : public testing::TempDirTest {};
 
@@ -109,8 +106,8 @@ TEST_F(SaveWithReportTest, AnEmptyBoxIsANoticeNotAnError) {
 TEST_F(SaveWithReportTest, AMissingFolderIsReportedWithThePathAndAFullStop) {
     TextResultBox box("[EN]\r\n");
     const auto path = Dir() / "missing" / "list.txt";
-    const auto report =
-        SaveWithReport(box, [&] { return std::optional(path); }, [](const SjisString&) {});
+    const auto report = SaveWithReport(
+        box, [&] { return std::optional(path); }, [](const SjisString&) {});
     ASSERT_TRUE(report.has_value());
     std::filesystem::path shown = path;
     EXPECT_EQ(*report, u"ファイル " + shown.make_preferred().u16string() + u" を作成できません.");

@@ -33,31 +33,31 @@ TEST_P(FitEditTable, LeavesTheTextWithinTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, FitEditTable,
-    ::testing::Values(
-        FitCase{"FitsUntouched", u"ab", u"abc", 3, false, u"\n", u"abc"},
-        FitCase{"CutAtTheLimit", u"", u"abcdef", 4, false, u"\n", u"abcd"},
-        // 表 is two bytes: at 3 bytes only one of the two fits, never half of one.
-        FitCase{"DoubleByteNotSplit", u"a", u"a表表", 4, false, u"\n", u"a表"},
-        FitCase{"InsertionInTheMiddle", u"ae", u"abcde", 3, false, u"\n", u"abe"},
-        FitCase{"SurrogatePairWhole", u"", u"a\U0001F600", 10, false, u"\n", u"a?"},
-        FitCase{"SurrogatePairAfterAnother", u"\U0001F600", u"\U0001F600\U0001F601", 10, false, u"\n", u"\U0001F600?"},
-        FitCase{"OneLineCutAtTheBreak", u"", u"ab\r\ncd", 256, true, u"\n", u"ab"},
-        FitCase{"OneLineCutAtALoneLf", u"x", u"xab\ncd", 256, true, u"\r\n", u"xab"},
-        FitCase{"QtLineBreaksStayLf", u"", u"a\nb", 10, false, u"\n", u"a\nb"},
-        FitCase{"Win32LineBreaksStayCrLf", u"", u"a\r\nb", 10, false, u"\r\n", u"a\r\nb"},
-        FitCase{"LoneLfBecomesCrLfForWin32", u"", u"a\nb", 10, false, u"\r\n", u"a\r\nb"},
-        // A line break is two bytes and is never cut in half.
-        FitCase{"LineBreakNotSplit", u"", u"ab\r\ncd", 3, false, u"\r\n", u"ab"},
-        // A rich text box's paragraph break counts as the line break it shows.
-        FitCase{"ParagraphSeparatorIsALineBreak", u"", u"a\u2029b", 10, false, u"\n", u"a\u2029b"},
-        FitCase{"ParagraphSeparatorCountsTwoBytes", u"", u"a\u2029b", 2, false, u"\n", u"a"},
-        FitCase{"FullTextTakesNothing", u"abc", u"abXc", 3, false, u"\n", u"abc"},
-        // A text shown beyond the limit may be edited, but an insertion cannot grow it.
-        FitCase{"OverTheLimitAlready", u"abcdef", u"abcdefg", 4, false, u"\n", u"abcdef"},
-        FitCase{"DeletionAccepted", u"abcdef", u"abef", 4, false, u"\n", u"abef"},
-        FitCase{"UnmappableBecomesQuestionMark", u"", u"\u0E01", 10, false, u"\n", u"?"},
-        // The box shows what the file will hold: 0x81 0x60 reads back as U+FF5E.
-        FitCase{"WaveDashAsItsCodePage932Form", u"", u"\u301C", 2, false, u"\n", u"\uFF5E"}),
+    ::testing::Values(FitCase{"FitsUntouched", u"ab", u"abc", 3, false, u"\n", u"abc"},
+                      FitCase{"CutAtTheLimit", u"", u"abcdef", 4, false, u"\n", u"abcd"},
+                      // 表 is two bytes: at 3 bytes only one of the two fits, never half of one.
+                      FitCase{"DoubleByteNotSplit", u"a", u"a表表", 4, false, u"\n", u"a表"},
+                      FitCase{"InsertionInTheMiddle", u"ae", u"abcde", 3, false, u"\n", u"abe"},
+                      FitCase{"SurrogatePairWhole", u"", u"a\U0001F600", 10, false, u"\n", u"a?"},
+                      FitCase{"SurrogatePairAfterAnother", u"\U0001F600", u"\U0001F600\U0001F601", 10, false, u"\n",
+                              u"\U0001F600?"},
+                      FitCase{"OneLineCutAtTheBreak", u"", u"ab\r\ncd", 256, true, u"\n", u"ab"},
+                      FitCase{"OneLineCutAtALoneLf", u"x", u"xab\ncd", 256, true, u"\r\n", u"xab"},
+                      FitCase{"QtLineBreaksStayLf", u"", u"a\nb", 10, false, u"\n", u"a\nb"},
+                      FitCase{"Win32LineBreaksStayCrLf", u"", u"a\r\nb", 10, false, u"\r\n", u"a\r\nb"},
+                      FitCase{"LoneLfBecomesCrLfForWin32", u"", u"a\nb", 10, false, u"\r\n", u"a\r\nb"},
+                      // A line break is two bytes and is never cut in half.
+                      FitCase{"LineBreakNotSplit", u"", u"ab\r\ncd", 3, false, u"\r\n", u"ab"},
+                      // A rich text box's paragraph break counts as the line break it shows.
+                      FitCase{"ParagraphSeparatorIsALineBreak", u"", u"a\u2029b", 10, false, u"\n", u"a\u2029b"},
+                      FitCase{"ParagraphSeparatorCountsTwoBytes", u"", u"a\u2029b", 2, false, u"\n", u"a"},
+                      FitCase{"FullTextTakesNothing", u"abc", u"abXc", 3, false, u"\n", u"abc"},
+                      // A text shown beyond the limit may be edited, but an insertion cannot grow it.
+                      FitCase{"OverTheLimitAlready", u"abcdef", u"abcdefg", 4, false, u"\n", u"abcdef"},
+                      FitCase{"DeletionAccepted", u"abcdef", u"abef", 4, false, u"\n", u"abef"},
+                      FitCase{"UnmappableBecomesQuestionMark", u"", u"\u0E01", 10, false, u"\n", u"?"},
+                      // The box shows what the file will hold: 0x81 0x60 reads back as U+FF5E.
+                      FitCase{"WaveDashAsItsCodePage932Form", u"", u"\u301C", 2, false, u"\n", u"\uFF5E"}),
     testing::CaseName());
 
 }  // namespace

@@ -25,13 +25,11 @@ public slots:
 
 class DesktopLinkPlatformTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (const char* scheme : {"http", "https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (const char* scheme : {"http", "https", "mailto"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
@@ -40,8 +38,7 @@ protected:
     std::unique_ptr<velkaro::LinkPlatform> platform = velkaro::MakeSystemLinkPlatform();
 };
 
-TEST_F(DesktopLinkPlatformTest, ColoursAreTheDefaults)
-{
+TEST_F(DesktopLinkPlatformTest, ColoursAreTheDefaults) {
     const auto settings = platform->ReadSettings();
     EXPECT_EQ(settings.AnchorColor, "0,0,255");
     EXPECT_EQ(settings.AnchorColorHover, "255,0,0");
@@ -49,8 +46,7 @@ TEST_F(DesktopLinkPlatformTest, ColoursAreTheDefaults)
     EXPECT_EQ(settings.UseAnchorHoverColor, "no");
 }
 
-TEST_F(DesktopLinkPlatformTest, WebAddressOpensAsItIs)
-{
+TEST_F(DesktopLinkPlatformTest, WebAddressOpensAsItIs) {
     platform->OpenWebLink("http://www.example.com/velkaro/?a=1&b=2");
     platform->OpenWebLink("HTTPS://www.example.com/");
     ASSERT_EQ(catcher.urls.size(), 2);
@@ -58,8 +54,7 @@ TEST_F(DesktopLinkPlatformTest, WebAddressOpensAsItIs)
     EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
 }
 
-TEST_F(DesktopLinkPlatformTest, MailAddressBecomesAMailtoUrl)
-{
+TEST_F(DesktopLinkPlatformTest, MailAddressBecomesAMailtoUrl) {
     struct Case {
         std::string address;
         QString path;
@@ -84,11 +79,9 @@ TEST_F(DesktopLinkPlatformTest, MailAddressBecomesAMailtoUrl)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Only the URL handlers are used; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,8 +8,7 @@
 namespace velkaro {
 namespace {
 
-TEST(ParseColor, ReadsThreeDecimalNumbers)
-{
+TEST(ParseColor, ReadsThreeDecimalNumbers) {
     struct Case {
         const char* text;
         std::optional<RgbColor> expected;
@@ -41,16 +40,14 @@ TEST(ParseColor, ReadsThreeDecimalNumbers)
     }
 }
 
-TSettings Settings(std::string anchor, std::string hover, std::string useHover)
-{
+TSettings Settings(std::string anchor, std::string hover, std::string useHover) {
     return TSettings{std::move(anchor), std::move(hover), DefaultAnchorColorVisited, std::move(useHover)};
 }
 
 constexpr RgbColor Blue{0, 0, 255};
 constexpr RgbColor Red{255, 0, 0};
 
-TEST(AppearanceFor, ColourAndUnderlineInEveryState)
-{
+TEST(AppearanceFor, ColourAndUnderlineInEveryState) {
     struct Case {
         const char* name;
         TSettings settings;

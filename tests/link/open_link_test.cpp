@@ -18,8 +18,7 @@ public:
     void OpenMailLink(const std::string& address) override { mail.push_back(address); }
 };
 
-TEST(OpenLink, WebAddressesGoToTheBrowserAndTheRestToMail)
-{
+TEST(OpenLink, WebAddressesGoToTheBrowserAndTheRestToMail) {
     struct Case {
         std::string caption;
         bool web;

@@ -25,16 +25,14 @@ protected:
     FakeLauncher launcher;
     RegistryLinkPlatform platform{registry, launcher};
 
-    void RegisterBrowser()
-    {
+    void RegisterBrowser() {
         registry.SetText(Classes, ".htm", "", "htmlfile");
         registry.SetText(Classes, "htmlfile\\shell\\open\\command", "",
                          "\"C:\\Program Files\\Browser\\browser.exe\" -nohome \"%1\"");
     }
 };
 
-TEST_F(RegistryLinkPlatformTest, ShellOpensThePageAndNothingMoreHappens)
-{
+TEST_F(RegistryLinkPlatformTest, ShellOpensThePageAndNothingMoreHappens) {
     RegisterBrowser();
     launcher.shellSucceeds = true;
     platform.OpenWebLink(Page);
@@ -43,8 +41,7 @@ TEST_F(RegistryLinkPlatformTest, ShellOpensThePageAndNothingMoreHappens)
     EXPECT_TRUE(registry.DefaultReads().empty());
 }
 
-TEST_F(RegistryLinkPlatformTest, FallsBackToTheRegisteredPageHandler)
-{
+TEST_F(RegistryLinkPlatformTest, FallsBackToTheRegisteredPageHandler) {
     RegisterBrowser();
     platform.OpenWebLink(Page);
     EXPECT_EQ(launcher.shellOpened, Lines{Page});
@@ -52,8 +49,7 @@ TEST_F(RegistryLinkPlatformTest, FallsBackToTheRegisteredPageHandler)
     EXPECT_EQ(launcher.executed, Lines{"\"C:\\Program Files\\Browser\\browser.exe\" -nohome " + Page});
 }
 
-TEST_F(RegistryLinkPlatformTest, FallbackStopsWhereTheRegistryHasNoAnswer)
-{
+TEST_F(RegistryLinkPlatformTest, FallbackStopsWhereTheRegistryHasNoAnswer) {
     struct Case {
         const char* name;
         bool pageClass;
@@ -64,26 +60,22 @@ TEST_F(RegistryLinkPlatformTest, FallbackStopsWhereTheRegistryHasNoAnswer)
         SCOPED_TRACE(c.name);
         FakeRegistry localRegistry;
         FakeLauncher localLauncher;
-        if (c.pageClass)
-            localRegistry.SetText(Classes, ".htm", "", "htmlfile");
-        if (c.command)
-            localRegistry.SetText(Classes, "htmlfile\\shell\\open\\command", "", "browser.exe %1");
+        if (c.pageClass) localRegistry.SetText(Classes, ".htm", "", "htmlfile");
+        if (c.command) localRegistry.SetText(Classes, "htmlfile\\shell\\open\\command", "", "browser.exe %1");
         RegistryLinkPlatform local(localRegistry, localLauncher);
         local.OpenWebLink(Page);
         EXPECT_TRUE(localLauncher.executed.empty());
     }
 }
 
-TEST_F(RegistryLinkPlatformTest, OverlongCommandIsNeverStarted)
-{
+TEST_F(RegistryLinkPlatformTest, OverlongCommandIsNeverStarted) {
     registry.SetText(Classes, ".htm", "", "htmlfile");
     registry.SetText(Classes, "htmlfile\\shell\\open\\command", "", "browser.exe " + std::string(300, 'a') + " %1");
     platform.OpenWebLink(Page);
     EXPECT_TRUE(launcher.executed.empty());
 }
 
-TEST_F(RegistryLinkPlatformTest, MailGoesToTheMailtoCommandWithTheBareAddress)
-{
+TEST_F(RegistryLinkPlatformTest, MailGoesToTheMailtoCommandWithTheBareAddress) {
     struct Case {
         std::string command;
         std::string expected;
@@ -107,15 +99,13 @@ TEST_F(RegistryLinkPlatformTest, MailGoesToTheMailtoCommandWithTheBareAddress)
     }
 }
 
-TEST_F(RegistryLinkPlatformTest, NoMailHandlerDoesNothing)
-{
+TEST_F(RegistryLinkPlatformTest, NoMailHandlerDoesNothing) {
     platform.OpenMailLink(Mail);
     EXPECT_TRUE(launcher.executed.empty());
     EXPECT_TRUE(launcher.shellOpened.empty());
 }
 
-TEST_F(RegistryLinkPlatformTest, SettingsComeFromTheRegistry)
-{
+TEST_F(RegistryLinkPlatformTest, SettingsComeFromTheRegistry) {
     registry.SetText(RegistryRoot::CurrentUser, BrowserSettingsPath, "Use Anchor Hover Color", "yes");
     EXPECT_EQ(platform.ReadSettings().UseAnchorHoverColor, "yes");
     EXPECT_EQ(platform.ReadSettings().AnchorColor, "0,0,255");

@@ -15,8 +15,7 @@ using testing::FakeRegistry;
 constexpr auto User = RegistryRoot::CurrentUser;
 constexpr auto Classes = RegistryRoot::ClassesRoot;
 
-TEST(ReadSettings, DefaultsWhenNothingIsSetAndTheKeyIsCreatedEmpty)
-{
+TEST(ReadSettings, DefaultsWhenNothingIsSetAndTheKeyIsCreatedEmpty) {
     FakeRegistry registry;
     const auto settings = ReadSettings(registry);
     EXPECT_EQ(settings.AnchorColor, "0,0,255");
@@ -27,8 +26,7 @@ TEST(ReadSettings, DefaultsWhenNothingIsSetAndTheKeyIsCreatedEmpty)
     EXPECT_FALSE(registry.HasKey(User, BrowserSettingsPath)) << "the Settings subkey is never created";
 }
 
-TEST(ReadSettings, TakesEachValueThatIsText)
-{
+TEST(ReadSettings, TakesEachValueThatIsText) {
     FakeRegistry registry;
     registry.SetText(User, BrowserSettingsPath, "Anchor Color", "1,2,3");
     registry.SetText(User, BrowserSettingsPath, "Anchor Color Hover", "4,5,6");
@@ -41,8 +39,7 @@ TEST(ReadSettings, TakesEachValueThatIsText)
     EXPECT_EQ(settings.UseAnchorHoverColor, "yes");
 }
 
-TEST(ReadSettings, EachValueOnItsOwn)
-{
+TEST(ReadSettings, EachValueOnItsOwn) {
     struct Case {
         const char* name;
         std::optional<RegistryValue> value;
@@ -60,15 +57,13 @@ TEST(ReadSettings, EachValueOnItsOwn)
         SCOPED_TRACE(c.name);
         FakeRegistry registry;
         registry.AddKey(User, BrowserSettingsPath);
-        if (c.value)
-            registry.SetValue(User, BrowserSettingsPath, "Anchor Color", *c.value);
+        if (c.value) registry.SetValue(User, BrowserSettingsPath, "Anchor Color", *c.value);
         EXPECT_EQ(ReadSettings(registry).AnchorColor, c.expected);
         EXPECT_EQ(ReadSettings(registry).AnchorColorHover, "255,0,0");
     }
 }
 
-TEST(ReadDefaultValue, Outcomes)
-{
+TEST(ReadDefaultValue, Outcomes) {
     struct Case {
         const char* name;
         std::optional<RegistryValue> value;
@@ -89,14 +84,12 @@ TEST(ReadDefaultValue, Outcomes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeRegistry registry;
-        if (c.value)
-            registry.SetValue(Classes, ".htm", "", *c.value);
+        if (c.value) registry.SetValue(Classes, ".htm", "", *c.value);
         EXPECT_EQ(ReadDefaultValue(registry, Classes, ".htm"), c.expected);
     }
 }
 
-TEST(ReadDefaultValue, KeyWithoutDefaultValueFails)
-{
+TEST(ReadDefaultValue, KeyWithoutDefaultValueFails) {
     FakeRegistry registry;
     registry.SetText(Classes, ".htm", "Content Type", "text/html");
     EXPECT_EQ(ReadDefaultValue(registry, Classes, ".htm"), std::nullopt);

@@ -26,17 +26,19 @@ TEST_P(Decode, GivesTheSameCharactersAsUtf16AndUtf8) {
 INSTANTIATE_TEST_SUITE_P(
     Codec, Decode,
     ::testing::Values(DecodeCase{"Ascii", "1. Song / Band", u"1. Song / Band"},
-                    DecodeCase{"TrailBytesThatLookLikeAscii", "\x83\x5C\x95\x5C", u"\u30BD\u8868"},
-                    DecodeCase{"HalfWidthKatakana", "\xB1\xDF", u"\uFF71\uFF9F"},
-                    DecodeCase{"WaveDash", "\x81\x60", u"\uFF5E"},
-                    DecodeCase{"CrLfToLf", "a\r\nb\r\n", u"a\nb\n"},
-                    DecodeCase{"LoneCrAndLfStay", "a\rb\nc", u"a\rb\nc"},
-                    DecodeCase{"LeadByteAtEnd", "a\x83", u"a\uFFFD"},
-                    DecodeCase{"LeadByteBeforeSpace", "\x83 a", u"\uFFFD a"},
-                    DecodeCase{"LeadByteBeforeCrLf", "\x83\r\nb", u"\uFFFD\nb"},
-                    DecodeCase{"UnassignedCode", "\x85\x40" "a", u"\uFFFDa"},
-                    DecodeCase{"UnassignedInsideARun", "\x8B\xC8\x85\x40\x96\xBC", u"\u66F2\uFFFD\u540D"},
-                    DecodeCase{"NoCharacterBytes", "\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}),
+                      DecodeCase{"TrailBytesThatLookLikeAscii", "\x83\x5C\x95\x5C", u"\u30BD\u8868"},
+                      DecodeCase{"HalfWidthKatakana", "\xB1\xDF", u"\uFF71\uFF9F"},
+                      DecodeCase{"WaveDash", "\x81\x60", u"\uFF5E"}, DecodeCase{"CrLfToLf", "a\r\nb\r\n", u"a\nb\n"},
+                      DecodeCase{"LoneCrAndLfStay", "a\rb\nc", u"a\rb\nc"},
+                      DecodeCase{"LeadByteAtEnd", "a\x83", u"a\uFFFD"},
+                      DecodeCase{"LeadByteBeforeSpace", "\x83 a", u"\uFFFD a"},
+                      DecodeCase{"LeadByteBeforeCrLf", "\x83\r\nb", u"\uFFFD\nb"},
+                      DecodeCase{"UnassignedCode",
+                                 "\x85\x40"
+                                 "a",
+                                 u"\uFFFDa"},
+                      DecodeCase{"UnassignedInsideARun", "\x8B\xC8\x85\x40\x96\xBC", u"\u66F2\uFFFD\u540D"},
+                      DecodeCase{"NoCharacterBytes", "\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}),
     velkaro::testing::CaseName());
 
 TEST(Decode, LineBreakIsTheCallersChoice) {

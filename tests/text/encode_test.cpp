@@ -16,7 +16,6 @@ struct EncodeCase {
     std::string expected;
 };
 
-
 // Both ways in must agree, so every row runs through UTF-16 and UTF-8.
 void ExpectEncodes(const EncodeCase& row) {
     const EncodeResult fromUtf16 = EncodeUtf16(row.text);
@@ -33,60 +32,59 @@ void ExpectEncodes(const EncodeCase& row) {
 
 class WebTextMap : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(WebTextMap, MapsToTheCodePage932Character) { ExpectEncodes(GetParam()); }
+TEST_P(WebTextMap, MapsToTheCodePage932Character) {
+    ExpectEncodes(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Codec, WebTextMap,
-                         ::testing::Values(EncodeCase{"WaveDash", u"\u301C", "\x81\x60"},
-                                         EncodeCase{"DoubleVerticalLine", u"\u2016", "\x81\x61"},
-                                         EncodeCase{"MinusSign", u"\u2212", "\x81\x7C"},
-                                         EncodeCase{"CentSign", u"\u00A2", "\x81\x91"},
-                                         EncodeCase{"PoundSign", u"\u00A3", "\x81\x92"},
-                                         EncodeCase{"NotSign", u"\u00AC", "\x81\xCA"},
-                                         EncodeCase{"EmDash", u"\u2014", "\x81\x5C"},
-                                         EncodeCase{"YenSign", u"\u00A5", "\x5C"},
-                                         EncodeCase{"NoBreakSpace", u"\u00A0", "\x20"},
-                                         EncodeCase{"EnDash", u"\u2013", "\x81\x5D"},
-                                         EncodeCase{"Overline", u"\u203E", "\x7E"},
-                                         EncodeCase{"InATitle", u"A\u301CB\u00A0C", "A\x81\x60" "B C"}),
-                         velkaro::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Codec, WebTextMap,
+    ::testing::Values(EncodeCase{"WaveDash", u"\u301C", "\x81\x60"},
+                      EncodeCase{"DoubleVerticalLine", u"\u2016", "\x81\x61"},
+                      EncodeCase{"MinusSign", u"\u2212", "\x81\x7C"}, EncodeCase{"CentSign", u"\u00A2", "\x81\x91"},
+                      EncodeCase{"PoundSign", u"\u00A3", "\x81\x92"}, EncodeCase{"NotSign", u"\u00AC", "\x81\xCA"},
+                      EncodeCase{"EmDash", u"\u2014", "\x81\x5C"}, EncodeCase{"YenSign", u"\u00A5", "\x5C"},
+                      EncodeCase{"NoBreakSpace", u"\u00A0", "\x20"}, EncodeCase{"EnDash", u"\u2013", "\x81\x5D"},
+                      EncodeCase{"Overline", u"\u203E", "\x7E"},
+                      EncodeCase{"InATitle", u"A\u301CB\u00A0C",
+                                 "A\x81\x60"
+                                 "B C"}),
+    velkaro::testing::CaseName());
 
 // Characters whose bytes trip up byte-wise code: trail bytes that look like
 // ASCII, the NEC and IBM rows, half-width katakana.
 class HardCharacters : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(HardCharacters, EncodeToTheirBytes) { ExpectEncodes(GetParam()); }
+TEST_P(HardCharacters, EncodeToTheirBytes) {
+    ExpectEncodes(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Codec, HardCharacters,
-                         ::testing::Values(EncodeCase{"So", u"\u30BD", "\x83\x5C"},
-                                         EncodeCase{"Hyou", u"\u8868", "\x95\x5C"},
-                                         EncodeCase{"CircledOne", u"\u2460", "\x87\x40"},
-                                         EncodeCase{"KabushikiNecRow", u"\u3231", "\x87\x8A"},
-                                         EncodeCase{"SmallRomanOneIbmRow", u"\u2170", "\xFA\x40"},
-                                         EncodeCase{"TakaIbmRow", u"\u9AD9", "\xFB\xFC"},
-                                         EncodeCase{"HalfWidthKatakana", u"\uFF71\uFF9F\uFF61", "\xB1\xDF\xA1"},
-                                         EncodeCase{"FullWidthTilde", u"\uFF5E", "\x81\x60"},
-                                         EncodeCase{"FullWidthBackslash", u"\uFF3C", "\x81\x5F"},
-                                         EncodeCase{"IdeographicSpace", u"\u3000", "\x81\x40"},
-                                         EncodeCase{"BackslashAndTilde", u"\\~", "\\~"},
-                                         EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist",
-                                                    "1. \x8B\xC8\x96\xBC / Artist"}),
-                         velkaro::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Codec, HardCharacters,
+    ::testing::Values(
+        EncodeCase{"So", u"\u30BD", "\x83\x5C"}, EncodeCase{"Hyou", u"\u8868", "\x95\x5C"},
+        EncodeCase{"CircledOne", u"\u2460", "\x87\x40"}, EncodeCase{"KabushikiNecRow", u"\u3231", "\x87\x8A"},
+        EncodeCase{"SmallRomanOneIbmRow", u"\u2170", "\xFA\x40"}, EncodeCase{"TakaIbmRow", u"\u9AD9", "\xFB\xFC"},
+        EncodeCase{"HalfWidthKatakana", u"\uFF71\uFF9F\uFF61", "\xB1\xDF\xA1"},
+        EncodeCase{"FullWidthTilde", u"\uFF5E", "\x81\x60"}, EncodeCase{"FullWidthBackslash", u"\uFF3C", "\x81\x5F"},
+        EncodeCase{"IdeographicSpace", u"\u3000", "\x81\x40"}, EncodeCase{"BackslashAndTilde", u"\\~", "\\~"},
+        EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist", "1. \x8B\xC8\x96\xBC / Artist"}),
+    velkaro::testing::CaseName());
 
 class LineBreaks : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(LineBreaks, BecomeCrLf) { ExpectEncodes(GetParam()); }
+TEST_P(LineBreaks, BecomeCrLf) {
+    ExpectEncodes(GetParam());
+}
 
-INSTANTIATE_TEST_SUITE_P(Codec, LineBreaks,
-                         ::testing::Values(EncodeCase{"Lf", u"a\nb", "a\r\nb"},
-                                         EncodeCase{"CrLf", u"a\r\nb", "a\r\nb"},
-                                         EncodeCase{"LoneCr", u"a\rb", "a\r\nb"},
-                                         EncodeCase{"CrThenCrLf", u"a\r\r\nb", "a\r\n\r\nb"},
-                                         EncodeCase{"LfThenCr", u"a\n\rb", "a\r\n\r\nb"},
-                                         EncodeCase{"TrailingCr", u"a\r", "a\r\n"},
-                                         EncodeCase{"AfterDoubleByte", u"\u30BD\n\u30BD", "\x83\x5C\r\n\x83\x5C"},
-                                         EncodeCase{"NulDropped", std::u16string(u"a\0b\0", 4), "ab"},
-                                         EncodeCase{"NulBetweenCrAndLf", std::u16string(u"a\r\0\nb", 5), "a\r\n\r\nb"}),
-                         velkaro::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Codec, LineBreaks,
+    ::testing::Values(EncodeCase{"Lf", u"a\nb", "a\r\nb"}, EncodeCase{"CrLf", u"a\r\nb", "a\r\nb"},
+                      EncodeCase{"LoneCr", u"a\rb", "a\r\nb"}, EncodeCase{"CrThenCrLf", u"a\r\r\nb", "a\r\n\r\nb"},
+                      EncodeCase{"LfThenCr", u"a\n\rb", "a\r\n\r\nb"}, EncodeCase{"TrailingCr", u"a\r", "a\r\n"},
+                      EncodeCase{"AfterDoubleByte", u"\u30BD\n\u30BD", "\x83\x5C\r\n\x83\x5C"},
+                      EncodeCase{"NulDropped", std::u16string(u"a\0b\0", 4), "ab"},
+                      EncodeCase{"NulBetweenCrAndLf", std::u16string(u"a\r\0\nb", 5), "a\r\n\r\nb"}),
+    velkaro::testing::CaseName());
 
 TEST(Replacement, CountsAndLocatesCharactersCodePage932Lacks) {
     // Hangul has no code page 932 character; the emoji is one character in two units.
@@ -145,14 +143,20 @@ TEST_P(InvalidUtf8, EachBadSequenceIsOneQuestionMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codec, InvalidUtf8,
-                         ::testing::Values(InvalidUtf8Case{"StrayByte", "a\xFF" "b", "a?b", 1},
-                                         InvalidUtf8Case{"Cp932Bytes", "1.\x83\x5C", "1.?\\", 2},
-                                         InvalidUtf8Case{"TruncatedAtEnd", "ab\xE3\x81", "ab?", 2},
-                                         InvalidUtf8Case{"TruncatedBeforeAscii", "\xE3\x81" "a", "?a", 0},
-                                         InvalidUtf8Case{"Overlong", "\xC0\xAF", "??", 0},
-                                         InvalidUtf8Case{"Surrogate", "\xED\xA0\x80", "???", 0},
-                                         InvalidUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", "????", 0},
-                                         InvalidUtf8Case{"AfterValidKanji", "\xE6\x9B\xB2\x80", "\x8B\xC8?", 3}),
+                         ::testing::Values(InvalidUtf8Case{"StrayByte",
+                                                           "a\xFF"
+                                                           "b",
+                                                           "a?b", 1},
+                                           InvalidUtf8Case{"Cp932Bytes", "1.\x83\x5C", "1.?\\", 2},
+                                           InvalidUtf8Case{"TruncatedAtEnd", "ab\xE3\x81", "ab?", 2},
+                                           InvalidUtf8Case{"TruncatedBeforeAscii",
+                                                           "\xE3\x81"
+                                                           "a",
+                                                           "?a", 0},
+                                           InvalidUtf8Case{"Overlong", "\xC0\xAF", "??", 0},
+                                           InvalidUtf8Case{"Surrogate", "\xED\xA0\x80", "???", 0},
+                                           InvalidUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", "????", 0},
+                                           InvalidUtf8Case{"AfterValidKanji", "\xE6\x9B\xB2\x80", "\x8B\xC8?", 3}),
                          velkaro::testing::CaseName());
 
 }  // namespace

@@ -21,7 +21,9 @@ unsigned Code(const std::string& bytes) {
     return code;
 }
 
-bool IsTrail(unsigned byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+bool IsTrail(unsigned byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
 
 // The n-th double-byte code (0-based) counted from `first`, stepping over the
 // trail bytes that do not exist.
@@ -72,12 +74,14 @@ unsigned CanonicalCode(unsigned code) {
     // which hold the same kanji in the same order from 0xFA5C on.
     if (code >= 0xED40 && code <= 0xEEEC) return NthCodeFrom(0xFA5C, IndexFrom(0xED40, code));
     if (code >= 0xEEEF && code <= 0xEEF8) return 0xFA40 + (code - 0xEEEF);  // ⅰ..ⅹ
-    if (code == 0xEEF9) return 0x81CA;                                      // ￢
+    if (code == 0xEEF9) return 0x81CA;  // ￢
     if (code >= 0xEEFA && code <= 0xEEFC) return 0xFA55 + (code - 0xEEFA);  // ￤ ＇ ＂
     return code;
 }
 
-bool IsSingleReplacement(const std::u16string& text) { return text == u"\uFFFD"; }
+bool IsSingleReplacement(const std::u16string& text) {
+    return text == u"\uFFFD";
+}
 
 TEST(RoundTrip, EverySingleByteComesBackExceptNulAndLineBreaks) {
     // A zero byte is dropped; a lone CR or LF comes back as a line break.

@@ -4,7 +4,9 @@
 #include <string_view>
 
 // UTF-8 test texts written as u8 literals, as plain bytes.
-inline std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+inline std::string Utf8(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
 
 // UTF-16 test texts as UTF-8; the texts hold no lone surrogates.
 inline std::string Utf8(std::u16string_view text) {

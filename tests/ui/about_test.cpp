@@ -30,24 +30,21 @@ protected:
 
     // Runs `whileOpen` inside the modal loop, then reports whether the
     // dialog is still up; a dialog left open is closed with its button.
-    bool RunModal(const std::function<void()>& whileOpen)
-    {
+    bool RunModal(const std::function<void()>& whileOpen) {
         bool stillOpen = false;
         QTimer::singleShot(0, &form, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
             whileOpen();
             QApplication::processEvents();
             stillOpen = form.isVisible();
-            if (stillOpen)
-                form.BitBtn1->click();
+            if (stillOpen) form.BitBtn1->click();
         });
         form.exec();
         return stillOpen;
     }
 };
 
-TEST_F(AboutFormTest, CreatedHiddenWithItsCaption)
-{
+TEST_F(AboutFormTest, CreatedHiddenWithItsCaption) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("VELKAROについて"));
     EXPECT_EQ(form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -58,8 +55,7 @@ TEST_F(AboutFormTest, CreatedHiddenWithItsCaption)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts)
-{
+TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts) {
     struct Case {
         QWidget* widget;
         QPoint position;
@@ -71,16 +67,11 @@ TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts)
     const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
     const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
     const Case cases[] = {
-        {form.Label1, {56, 32}, mincho, 16, true, false},
-        {form.Label9, {136, 50}, mincho, 11, false, false},
-        {form.Label2, {120, 62}, mincho, 15, true, false},
-        {form.Label3, {96, 88}, gothic, 13, false, false},
-        {form.Label8, {112, 104}, gothic, 12, false, false},
-        {form.Label4, {40, 136}, gothic, 12, false, false},
-        {form.HTLabel1, {88, 133}, gothic, 15, false, true},
-        {form.Label5, {16, 152}, gothic, 12, false, false},
-        {form.HTLabel2, {88, 152}, gothic, 12, false, true},
-        {form.Label6, {88, 168}, gothic, 11, false, false},
+        {form.Label1, {56, 32}, mincho, 16, true, false},    {form.Label9, {136, 50}, mincho, 11, false, false},
+        {form.Label2, {120, 62}, mincho, 15, true, false},   {form.Label3, {96, 88}, gothic, 13, false, false},
+        {form.Label8, {112, 104}, gothic, 12, false, false}, {form.Label4, {40, 136}, gothic, 12, false, false},
+        {form.HTLabel1, {88, 133}, gothic, 15, false, true}, {form.Label5, {16, 152}, gothic, 12, false, false},
+        {form.HTLabel2, {88, 152}, gothic, 12, false, true}, {form.Label6, {88, 168}, gothic, 11, false, false},
         {form.Label7, {72, 192}, gothic, 12, false, false},
     };
     for (const auto& c : cases) {
@@ -101,8 +92,7 @@ TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts)
     EXPECT_EQ(form.HTLabel1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
-TEST_F(AboutFormTest, DesignedAndChosenTexts)
-{
+TEST_F(AboutFormTest, DesignedAndChosenTexts) {
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Velkaro"));
     EXPECT_EQ(form.Label9->text(), QStringLiteral("(VELKARO)"));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Version 1.0"));
@@ -116,8 +106,7 @@ TEST_F(AboutFormTest, DesignedAndChosenTexts)
     EXPECT_TRUE(form.HTLabel2->text().contains(QStringLiteral(".example.com/")));
 }
 
-TEST_F(AboutFormTest, OkIsTheOnlyFocusableControlAndTheDefault)
-{
+TEST_F(AboutFormTest, OkIsTheOnlyFocusableControlAndTheDefault) {
     EXPECT_TRUE(form.BitBtn1->isDefault());
     for (auto* widget : form.findChildren<QWidget*>()) {
         if (widget != form.BitBtn1 && !widget->isWindow()) {
@@ -126,21 +115,18 @@ TEST_F(AboutFormTest, OkIsTheOnlyFocusableControlAndTheDefault)
     }
 }
 
-TEST_F(AboutFormTest, FirstShownAtItsDesignedPlaceAndSize)
-{
+TEST_F(AboutFormTest, FirstShownAtItsDesignedPlaceAndSize) {
     RunModal([&] {
         EXPECT_EQ(form.frameGeometry(), QRect(201, 133, 367, 313));
         EXPECT_EQ(QApplication::focusWidget(), form.BitBtn1);
     });
 }
 
-TEST_F(AboutFormTest, EscLeavesItOpen)
-{
+TEST_F(AboutFormTest, EscLeavesItOpen) {
     EXPECT_TRUE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }));
 }
 
-TEST_F(AboutFormTest, EnterOkAndTheCloseBoxCloseIt)
-{
+TEST_F(AboutFormTest, EnterOkAndTheCloseBoxCloseIt) {
     EXPECT_FALSE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); }));
@@ -149,8 +135,7 @@ TEST_F(AboutFormTest, EnterOkAndTheCloseBoxCloseIt)
     EXPECT_FALSE(RunModal([&] { form.close(); }));
 }
 
-TEST_F(AboutFormTest, ReopensWhereItWasLastClosed)
-{
+TEST_F(AboutFormTest, ReopensWhereItWasLastClosed) {
     RunModal([&] {
         EXPECT_EQ(form.pos(), QPoint(201, 133));
         form.move(260, 170);
@@ -159,8 +144,7 @@ TEST_F(AboutFormTest, ReopensWhereItWasLastClosed)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(AboutFormTest, LinksOpenTheirAddressesAndTheBoxStaysOpen)
-{
+TEST_F(AboutFormTest, LinksOpenTheirAddressesAndTheBoxStaysOpen) {
     EXPECT_TRUE(RunModal([&] {
         QTest::mouseClick(form.HTLabel1, Qt::LeftButton);
         QTest::mouseClick(form.HTLabel2, Qt::LeftButton);
@@ -169,8 +153,7 @@ TEST_F(AboutFormTest, LinksOpenTheirAddressesAndTheBoxStaysOpen)
     EXPECT_EQ(platform.web, Lines{form.HTLabel2->text().toStdString()});
 }
 
-TEST_F(AboutFormTest, EachLinkCopiesItsOwnAddress)
-{
+TEST_F(AboutFormTest, EachLinkCopiesItsOwnAddress) {
     form.HTLabel2->CopyItem()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form.HTLabel2->text());
     form.HTLabel1->CopyItem()->trigger();

@@ -14,8 +14,7 @@ public:
     std::vector<std::string> web;
     std::vector<std::string> mail;
 
-    TSettings ReadSettings() override
-    {
+    TSettings ReadSettings() override {
         ++settingsReads;
         return settings;
     }

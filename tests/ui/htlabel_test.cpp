@@ -31,10 +31,8 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
 };
@@ -48,44 +46,38 @@ protected:
     // pointer away so that hover only changes when a test says so.
     void SetUp() override { QCursor::setPos(790, 590); }
 
-    THTLabel* MakeLabel(const QString& caption)
-    {
+    THTLabel* MakeLabel(const QString& caption) {
         auto* label = new THTLabel(platform, &form);
         label->setText(caption);
         label->adjustSize();
         return label;
     }
 
-    void Show()
-    {
+    void Show() {
         form.resize(300, 100);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    static void Enter(THTLabel* label)
-    {
+    static void Enter(THTLabel* label) {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)));
         QApplication::sendEvent(label, &enter);
     }
-    static void Leave(THTLabel* label)
-    {
+    static void Leave(THTLabel* label) {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(label, &leave);
     }
     static QColor TextColor(const THTLabel* label) { return label->palette().color(QPalette::WindowText); }
 };
 
-TEST_F(HTLabelTest, PointingHandAndNoHoverAtFirst)
-{
+TEST_F(HTLabelTest, PointingHandAndNoHoverAtFirst) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_FALSE(label->Hover());
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes)
-{
+TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes) {
     struct Step {
         const char* name;
         bool enter;
@@ -100,7 +92,9 @@ TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes)
     const Case cases[] = {
         {"no", true, {{"away", false, kBlue, true}, {"under", true, kRed, true}, {"away again", false, kBlue, true}}},
         {"no", false, {{"away underlines", false, kBlue, true}, {"under keeps it", true, kRed, true}}},
-        {"yes", true, {{"away is plain", false, kBlue, false}, {"under", true, kRed, true}, {"away", false, kBlue, false}}},
+        {"yes",
+         true,
+         {{"away is plain", false, kBlue, false}, {"under", true, kRed, true}, {"away", false, kBlue, false}}},
         {"YES", false, {{"away", false, kBlue, true}, {"under", true, kRed, true}}},
     };
     for (const auto& c : cases) {
@@ -129,8 +123,7 @@ TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes)
     }
 }
 
-TEST_F(HTLabelTest, MalformedColourTextGivesTheDefault)
-{
+TEST_F(HTLabelTest, MalformedColourTextGivesTheDefault) {
     platform.settings.AnchorColor = "blue";
     platform.settings.AnchorColorHover = "255,0";
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
@@ -141,8 +134,7 @@ TEST_F(HTLabelTest, MalformedColourTextGivesTheDefault)
     EXPECT_EQ(TextColor(label), kRed);
 }
 
-TEST_F(HTLabelTest, OwnColoursFromTheSettings)
-{
+TEST_F(HTLabelTest, OwnColoursFromTheSettings) {
     platform.settings.AnchorColor = "10,20,30";
     platform.settings.AnchorColorHover = "40,50,60";
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
@@ -153,8 +145,7 @@ TEST_F(HTLabelTest, OwnColoursFromTheSettings)
     EXPECT_EQ(TextColor(label), QColor(40, 50, 60));
 }
 
-TEST_F(HTLabelTest, PaintingSettlesAfterOneMorePaint)
-{
+TEST_F(HTLabelTest, PaintingSettlesAfterOneMorePaint) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
     Show();
     QTest::qWait(20);
@@ -188,8 +179,7 @@ TEST_F(HTLabelTest, PaintingSettlesAfterOneMorePaint)
     label->removeEventFilter(&counter);
 }
 
-TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel)
-{
+TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel) {
     platform.settings.UseAnchorHoverColor = "yes";
     auto* first = MakeLabel(QStringLiteral("velkaro@example.com"));
     EXPECT_EQ(THTLabel::Settings().UseAnchorHoverColor, "yes");
@@ -201,8 +191,7 @@ TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel)
     EXPECT_TRUE(first->font().underline()) << "the first label draws with the newer settings";
 }
 
-TEST_F(HTLabelTest, LeftClickRoutesTheCaption)
-{
+TEST_F(HTLabelTest, LeftClickRoutesTheCaption) {
     struct Case {
         QString caption;
         Lines web;
@@ -231,8 +220,7 @@ TEST_F(HTLabelTest, LeftClickRoutesTheCaption)
     }
 }
 
-TEST_F(HTLabelTest, ReleaseOutsideTheLabelIsNoClick)
-{
+TEST_F(HTLabelTest, ReleaseOutsideTheLabelIsNoClick) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
     Show();
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
@@ -240,8 +228,7 @@ TEST_F(HTLabelTest, ReleaseOutsideTheLabelIsNoClick)
     EXPECT_TRUE(platform.mail.empty());
 }
 
-TEST_F(HTLabelTest, MenuHasBoldOpenAsDefaultThenCopy)
-{
+TEST_F(HTLabelTest, MenuHasBoldOpenAsDefaultThenCopy) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
     const auto actions = label->ContextMenu()->actions();
     ASSERT_EQ(actions.size(), 2);
@@ -253,8 +240,7 @@ TEST_F(HTLabelTest, MenuHasBoldOpenAsDefaultThenCopy)
     EXPECT_EQ(label->contextMenuPolicy(), Qt::PreventContextMenu);
 }
 
-TEST_F(HTLabelTest, RightPressShowsTheMenuAtThePointerBeforeRelease)
-{
+TEST_F(HTLabelTest, RightPressShowsTheMenuAtThePointerBeforeRelease) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));
     Show();
     const QPoint pointer(150, 120);
@@ -268,8 +254,7 @@ TEST_F(HTLabelTest, RightPressShowsTheMenuAtThePointerBeforeRelease)
     EXPECT_TRUE(platform.mail.empty()) << "the right button opens nothing";
 }
 
-TEST_F(HTLabelTest, EachLabelsMenuOpensAndCopiesItsOwnCaption)
-{
+TEST_F(HTLabelTest, EachLabelsMenuOpensAndCopiesItsOwnCaption) {
     const QString mail = QStringLiteral("velkaro@example.com");
     const QString web = QStringLiteral("http://www.example.com/velkaro/");
     auto* mailLabel = MakeLabel(mail);

@@ -102,8 +102,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignedDefaults) {
     EXPECT_LT(form->LanguageEnglishRadio->geometry().right(), form->LanguageJapaneseRadio->x());
     EXPECT_FALSE(form->AllSetCheckBox->isChecked());
     EXPECT_TRUE(form->ArtistQuotationEdit->isEnabled());
-    for (QPlainTextEdit* memo : {static_cast<QPlainTextEdit*>(form->BeforeMemo),
-                                 static_cast<QPlainTextEdit*>(form->AfterMemo)}) {
+    for (QPlainTextEdit* memo :
+         {static_cast<QPlainTextEdit*>(form->BeforeMemo), static_cast<QPlainTextEdit*>(form->AfterMemo)}) {
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -150,8 +150,7 @@ TEST_F(MainWindowTest, EnterStartsALineInTheBoxes) {
 TEST_F(MainWindowTest, SaveDialogOffersTheCdTextFilterFirstAndNeverAsksBeforeReplacing) {
     QFileDialog* dialog = form->SaveDialog();
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog->nameFilters(),
-              (QStringList{"B's Recorder CD-TEXT File (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{"B's Recorder CD-TEXT File (*.txt)", "All Files (*.*)"}));
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog->parent(), form.get());

@@ -213,21 +213,19 @@ TEST_P(MappingTest, TextIsBroughtIntoCodePage932AsItEnters) {
     EXPECT_EQ(form->BeforeMemo->toPlainText(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, MappingTest,
-                         ::testing::Values(MappingCase{"WaveDash", u"a\u301Cb", u"a\uFF5Eb"},
-                                           MappingCase{"Emoji", u"x\U0001F600y", u"x?y"},
-                                           MappingCase{"Hangul", u"\uD55C", u"?"},
-                                           MappingCase{"CircledDigit", u"\u2460", u"\u2460"},
-                                           MappingCase{"HalfWidthKatakana", u"\uFF71\uFF72", u"\uFF71\uFF72"},
-                                           MappingCase{"Backslash", u"a\\b", u"a\\b"},
-                                           MappingCase{"AccentedLetters", u"Beyonc\u00E9 / Mot\u00F6rhead",
-                                                       u"Beyonce / Motorhead"},
-                                           MappingCase{"SharpSLengthens", u"Stra\u00DFe", u"Strasse"},
-                                           MappingCase{"Guillemets", u"\u00ABJazz\u00BB", u"<<Jazz>>"},
-                                           MappingCase{"DecomposedAccent", u"Bjo\u0308rk", u"Bjork"},
-                                           MappingCase{"ThinSpace", u"a\u2009b", u"a b"},
-                                           MappingCase{"GreekKept", u"\u03A3\u00E9", u"\u03A3e"}),
-                         velkaro::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Characters, MappingTest,
+    ::testing::Values(MappingCase{"WaveDash", u"a\u301Cb", u"a\uFF5Eb"}, MappingCase{"Emoji", u"x\U0001F600y", u"x?y"},
+                      MappingCase{"Hangul", u"\uD55C", u"?"}, MappingCase{"CircledDigit", u"\u2460", u"\u2460"},
+                      MappingCase{"HalfWidthKatakana", u"\uFF71\uFF72", u"\uFF71\uFF72"},
+                      MappingCase{"Backslash", u"a\\b", u"a\\b"},
+                      MappingCase{"AccentedLetters", u"Beyonc\u00E9 / Mot\u00F6rhead", u"Beyonce / Motorhead"},
+                      MappingCase{"SharpSLengthens", u"Stra\u00DFe", u"Strasse"},
+                      MappingCase{"Guillemets", u"\u00ABJazz\u00BB", u"<<Jazz>>"},
+                      MappingCase{"DecomposedAccent", u"Bjo\u0308rk", u"Bjork"},
+                      MappingCase{"ThinSpace", u"a\u2009b", u"a b"},
+                      MappingCase{"GreekKept", u"\u03A3\u00E9", u"\u03A3e"}),
+    velkaro::testing::CaseName());
 
 struct FileCase {
     const char* name;

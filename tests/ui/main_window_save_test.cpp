@@ -31,8 +31,10 @@ protected:
     }
 
     static std::string TidySavedBytes() {
-        return QByteArray("[EN]\r\n00M= Best\r\n00A=\r\n01M=\x8F\x49\x8B\xC8\r\n01A=Band\r\n02M=Song\r\n02A=\r\n"
-                          "03M=Song\x81\x40\r\n").toStdString();
+        return QByteArray(
+                   "[EN]\r\n00M= Best\r\n00A=\r\n01M=\x8F\x49\x8B\xC8\r\n01A=Band\r\n02M=Song\r\n02A=\r\n"
+                   "03M=Song\x81\x40\r\n")
+            .toStdString();
     }
 
     QTemporaryDir dir;
@@ -97,8 +99,8 @@ TEST_F(SaveTest, FileThatCannotBeCreatedIsReportedWithItsPathAndAFullStop) {
     ShowUntidyResult();
     chosenPath = dir.filePath(QStringLiteral("missing/list.txt"));
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(errors, QStringList{QStringLiteral(u"ファイル %1 を作成できません.")
-                                      .arg(QDir::toNativeSeparators(*chosenPath))});
+    EXPECT_EQ(errors,
+              QStringList{QStringLiteral(u"ファイル %1 を作成できません.").arg(QDir::toNativeSeparators(*chosenPath))});
     // The tidied lines stay in the box, and the window carries on.
     EXPECT_EQ(velkaro::ToSjis(form->AfterMemo->toPlainText()), TidySavedBytes());
     // The next save tidies once more: the second ideographic space goes too.
@@ -182,17 +184,13 @@ TEST_P(FullStopTest, AddedAfterCharactersThatSortAfterTheFullStop) {
 INSTANTIATE_TEST_SUITE_P(
     LastCharacters, FullStopTest,
     ::testing::Values(FullStopCase{"Letter", u"Disk full", u"Disk full."},
-                      FullStopCase{"Digit", u"error 5", u"error 5."},
-                      FullStopCase{"Slash", u"C:/", u"C:/."},
-                      FullStopCase{"FullStop", u"Done.", u"Done."},
-                      FullStopCase{"Blank", u"Done ", u"Done "},
+                      FullStopCase{"Digit", u"error 5", u"error 5."}, FullStopCase{"Slash", u"C:/", u"C:/."},
+                      FullStopCase{"FullStop", u"Done.", u"Done."}, FullStopCase{"Blank", u"Done ", u"Done "},
                       FullStopCase{"Exclamation", u"Done!", u"Done!"},
-                      FullStopCase{"ClosingParenthesis", u"(x)", u"(x)"},
-                      FullStopCase{"Comma", u"a,", u"a,"},
+                      FullStopCase{"ClosingParenthesis", u"(x)", u"(x)"}, FullStopCase{"Comma", u"a,", u"a,"},
                       FullStopCase{"Hyphen", u"a-", u"a-"},
                       FullStopCase{"DoubleByte", u"ストリームへの書き込みエラー", u"ストリームへの書き込みエラー."},
                       FullStopCase{"IdeographicFullStop", u"完了。", u"完了。."},
                       FullStopCase{"HalfWidthKatakana", u"ｴﾗｰ", u"ｴﾗｰ."},
-                      FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."},
-                      FullStopCase{"Empty", u"", u""}),
+                      FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."}, FullStopCase{"Empty", u"", u""}),
     velkaro::testing::CaseName());

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // CTest lists the tests by running the binary without the test's
     // environment, and there is no display to fall back to.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The C locale names no language, whatever the caller's: the windows'
     // Qt texts are then the program's Japanese default.
     qputenv("LC_ALL", "C.UTF-8");

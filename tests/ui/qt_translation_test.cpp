@@ -32,14 +32,13 @@ TEST_P(QtTranslationTest, TheUsersLanguageWhereQtHasItAndJapaneseOtherwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, QtTranslationTest,
-    ::testing::Values(TranslationCase{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), "qtbase_ja.qm"},
-                      TranslationCase{"German", QLocale(QLocale::German, QLocale::Germany), "qtbase_de.qm"},
-                      TranslationCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), nullptr},
-                      TranslationCase{"BrazilianPortuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
-                                      "qtbase_pt_BR.qm"},
-                      TranslationCase{"SwedishWhichQtLacks", QLocale(QLocale::Swedish, QLocale::Sweden),
-                                      "qtbase_ja.qm"},
-                      TranslationCase{"NoLanguage", QLocale::c(), "qtbase_ja.qm"}),
+    ::testing::Values(
+        TranslationCase{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), "qtbase_ja.qm"},
+        TranslationCase{"German", QLocale(QLocale::German, QLocale::Germany), "qtbase_de.qm"},
+        TranslationCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), nullptr},
+        TranslationCase{"BrazilianPortuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase_pt_BR.qm"},
+        TranslationCase{"SwedishWhichQtLacks", QLocale(QLocale::Swedish, QLocale::Sweden), "qtbase_ja.qm"},
+        TranslationCase{"NoLanguage", QLocale::c(), "qtbase_ja.qm"}),
     velkaro::testing::CaseName());
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(MainFormTest, EveryControlStandsAtItsPlaceWithItsText) {
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof(font), &font);
         EXPECT_EQ(font.lfHeight, -design.Font.Pixels) << design.Name;
         EXPECT_EQ(font.lfWeight >= FW_BOLD, design.Font.Bold) << design.Name;
-        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName)), design.Font.Family) << design.Name;
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName)), design.Font.Family)
+            << design.Name;
     }
 }
 
@@ -76,10 +77,10 @@ TEST_F(MainFormTest, TabRunsInTheDesignedOrderFromTheInputBox) {
     ShowWindow(Form().Handle(), SW_SHOW);
     ProcessMessages();
     EXPECT_EQ(GetFocus(), Form().BeforeMemo);
-    const std::vector<HWND> expected = {Form().BeforeMemo,          Form().AfterMemo,  Form().ConvertButton,
-                                        Form().ArtistQuotationEdit, Form().TitleEdit,  Form().ArtistEdit,
-                                        Form().BitBtn1,             Form().LanguageEnglishRadio,
-                                        Form().AllSetCheckBox,      Form().BitBtn2,    Form().TitleQuotationEdit};
+    const std::vector<HWND> expected = {
+        Form().BeforeMemo,     Form().AfterMemo,  Form().ConvertButton,     Form().ArtistQuotationEdit,
+        Form().TitleEdit,      Form().ArtistEdit, Form().BitBtn1,           Form().LanguageEnglishRadio,
+        Form().AllSetCheckBox, Form().BitBtn2,    Form().TitleQuotationEdit};
     HWND control = Form().BeforeMemo;
     for (std::size_t i = 1; i <= expected.size(); ++i) {
         control = GetNextDlgTabItem(Form().Handle(), control, FALSE);
@@ -91,8 +92,7 @@ TEST_F(MainFormTest, TabInTheInputBoxMovesOnAndEnterMakesANewLine) {
     ShowWindow(Form().Handle(), SW_SHOW);
     SetFocus(Form().BeforeMemo);
     MSG tab{Form().BeforeMemo, WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_FALSE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
-                 DLGC_WANTTAB);
+    EXPECT_FALSE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) & DLGC_WANTTAB);
     MSG enter{Form().BeforeMemo, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
     EXPECT_TRUE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
                 DLGC_WANTALLKEYS);
@@ -122,17 +122,17 @@ TEST_P(MainFormLimits, TextStaysWithinTheByteLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Win32, MainFormLimits,
-    ::testing::Values(
-        LimitCase{"TitleCutAt256", "TitleEdit", u"", std::u16string(300, u'a'), std::u16string(256, u'a')},
-        // 表 takes two bytes: the 256th byte stays free rather than hold half of one.
-        LimitCase{"TitleKeepsDoubleByteWhole", "TitleEdit", std::u16string(255, u'a'), u"表",
-                  std::u16string(255, u'a')},
-        LimitCase{"SeparatorTwoBytes", "TitleQuotationEdit", u"", u"ソソ", u"ソ"},
-        // EM_LIMITTEXT would keep half of a surrogate pair; the pair is one '?'.
-        LimitCase{"SurrogatePairWhole", "ArtistQuotationEdit", u"", u"\U0001F600x", u"?x"},
-        LimitCase{"WaveDashAsCodePage932Has", "ArtistEdit", u"", u"〜", u"～"},
-        LimitCase{"InputBoxKeepsALineBreakWhole", "BeforeMemo", std::u16string(10238, u'a'), u"b\r\nc",
-                  std::u16string(10238, u'a') + u"b"}),
+    ::testing::Values(LimitCase{"TitleCutAt256", "TitleEdit", u"", std::u16string(300, u'a'),
+                                std::u16string(256, u'a')},
+                      // 表 takes two bytes: the 256th byte stays free rather than hold half of one.
+                      LimitCase{"TitleKeepsDoubleByteWhole", "TitleEdit", std::u16string(255, u'a'), u"表",
+                                std::u16string(255, u'a')},
+                      LimitCase{"SeparatorTwoBytes", "TitleQuotationEdit", u"", u"ソソ", u"ソ"},
+                      // EM_LIMITTEXT would keep half of a surrogate pair; the pair is one '?'.
+                      LimitCase{"SurrogatePairWhole", "ArtistQuotationEdit", u"", u"\U0001F600x", u"?x"},
+                      LimitCase{"WaveDashAsCodePage932Has", "ArtistEdit", u"", u"〜", u"～"},
+                      LimitCase{"InputBoxKeepsALineBreakWhole", "BeforeMemo", std::u16string(10238, u'a'), u"b\r\nc",
+                                std::u16string(10238, u'a') + u"b"}),
     CaseName());
 
 TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) {
@@ -172,8 +172,8 @@ TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
     const std::u16string result = Text(Form().AfterMemo);
     EXPECT_GT(EncodeControlText(result).size(), 2 * 10240u);
     // 50 whole lines of 202 bytes and 70 characters of the 51st fit in the box.
-    EXPECT_TRUE(result.ends_with(u"51M=" + std::u16string(70, u'表') + u"\r\n51A=" + std::u16string(128, u'曲') +
-                                 u"\r\n"));
+    EXPECT_TRUE(
+        result.ends_with(u"51M=" + std::u16string(70, u'表') + u"\r\n51A=" + std::u16string(128, u'曲') + u"\r\n"));
 }
 
 TEST_F(MainFormTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
@@ -213,7 +213,8 @@ TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
     chosen_ = (dir_ / L"missing" / L"list.txt").wstring();
     Click(Form().BitBtn1);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(chosen_->c_str())) + u" を作成できません.");
+    EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(chosen_->c_str())) +
+                              u" を作成できません.");
     EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n");
 }
 

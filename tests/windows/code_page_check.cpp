@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-int main()
-{
+int main() {
     const UINT codePage = GetACP();
     std::printf("%u\n", codePage);
     return codePage == 932 ? 0 : 1;

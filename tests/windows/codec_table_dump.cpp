@@ -19,8 +19,7 @@
 
 namespace {
 
-std::string Hex(std::string_view bytes)
-{
+std::string Hex(std::string_view bytes) {
     std::string out;
     char digits[3];
     for (const char c : bytes) {
@@ -30,8 +29,7 @@ std::string Hex(std::string_view bytes)
     return out;
 }
 
-std::string Hex(std::u16string_view units)
-{
+std::string Hex(std::u16string_view units) {
     std::string out;
     char digits[6];
     for (const char16_t unit : units) {
@@ -41,8 +39,7 @@ std::string Hex(std::u16string_view units)
     return out;
 }
 
-void Encode(std::ostream& out, std::u16string_view text, unsigned long codePoint)
-{
+void Encode(std::ostream& out, std::u16string_view text, unsigned long codePoint) {
     const velkaro::EncodeResult result = velkaro::EncodeUtf16(text);
     char label[16];
     std::snprintf(label, sizeof label, "E %04lX ", codePoint);
@@ -50,13 +47,11 @@ void Encode(std::ostream& out, std::u16string_view text, unsigned long codePoint
         << (result.ApproximatedCount ? " approximated" : "") << '\n';
 }
 
-void Decode(std::ostream& out, std::string_view bytes)
-{
+void Decode(std::ostream& out, std::string_view bytes) {
     out << "D " << Hex(bytes) << ' ' << Hex(velkaro::DecodeToUtf16(bytes)) << '\n';
 }
 
-void EncodeRun(std::ostream& out, char kind, unsigned long first, const velkaro::EncodeResult& result)
-{
+void EncodeRun(std::ostream& out, char kind, unsigned long first, const velkaro::EncodeResult& result) {
     char label[16];
     std::snprintf(label, sizeof label, "%c %04lX ", kind, first);
     out << label << Hex(result.Text) << ' ' << result.ReplacedCount << ' '
@@ -64,8 +59,7 @@ void EncodeRun(std::ostream& out, char kind, unsigned long first, const velkaro:
         << (result.ApproximatedCount ? result.FirstApproximatedOffset : 0) << '\n';
 }
 
-std::string Utf8(std::u16string_view units)
-{
+std::string Utf8(std::u16string_view units) {
     std::string out;
     for (const char16_t unit : units) {
         const unsigned c = unit;
@@ -83,15 +77,13 @@ std::string Utf8(std::u16string_view units)
     return out;
 }
 
-bool IsLeadByte(unsigned byte)
-{
+bool IsLeadByte(unsigned byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: codec_table_dump OUTPUT\n");
         return 2;
@@ -99,8 +91,7 @@ int main(int argc, char** argv)
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
 
     for (unsigned long unit = 0x0001; unit <= 0xFFFF; ++unit) {
-        if (unit >= 0xD800 && unit <= 0xDFFF)
-            continue;
+        if (unit >= 0xD800 && unit <= 0xDFFF) continue;
         const char16_t text[] = {static_cast<char16_t>(unit)};
         Encode(out, std::u16string_view(text, 1), unit);
     }
@@ -112,11 +103,9 @@ int main(int argc, char** argv)
     const char16_t loneHigh[] = {0xD842, u'A'};
     Encode(out, std::u16string_view(loneHigh, 2), 0xD842);
 
-    for (unsigned byte = 0x00; byte <= 0xFF; ++byte)
-        Decode(out, std::string(1, static_cast<char>(byte)));
+    for (unsigned byte = 0x00; byte <= 0xFF; ++byte) Decode(out, std::string(1, static_cast<char>(byte)));
     for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
-        if (!IsLeadByte(lead))
-            continue;
+        if (!IsLeadByte(lead)) continue;
         for (unsigned trail = 0x00; trail <= 0xFF; ++trail)
             Decode(out, std::string{static_cast<char>(lead), static_cast<char>(trail)});
     }
@@ -125,17 +114,14 @@ int main(int argc, char** argv)
     for (unsigned long first = 0x0001; first <= 0xFFFF; first += kRunLength) {
         std::u16string run;
         for (unsigned long unit = first; unit < first + kRunLength && unit <= 0xFFFF; ++unit) {
-            if (unit < 0xD800 || unit > 0xDFFF)
-                run += static_cast<char16_t>(unit);
+            if (unit < 0xD800 || unit > 0xDFFF) run += static_cast<char16_t>(unit);
         }
-        if (run.empty())
-            continue;
+        if (run.empty()) continue;
         EncodeRun(out, 'R', first, velkaro::EncodeUtf16(run));
         EncodeRun(out, 'U', first, velkaro::EncodeUtf8(Utf8(run)));
     }
     for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
-        if (!IsLeadByte(lead))
-            continue;
+        if (!IsLeadByte(lead)) continue;
         std::string run;
         for (unsigned trail = 0x01; trail <= 0xFF; ++trail) {
             run += static_cast<char>(lead);

@@ -20,8 +20,7 @@ namespace {
 // A label's caption is code page 932 bytes from the codec; main's char**
 // would have lost what the system's table lacks (the wave dash), so the
 // arguments are taken as UTF-16 and encoded the same way.
-std::vector<std::string> Arguments()
-{
+std::vector<std::string> Arguments() {
     std::vector<std::string> arguments;
     int count = 0;
     if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
@@ -32,15 +31,13 @@ std::vector<std::string> Arguments()
     return arguments;
 }
 
-void PrintSetting(const char* name, const std::string& value)
-{
+void PrintSetting(const char* name, const std::string& value) {
     std::printf("%s=%s\n", name, value.c_str());
 }
 
 }  // namespace
 
-int main()
-{
+int main() {
     // The values are passed on as bytes; no CR before each LF.
     _setmode(_fileno(stdout), _O_BINARY);
     const std::vector<std::string> arguments = Arguments();

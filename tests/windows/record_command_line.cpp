@@ -16,21 +16,18 @@ namespace {
 using velkaro::testing::OwnPath;
 using velkaro::testing::Utf8;
 
-std::filesystem::path OwnDirectory()
-{
+std::filesystem::path OwnDirectory() {
     return std::filesystem::path(OwnPath()).parent_path();
 }
 
 }  // namespace
 
-int main()
-{
+int main() {
     const wchar_t* commandLine = GetCommandLineW();
     std::string record = Utf8(commandLine) + "\n";
     int count = 0;
     if (wchar_t** args = CommandLineToArgvW(commandLine, &count)) {
-        for (int i = 1; i < count; ++i)
-            record += Utf8(args[i]) + "\n";
+        for (int i = 1; i < count; ++i) record += Utf8(args[i]) + "\n";
         LocalFree(args);
     }
 
@@ -41,8 +38,7 @@ int main()
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << record;
-        if (!out.flush())
-            return 1;
+        if (!out.flush()) return 1;
     }
     std::error_code error;
     std::filesystem::rename(partial, directory / L"record_command_line.txt", error);

@@ -14,16 +14,14 @@ namespace {
 using velkaro::testing::OwnPath;
 using velkaro::testing::Utf8;
 
-void PrintVersion(const char* name, DWORD high, DWORD low)
-{
+void PrintVersion(const char* name, DWORD high, DWORD low) {
     std::printf("%s=%u.%u.%u.%u\n", name, unsigned{HIWORD(high)}, unsigned{LOWORD(high)}, unsigned{HIWORD(low)},
                 unsigned{LOWORD(low)});
 }
 
 }  // namespace
 
-int main()
-{
+int main() {
     const std::wstring path = OwnPath();
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
     std::vector<BYTE> info(size);
@@ -46,8 +44,7 @@ int main()
         WORD Language;
         WORD CodePage;
     }* translations = nullptr;
-    if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
-                        &length) ||
+    if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length) ||
         length < sizeof(Translation)) {
         std::fprintf(stderr, "no translation\n");
         return 1;
@@ -57,8 +54,8 @@ int main()
     // The texts of the block that the translation names.
     wchar_t block[64];
     std::swprintf(block, 64, L"\\StringFileInfo\\%04X%04X\\", translations[0].Language, translations[0].CodePage);
-    for (const wchar_t* name : {L"FileDescription", L"FileVersion", L"InternalName", L"ProductName",
-                                L"ProductVersion"}) {
+    for (const wchar_t* name :
+         {L"FileDescription", L"FileVersion", L"InternalName", L"ProductName", L"ProductVersion"}) {
         wchar_t* value = nullptr;
         const std::wstring query = std::wstring(block) + name;
         if (VerQueryValueW(info.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) && value)

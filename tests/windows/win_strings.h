@@ -7,11 +7,9 @@
 
 namespace velkaro::testing {
 
-inline std::string Utf8(const wchar_t* text)
-{
+inline std::string Utf8(const wchar_t* text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
+    if (size <= 1) return {};
     std::string out(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
     out.resize(static_cast<std::size_t>(size - 1));
@@ -19,8 +17,7 @@ inline std::string Utf8(const wchar_t* text)
 }
 
 // The running program's own file name, however long.
-inline std::wstring OwnPath()
-{
+inline std::wstring OwnPath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));

@@ -4,7 +4,9 @@
 
 namespace velkaro::cli {
 
-std::vector<std::string> ReadArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+std::vector<std::string> ReadArguments(int argc, char** argv) {
+    return {argv + 1, argv + argc};
+}
 
 void UseBinaryStreams() {}
 

@@ -15,8 +15,7 @@ namespace velkaro {
 
 namespace {
 
-QString ToQString(const std::string& address)
-{
+QString ToQString(const std::string& address) {
     return QString::fromStdU16String(DecodeToUtf16(address));
 }
 
@@ -24,29 +23,24 @@ class DesktopLinkPlatform : public LinkPlatform {
 public:
     TSettings ReadSettings() override { return DefaultSettings(); }
 
-    void OpenWebLink(const std::string& address) override
-    {
+    void OpenWebLink(const std::string& address) override {
         const QUrl url(ToQString(address), QUrl::StrictMode);
-        if (url.isValid())
-            QDesktopServices::openUrl(url);
+        if (url.isValid()) QDesktopServices::openUrl(url);
     }
 
-    void OpenMailLink(const std::string& address) override
-    {
+    void OpenMailLink(const std::string& address) override {
         // Set as the path, so that '?' or '#' in the address cannot turn
         // into a query or fragment of the mailto: address.
         QUrl url;
         url.setScheme(QStringLiteral("mailto"));
         url.setPath(ToQString(address), QUrl::DecodedMode);
-        if (url.isValid())
-            QDesktopServices::openUrl(url);
+        if (url.isValid()) QDesktopServices::openUrl(url);
     }
 };
 
 }  // namespace
 
-std::unique_ptr<LinkPlatform> MakeSystemLinkPlatform()
-{
+std::unique_ptr<LinkPlatform> MakeSystemLinkPlatform() {
     return std::make_unique<DesktopLinkPlatform>();
 }
 

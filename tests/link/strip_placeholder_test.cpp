@@ -1,4 +1,4 @@
-#include "link/command_line.h"
+#include "link/strip_placeholder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@
 namespace velkaro {
 namespace {
 
-TEST(StripPlaceholder, RemovesFirstPlaceholderWithTheByteBeforeIt)
-{
+TEST(StripPlaceholder, RemovesFirstPlaceholderWithTheByteBeforeIt) {
     struct Case {
         const char* name;
         std::string command;

@@ -60,7 +60,9 @@ std::size_t Convert(void* handle, const char* inData, std::size_t inSize, Out& o
 }  // namespace
 
 SystemEncoder::SystemEncoder() : handle_(OpenIconv(kCp932, kUtf16Native)) {}
-SystemEncoder::~SystemEncoder() { CloseIconv(handle_); }
+SystemEncoder::~SystemEncoder() {
+    CloseIconv(handle_);
+}
 
 std::size_t SystemEncoder::Encode(std::u16string_view text, std::string& out) {
     const std::size_t bytes =
@@ -69,7 +71,9 @@ std::size_t SystemEncoder::Encode(std::u16string_view text, std::string& out) {
 }
 
 SystemDecoder::SystemDecoder() : handle_(OpenIconv(kUtf16Native, kCp932)) {}
-SystemDecoder::~SystemDecoder() { CloseIconv(handle_); }
+SystemDecoder::~SystemDecoder() {
+    CloseIconv(handle_);
+}
 
 std::size_t SystemDecoder::Decode(std::string_view text, std::u16string& out) {
     return Convert(handle_, text.data(), text.size(), out);

@@ -1,4 +1,4 @@
-#include "link/command_line.h"
+#include "link/strip_placeholder.h"
 
 #include <string_view>
 
@@ -6,11 +6,9 @@ namespace velkaro {
 
 namespace {
 
-bool EraseWithByteBefore(std::string& command, std::string_view placeholder)
-{
+bool EraseWithByteBefore(std::string& command, std::string_view placeholder) {
     const auto at = command.find(placeholder);
-    if (at == std::string::npos)
-        return false;
+    if (at == std::string::npos) return false;
     const auto from = at == 0 ? 0 : at - 1;
     command.erase(from, at + placeholder.size() - from);
     return true;
@@ -18,12 +16,10 @@ bool EraseWithByteBefore(std::string& command, std::string_view placeholder)
 
 }  // namespace
 
-std::string StripPlaceholder(std::string command)
-{
+std::string StripPlaceholder(std::string command) {
     // Byte-wise is safe here: '"', '%' and '1' are never trail bytes in code
     // page 932 (trail bytes start at 0x40).
-    if (!EraseWithByteBefore(command, "\"%1\""))
-        EraseWithByteBefore(command, "%1");
+    if (!EraseWithByteBefore(command, "\"%1\"")) EraseWithByteBefore(command, "%1");
     return command;
 }
 

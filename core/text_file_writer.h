@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "core/save_error.h"
+#include "core/sjis.h"
+
+namespace velkaro {
+
+// Writes `text` to `path` through a temporary file renamed over the target,
+// so an existing file is either replaced whole or left untouched.
+// Throws SaveError.
+void WriteTextFile(const std::filesystem::path& path, const SjisString& text);
+
+// WriteTextFile for a text that arrives in pieces: the pieces go to a
+// temporary file beside the target, which replaces the target on Commit only.
+// Until then, and after any failure, the target is untouched; a writer that
+// is discarded, fails or is destroyed uncommitted removes its temporary file.
+class TextFileWriter {
+public:
+    // Creates the temporary file; throws SaveError (CannotCreate).
+    explicit TextFileWriter(const std::filesystem::path& path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Throws SaveError (CannotWrite).
+    void Append(std::string_view bytes);
+    // Puts the file in place of the target; throws SaveError.
+    void Commit();
+    void Discard();
+
+private:
+    class Temporary;
+    std::filesystem::path path_;
+    std::filesystem::path target_;
+    std::unique_ptr<Temporary> temporary_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/sjis.h"
+
+namespace velkaro {
+
+// Trims blanks and control bytes at both ends, then one trailing ideographic space.
+SjisString TidyForSave(const SjisString& line);
+
+// Appends TidyForSave(prefix + value) and CR LF to `text`: what a save writes
+// for one result line, without a string of its own.
+void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value);
+
+}  // namespace velkaro
