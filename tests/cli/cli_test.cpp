@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-#include "tests/cli/program_run.h"
+#include "tests/support/case_name.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/utf8.h"
+#ifndef _WIN32
+#include "tests/support/file_size_limit.h"
+#endif
 
 namespace velkaro {
 namespace {
 
 using test::ProgramRun;
 using test::RunSettings;
+using test::Utf8;
 
 const std::filesystem::path kProgram = VELKARO_CONVERT_PATH;
 const std::filesystem::path kFixtures = VELKARO_CLI_FIXTURES;
@@ -19,10 +25,6 @@ const std::filesystem::path kFixtures = VELKARO_CLI_FIXTURES;
 std::string Fixture(const char* name) {
     const std::u8string text = (kFixtures / name).u8string();
     return {text.begin(), text.end()};
-}
-
-std::string Utf8(std::u8string_view text) {
-    return std::string(text.begin(), text.end());
 }
 
 class ConvertProgram : public ::testing::Test {
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"TitleOfExactly256Bytes",
                     {"-t", std::string(256, 'x'), Fixture("byte_order_mark.txt")},
                     "[EN]\r\n00M=" + std::string(256, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
     RunSettings settings;
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MissingInputFile", {"no-such-list.txt"}, "no-such-list.txt"},
         BadInputCase{"DirectoryAsInput", {Fixture("")}, "directory"},
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 // A list of several blocks whose one bad byte is on its last line.
 class LongListWithABadEnd : public ConvertProgram {
@@ -284,10 +286,11 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
     test::WriteFileBytes(Scratch("long.txt"), list);
     const std::filesystem::path target = Scratch("disc.txt");
     test::WriteFileBytes(target, "kept");
-    // 512-byte blocks; with SIGXFSZ ignored the write fails instead of killing.
-    RunSettings settings;
-    settings.ShellPrefix = "trap '' XFSZ; ulimit -f 2; ";
-    const ProgramRun run = Run({"-o", PathText(target), PathText(Scratch("long.txt"))}, settings);
+    ProgramRun run;
+    {
+        const test::FileSizeLimit limit(1024);
+        run = Run({"-o", PathText(target), PathText(Scratch("long.txt"))});
+    }
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
     EXPECT_EQ(test::ReadFileBytes(target), "kept");
@@ -369,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, WarnsOfCapacity,
                                            // 1 + 99 * 4 and 1 + 100 * 4 bytes: 34 packs per kind.
                                            CapacityCase{"NinetyNineTracks", 99, 3, "", "71", false},
                                            CapacityCase{"HundredTracks", 100, 3, "", "71", false}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 TEST_F(ConvertProgram, CapacityWarningSaysWhatRepetitionNeeds) {
     // Titles "1" to "200": 1 + 9 * 2 + 90 * 3 + 101 * 4 = 693 bytes, 58 packs.

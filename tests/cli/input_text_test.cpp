@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace velkaro::cli {
 namespace {
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, NormalizesCp932,
                                            BreakCase{"CrCrLf", "\r\r\n"}, BreakCase{"ZeroByte", "\0"s},
                                            BreakCase{"CrZeroLf", "\r\0\n"s}, BreakCase{"LeadByteCrLf", "\x81\r\n"},
                                            BreakCase{"TwoCrs", "\r\r"}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 }  // namespace
 }  // namespace velkaro::cli

@@ -12,12 +12,14 @@
 #include "core/cdtext.h"
 #include "core/cdtext_capacity.h"
 #include "core/converter.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 #include "text/codec.h"
 
 namespace velkaro::cli {
 namespace {
 using namespace std::string_literals;
+using test::Utf8;
 
 // Reads `bytes` at most `chunk` bytes at a time, as a pipe may hand them over.
 ReadBytes StringReader(const std::string& bytes, std::size_t chunk) {
@@ -156,10 +158,6 @@ TEST_P(BlockWise, GivesWhatTheWholeListGivesWhereverABlockEnds) {
     }
 }
 
-std::string Utf8(std::u8string_view text) {
-    return std::string(text.begin(), text.end());
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BlockWise,
     ::testing::Values(
@@ -186,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\x81\r\n3. x\r\0\n\r5. "
                   "\x82\x61/\x81\x40y\r"s,
                   ""}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 }  // namespace
 }  // namespace velkaro::cli

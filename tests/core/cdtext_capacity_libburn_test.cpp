@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/cdtext_capacity.h"
-#include "tests/core/sjis_chars.h"
+#include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 // libburn.h declares its C++ names in a namespace of its own.
 using namespace burn;
 

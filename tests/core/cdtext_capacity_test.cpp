@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/case_name.h"
-#include "tests/core/sjis_chars.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 
 // A result as the converter lays it out: each track's title and performer of
 // the given byte lengths, distinct from track to track unless `performer`

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/case_name.h"
-#include "tests/core/sjis_chars.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sjis_chars.h"
+#include "tests/support/temp_dir.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 
 struct TidyCase {
     const char* name;

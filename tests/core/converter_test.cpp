@@ -4,12 +4,12 @@
 
 #include "core/cdtext.h"
 
-#include "tests/case_name.h"
-#include "tests/core/sjis_chars.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 using Lines = std::vector<SjisString>;
 
 ConversionOptions Japanese() {
@@ -230,7 +230,7 @@ TEST(TrackLabel, PadsOneToNine) {
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 
 // The streaming form must write exactly what a save of the unedited result
 // box writes, for every kind of line the converter makes.

@@ -2,12 +2,12 @@
 
 #include "core/fold_table.h"
 #include "core/sjis.h"
-#include "tests/case_name.h"
-#include "tests/core/sjis_chars.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 
 struct FoldCase {
     const char* name;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-#include "tests/core/sjis_chars.h"
+#include "tests/support/case_name.h"
+#include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 
 TEST(ByteKindAt, ScansFromTheStart) {
     // メA: the 0x81 of メ has a lead value but is a trail byte.

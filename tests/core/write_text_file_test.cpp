@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/cdtext.h"
-#include "tests/case_name.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
 
 namespace velkaro {
 namespace {
-using namespace testing;
+using namespace test;
 namespace fs = std::filesystem;
 
 class WriteTextFileTest : public TempDirTest {};

@@ -6,8 +6,8 @@
 
 #include "core/cdtext.h"
 #include "forms/main_form_commands.h"
-#include "tests/case_name.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
 
 namespace velkaro {
 namespace {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A\r\n01A=B\r\n"},
                       ConvertCase{"AllSetGivesTheDiscArtist", AllSet(), "1. A / B", std::nullopt,
                                   "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=A / B\r\n01A=Band\r\n"}),
-    testing::CaseName());
+    test::CaseName());
 
 TEST(AllSetRule, GreysTheArtistSeparatorWhileChecked) {
     EXPECT_TRUE(ArtistQuotationEnabled(false));
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FullStopCase{"Blank", u"x ", u"x "}, FullStopCase{"Parenthesis", u"(x)", u"(x)"},
                       FullStopCase{"Hyphen", u"x-", u"x-"}, FullStopCase{"Slash", u"a/", u"a/."},
                       FullStopCase{"DoubleByte", u"エラー", u"エラー."}, FullStopCase{"Empty", u"", u""}),
-    testing::CaseName());
+    test::CaseName());
 
-class SaveWithReportTest : public testing::TempDirTest {};
+class SaveWithReportTest : public test::TempDirTest {};
 
 TEST_F(SaveWithReportTest, WritesTheTidiedBox) {
     TextResultBox box("01M=Song \x81\x40\r\n");

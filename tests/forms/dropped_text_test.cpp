@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/dropped_text.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace velkaro {
 namespace {
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // ソ and 表 in code page 932 are no valid UTF-8.
                       DropCase{"CodePage932", "\x83\x5C\x95\x5C\r\n", u"ソ表\r\n"},
                       DropCase{"HalfWidthKatakana", "\xB1\xB2", u"ｱｲ"}),
-    testing::CaseName());
+    test::CaseName());
 
 }  // namespace
 }  // namespace velkaro

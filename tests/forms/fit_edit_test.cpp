@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/fit_edit.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace velkaro {
 namespace {
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"UnmappableBecomesQuestionMark", u"", u"\u0E01", 10, false, u"\n", u"?"},
                       // The box shows what the file will hold: 0x81 0x60 reads back as U+FF5E.
                       FitCase{"WaveDashAsItsCodePage932Form", u"", u"\u301C", 2, false, u"\n", u"\uFF5E"}),
-    testing::CaseName());
+    test::CaseName());
 
 }  // namespace
 }  // namespace velkaro

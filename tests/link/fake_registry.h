@@ -9,7 +9,7 @@
 
 #include "link/registry_access.h"
 
-namespace velkaro::testing {
+namespace velkaro::test {
 
 // Keys and values in memory; a value named "" is the key's default value.
 class FakeRegistry : public RegistryAccess {
@@ -71,4 +71,4 @@ public:
     void WinExec(const std::string& commandLine) override { executed.push_back(commandLine); }
 };
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

@@ -11,8 +11,8 @@
 namespace velkaro {
 namespace {
 
-using testing::FakeLauncher;
-using testing::FakeRegistry;
+using test::FakeLauncher;
+using test::FakeRegistry;
 
 constexpr auto Classes = RegistryRoot::ClassesRoot;
 const std::string Page = "http://www.example.com/velkaro/";

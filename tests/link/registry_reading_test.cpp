@@ -10,7 +10,7 @@
 namespace velkaro {
 namespace {
 
-using testing::FakeRegistry;
+using test::FakeRegistry;
 
 constexpr auto User = RegistryRoot::CurrentUser;
 constexpr auto Classes = RegistryRoot::ClassesRoot;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-#include "tests/text/text_strings.h"
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 #include "text/approximation_map.h"
 #include "text/codec.h"
 #include "text/system_cp932.h"
@@ -12,6 +12,8 @@
 
 namespace velkaro {
 namespace {
+
+using test::Utf8;
 
 struct ApproximationCase {
     const char* name;
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         "e\x96\xBC",
                                         1},
                       ApproximationCase{"NextToAReplacedCharacter", u"Caf\u00E9 \uAC00", "Cafe ?", 1, 1}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 struct NeverMappedCase {
     const char* name;
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, CodePage932Has,
                                            NeverMappedCase{"Diaeresis", u"\u00A8", "\x81\x4E"},
                                            NeverMappedCase{"WebTextNoBreakSpace", u"\u00A0", " "},
                                            NeverMappedCase{"WebTextEnDash", u"\u2013", "\x81\x5D"}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 struct DecomposedCase {
     const char* name;
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, Decomposed,
                                            DecomposedCase{"Viet", u"Vi\u1EC7t", u"Vie\u0323\u0302t"},
                                            DecomposedCase{"CapitalBeforeKanji", u"\u00C9\u66F2", u"E\u0301\u66F2"},
                                            DecomposedCase{"GreekWithTonos", u"\u03AC", u"\u03B1\u0301"}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 TEST(ApproximationOffset, IsTheFirstApproximatedCharacter) {
     const EncodeResult utf16 = EncodeUtf16(u"\u66F2 \uAC00 \u00E9\u00DF");

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-#include "tests/text/text_strings.h"
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 #include "text/codec.h"
 
 namespace velkaro {
 namespace {
+
+using test::Utf8;
 
 struct DecodeCase {
     const char* name;
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"\uFFFDa"},
                       DecodeCase{"UnassignedInsideARun", "\x8B\xC8\x85\x40\x96\xBC", u"\u66F2\uFFFD\u540D"},
                       DecodeCase{"NoCharacterBytes", "\x80\xA0\xFD\xFE\xFF", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 TEST(Decode, LineBreakIsTheCallersChoice) {
     EXPECT_EQ(DecodeToUtf16("a\r\nb", u"\r\n"), u"a\r\nb");

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
-#include "tests/text/text_strings.h"
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 #include "text/codec.h"
 
 namespace velkaro {
 namespace {
+
+using test::Utf8;
 
 struct EncodeCase {
     const char* name;
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"InATitle", u"A\u301CB\u00A0C",
                                  "A\x81\x60"
                                  "B C"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 // Characters whose bytes trip up byte-wise code: trail bytes that look like
 // ASCII, the NEC and IBM rows, half-width katakana.
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"FullWidthTilde", u"\uFF5E", "\x81\x60"}, EncodeCase{"FullWidthBackslash", u"\uFF3C", "\x81\x5F"},
         EncodeCase{"IdeographicSpace", u"\u3000", "\x81\x40"}, EncodeCase{"BackslashAndTilde", u"\\~", "\\~"},
         EncodeCase{"Mixed", u"1. \u66F2\u540D / Artist", "1. \x8B\xC8\x96\xBC / Artist"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 class LineBreaks : public ::testing::TestWithParam<EncodeCase> {};
 
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"AfterDoubleByte", u"\u30BD\n\u30BD", "\x83\x5C\r\n\x83\x5C"},
                       EncodeCase{"NulDropped", std::u16string(u"a\0b\0", 4), "ab"},
                       EncodeCase{"NulBetweenCrAndLf", std::u16string(u"a\r\0\nb", 5), "a\r\n\r\nb"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 TEST(Replacement, CountsAndLocatesCharactersCodePage932Lacks) {
     // Hangul has no code page 932 character; the emoji is one character in two units.
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Codec, InvalidUtf8,
                                            InvalidUtf8Case{"Surrogate", "\xED\xA0\x80", "???", 0},
                                            InvalidUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", "????", 0},
                                            InvalidUtf8Case{"AfterValidKanji", "\xE6\x9B\xB2\x80", "\x8B\xC8?", 3}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 }  // namespace
 }  // namespace velkaro

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/text/text_strings.h"
+#include "tests/support/utf8.h"
 #include "text/codec.h"
 
 namespace velkaro {
 namespace {
+
+using test::Utf8;
 
 void ExpectPosition(TextPosition position, std::size_t line, std::size_t column) {
     EXPECT_EQ(position.Line, line);

@@ -20,7 +20,7 @@
 
 namespace {
 
-using velkaro::testing::FakeLinkPlatform;
+using velkaro::test::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
 
 class AboutFormTest : public ::testing::Test {

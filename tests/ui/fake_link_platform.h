@@ -5,7 +5,7 @@
 
 #include "link/link_platform.h"
 
-namespace velkaro::testing {
+namespace velkaro::test {
 
 class FakeLinkPlatform : public LinkPlatform {
 public:
@@ -22,4 +22,4 @@ public:
     void OpenMailLink(const std::string& address) override { mail.push_back(address); }
 };
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

@@ -20,7 +20,7 @@
 
 namespace {
 
-using velkaro::testing::FakeLinkPlatform;
+using velkaro::test::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
 
 const QColor kBlue(0, 0, 255);

@@ -1,7 +1,6 @@
 # Tests of the main window, including the end-to-end tests.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 set(main_window_test_sources
-  qapplication_main.cpp
   main_window_fixture.h
   main_window_layout_test.cpp
   main_window_convert_test.cpp
@@ -15,7 +14,7 @@ if(NOT WIN32)
 endif()
 velkaro_add_gtest(main_window_tests
   SOURCES ${main_window_test_sources}
-  LIBS velkaro_ui Qt6::Test
+  LIBS velkaro_ui velkaro_test_qt_main velkaro_test_support Qt6::Test
   ENV QT_QPA_PLATFORM=offscreen)
 
 # The real program in its own X server, with real input and a real clipboard.

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonKeyCase{"ConvertKeypadEnter", &velkaro::TMainForm::ConvertButton, Qt::Key_Enter},
                       ButtonKeyCase{"SaveReturn", &velkaro::TMainForm::BitBtn1, Qt::Key_Return},
                       ButtonKeyCase{"PasteReturn", &velkaro::TMainForm::BitBtn2, Qt::Key_Return}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 TEST_F(KeyboardTest, EnterInAOneLineEditPressesNoButton) {
     QSignalSpy converts(form->ConvertButton, &QPushButton::clicked);

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "main_window_fixture.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 #include "ui/LimitedEdit.h"
 
 namespace {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ByteLimitTest,
                          ::testing::Values(LimitCase{"BeforeMemo", 10240}, LimitCase{"AfterMemo", 10240},
                                            LimitCase{"TitleEdit", 256}, LimitCase{"ArtistEdit", 256},
                                            LimitCase{"TitleQuotationEdit", 2}, LimitCase{"ArtistQuotationEdit", 2}),
-                         velkaro::testing::CaseName());
+                         velkaro::test::CaseName());
 
 TEST_F(MainWindowTest, SeparatorTakesSharpSAsItsTwoBytes) {
     form->ArtistQuotationEdit->clear();
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"DecomposedAccent", u"Bjo\u0308rk", u"Bjork"},
                       MappingCase{"ThinSpace", u"a\u2009b", u"a b"},
                       MappingCase{"GreekKept", u"\u03A3\u00E9", u"\u03A3e"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 struct FileCase {
     const char* name;
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Utf16LittleEndian", Utf16(kDropped, false), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
                       FileCase{"Utf16BigEndian", Utf16(kDropped, true), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
                       FileCase{"CodePage932", QByteArray("1. \x8B\xC8\x96\xBC\r\n2. \x83\x5C"), u"1. 曲名\n2. ソ"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 TEST_F(MainWindowTest, TooLongDroppedFileIsCutAtACharacterBoundary) {
     QTemporaryDir dir;

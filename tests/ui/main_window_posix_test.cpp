@@ -1,37 +1,11 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "tests/support/file_size_limit.h"
 
-namespace {
-
-// Root writes to read-only files, so a full disk is played by a file-size
-// limit; with SIGXFSZ ignored, a write past it fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-}  // namespace
+using velkaro::test::FileSizeLimit;
 
 TEST_F(MainWindowTest, FailedWriteIsReportedAndTheExistingFileStaysWhole) {
     QTemporaryDir dir;

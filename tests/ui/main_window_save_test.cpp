@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 #include "ui/MessageBoxes.h"
 
 class SaveTest : public MainWindowTest {
@@ -193,4 +193,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FullStopCase{"IdeographicFullStop", u"完了。", u"完了。."},
                       FullStopCase{"HalfWidthKatakana", u"ｴﾗｰ", u"ｴﾗｰ."},
                       FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."}, FullStopCase{"Empty", u"", u""}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());

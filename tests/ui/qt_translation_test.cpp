@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 #include "ui/QtTranslation.h"
 
 namespace {
@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"BrazilianPortuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase_pt_BR.qm"},
         TranslationCase{"SwedishWhichQtLacks", QLocale(QLocale::Swedish, QLocale::Sweden), "qtbase_ja.qm"},
         TranslationCase{"NoLanguage", QLocale::c(), "qtbase_ja.qm"}),
-    velkaro::testing::CaseName());
+    velkaro::test::CaseName());
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "link/link_platform.h"
 #include "tests/win32/window_fixture.h"
 
-namespace velkaro::testing {
+namespace velkaro::test {
 namespace {
 
 // The main window and its About box as the program makes them, with the
@@ -203,4 +203,4 @@ TEST_F(AboutFormTest, ColoursComeFromTheRegistry) {
 }
 
 }  // namespace
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

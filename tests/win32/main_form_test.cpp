@@ -4,10 +4,10 @@
 
 #include "forms/control_text.h"
 #include "forms/main_form_layout.h"
-#include "tests/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/win32/window_fixture.h"
 
-namespace velkaro::testing {
+namespace velkaro::test {
 namespace {
 
 RECT PlaceInClient(HWND control) {
@@ -261,4 +261,4 @@ TEST_F(MainFormTest, EndClosesTheWindowWithoutAQuestion) {
 }
 
 }  // namespace
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

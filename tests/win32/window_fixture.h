@@ -7,21 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/ui/fake_link_platform.h"
 #include "win32/AboutForm.h"
 #include "win32/Controls.h"
 #include "win32/MainForm.h"
 
-namespace velkaro::testing {
+namespace velkaro::test {
 
 // Runs what the message queue holds now, as the program's loop would.
 inline void ProcessMessages() {
@@ -71,15 +69,10 @@ protected:
         });
         form_->SetShowNotice([this](const std::u16string& text) { notices_.push_back(text); });
         form_->SetShowError([this](const std::u16string& text) { errors_.push_back(text); });
-        std::random_device seed;
-        dir_ = std::filesystem::temp_directory_path() / ("velkaro-win32-" + std::to_string(seed()));
-        std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
         form_.reset();
         ProcessMessages();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     TMainForm& Form() { return *form_; }
@@ -96,17 +89,15 @@ protected:
     static void Click(HWND button) { SendMessageW(button, BM_CLICK, 0, 0); }
     void Command(int id) { SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string ReadFile(const std::filesystem::path& path) { return ReadFileBytes(path); }
 
     std::unique_ptr<TMainForm> form_;
-    std::filesystem::path dir_;
+    TempDir scratch_;
+    const std::filesystem::path& dir_ = scratch_.Path();
     std::optional<std::wstring> chosen_;
     int dialogs_ = 0;
     std::vector<std::u16string> notices_;
     std::vector<std::u16string> errors_;
 };
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

@@ -13,8 +13,8 @@
 
 namespace {
 
-using velkaro::testing::OwnPath;
-using velkaro::testing::Utf8;
+using velkaro::test::OwnPath;
+using velkaro::test::Utf8;
 
 std::filesystem::path OwnDirectory() {
     return std::filesystem::path(OwnPath()).parent_path();

@@ -11,8 +11,8 @@
 
 namespace {
 
-using velkaro::testing::OwnPath;
-using velkaro::testing::Utf8;
+using velkaro::test::OwnPath;
+using velkaro::test::Utf8;
 
 void PrintVersion(const char* name, DWORD high, DWORD low) {
     std::printf("%s=%u.%u.%u.%u\n", name, unsigned{HIWORD(high)}, unsigned{LOWORD(high)}, unsigned{HIWORD(low)},

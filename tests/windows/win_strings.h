@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace velkaro::testing {
+namespace velkaro::test {
 
 inline std::string Utf8(const wchar_t* text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
@@ -29,4 +29,4 @@ inline std::wstring OwnPath() {
     }
 }
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace velkaro::test {
+
 // UTF-8 test texts written as u8 literals, as plain bytes.
 inline std::string Utf8(std::u8string_view text) {
     return std::string(text.begin(), text.end());
@@ -33,3 +35,5 @@ inline std::string Utf8(std::u16string_view text) {
     }
     return out;
 }
+
+}  // namespace velkaro::test

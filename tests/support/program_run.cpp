@@ -1,17 +1,14 @@
-#include "tests/cli/program_run.h"
+#include "tests/support/program_run.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <sys/wait.h>
 #endif
+
+#include "tests/support/temp_dir.h"
 
 namespace velkaro::test {
 namespace {
@@ -71,38 +68,11 @@ int RunShell(const std::string& command) {
 
 }  // namespace
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("velkaro-cli-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + PathText(path));
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
-}
-
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error("cannot write " + PathText(path));
-}
-
 ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& scratch, const RunSettings& settings) {
     const std::filesystem::path out = scratch / "stdout.bin";
     const std::filesystem::path err = scratch / "stderr.txt";
-    std::string command = settings.ShellPrefix + Quote(PathText(program));
+    std::string command = Quote(PathText(program));
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " < " + (settings.Input ? Quote(PathText(*settings.Input)) : std::string(kNullDevice));
     command += " > " + (settings.OutputDevice.empty() ? Quote(PathText(out)) : settings.OutputDevice);

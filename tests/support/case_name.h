@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace velkaro::testing {
+namespace velkaro::test {
 
 // Names a parameterised case after its `name` field, so a failure says which row failed.
 struct CaseName {
@@ -14,4 +14,4 @@ struct CaseName {
     }
 };
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test

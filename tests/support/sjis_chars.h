@@ -4,7 +4,7 @@
 
 // Code page 932 spellings of the characters the core tests lean on. Many of
 // them have a trail byte that is also a meaningful ASCII byte.
-namespace velkaro::testing {
+namespace velkaro::test {
 
 inline const std::string kIdeographicSpace = "\x81\x40";  // 　
 inline const std::string kSo = "\x83\x5C";  // ソ, trail byte is '\'
@@ -25,4 +25,4 @@ inline const std::string kFullOutro = "\x82\x6E\x82\x95\x82\x94\x82\x92\x82\x8F"
 inline const std::string kFullBand = "\x82\x61\x82\x81\x82\x8E\x82\x84";  // Ｂａｎｄ
 inline const std::string kFullSongLatin = "\x82\x72\x82\x8F\x82\x8E\x82\x87";  // Ｓｏｎｇ
 
-}  // namespace velkaro::testing
+}  // namespace velkaro::test
