@@ -10,6 +10,7 @@
 #include <string>
 
 #include "link/link_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -54,28 +55,31 @@ TEST_F(DesktopLinkPlatformTest, WebAddressOpensAsItIs) {
     EXPECT_EQ(catcher.urls[1].scheme(), QStringLiteral("https"));
 }
 
-TEST_F(DesktopLinkPlatformTest, MailAddressBecomesAMailtoUrl) {
-    struct Case {
-        std::string address;
-        QString path;
-    };
-    const Case cases[] = {
-        {"velkaro@example.com", QStringLiteral("velkaro@example.com")},
-        {"a?subject=x#y@example.com", QStringLiteral("a?subject=x#y@example.com")},
-        // Code page 932 bytes: ヴェルカロ.
-        {"\x83\x94\x83\x46\x83\x8b\x83\x4a\x83\x8d@example.com", QStringLiteral("ヴェルカロ@example.com")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.address);
-        catcher.urls.clear();
-        platform->OpenMailLink(c.address);
-        ASSERT_EQ(catcher.urls.size(), 1);
-        EXPECT_EQ(catcher.urls[0].scheme(), QStringLiteral("mailto"));
-        EXPECT_EQ(catcher.urls[0].path(), c.path);
-        EXPECT_FALSE(catcher.urls[0].hasQuery());
-        EXPECT_FALSE(catcher.urls[0].hasFragment());
-    }
+struct MailCase {
+    const char* name;
+    std::string address;
+    QString path;
+};
+
+class MailAddressOpened : public DesktopLinkPlatformTest, public ::testing::WithParamInterface<MailCase> {};
+
+TEST_P(MailAddressOpened, BecomesAMailtoUrl) {
+    platform->OpenMailLink(GetParam().address);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(catcher.urls[0].path(), GetParam().path);
+    EXPECT_FALSE(catcher.urls[0].hasQuery());
+    EXPECT_FALSE(catcher.urls[0].hasFragment());
 }
+
+const MailCase kMailCases[] = {
+    {"Plain", "velkaro@example.com", QStringLiteral("velkaro@example.com")},
+    {"QueryAndFragmentCharacters", "a?subject=x#y@example.com", QStringLiteral("a?subject=x#y@example.com")},
+    // Code page 932 bytes: ヴェルカロ.
+    {"CodePage932", "\x83\x94\x83\x46\x83\x8b\x83\x4a\x83\x8d@example.com", QStringLiteral("ヴェルカロ@example.com")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Addresses, MailAddressOpened, ::testing::ValuesIn(kMailCases), velkaro::test::CaseName());
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "fake_registry.h"
 #include "link/registry_reading.h"
+#include "tests/support/case_name.h"
 
 namespace velkaro {
 namespace {
@@ -49,24 +50,26 @@ TEST_F(RegistryLinkPlatformTest, FallsBackToTheRegisteredPageHandler) {
     EXPECT_EQ(launcher.executed, Lines{"\"C:\\Program Files\\Browser\\browser.exe\" -nohome " + Page});
 }
 
-TEST_F(RegistryLinkPlatformTest, FallbackStopsWhereTheRegistryHasNoAnswer) {
-    struct Case {
-        const char* name;
-        bool pageClass;
-        bool command;
-    };
-    for (const Case c : {Case{"no .htm handler", false, true}, Case{"no command for it", true, false},
-                         Case{"neither", false, false}}) {
-        SCOPED_TRACE(c.name);
-        FakeRegistry localRegistry;
-        FakeLauncher localLauncher;
-        if (c.pageClass) localRegistry.SetText(Classes, ".htm", "", "htmlfile");
-        if (c.command) localRegistry.SetText(Classes, "htmlfile\\shell\\open\\command", "", "browser.exe %1");
-        RegistryLinkPlatform local(localRegistry, localLauncher);
-        local.OpenWebLink(Page);
-        EXPECT_TRUE(localLauncher.executed.empty());
-    }
+struct MissingAnswerCase {
+    const char* name;
+    bool pageClass;
+    bool command;
+};
+
+class FallbackWithout : public RegistryLinkPlatformTest, public ::testing::WithParamInterface<MissingAnswerCase> {};
+
+TEST_P(FallbackWithout, StopsWhereTheRegistryHasNoAnswer) {
+    if (GetParam().pageClass) registry.SetText(Classes, ".htm", "", "htmlfile");
+    if (GetParam().command) registry.SetText(Classes, "htmlfile\\shell\\open\\command", "", "browser.exe %1");
+    platform.OpenWebLink(Page);
+    EXPECT_TRUE(launcher.executed.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Registry, FallbackWithout,
+                         ::testing::Values(MissingAnswerCase{"NoHtmHandler", false, true},
+                                           MissingAnswerCase{"NoCommandForIt", true, false},
+                                           MissingAnswerCase{"Neither", false, false}),
+                         test::CaseName());
 
 TEST_F(RegistryLinkPlatformTest, OverlongCommandIsNeverStarted) {
     registry.SetText(Classes, ".htm", "", "htmlfile");
@@ -75,29 +78,30 @@ TEST_F(RegistryLinkPlatformTest, OverlongCommandIsNeverStarted) {
     EXPECT_TRUE(launcher.executed.empty());
 }
 
-TEST_F(RegistryLinkPlatformTest, MailGoesToTheMailtoCommandWithTheBareAddress) {
-    struct Case {
-        std::string command;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"mail.exe \"%1\"", "mail.exe " + Mail},
-        {"mail.exe /m %1", "mail.exe /m " + Mail},
-        {"mail.exe /mailurl:%1", "mail.exe /mailurl " + Mail},
-        {"mail.exe", "mail.exe " + Mail},
-        {"\"%1\"", " " + Mail},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        FakeRegistry localRegistry;
-        FakeLauncher localLauncher;
-        localRegistry.SetText(Classes, "mailto\\shell\\open\\command", "", c.command);
-        RegistryLinkPlatform local(localRegistry, localLauncher);
-        local.OpenMailLink(Mail);
-        EXPECT_TRUE(localLauncher.shellOpened.empty());
-        EXPECT_EQ(localLauncher.executed, Lines{c.expected});
-    }
+struct MailCommandCase {
+    const char* name;
+    std::string command;
+    std::string expected;
+};
+
+class MailCommand : public RegistryLinkPlatformTest, public ::testing::WithParamInterface<MailCommandCase> {};
+
+TEST_P(MailCommand, GetsTheBareAddress) {
+    registry.SetText(Classes, "mailto\\shell\\open\\command", "", GetParam().command);
+    platform.OpenMailLink(Mail);
+    EXPECT_TRUE(launcher.shellOpened.empty());
+    EXPECT_EQ(launcher.executed, Lines{GetParam().expected});
 }
+
+const MailCommandCase kMailCommandCases[] = {
+    {"QuotedPlaceholder", "mail.exe \"%1\"", "mail.exe " + Mail},
+    {"BarePlaceholder", "mail.exe /m %1", "mail.exe /m " + Mail},
+    {"PlaceholderAfterAColon", "mail.exe /mailurl:%1", "mail.exe /mailurl " + Mail},
+    {"NoPlaceholder", "mail.exe", "mail.exe " + Mail},
+    {"PlaceholderAlone", "\"%1\"", " " + Mail},
+};
+
+INSTANTIATE_TEST_SUITE_P(Registry, MailCommand, ::testing::ValuesIn(kMailCommandCases), test::CaseName());
 
 TEST_F(RegistryLinkPlatformTest, NoMailHandlerDoesNothing) {
     platform.OpenMailLink(Mail);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fake_registry.h"
+#include "tests/support/case_name.h"
 
 namespace velkaro {
 namespace {
@@ -39,55 +40,64 @@ TEST(ReadSettings, TakesEachValueThatIsText) {
     EXPECT_EQ(settings.UseAnchorHoverColor, "yes");
 }
 
-TEST(ReadSettings, EachValueOnItsOwn) {
-    struct Case {
-        const char* name;
-        std::optional<RegistryValue> value;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"missing", std::nullopt, "0,0,255"},
-        {"text", RegistryValue{true, std::string("10,20,30\0", 9)}, "10,20,30"},
-        {"text without its zero", RegistryValue{true, "10,20,30"}, "10,20,30"},
-        {"empty text stays empty", RegistryValue{true, std::string("\0", 1)}, ""},
-        {"malformed text is taken as it is", RegistryValue{true, "blue"}, "blue"},
-        {"not text counts as missing", RegistryValue{false, std::string("\x01\0\0\0", 4)}, "0,0,255"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeRegistry registry;
-        registry.AddKey(User, BrowserSettingsPath);
-        if (c.value) registry.SetValue(User, BrowserSettingsPath, "Anchor Color", *c.value);
-        EXPECT_EQ(ReadSettings(registry).AnchorColor, c.expected);
-        EXPECT_EQ(ReadSettings(registry).AnchorColorHover, "255,0,0");
-    }
+struct SettingCase {
+    const char* name;
+    std::optional<RegistryValue> value;
+    std::string expected;
+};
+
+class ReadSettingsValue : public ::testing::TestWithParam<SettingCase> {};
+
+TEST_P(ReadSettingsValue, EachValueOnItsOwn) {
+    const SettingCase& c = GetParam();
+    FakeRegistry registry;
+    registry.AddKey(User, BrowserSettingsPath);
+    if (c.value) registry.SetValue(User, BrowserSettingsPath, "Anchor Color", *c.value);
+    EXPECT_EQ(ReadSettings(registry).AnchorColor, c.expected);
+    EXPECT_EQ(ReadSettings(registry).AnchorColorHover, "255,0,0");
 }
 
-TEST(ReadDefaultValue, Outcomes) {
-    struct Case {
-        const char* name;
-        std::optional<RegistryValue> value;
-        std::optional<std::string> expected;
-    };
-    const std::string longest(259, 'x');
-    const Case cases[] = {
-        {"no such key", std::nullopt, std::nullopt},
-        {"text", RegistryValue{true, std::string("htmlfile\0", 9)}, "htmlfile"},
-        {"up to the first zero", RegistryValue{true, std::string("abc\0def\0", 8)}, "abc"},
-        {"259 bytes fit the buffer", RegistryValue{true, longest + '\0'}, longest},
-        {"260 bytes do not", RegistryValue{true, longest + "y" + '\0'}, std::nullopt},
-        {"260 bytes without a zero do not", RegistryValue{true, longest + "y"}, std::nullopt},
-        {"a long value cut short by a zero fits", RegistryValue{true, "ab" + std::string(1, '\0') + longest}, "ab"},
-        {"not text", RegistryValue{false, "htmlfile"}, std::nullopt},
-        {"empty", RegistryValue{true, std::string("\0", 1)}, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeRegistry registry;
-        if (c.value) registry.SetValue(Classes, ".htm", "", *c.value);
-        EXPECT_EQ(ReadDefaultValue(registry, Classes, ".htm"), c.expected);
-    }
+const SettingCase kSettingCases[] = {
+    {"Missing", std::nullopt, "0,0,255"},
+    {"Text", RegistryValue{true, std::string("10,20,30\0", 9)}, "10,20,30"},
+    {"TextWithoutItsZero", RegistryValue{true, "10,20,30"}, "10,20,30"},
+    {"EmptyTextStaysEmpty", RegistryValue{true, std::string("\0", 1)}, ""},
+    {"MalformedTextIsTakenAsItIs", RegistryValue{true, "blue"}, "blue"},
+    {"NotTextCountsAsMissing", RegistryValue{false, std::string("\x01\0\0\0", 4)}, "0,0,255"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ReadSettingsValue, ::testing::ValuesIn(kSettingCases), test::CaseName());
+
+struct DefaultValueCase {
+    const char* name;
+    std::optional<RegistryValue> value;
+    std::optional<std::string> expected;
+};
+
+class ReadDefaultValueOf : public ::testing::TestWithParam<DefaultValueCase> {};
+
+TEST_P(ReadDefaultValueOf, Outcome) {
+    const DefaultValueCase& c = GetParam();
+    FakeRegistry registry;
+    if (c.value) registry.SetValue(Classes, ".htm", "", *c.value);
+    EXPECT_EQ(ReadDefaultValue(registry, Classes, ".htm"), c.expected);
 }
+
+const std::string kLongest(259, 'x');
+
+const DefaultValueCase kDefaultValueCases[] = {
+    {"NoSuchKey", std::nullopt, std::nullopt},
+    {"Text", RegistryValue{true, std::string("htmlfile\0", 9)}, "htmlfile"},
+    {"UpToTheFirstZero", RegistryValue{true, std::string("abc\0def\0", 8)}, "abc"},
+    {"Bytes259FitTheBuffer", RegistryValue{true, kLongest + '\0'}, kLongest},
+    {"Bytes260DoNot", RegistryValue{true, kLongest + "y" + '\0'}, std::nullopt},
+    {"Bytes260WithoutAZeroDoNot", RegistryValue{true, kLongest + "y"}, std::nullopt},
+    {"ALongValueCutShortByAZeroFits", RegistryValue{true, "ab" + std::string(1, '\0') + kLongest}, "ab"},
+    {"NotText", RegistryValue{false, "htmlfile"}, std::nullopt},
+    {"Empty", RegistryValue{true, std::string("\0", 1)}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ReadDefaultValueOf, ::testing::ValuesIn(kDefaultValueCases), test::CaseName());
 
 TEST(ReadDefaultValue, KeyWithoutDefaultValueFails) {
     FakeRegistry registry;

@@ -4,34 +4,39 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace velkaro {
 namespace {
 
-TEST(StripPlaceholder, RemovesFirstPlaceholderWithTheByteBeforeIt) {
-    struct Case {
-        const char* name;
-        std::string command;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"quoted", "mail.exe \"%1\"", "mail.exe"},
-        {"bare", "mail.exe /m %1", "mail.exe /m"},
-        {"byte before is no blank", "mail.exe /mailurl:%1", "mail.exe /mailurl"},
-        {"quoted preferred over an earlier bare one", "m.exe %1 -x \"%1\"", "m.exe %1 -x"},
-        {"only the first quoted one", "m.exe \"%1\" \"%1\"", "m.exe \"%1\""},
-        {"only the first bare one", "m.exe %1 %1", "m.exe %1"},
-        {"placeholder in the middle", "\"C:\\Mail\\m.exe\" -c \"%1\" -q", "\"C:\\Mail\\m.exe\" -c -q"},
-        {"no placeholder", "mail.exe /compose", "mail.exe /compose"},
-        {"empty", "", ""},
-        {"quoted placeholder first", "\"%1\" -x", " -x"},
-        {"bare placeholder first", "%1 -x", " -x"},
-        {"placeholder alone", "%1", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(StripPlaceholder(c.command), c.expected);
-    }
+struct StripCase {
+    const char* name;
+    std::string command;
+    std::string expected;
+};
+
+class StripPlaceholderOf : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(StripPlaceholderOf, RemovesFirstPlaceholderWithTheByteBeforeIt) {
+    EXPECT_EQ(StripPlaceholder(GetParam().command), GetParam().expected);
 }
+
+const StripCase kStripCases[] = {
+    {"Quoted", "mail.exe \"%1\"", "mail.exe"},
+    {"Bare", "mail.exe /m %1", "mail.exe /m"},
+    {"ByteBeforeIsNoBlank", "mail.exe /mailurl:%1", "mail.exe /mailurl"},
+    {"QuotedPreferredOverAnEarlierBareOne", "m.exe %1 -x \"%1\"", "m.exe %1 -x"},
+    {"OnlyTheFirstQuotedOne", "m.exe \"%1\" \"%1\"", "m.exe \"%1\""},
+    {"OnlyTheFirstBareOne", "m.exe %1 %1", "m.exe %1"},
+    {"PlaceholderInTheMiddle", "\"C:\\Mail\\m.exe\" -c \"%1\" -q", "\"C:\\Mail\\m.exe\" -c -q"},
+    {"NoPlaceholder", "mail.exe /compose", "mail.exe /compose"},
+    {"Empty", "", ""},
+    {"QuotedPlaceholderFirst", "\"%1\" -x", " -x"},
+    {"BarePlaceholderFirst", "%1 -x", " -x"},
+    {"PlaceholderAlone", "%1", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, StripPlaceholderOf, ::testing::ValuesIn(kStripCases), test::CaseName());
 
 }  // namespace
 }  // namespace velkaro
