@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fake_link_platform.h"
+#include "tests/support/case_name.h"
 #include "ui/HTLabel.h"
 
 namespace {
@@ -55,35 +56,46 @@ TEST_F(AboutFormTest, CreatedHiddenWithItsCaption) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(AboutFormTest, ControlsAtTheirPlacesWithTheirFonts) {
-    struct Case {
-        QWidget* widget;
-        QPoint position;
-        QString family;
-        int pixels;
-        bool bold;
-        bool underline;
-    };
-    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
-    const QString mincho = QStringLiteral("ＭＳ Ｐ明朝");
-    const Case cases[] = {
-        {form.Label1, {56, 32}, mincho, 16, true, false},    {form.Label9, {136, 50}, mincho, 11, false, false},
-        {form.Label2, {120, 62}, mincho, 15, true, false},   {form.Label3, {96, 88}, gothic, 13, false, false},
-        {form.Label8, {112, 104}, gothic, 12, false, false}, {form.Label4, {40, 136}, gothic, 12, false, false},
-        {form.HTLabel1, {88, 133}, gothic, 15, false, true}, {form.Label5, {16, 152}, gothic, 12, false, false},
-        {form.HTLabel2, {88, 152}, gothic, 12, false, true}, {form.Label6, {88, 168}, gothic, 11, false, false},
-        {form.Label7, {72, 192}, gothic, 12, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.widget->objectName().toStdString());
-        EXPECT_EQ(c.widget->parentWidget(), form.GroupBox1);
-        EXPECT_EQ(c.widget->pos(), c.position);
-        EXPECT_EQ(c.widget->size(), c.widget->sizeHint()) << "sized to its caption";
-        EXPECT_EQ(c.widget->font().family(), c.family);
-        EXPECT_EQ(c.widget->font().pixelSize(), c.pixels);
-        EXPECT_EQ(c.widget->font().bold(), c.bold);
-        EXPECT_EQ(c.widget->font().underline(), c.underline);
-    }
+// A label of the group, found by its designed name.
+struct LabelCase {
+    const char* name;
+    QPoint position;
+    const char16_t* family;
+    int pixels;
+    bool bold;
+    bool underline;
+};
+
+class AboutFormLabel : public AboutFormTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(AboutFormLabel, AtItsPlaceWithItsFont) {
+    const LabelCase& c = GetParam();
+    const QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), form.GroupBox1);
+    EXPECT_EQ(widget->pos(), c.position);
+    EXPECT_EQ(widget->size(), widget->sizeHint()) << "sized to its caption";
+    EXPECT_EQ(widget->font().family(), QString::fromUtf16(c.family));
+    EXPECT_EQ(widget->font().pixelSize(), c.pixels);
+    EXPECT_EQ(widget->font().bold(), c.bold);
+    EXPECT_EQ(widget->font().underline(), c.underline);
+}
+
+constexpr const char16_t* kGothic = u"ＭＳ Ｐゴシック";
+constexpr const char16_t* kMincho = u"ＭＳ Ｐ明朝";
+
+const LabelCase kLabelCases[] = {
+    {"Label1", {56, 32}, kMincho, 16, true, false},    {"Label9", {136, 50}, kMincho, 11, false, false},
+    {"Label2", {120, 62}, kMincho, 15, true, false},   {"Label3", {96, 88}, kGothic, 13, false, false},
+    {"Label8", {112, 104}, kGothic, 12, false, false}, {"Label4", {40, 136}, kGothic, 12, false, false},
+    {"HTLabel1", {88, 133}, kGothic, 15, false, true}, {"Label5", {16, 152}, kGothic, 12, false, false},
+    {"HTLabel2", {88, 152}, kGothic, 12, false, true}, {"Label6", {88, 168}, kGothic, 11, false, false},
+    {"Label7", {72, 192}, kGothic, 12, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Group, AboutFormLabel, ::testing::ValuesIn(kLabelCases), velkaro::test::CaseName());
+
+TEST_F(AboutFormTest, GroupAndButtonAtTheirPlacesAndTheColouredLabels) {
     EXPECT_EQ(form.GroupBox1->geometry(), QRect(16, 8, 329, 225));
     EXPECT_TRUE(form.GroupBox1->title().isEmpty());
     EXPECT_EQ(form.BitBtn1->geometry(), QRect(136, 248, 75, 25));

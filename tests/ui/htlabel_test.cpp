@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fake_link_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -77,51 +78,63 @@ TEST_F(HTLabelTest, PointingHandAndNoHoverAtFirst) {
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes) {
-    struct Step {
-        const char* name;
-        bool enter;
-        QColor color;
-        bool underline;
-    };
-    struct Case {
-        const char* useHoverColor;
-        bool startUnderlined;
-        std::vector<Step> steps;
-    };
-    const Case cases[] = {
-        {"no", true, {{"away", false, kBlue, true}, {"under", true, kRed, true}, {"away again", false, kBlue, true}}},
-        {"no", false, {{"away underlines", false, kBlue, true}, {"under keeps it", true, kRed, true}}},
-        {"yes",
-         true,
-         {{"away is plain", false, kBlue, false}, {"under", true, kRed, true}, {"away", false, kBlue, false}}},
-        {"YES", false, {{"away", false, kBlue, true}, {"under", true, kRed, true}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("Use Anchor Hover Color: ") + c.useHoverColor);
-        platform.settings.UseAnchorHoverColor = c.useHoverColor;
-        QWidget host;
-        auto* label = new THTLabel(platform, &host);
-        QFont font = label->font();
-        font.setUnderline(c.startUnderlined);
-        label->setFont(font);
-        label->setText(QStringLiteral("http://www.example.com/"));
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        for (const auto& step : c.steps) {
-            SCOPED_TRACE(step.name);
-            if (step.enter)
-                Enter(label);
-            else if (label->Hover())
-                Leave(label);
-            else
-                label->repaint();
-            EXPECT_EQ(label->Hover(), step.enter);
-            EXPECT_EQ(TextColor(label), step.color);
-            EXPECT_EQ(label->font().underline(), step.underline);
-        }
+struct HoverStep {
+    const char* name;
+    bool enter;
+    QColor color;
+    bool underline;
+};
+
+struct HoverCase {
+    const char* name;
+    const char* useHoverColor;
+    bool startUnderlined;
+    std::vector<HoverStep> steps;
+};
+
+class HTLabelHover : public HTLabelTest, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(HTLabelHover, DrawsInTheLinkColoursAsThePointerComesAndGoes) {
+    const HoverCase& c = GetParam();
+    platform.settings.UseAnchorHoverColor = c.useHoverColor;
+    QWidget host;
+    auto* label = new THTLabel(platform, &host);
+    QFont font = label->font();
+    font.setUnderline(c.startUnderlined);
+    label->setFont(font);
+    label->setText(QStringLiteral("http://www.example.com/"));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // The steps follow one another on the same label.
+    for (const auto& step : c.steps) {
+        SCOPED_TRACE(step.name);
+        if (step.enter)
+            Enter(label);
+        else if (label->Hover())
+            Leave(label);
+        else
+            label->repaint();
+        EXPECT_EQ(label->Hover(), step.enter);
+        EXPECT_EQ(TextColor(label), step.color);
+        EXPECT_EQ(label->font().underline(), step.underline);
     }
 }
+
+const HoverCase kHoverCases[] = {
+    {"NoUnderlined",
+     "no",
+     true,
+     {{"away", false, kBlue, true}, {"under", true, kRed, true}, {"away again", false, kBlue, true}}},
+    {"NoPlain", "no", false, {{"away underlines", false, kBlue, true}, {"under keeps it", true, kRed, true}}},
+    {"YesUnderlined",
+     "yes",
+     true,
+     {{"away is plain", false, kBlue, false}, {"under", true, kRed, true}, {"away", false, kBlue, false}}},
+    {"CapitalYesPlain", "YES", false, {{"away", false, kBlue, true}, {"under", true, kRed, true}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(UseAnchorHoverColor, HTLabelHover, ::testing::ValuesIn(kHoverCases),
+                         velkaro::test::CaseName());
 
 TEST_F(HTLabelTest, MalformedColourTextGivesTheDefault) {
     platform.settings.AnchorColor = "blue";
@@ -191,34 +204,39 @@ TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel) {
     EXPECT_TRUE(first->font().underline()) << "the first label draws with the newer settings";
 }
 
-TEST_F(HTLabelTest, LeftClickRoutesTheCaption) {
-    struct Case {
-        QString caption;
-        Lines web;
-        Lines mail;
-    };
-    const Case cases[] = {
-        {QStringLiteral("http://www.example.com/velkaro/"), {"http://www.example.com/velkaro/"}, {}},
-        {QStringLiteral("HTTPS://www.example.com/"), {"HTTPS://www.example.com/"}, {}},
-        {QStringLiteral("velkaro@example.com"), {}, {"velkaro@example.com"}},
-        // The address reaches the platform in code page 932.
-        {QStringLiteral("ヴェルカロ@example.com"), {}, {"\x83\x94\x83\x46\x83\x8b\x83\x4a\x83\x8d@example.com"}},
-    };
+struct ClickCase {
+    const char* name;
+    QString caption;
+    Lines web;
+    Lines mail;
+};
+
+class HTLabelClick : public HTLabelTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(HTLabelClick, LeftClickRoutesTheCaption) {
+    const ClickCase& c = GetParam();
     Show();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption.toStdString());
-        platform.web.clear();
-        platform.mail.clear();
-        auto* label = MakeLabel(c.caption);
-        label->show();
-        QSignalSpy clicked(label, &THTLabel::clicked);
-        QTest::mouseClick(label, Qt::LeftButton);
-        EXPECT_EQ(clicked.count(), 1);
-        EXPECT_EQ(platform.web, c.web);
-        EXPECT_EQ(platform.mail, c.mail);
-        delete label;
-    }
+    auto* label = MakeLabel(c.caption);
+    label->show();
+    QSignalSpy clicked(label, &THTLabel::clicked);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(platform.web, c.web);
+    EXPECT_EQ(platform.mail, c.mail);
 }
+
+const ClickCase kClickCases[] = {
+    {"WebAddress", QStringLiteral("http://www.example.com/velkaro/"), {"http://www.example.com/velkaro/"}, {}},
+    {"CapitalScheme", QStringLiteral("HTTPS://www.example.com/"), {"HTTPS://www.example.com/"}, {}},
+    {"MailAddress", QStringLiteral("velkaro@example.com"), {}, {"velkaro@example.com"}},
+    // The address reaches the platform in code page 932.
+    {"JapaneseMailAddress",
+     QStringLiteral("ヴェルカロ@example.com"),
+     {},
+     {"\x83\x94\x83\x46\x83\x8b\x83\x4a\x83\x8d@example.com"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Captions, HTLabelClick, ::testing::ValuesIn(kClickCases), velkaro::test::CaseName());
 
 TEST_F(HTLabelTest, ReleaseOutsideTheLabelIsNoClick) {
     auto* label = MakeLabel(QStringLiteral("velkaro@example.com"));

@@ -64,16 +64,29 @@ TEST_F(KeyboardTest, F10OpensTheFileMenuAndEscLeavesTheKeyboardInTheMenuBar) {
     EXPECT_EQ(form->MainMenu1->activeAction(), form->mHelp->menuAction());
 }
 
-TEST_F(KeyboardTest, AltWithALetterNoMenuTakesTypesNothing) {
-    for (QWidget* box : std::initializer_list<QWidget*>{form->BeforeMemo, form->TitleEdit}) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
-        QTest::keyClick(box, Qt::Key_G);
-    }
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("g"));
-    EXPECT_EQ(form->TitleEdit->text(), QStringLiteral("g"));
-    // The Help menu's mnemonic still opens it.
+// A text box, found by its designed name.
+struct TextBoxCase {
+    const char* name;
+};
+
+class AltLetterTest : public KeyboardTest, public ::testing::WithParamInterface<TextBoxCase> {};
+
+TEST_P(AltLetterTest, AltWithALetterNoMenuTakesTypesNothing) {
+    auto* box = form->findChild<QWidget*>(QString::fromLatin1(GetParam().name));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(box, Qt::Key_G);
+    const QString typed = QStringLiteral("g");
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), box == form->BeforeMemo ? typed : QString());
+    EXPECT_EQ(form->TitleEdit->text(), box == form->TitleEdit ? typed : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(TextBoxes, AltLetterTest,
+                         ::testing::Values(TextBoxCase{"BeforeMemo"}, TextBoxCase{"TitleEdit"}),
+                         velkaro::test::CaseName());
+
+TEST_F(KeyboardTest, AltWithTheHelpMnemonicOpensTheHelpMenu) {
     QTest::keyClick(form->TitleEdit, Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(form->mHelp->isVisible());
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "main_window_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -53,19 +54,20 @@ QString TextOf(QWidget* widget) {
 
 }  // namespace
 
-TEST_F(MainWindowTest, EveryControlStandsWhereDesignedWithItsTextAndFont) {
-    QWidget* client = form->centralWidget();
-    for (const Placement& placement : kPlacements) {
-        SCOPED_TRACE(placement.name);
-        auto* widget = client->findChild<QWidget*>(QString::fromLatin1(placement.name));
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), placement.geometry);
-        EXPECT_EQ(TextOf(widget), QString::fromUtf16(placement.text));
-        EXPECT_EQ(widget->font().bold(), placement.bold);
-        EXPECT_EQ(widget->font().pixelSize(), 12);
-        EXPECT_EQ(widget->font().family(), QStringLiteral(u"ＭＳ Ｐゴシック"));
-    }
+class ControlPlacement : public MainWindowTest, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(ControlPlacement, StandsWhereDesignedWithItsTextAndFont) {
+    const Placement& placement = GetParam();
+    auto* widget = form->centralWidget()->findChild<QWidget*>(QString::fromLatin1(placement.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), placement.geometry);
+    EXPECT_EQ(TextOf(widget), QString::fromUtf16(placement.text));
+    EXPECT_EQ(widget->font().bold(), placement.bold);
+    EXPECT_EQ(widget->font().pixelSize(), 12);
+    EXPECT_EQ(widget->font().family(), QStringLiteral(u"ＭＳ Ｐゴシック"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryControl, ControlPlacement, ::testing::ValuesIn(kPlacements), velkaro::test::CaseName());
 
 TEST_F(MainWindowTest, ClientAreaIsFixedUnderTheMenuBarWithoutMaximise) {
     form->show();
