@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 
 namespace velkaro::cli {
 namespace {
 using namespace std::string_literals;
+using test::Utf8;
 
 // The plain byte-by-byte rule, to hold the fast check against.
 std::string NormalizedByteByByte(const std::string& bytes) {
@@ -88,22 +90,19 @@ TEST_P(EncodesOptionText, OrSaysWhatIsWrongWithIt) {
 const OptionCase kOptionCases[] = {
     {"Ascii", "Best of", 256, "Best of", std::nullopt},
     {"Empty", "", 2, "", std::nullopt},
-    {"Kanji", "\xE6\x9B\xB2\xE5\x90\x8D", 256, "\x8B\xC8\x96\xBC", std::nullopt},
-    {"ExactlyTheLimit", "\xEF\xBC\x8E", 2, "\x81\x44", std::nullopt},
+    {"Kanji", Utf8(u8"曲名"), 256, "\x8B\xC8\x96\xBC", std::nullopt},
+    {"ExactlyTheLimit", Utf8(u8"．"), 2, "\x81\x44", std::nullopt},
     {"OneByteOverTheLimit", "abc", 2, "", "--title is 3 bytes long in code page 932; at most 2 are allowed", true},
     {"OneByteLong", "x", 0, "", "--title is 1 byte long in code page 932; at most 0 are allowed", true},
     // The limit holds for the text as written: sharp s becomes two letters.
-    {"ApproximationCountsAsWritten", "\xC3\x9F", 1, "",
+    {"ApproximationCountsAsWritten", Utf8(u8"ß"), 1, "",
      "--title is 2 bytes long in code page 932; at most 1 are allowed", true},
     {"LineFeed", "Best\nOf", 256, "", "--title holds a line break", true},
     {"CarriageReturn", "Best\rOf", 256, "", "--title holds a line break", true},
     {"InvalidUtf8", "ab\xFF", 256, "", "--title is not valid UTF-8 at byte offset 2", true},
-    {"Approximated",
-     "Stra\xC3\x9F"
-     "e",
-     256, "Strasse",
+    {"Approximated", Utf8(u8"Straße"), 256, "Strasse",
      "1 character of --title not in code page 932 approximated (e for e-acute, ss for sharp s), the first at column 5"},
-    {"Replaced", "a\xF0\x9F\x98\x80", 256, "a?",
+    {"Replaced", Utf8(u8"a\U0001F600"), 256, "a?",
      "1 character of --title not in code page 932 written as '?', the first at column 2"},
 };
 
@@ -137,15 +136,7 @@ TEST_P(DecodesInput, AsCodePage932WithItsPlaceInTheMessages) {
 
 const DecodeCase kDecodeCases[] = {
     {"Utf8", InputEncoding::Utf8, "1. a / b\n", 0, 0, "1. a / b\r\n", "", {}},
-    {"ByteOrderMarkSkippedAtTheStart",
-     InputEncoding::Utf8,
-     "\xEF\xBB\xBF"
-     "a\n",
-     0,
-     0,
-     "a\r\n",
-     "",
-     {}},
+    {"ByteOrderMarkSkippedAtTheStart", InputEncoding::Utf8, Utf8(u8"\uFEFFa\n"), 0, 0, "a\r\n", "", {}},
     {"InvalidByteNamedByItsPlaceInTheWholeInput",
      InputEncoding::Utf8,
      "ok\n\xFF\n",
@@ -157,8 +148,7 @@ const DecodeCase kDecodeCases[] = {
      {}},
     {"InvalidAfterAByteOrderMark",
      InputEncoding::Utf8,
-     "\xEF\xBB\xBF"
-     "a\xFF",
+     Utf8(u8"\uFEFFa") + "\xFF",
      0,
      0,
      "",
@@ -167,8 +157,7 @@ const DecodeCase kDecodeCases[] = {
      {}},
     {"ApproximatedOnALaterLine",
      InputEncoding::Utf8,
-     "a\nStra\xC3\x9F"
-     "e\n",
+     Utf8(u8"a\nStraße\n"),
      0,
      2,
      "a\r\nStrasse\r\n",
