@@ -15,6 +15,7 @@
 namespace velkaro {
 namespace {
 
+using test::PathText;
 using test::ProgramRun;
 using test::RunSettings;
 using test::Utf8;
@@ -23,8 +24,7 @@ const std::filesystem::path kProgram = VELKARO_CONVERT_PATH;
 const std::filesystem::path kFixtures = VELKARO_CLI_FIXTURES;
 
 std::string Fixture(const char* name) {
-    const std::u8string text = (kFixtures / name).u8string();
-    return {text.begin(), text.end()};
+    return PathText(kFixtures / name);
 }
 
 class ConvertProgram : public ::testing::Test {
@@ -33,10 +33,6 @@ protected:
         return test::RunProgram(kProgram, arguments, scratch_.Path(), settings);
     }
     std::filesystem::path Scratch(const char* name) const { return scratch_.Path() / name; }
-    static std::string PathText(const std::filesystem::path& path) {
-        const std::u8string text = path.u8string();
-        return {text.begin(), text.end()};
-    }
 
     test::TempDir scratch_;
 };

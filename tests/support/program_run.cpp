@@ -9,6 +9,7 @@
 #endif
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf8.h"
 
 namespace velkaro::test {
 namespace {
@@ -45,11 +46,6 @@ std::string Quote(const std::string& argument) {
 }
 const char* const kNullDevice = "/dev/null";
 #endif
-
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
 
 int RunShell(const std::string& command) {
 #ifdef _WIN32

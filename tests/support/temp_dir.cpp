@@ -7,15 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/utf8.h"
+
 namespace velkaro::test {
-namespace {
-
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-}  // namespace
 
 TempDir::TempDir() {
     // Random as well as counted: several test binaries run at once and each

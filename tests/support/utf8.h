@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,12 @@ inline std::string Utf8(std::u16string_view text) {
         }
     }
     return out;
+}
+
+// A path as UTF-8 bytes, for messages and command lines.
+inline std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
 }
 
 }  // namespace velkaro::test
