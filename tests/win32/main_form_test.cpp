@@ -220,7 +220,7 @@ TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
 
 TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
     const auto path = dir_ / L"list.txt";
-    std::ofstream(path, std::ios::binary) << "\x83\x5C\x95\x5C\r\n";
+    WriteFileBytes(path, "\x83\x5C\x95\x5C\r\n");
     const std::wstring file = path.wstring();
     // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
     const std::size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
