@@ -15,12 +15,12 @@ namespace velkaro {
 // limit is kept here instead: every change the edit reports (EN_CHANGE,
 // passed on by the parent through TextChanged) is fitted through the
 // shared FitEdit. Text that code page 932 lacks is mapped as it enters.
-class TLimitedEdit {
+class LimitedEdit {
 public:
-    TLimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine);
-    ~TLimitedEdit();
-    TLimitedEdit(const TLimitedEdit&) = delete;
-    TLimitedEdit& operator=(const TLimitedEdit&) = delete;
+    LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine);
+    ~LimitedEdit();
+    LimitedEdit(const LimitedEdit&) = delete;
+    LimitedEdit& operator=(const LimitedEdit&) = delete;
 
     HWND Handle() const { return edit_; }
     std::size_t ByteLimit() const { return byteLimit_; }

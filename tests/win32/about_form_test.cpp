@@ -15,7 +15,7 @@ class AboutFormTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        about_ = std::make_unique<TAboutForm>(GetModuleHandleW(nullptr), Form().Handle(), links_, TScaler(12, 12));
+        about_ = std::make_unique<TAboutForm>(GetModuleHandleW(nullptr), Form().Handle(), links_, Scaler(12, 12));
         Form().SetAboutForm(about_.get());
         ShowWindow(Form().Handle(), SW_SHOW);
         ProcessMessages();
@@ -188,7 +188,7 @@ TEST_F(AboutFormTest, ColoursComeFromTheRegistry) {
     set("Anchor Color Hover", "40,50,60");
     set("Use Anchor Hover Color", "yes");
     const std::unique_ptr<LinkPlatform> system = MakeSystemLinkPlatform();
-    TAboutForm about(GetModuleHandleW(nullptr), Form().Handle(), *system, TScaler(12, 12));
+    TAboutForm about(GetModuleHandleW(nullptr), Form().Handle(), *system, Scaler(12, 12));
     RegCloseKey(key);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Internet Explorer\\Settings");
 
