@@ -12,23 +12,25 @@
 #include "link/open_link.h"
 #include "text/codec.h"
 
+namespace velkaro {
+
 namespace {
 
 const QString kOpenText = QStringLiteral("開く(&O)");
 const QString kCopyText = QStringLiteral("コピー(&C)");
 
-velkaro::TSettings& SharedSettings() {
-    static velkaro::TSettings settings = velkaro::DefaultSettings();
+TSettings& SharedSettings() {
+    static TSettings settings = DefaultSettings();
     return settings;
 }
 
-QColor ToQColor(const velkaro::RgbColor& color) {
+QColor ToQColor(const RgbColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
 }
 
 }  // namespace
 
-THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
+THTLabel::THTLabel(LinkPlatform& platform, QWidget* parent)
     : QLabel(parent), platform_(platform), menu_(new QMenu(this)) {
     SharedSettings() = platform_.ReadSettings();
     setCursor(Qt::PointingHandCursor);
@@ -45,14 +47,14 @@ THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
     openItem_->setFont(bold);
 }
 
-const velkaro::TSettings& THTLabel::Settings() {
+const TSettings& THTLabel::Settings() {
     return SharedSettings();
 }
 
 void THTLabel::Click() {
     emit clicked();
-    const auto caption = velkaro::EncodeUtf16(text().toStdU16String()).Text;
-    velkaro::OpenLink(platform_, caption);
+    const auto caption = EncodeUtf16(text().toStdU16String()).Text;
+    OpenLink(platform_, caption);
 }
 
 void THTLabel::CopyCaption() {
@@ -62,7 +64,7 @@ void THTLabel::CopyCaption() {
 void THTLabel::paintEvent(QPaintEvent* event) {
     // Only a real change is applied: each one asks for one more paint, which
     // then finds nothing left to change.
-    const auto look = velkaro::AppearanceFor(SharedSettings(), hover_, font().underline());
+    const auto look = AppearanceFor(SharedSettings(), hover_, font().underline());
     const QColor color = ToQColor(look.Color);
     QPalette colors = palette();
     bool recolor = false;
@@ -109,3 +111,5 @@ void THTLabel::mouseReleaseEvent(QMouseEvent* event) {
     leftPressed_ = false;
     if (wasPressed && rect().contains(event->position().toPoint())) Click();
 }
+
+}  // namespace velkaro

@@ -23,6 +23,8 @@ namespace {
 using velkaro::testing::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
 
+using velkaro::TAboutForm;
+
 class AboutFormTest : public ::testing::Test {
 protected:
     FakeLinkPlatform platform;

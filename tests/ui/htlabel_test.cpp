@@ -23,6 +23,8 @@ namespace {
 using velkaro::testing::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
 
+using velkaro::THTLabel;
+
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
