@@ -108,10 +108,10 @@ TAboutForm::TAboutForm(LinkPlatform& platform, QWidget* parent) : QDialog(parent
     SetTextColor(Label2, DesignedColor("Label2"));
     Label3 = new QLabel(GroupBox1);
     Label3->setFont(DesignedFont("Label3"));
-    HTLabel1 = new THTLabel(platform, GroupBox1);
+    HTLabel1 = new THTLabel(platform, linkSettings_, GroupBox1);
     HTLabel1->setFont(DesignedFont("HTLabel1"));
     SetTextColor(HTLabel1, DesignedColor("HTLabel1"));
-    HTLabel2 = new THTLabel(platform, GroupBox1);
+    HTLabel2 = new THTLabel(platform, linkSettings_, GroupBox1);
     HTLabel2->setFont(DesignedFont("HTLabel2"));
     SetTextColor(HTLabel2, DesignedColor("HTLabel2"));
     Label6 = new QLabel(GroupBox1);

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "link/link_platform.h"
+#include "link/link_settings.h"
 
 class QGroupBox;
 class QLabel;
@@ -43,6 +44,8 @@ private:
     // Makes the outer size the designed one once the frame is known.
     void FitOuterSize();
 
+    // The link colours of both links, read by each as it is made.
+    TSettings linkSettings_ = DefaultSettings();
     bool frameAsked_ = false;
     bool frameFitted_ = false;
 };

@@ -19,20 +19,15 @@ namespace {
 const QString kOpenText = QStringLiteral("開く(&O)");
 const QString kCopyText = QStringLiteral("コピー(&C)");
 
-TSettings& SharedSettings() {
-    static TSettings settings = DefaultSettings();
-    return settings;
-}
-
 QColor ToQColor(const RgbColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
 }
 
 }  // namespace
 
-THTLabel::THTLabel(LinkPlatform& platform, QWidget* parent)
-    : QLabel(parent), platform_(platform), menu_(new QMenu(this)) {
-    SharedSettings() = platform_.ReadSettings();
+THTLabel::THTLabel(LinkPlatform& platform, TSettings& settings, QWidget* parent)
+    : QLabel(parent), platform_(platform), settings_(settings), menu_(new QMenu(this)) {
+    settings_ = platform_.ReadSettings();
     setCursor(Qt::PointingHandCursor);
     // The menu comes up on the right button's press, from mousePressEvent,
     // and the parent must not show one of its own on the release.
@@ -45,10 +40,6 @@ THTLabel::THTLabel(LinkPlatform& platform, QWidget* parent)
     QFont bold = openItem_->font();
     bold.setBold(true);
     openItem_->setFont(bold);
-}
-
-const TSettings& THTLabel::Settings() {
-    return SharedSettings();
 }
 
 void THTLabel::Click() {
@@ -64,7 +55,7 @@ void THTLabel::CopyCaption() {
 void THTLabel::paintEvent(QPaintEvent* event) {
     // Only a real change is applied: each one asks for one more paint, which
     // then finds nothing left to change.
-    const auto look = AppearanceFor(SharedSettings(), hover_, font().underline());
+    const auto look = AppearanceFor(settings_, hover_, font().underline());
     const QColor color = ToQColor(look.Color);
     QPalette colors = palette();
     bool recolor = false;

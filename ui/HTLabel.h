@@ -17,16 +17,16 @@ class THTLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit THTLabel(LinkPlatform& platform, QWidget* parent = nullptr);
+    // `settings` are the link colours shared by the labels of one window:
+    // each label made reads them again from `platform` for all of them.
+    THTLabel(LinkPlatform& platform, TSettings& settings, QWidget* parent = nullptr);
 
     bool Hover() const { return hover_; }
     QMenu* ContextMenu() const { return menu_; }
     QAction* OpenItem() const { return openItem_; }
     QAction* CopyItem() const { return copyItem_; }
 
-    // The link colours every label draws with, read again whenever a label
-    // is created.
-    static const TSettings& Settings();
+    const TSettings& Settings() const { return settings_; }
 
     void Click();
     void CopyCaption();
@@ -43,6 +43,7 @@ protected:
 
 private:
     LinkPlatform& platform_;
+    TSettings& settings_;
     bool hover_ = false;
     bool leftPressed_ = false;
     QMenu* menu_;

@@ -77,8 +77,8 @@ void TAboutForm::CreateControls(LinkPlatform& platform) {
             plain.Underline = false;
             FontDesign underlined = design.Font;
             underlined.Underline = true;
-            links_.push_back(
-                std::make_unique<THTLabel>(control.Handle, fonts_.Get(plain), fonts_.Get(underlined), platform));
+            links_.push_back(std::make_unique<THTLabel>(control.Handle, fonts_.Get(plain), fonts_.Get(underlined),
+                                                        platform, linkSettings_));
         }
     }
 }

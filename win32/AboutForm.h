@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/link_platform.h"
+#include "link/link_settings.h"
 #include "win32/Controls.h"
 #include "win32/HTLabel.h"
 
@@ -43,6 +44,8 @@ private:
     Scaler scaler_;
     Fonts fonts_;
     std::vector<MadeControl> controls_;
+    // The link colours of both links, read by each as it is made.
+    TSettings linkSettings_ = DefaultSettings();
     std::vector<std::unique_ptr<THTLabel>> links_;
     bool showing_ = false;
 };

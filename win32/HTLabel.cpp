@@ -15,16 +15,11 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
 
-TSettings& SharedSettings() {
-    static TSettings settings = DefaultSettings();
-    return settings;
-}
-
 }  // namespace
 
-THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform)
-    : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform) {
-    SharedSettings() = platform_.ReadSettings();
+THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform, TSettings& settings)
+    : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform), settings_(settings) {
+    settings_ = platform_.ReadSettings();
     menu_ = CreatePopupMenu();
     AppendMenuW(menu_, MF_STRING, kOpenId, L"開く(&O)");
     AppendMenuW(menu_, MF_STRING, kCopyId, L"コピー(&C)");
@@ -38,10 +33,6 @@ THTLabel::~THTLabel() {
         RemoveWindowSubclass(label_, &THTLabel::SubclassProc, kSubclassId);
     }
     DestroyMenu(menu_);
-}
-
-const TSettings& THTLabel::Settings() {
-    return SharedSettings();
 }
 
 void THTLabel::Click() {
@@ -146,7 +137,7 @@ void THTLabel::SetHover(bool hover) {
 }
 
 void THTLabel::Paint() {
-    const LinkAppearance look = AppearanceFor(SharedSettings(), hover_, underline_);
+    const LinkAppearance look = AppearanceFor(settings_, hover_, underline_);
     underline_ = look.Underline;
     drawnColor_ = RGB(look.Color.Red, look.Color.Green, look.Color.Blue);
 

@@ -17,8 +17,9 @@ class THTLabel {
 public:
     // Subclasses `label`, a static control with SS_NOTIFY; its font is the
     // designed one and `underlinedFont` its underlined twin (both owned by
-    // the form).
-    THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform);
+    // the form). `settings` are the link colours shared by the labels of one
+    // form: each label made reads them again from `platform` for all of them.
+    THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform, TSettings& settings);
     ~THTLabel();
     THTLabel(const THTLabel&) = delete;
     THTLabel& operator=(const THTLabel&) = delete;
@@ -32,9 +33,7 @@ public:
     COLORREF DrawnColor() const { return drawnColor_; }
     HMENU ContextMenu() const { return menu_; }
 
-    // The link colours every label draws with, read again whenever a label
-    // is created.
-    static const TSettings& Settings();
+    const TSettings& Settings() const { return settings_; }
 
     void Click();
     void CopyCaption();
@@ -52,6 +51,7 @@ private:
     HFONT plainFont_;
     HFONT underlinedFont_;
     LinkPlatform& platform_;
+    TSettings& settings_;
     bool hover_ = false;
     bool leftPressed_ = false;
     bool underline_ = true;

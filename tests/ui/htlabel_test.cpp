@@ -43,13 +43,15 @@ class HTLabelTest : public ::testing::Test {
 protected:
     FakeLinkPlatform platform;
     QWidget form;
+    // Held by the window, as the About box holds its labels' colours.
+    velkaro::TSettings linkSettings = velkaro::DefaultSettings();
 
     // A window that appears under the pointer gets an enter event; keep the
     // pointer away so that hover only changes when a test says so.
     void SetUp() override { QCursor::setPos(790, 590); }
 
     THTLabel* MakeLabel(const QString& caption) {
-        auto* label = new THTLabel(platform, &form);
+        auto* label = new THTLabel(platform, linkSettings, &form);
         label->setText(caption);
         label->adjustSize();
         return label;
@@ -103,7 +105,7 @@ TEST_F(HTLabelTest, DrawsInTheLinkColoursAsThePointerComesAndGoes) {
         SCOPED_TRACE(std::string("Use Anchor Hover Color: ") + c.useHoverColor);
         platform.settings.UseAnchorHoverColor = c.useHoverColor;
         QWidget host;
-        auto* label = new THTLabel(platform, &host);
+        auto* label = new THTLabel(platform, linkSettings, &host);
         QFont font = label->font();
         font.setUnderline(c.startUnderlined);
         label->setFont(font);
@@ -184,7 +186,7 @@ TEST_F(HTLabelTest, PaintingSettlesAfterOneMorePaint) {
 TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel) {
     platform.settings.UseAnchorHoverColor = "yes";
     auto* first = MakeLabel(QStringLiteral("velkaro@example.com"));
-    EXPECT_EQ(THTLabel::Settings().UseAnchorHoverColor, "yes");
+    EXPECT_EQ(first->Settings().UseAnchorHoverColor, "yes");
     platform.settings.UseAnchorHoverColor = "no";
     MakeLabel(QStringLiteral("http://www.example.com/"));
     EXPECT_EQ(platform.settingsReads, 2);

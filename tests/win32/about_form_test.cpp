@@ -192,6 +192,17 @@ TEST_F(AboutFormTest, ColoursComeFromTheRegistry) {
     RegCloseKey(key);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Internet Explorer\\Settings");
 
+    // The colours belong to each box: the one made before, from the fake's
+    // defaults, keeps its own.
+    THTLabel* earlier = about_->HTLabel1();
+    ShowWindow(about_->Handle(), SW_SHOWNOACTIVATE);
+    RedrawWindow(earlier->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(earlier->DrawnColor(), RGB(0, 0, 255));
+    EXPECT_TRUE(earlier->Underlined());
+    SendMessageW(earlier->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(earlier->DrawnColor(), RGB(255, 0, 0));
+    SendMessageW(earlier->Handle(), WM_MOUSELEAVE, 0, 0);
+
     THTLabel* mail = about.HTLabel1();
     ShowWindow(about.Handle(), SW_SHOWNOACTIVATE);
     RedrawWindow(mail->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
