@@ -58,7 +58,7 @@ public:
     LimitedEdit* TitleEdit;  // the disc's title
     LimitedEdit* ArtistEdit;  // the disc's artist
     QPushButton* BitBtn1;  // saves
-    QGroupBox* LanguageRadioGroup;  // English or Japanese block
+    QGroupBox* LanguageRadioGroup;  // which block: English or Japanese
     QRadioButton* LanguageEnglishRadio;
     QRadioButton* LanguageJapaneseRadio;
     QCheckBox* AllSetCheckBox;  // gives every track the disc's artist

@@ -54,7 +54,7 @@ public:
     HWND TitleEdit = nullptr;  // the disc's title
     HWND ArtistEdit = nullptr;  // the disc's artist
     HWND BitBtn1 = nullptr;  // saves
-    HWND LanguageRadioGroup = nullptr;  // English or Japanese block
+    HWND LanguageRadioGroup = nullptr;  // which block: English or Japanese
     HWND LanguageEnglishRadio = nullptr;
     HWND LanguageJapaneseRadio = nullptr;
     HWND AllSetCheckBox = nullptr;  // gives every track the disc's artist
