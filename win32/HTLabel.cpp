@@ -11,12 +11,6 @@
 
 namespace velkaro {
 
-namespace {
-
-constexpr UINT_PTR kSubclassId = 2;
-
-}  // namespace
-
 THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform, TSettings& settings)
     : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform), settings_(settings) {
     settings_ = platform_.ReadSettings();
@@ -25,13 +19,9 @@ THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatfo
     AppendMenuW(menu_, MF_STRING, kCopyId, L"コピー(&C)");
     // The default item is drawn in bold.
     SetMenuDefaultItem(menu_, kOpenId, FALSE);
-    SetWindowSubclass(label_, &THTLabel::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 THTLabel::~THTLabel() {
-    if (label_ != nullptr && IsWindow(label_)) {
-        RemoveWindowSubclass(label_, &THTLabel::SubclassProc, kSubclassId);
-    }
     DestroyMenu(menu_);
 }
 
@@ -66,17 +56,6 @@ void THTLabel::MenuCommand(UINT id) {
     } else if (id == kCopyId) {
         CopyCaption();
     }
-}
-
-LRESULT CALLBACK THTLabel::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR self) {
-    auto* label = reinterpret_cast<THTLabel*>(self);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &THTLabel::SubclassProc, kSubclassId);
-        label->label_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return label->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT THTLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,7 @@
 
 #include "link/link_platform.h"
 #include "link/link_settings.h"
+#include "win32/ControlSubclass.h"
 
 namespace velkaro {
 
@@ -41,8 +42,7 @@ public:
     void MenuCommand(UINT id);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    friend class ControlSubclass<THTLabel>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void SetHover(bool hover);
@@ -57,6 +57,8 @@ private:
     bool underline_ = true;
     COLORREF drawnColor_ = RGB(0, 0, 255);
     HMENU menu_ = nullptr;
+    // Last, so that it goes first.
+    ControlSubclass<THTLabel> subclass_{label_, *this};
 };
 
 }  // namespace velkaro

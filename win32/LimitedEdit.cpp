@@ -17,8 +17,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
-
 // Sets a flag for as long as it lives.
 class FlagGuard {
 public:
@@ -55,29 +53,11 @@ LimitedEdit::LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
     // Units are no measure of bytes; the edit must only never stop a text
     // shown whole beyond the byte limit.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    SetWindowSubclass(edit_, &LimitedEdit::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-}
-
-LimitedEdit::~LimitedEdit() {
-    if (IsWindow(edit_)) {
-        RemoveWindowSubclass(edit_, &LimitedEdit::SubclassProc, kSubclassId);
-    }
 }
 
 void LimitedEdit::SetAcceptsFiles(bool accepts) {
     acceptsFiles_ = accepts;
     DragAcceptFiles(edit_, accepts ? TRUE : FALSE);
-}
-
-LRESULT CALLBACK LimitedEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR self) {
-    auto* edit = reinterpret_cast<LimitedEdit*>(self);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &LimitedEdit::SubclassProc, kSubclassId);
-        edit->edit_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return edit->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -177,7 +157,7 @@ void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view te
 }
 
 void LimitedEdit::TextChanged() {
-    if (fixing_ || edit_ == nullptr) {
+    if (fixing_ || subclass_.Control() == nullptr) {
         return;
     }
     const std::u16string now = WindowText(edit_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "win32/ControlSubclass.h"
+
 namespace velkaro {
 
 // An edit control whose text the user can make at most `byteLimit` bytes
@@ -18,9 +20,6 @@ namespace velkaro {
 class LimitedEdit {
 public:
     LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine);
-    ~LimitedEdit();
-    LimitedEdit(const LimitedEdit&) = delete;
-    LimitedEdit& operator=(const LimitedEdit&) = delete;
 
     HWND Handle() const { return edit_; }
     std::size_t ByteLimit() const { return byteLimit_; }
@@ -40,8 +39,7 @@ public:
     void ReplaceTextAsUser(std::u16string_view text);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    friend class ControlSubclass<LimitedEdit>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paste();
     void DropFile(HDROP drop);
@@ -57,6 +55,8 @@ private:
     // The text as last accepted; an edit is what differs from it.
     std::u16string accepted_;
     bool fixing_ = false;
+    // Last, so that it goes first.
+    ControlSubclass<LimitedEdit> subclass_{edit_, *this};
 };
 
 }  // namespace velkaro
