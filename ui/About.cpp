@@ -13,20 +13,22 @@
 #include "ui/FrameExtents.h"
 #include "ui/HTLabel.h"
 
+namespace velkaro {
+
 namespace {
 
 const QString kOkPicture = QStringLiteral(":/about/ok.png");
 
 // Outer size and first position of the window, frame included.
-constexpr QPoint kFirstPosition(velkaro::kAboutFormFirstPlace.Left, velkaro::kAboutFormFirstPlace.Top);
-constexpr QSize kOuterSize(velkaro::kAboutFormFirstPlace.Width, velkaro::kAboutFormFirstPlace.Height);
+constexpr QPoint kFirstPosition(kAboutFormFirstPlace.Left, kAboutFormFirstPlace.Top);
+constexpr QSize kOuterSize(kAboutFormFirstPlace.Width, kAboutFormFirstPlace.Height);
 
 QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const velkaro::ControlDesign& Design(const char* name) {
-    return velkaro::FindControl(velkaro::AboutFormControls(), name);
+const ControlDesign& Design(const char* name) {
+    return FindControl(AboutFormControls(), name);
 }
 
 QString DesignedText(const char* name) {
@@ -38,11 +40,11 @@ QPoint Position(const char* name) {
 }
 
 QRect Geometry(const char* name) {
-    const velkaro::Bounds place = Design(name).Place;
+    const Bounds place = Design(name).Place;
     return QRect(place.Left, place.Top, place.Width, place.Height);
 }
 
-QFont FontOf(const velkaro::FontDesign& font) {
+QFont FontOf(const FontDesign& font) {
     QFont designed(ToQString(font.Family));
     designed.setPixelSize(font.Pixels);
     designed.setBold(font.Bold);
@@ -55,7 +57,7 @@ QFont DesignedFont(const char* name) {
 }
 
 QColor DesignedColor(const char* name) {
-    const velkaro::FontColor& color = Design(name).Font.Color;
+    const FontColor& color = Design(name).Font.Color;
     return QColor(color.Red, color.Green, color.Blue);
 }
 
@@ -81,14 +83,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDialog(parent) {
+TAboutForm::TAboutForm(LinkPlatform& platform, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     // A plain window's border, which window managers give minimise and
     // maximise buttons; dialog windows often lose them.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(ToQString(velkaro::kAboutFormCaption));
-    setFont(FontOf(velkaro::kWindowFont));
+    setWindowTitle(ToQString(kAboutFormCaption));
+    setFont(FontOf(kWindowFont));
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -106,10 +108,10 @@ TAboutForm::TAboutForm(velkaro::LinkPlatform& platform, QWidget* parent) : QDial
     SetTextColor(Label2, DesignedColor("Label2"));
     Label3 = new QLabel(GroupBox1);
     Label3->setFont(DesignedFont("Label3"));
-    HTLabel1 = new THTLabel(platform, GroupBox1);
+    HTLabel1 = new THTLabel(platform, linkSettings_, GroupBox1);
     HTLabel1->setFont(DesignedFont("HTLabel1"));
     SetTextColor(HTLabel1, DesignedColor("HTLabel1"));
-    HTLabel2 = new THTLabel(platform, GroupBox1);
+    HTLabel2 = new THTLabel(platform, linkSettings_, GroupBox1);
     HTLabel2->setFont(DesignedFont("HTLabel2"));
     SetTextColor(HTLabel2, DesignedColor("HTLabel2"));
     Label6 = new QLabel(GroupBox1);
@@ -162,7 +164,7 @@ void TAboutForm::showEvent(QShowEvent* event) {
     // size at once, without a visible correction once it is framed.
     if (!frameAsked_) {
         frameAsked_ = true;
-        if (const auto frame = velkaro::AskFrameExtents(*this))
+        if (const auto frame = AskFrameExtents(*this))
             setGeometry(QRect(pos() + QPoint(frame->left(), frame->top()), kOuterSize.shrunkBy(*frame)));
     }
     FitOuterSize();
@@ -184,3 +186,5 @@ void TAboutForm::FitOuterSize() {
     frameFitted_ = true;
     resize(kOuterSize - frame);
 }
+
+}  // namespace velkaro

@@ -5,9 +5,9 @@
 
 namespace velkaro {
 
-TFittedEdit FitEdit(const QString& before, const QString& after, std::size_t limit, bool singleLine) {
+QtFittedEdit FitEdit(const QString& before, const QString& after, std::size_t limit, bool singleLine) {
     const FittedEdit shared = velkaro::FitEdit(Utf16View(before), Utf16View(after), limit, singleLine, u"\n");
-    TFittedEdit fit;
+    QtFittedEdit fit;
     fit.Start = static_cast<qsizetype>(shared.Start);
     fit.Length = static_cast<qsizetype>(shared.Length);
     fit.Inserted = QString::fromStdU16String(shared.Inserted);

@@ -6,8 +6,9 @@
 
 namespace velkaro {
 
-// How to correct the text an edit put into a control so that it fits.
-struct TFittedEdit {
+// FittedEdit in Qt's types: how to correct the text an edit put into a
+// control so that it fits.
+struct QtFittedEdit {
     // The inserted text's place in the edited text.
     qsizetype Start = 0;
     qsizetype Length = 0;
@@ -22,6 +23,6 @@ struct TFittedEdit {
 // whole text holds at most `limit` bytes. Text outside the insertion was
 // accepted before and stays; when it alone exceeds the limit, nothing can be
 // inserted.
-TFittedEdit FitEdit(const QString& before, const QString& after, std::size_t limit, bool singleLine);
+QtFittedEdit FitEdit(const QString& before, const QString& after, std::size_t limit, bool singleLine);
 
 }  // namespace velkaro

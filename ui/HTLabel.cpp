@@ -12,25 +12,22 @@
 #include "link/open_link.h"
 #include "text/codec.h"
 
+namespace velkaro {
+
 namespace {
 
 const QString kOpenText = QStringLiteral("開く(&O)");
 const QString kCopyText = QStringLiteral("コピー(&C)");
 
-velkaro::TSettings& SharedSettings() {
-    static velkaro::TSettings settings = velkaro::DefaultSettings();
-    return settings;
-}
-
-QColor ToQColor(const velkaro::RgbColor& color) {
+QColor ToQColor(const RgbColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
 }
 
 }  // namespace
 
-THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
-    : QLabel(parent), platform_(platform), menu_(new QMenu(this)) {
-    SharedSettings() = platform_.ReadSettings();
+THTLabel::THTLabel(LinkPlatform& platform, TSettings& settings, QWidget* parent)
+    : QLabel(parent), platform_(platform), settings_(settings), menu_(new QMenu(this)) {
+    settings_ = platform_.ReadSettings();
     setCursor(Qt::PointingHandCursor);
     // The menu comes up on the right button's press, from mousePressEvent,
     // and the parent must not show one of its own on the release.
@@ -45,14 +42,10 @@ THTLabel::THTLabel(velkaro::LinkPlatform& platform, QWidget* parent)
     openItem_->setFont(bold);
 }
 
-const velkaro::TSettings& THTLabel::Settings() {
-    return SharedSettings();
-}
-
 void THTLabel::Click() {
     emit clicked();
-    const auto caption = velkaro::EncodeUtf16(text().toStdU16String()).Text;
-    velkaro::OpenLink(platform_, caption);
+    const auto caption = EncodeUtf16(text().toStdU16String()).Text;
+    OpenLink(platform_, caption);
 }
 
 void THTLabel::CopyCaption() {
@@ -62,7 +55,7 @@ void THTLabel::CopyCaption() {
 void THTLabel::paintEvent(QPaintEvent* event) {
     // Only a real change is applied: each one asks for one more paint, which
     // then finds nothing left to change.
-    const auto look = velkaro::AppearanceFor(SharedSettings(), hover_, font().underline());
+    const auto look = AppearanceFor(settings_, hover_, font().underline());
     const QColor color = ToQColor(look.Color);
     QPalette colors = palette();
     bool recolor = false;
@@ -109,3 +102,5 @@ void THTLabel::mouseReleaseEvent(QMouseEvent* event) {
     leftPressed_ = false;
     if (wasPressed && rect().contains(event->position().toPoint())) Click();
 }
+
+}  // namespace velkaro

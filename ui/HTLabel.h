@@ -8,6 +8,8 @@
 class QAction;
 class QMenu;
 
+namespace velkaro {
+
 // A label that behaves like a link in a web page: drawn in the browser's link
 // colours, opened with a left click, and with its own open/copy menu on the
 // right button. The caption is a web address or a mail address.
@@ -15,16 +17,16 @@ class THTLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit THTLabel(velkaro::LinkPlatform& platform, QWidget* parent = nullptr);
+    // `settings` are the link colours shared by the labels of one window:
+    // each label made reads them again from `platform` for all of them.
+    THTLabel(LinkPlatform& platform, TSettings& settings, QWidget* parent = nullptr);
 
     bool Hover() const { return hover_; }
     QMenu* ContextMenu() const { return menu_; }
     QAction* OpenItem() const { return openItem_; }
     QAction* CopyItem() const { return copyItem_; }
 
-    // The link colours every label draws with, read again whenever a label
-    // is created.
-    static const velkaro::TSettings& Settings();
+    const TSettings& Settings() const { return settings_; }
 
     void Click();
     void CopyCaption();
@@ -40,10 +42,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    velkaro::LinkPlatform& platform_;
+    LinkPlatform& platform_;
+    TSettings& settings_;
     bool hover_ = false;
     bool leftPressed_ = false;
     QMenu* menu_;
     QAction* openItem_;
     QAction* copyItem_;
 };
+
+}  // namespace velkaro

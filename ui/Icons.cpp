@@ -6,13 +6,13 @@ namespace velkaro {
 
 namespace {
 
-QString PictureName(TButtonPicture picture) {
+QString PictureName(ButtonPicture picture) {
     switch (picture) {
-    case TButtonPicture::Convert:
+    case ButtonPicture::Convert:
         return QStringLiteral("convert");
-    case TButtonPicture::Save:
+    case ButtonPicture::Save:
         return QStringLiteral("save");
-    case TButtonPicture::Paste:
+    case ButtonPicture::Paste:
         return QStringLiteral("paste");
     }
     return {};
@@ -20,7 +20,7 @@ QString PictureName(TButtonPicture picture) {
 
 }  // namespace
 
-QIcon ButtonIcon(TButtonPicture picture) {
+QIcon ButtonIcon(ButtonPicture picture) {
     const QString name = PictureName(picture);
     QIcon icon;
     icon.addFile(QStringLiteral(":/velkaro/%1.png").arg(name), QSize(16, 16), QIcon::Normal);

@@ -4,10 +4,10 @@
 
 namespace velkaro {
 
-enum class TButtonPicture { Convert, Save, Paste };
+enum class ButtonPicture { Convert, Save, Paste };
 
 // A 16 x 16 button picture with its greyed image for the disabled state.
-QIcon ButtonIcon(TButtonPicture picture);
+QIcon ButtonIcon(ButtonPicture picture);
 
 // The 32 x 32 icon of the window and the task bar.
 QIcon ProgramIcon();

@@ -10,12 +10,12 @@ namespace {
 
 // QLineEdit runs every change (typing, input methods, paste, drop, undo)
 // through its validator, and takes over a text the validator corrected.
-class TByteLimitValidator : public QValidator {
+class ByteLimitValidator : public QValidator {
 public:
-    explicit TByteLimitValidator(TLimitedEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit ByteLimitValidator(LimitedEdit* edit) : QValidator(edit), edit_(edit) {}
 
     State validate(QString& input, int& pos) const override {
-        const TFittedEdit fit = FitEdit(edit_->AcceptedText(), input, edit_->ByteLimit(), true);
+        const QtFittedEdit fit = FitEdit(edit_->AcceptedText(), input, edit_->ByteLimit(), true);
         if (fit.NeedsFix) {
             input = input.left(fit.Start) + fit.Inserted + input.mid(fit.Start + fit.Length);
             pos = static_cast<int>(fit.Start + fit.Inserted.size());
@@ -24,14 +24,14 @@ public:
     }
 
 private:
-    TLimitedEdit* edit_;
+    LimitedEdit* edit_;
 };
 
 }  // namespace
 
-TLimitedEdit::TLimitedEdit(std::size_t byteLimit, QWidget* parent) : QLineEdit(parent), byteLimit_(byteLimit) {
+LimitedEdit::LimitedEdit(std::size_t byteLimit, QWidget* parent) : QLineEdit(parent), byteLimit_(byteLimit) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
-    setValidator(new TByteLimitValidator(this));
+    setValidator(new ByteLimitValidator(this));
 }
 
 }  // namespace velkaro

@@ -33,15 +33,15 @@ QString DroppedFilePath(const QMimeData* source) {
 
 }  // namespace
 
-TLimitedMemo::TLimitedMemo(std::size_t byteLimit, QWidget* parent) : QPlainTextEdit(parent), byteLimit_(byteLimit) {
+LimitedMemo::LimitedMemo(std::size_t byteLimit, QWidget* parent) : QPlainTextEdit(parent), byteLimit_(byteLimit) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, &TLimitedMemo::FitLastEdit);
+    connect(this, &QPlainTextEdit::textChanged, this, &LimitedMemo::FitLastEdit);
 }
 
-void TLimitedMemo::SetTextUnlimited(const QString& text) {
+void LimitedMemo::SetTextUnlimited(const QString& text) {
     QScopedValueRollback guard(fixing_, true);
     setPlainText(text);
     accepted_ = document()->toRawText();
@@ -49,7 +49,7 @@ void TLimitedMemo::SetTextUnlimited(const QString& text) {
     unlimitedBytes_.reset();
 }
 
-void TLimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
+void LimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
     const QTextBlock block = document()->findBlockByNumber(index);
     if (!block.isValid() || block.text() == text) {
         return;
@@ -61,7 +61,7 @@ void TLimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
     accepted_ = document()->toRawText();
 }
 
-void TLimitedMemo::ReplaceTextAsUser(const QString& text) {
+void LimitedMemo::ReplaceTextAsUser(const QString& text) {
     const QString fitting = FromSjis(ToSjisWithin(text, byteLimit_));
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
@@ -69,14 +69,14 @@ void TLimitedMemo::ReplaceTextAsUser(const QString& text) {
     setTextCursor(cursor);
 }
 
-bool TLimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
+bool LimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
     if (acceptsFiles_ && !DroppedFilePath(source).isEmpty()) {
         return true;
     }
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-void TLimitedMemo::insertFromMimeData(const QMimeData* source) {
+void LimitedMemo::insertFromMimeData(const QMimeData* source) {
     // A huge paste is cut before it reaches the document, which would take
     // long to hold it all only to lose most of it again. Two UTF-16 units
     // make at least one byte, so the head kept still holds all that can fit.
@@ -90,7 +90,7 @@ void TLimitedMemo::insertFromMimeData(const QMimeData* source) {
     QPlainTextEdit::insertFromMimeData(source);
 }
 
-void TLimitedMemo::dropEvent(QDropEvent* event) {
+void LimitedMemo::dropEvent(QDropEvent* event) {
     if (acceptsFiles_ && DropFile(event->mimeData())) {
         event->acceptProposedAction();
         return;
@@ -98,7 +98,7 @@ void TLimitedMemo::dropEvent(QDropEvent* event) {
     QPlainTextEdit::dropEvent(event);
 }
 
-bool TLimitedMemo::DropFile(const QMimeData* source) {
+bool LimitedMemo::DropFile(const QMimeData* source) {
     const QString path = DroppedFilePath(source);
     if (path.isEmpty()) {
         return false;
@@ -111,7 +111,7 @@ bool TLimitedMemo::DropFile(const QMimeData* source) {
     return true;
 }
 
-void TLimitedMemo::FitLastEdit() {
+void LimitedMemo::FitLastEdit() {
     if (fixing_) {
         return;
     }
@@ -123,7 +123,7 @@ void TLimitedMemo::FitLastEdit() {
         unlimitedBytes_ = SjisByteCount(unlimitedText_);
         unlimitedText_.clear();
     }
-    const TFittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), false);
+    const QtFittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), false);
     if (fit.NeedsFix) {
         QScopedValueRollback guard(fixing_, true);
         QTextCursor cursor(document());

@@ -11,11 +11,11 @@ namespace velkaro {
 // bytes long in code page 932, by whatever way the text comes in: typing,
 // input methods, paste, drop or undo. Text that code page 932 lacks is
 // brought into it as it enters.
-class TLimitedMemo : public QPlainTextEdit {
+class LimitedMemo : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    TLimitedMemo(std::size_t byteLimit, QWidget* parent = nullptr);
+    LimitedMemo(std::size_t byteLimit, QWidget* parent = nullptr);
 
     std::size_t ByteLimit() const { return byteLimit_; }
 

@@ -117,23 +117,23 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::CreateControls(QWidget* client) {
-    BeforeMemo = Named(new TLimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
-    AfterMemo = Named(new TLimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
-    ConvertButton = Named(new QPushButton(ButtonIcon(TButtonPicture::Convert), DesignedText("ConvertButton"), client),
+    BeforeMemo = Named(new LimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
+    AfterMemo = Named(new LimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
+    ConvertButton = Named(new QPushButton(ButtonIcon(ButtonPicture::Convert), DesignedText("ConvertButton"), client),
                           "ConvertButton");
     ArtistQuotationEdit =
-        Named(new TLimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
-    TitleEdit = Named(new TLimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
-    ArtistEdit = Named(new TLimitedEdit(Design("ArtistEdit").ByteLimit, client), "ArtistEdit");
-    BitBtn1 = Named(new QPushButton(ButtonIcon(TButtonPicture::Save), DesignedText("BitBtn1"), client), "BitBtn1");
+        Named(new LimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
+    TitleEdit = Named(new LimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
+    ArtistEdit = Named(new LimitedEdit(Design("ArtistEdit").ByteLimit, client), "ArtistEdit");
+    BitBtn1 = Named(new QPushButton(ButtonIcon(ButtonPicture::Save), DesignedText("BitBtn1"), client), "BitBtn1");
     LanguageRadioGroup = Named(new QGroupBox(DesignedText("LanguageRadioGroup"), client), "LanguageRadioGroup");
     LanguageEnglishRadio =
         Named(new QRadioButton(DesignedText("LanguageEnglishRadio"), LanguageRadioGroup), "LanguageEnglishRadio");
     LanguageJapaneseRadio =
         Named(new QRadioButton(DesignedText("LanguageJapaneseRadio"), LanguageRadioGroup), "LanguageJapaneseRadio");
     AllSetCheckBox = Named(new QCheckBox(DesignedText("AllSetCheckBox"), client), "AllSetCheckBox");
-    BitBtn2 = Named(new QPushButton(ButtonIcon(TButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
-    TitleQuotationEdit = Named(new TLimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
+    BitBtn2 = Named(new QPushButton(ButtonIcon(ButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
+    TitleQuotationEdit = Named(new LimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
     Label2 = Named(new QLabel(DesignedText("Label2"), client), "Label2");
     Label3 = Named(new QLabel(DesignedText("Label3"), client), "Label3");
     Label6 = Named(new QLabel(DesignedText("Label6"), client), "Label6");
@@ -271,7 +271,7 @@ void TMainForm::AllSetCheckBoxClick() {
 
 void TMainForm::mFileSaveClick() {
     RunCommand([this] {
-        TMemoResultBox resultBox(*AfterMemo);
+        MemoResultBox resultBox(*AfterMemo);
         SaveResult(
             resultBox,
             [this]() -> std::optional<std::filesystem::path> {

@@ -20,8 +20,8 @@ class QRadioButton;
 
 namespace velkaro {
 
-class TLimitedEdit;
-class TLimitedMemo;
+class LimitedEdit;
+class LimitedMemo;
 
 // The program's one working window: options, the input box, the result box,
 // and the commands that paste, convert and save.
@@ -32,11 +32,11 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     // What the window asks of the desktop, replaceable so that tests can stand in.
-    using TChooseFile = std::function<std::optional<QString>()>;
-    using TShowText = std::function<void(const QString& text)>;
-    void SetChooseFile(TChooseFile chooseFile) { chooseFile_ = std::move(chooseFile); }
-    void SetShowNotice(TShowText showNotice) { showNotice_ = std::move(showNotice); }
-    void SetShowError(TShowText showError) { showError_ = std::move(showError); }
+    using ChooseFileFunction = std::function<std::optional<QString>()>;
+    using ShowTextFunction = std::function<void(const QString& text)>;
+    void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
+    void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
     // The About box, created hidden at start-up and shown by mAboutClick.
     void SetAboutForm(QDialog* aboutForm) { aboutForm_ = aboutForm; }
@@ -44,32 +44,32 @@ public:
     // 0 for "英語", 1 for "日本語".
     int LanguageIndex() const;
 
-    QMenuBar* MainMenu1;
+    QMenuBar* MainMenu1;  // the menu bar
     QMenu* mFile;
     QAction* mFileSave;
-    QAction* mEnd;
+    QAction* mEnd;  // ends the program
     QMenu* mHelp;
-    QAction* mAbout;
+    QAction* mAbout;  // shows the About box
 
-    TLimitedMemo* BeforeMemo;
-    TLimitedMemo* AfterMemo;
+    LimitedMemo* BeforeMemo;  // the track list as pasted
+    LimitedMemo* AfterMemo;  // the converted lines, saved as the file
     QPushButton* ConvertButton;
-    TLimitedEdit* ArtistQuotationEdit;
-    TLimitedEdit* TitleEdit;
-    TLimitedEdit* ArtistEdit;
-    QPushButton* BitBtn1;
-    QGroupBox* LanguageRadioGroup;
+    LimitedEdit* ArtistQuotationEdit;  // the separator between title and artist
+    LimitedEdit* TitleEdit;  // the disc's title
+    LimitedEdit* ArtistEdit;  // the disc's artist
+    QPushButton* BitBtn1;  // saves
+    QGroupBox* LanguageRadioGroup;  // which block: English or Japanese
     QRadioButton* LanguageEnglishRadio;
     QRadioButton* LanguageJapaneseRadio;
-    QCheckBox* AllSetCheckBox;
-    QPushButton* BitBtn2;
-    TLimitedEdit* TitleQuotationEdit;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
+    QCheckBox* AllSetCheckBox;  // gives every track the disc's artist
+    QPushButton* BitBtn2;  // pastes the clipboard into BeforeMemo
+    LimitedEdit* TitleQuotationEdit;  // the separator between track number and title
+    QLabel* Label1;  // ArtistQuotationEdit's caption
+    QLabel* Label2;  // TitleEdit's caption
+    QLabel* Label3;  // ArtistEdit's caption
+    QLabel* Label4;  // heading over BeforeMemo
+    QLabel* Label5;  // heading over AfterMemo
+    QLabel* Label6;  // TitleQuotationEdit's caption
     // Made at the first save, which halves the start-up time, and kept from
     // then on; SaveDialog() makes it when needed.
     QFileDialog* SaveDialog1 = nullptr;
@@ -96,9 +96,9 @@ private:
 
     QButtonGroup* languageButtons_;
     QDialog* aboutForm_ = nullptr;
-    TChooseFile chooseFile_;
-    TShowText showNotice_;
-    TShowText showError_;
+    ChooseFileFunction chooseFile_;
+    ShowTextFunction showNotice_;
+    ShowTextFunction showError_;
     // The save dialog's start, and what the user last confirmed in it.
     QString saveStartDirectory_;
     QString savedPath_;

@@ -6,15 +6,15 @@
 
 namespace velkaro {
 
-SjisString TMemoResultBox::Text() const {
+SjisString MemoResultBox::Text() const {
     return ToSjis(memo_.toPlainText());
 }
 
-std::vector<SjisString> TMemoResultBox::Lines() const {
+std::vector<SjisString> MemoResultBox::Lines() const {
     return SplitLines(Text());
 }
 
-void TMemoResultBox::ReplaceLine(std::size_t index, const SjisString& content) {
+void MemoResultBox::ReplaceLine(std::size_t index, const SjisString& content) {
     memo_.ReplaceLineUnlimited(static_cast<int>(index), FromSjis(content));
 }
 

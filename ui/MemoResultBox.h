@@ -6,19 +6,19 @@
 
 namespace velkaro {
 
-class TLimitedMemo;
+class LimitedMemo;
 
 // The saving procedure's view of the result box.
-class TMemoResultBox : public ResultBox {
+class MemoResultBox : public ResultBox {
 public:
-    explicit TMemoResultBox(TLimitedMemo& memo) : memo_(memo) {}
+    explicit MemoResultBox(LimitedMemo& memo) : memo_(memo) {}
 
     SjisString Text() const override;
     std::vector<SjisString> Lines() const override;
     void ReplaceLine(std::size_t index, const SjisString& content) override;
 
 private:
-    TLimitedMemo& memo_;
+    LimitedMemo& memo_;
 };
 
 }  // namespace velkaro

@@ -36,7 +36,7 @@ void DispatchWithDialogKeys(MSG& message) {
 
 }  // namespace
 
-TAboutForm::TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, TScaler scaler)
+TAboutForm::TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, Scaler scaler)
     : owner_(owner), scaler_(scaler), fonts_(scaler) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -67,7 +67,7 @@ TAboutForm::~TAboutForm() {
 
 void TAboutForm::CreateControls(LinkPlatform& platform) {
     controls_ = MakeControls(handle_, AboutFormControls(), kFirstControlId, scaler_, fonts_);
-    for (const TMadeControl& control : controls_) {
+    for (const MadeControl& control : controls_) {
         const ControlDesign& design = *control.Design;
         if (design.Kind == ControlKind::Label || design.Kind == ControlKind::LinkLabel) {
             FitToCaption(control.Handle, fonts_.Get(design.Font));
@@ -77,8 +77,8 @@ void TAboutForm::CreateControls(LinkPlatform& platform) {
             plain.Underline = false;
             FontDesign underlined = design.Font;
             underlined.Underline = true;
-            links_.push_back(
-                std::make_unique<THTLabel>(control.Handle, fonts_.Get(plain), fonts_.Get(underlined), platform));
+            links_.push_back(std::make_unique<THTLabel>(control.Handle, fonts_.Get(plain), fonts_.Get(underlined),
+                                                        platform, linkSettings_));
         }
     }
 }
@@ -127,7 +127,7 @@ LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         const auto dc = reinterpret_cast<HDC>(wParam);
         const auto control = reinterpret_cast<HWND>(lParam);
-        for (const TMadeControl& made : controls_) {
+        for (const MadeControl& made : controls_) {
             if (made.Handle == control && made.Design->Font.Color.Given) {
                 const FontColor color = made.Design->Font.Color;
                 SetTextColor(dc, RGB(color.Red, color.Green, color.Blue));

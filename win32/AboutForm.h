@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/link_platform.h"
+#include "link/link_settings.h"
 #include "win32/Controls.h"
 #include "win32/HTLabel.h"
 
@@ -17,15 +18,15 @@ class TAboutForm {
 public:
     enum : int { kFirstControlId = 100 };
 
-    TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, TScaler scaler);
+    TAboutForm(HINSTANCE instance, HWND owner, LinkPlatform& platform, Scaler scaler);
     ~TAboutForm();
     TAboutForm(const TAboutForm&) = delete;
     TAboutForm& operator=(const TAboutForm&) = delete;
 
     HWND Handle() const { return handle_; }
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
-    THTLabel* HTLabel1() const { return links_.size() > 0 ? links_[0].get() : nullptr; }
-    THTLabel* HTLabel2() const { return links_.size() > 1 ? links_[1].get() : nullptr; }
+    THTLabel* HTLabel1() const { return links_.size() > 0 ? links_[0].get() : nullptr; }  // the mail address
+    THTLabel* HTLabel2() const { return links_.size() > 1 ? links_[1].get() : nullptr; }  // the web page
     bool Showing() const { return showing_; }
 
     // Shows the box, with its owner disabled, until it is closed.
@@ -40,9 +41,11 @@ private:
 
     HWND handle_ = nullptr;
     HWND owner_;
-    TScaler scaler_;
-    TFonts fonts_;
-    std::vector<TMadeControl> controls_;
+    Scaler scaler_;
+    Fonts fonts_;
+    std::vector<MadeControl> controls_;
+    // The link colours of both links, read by each as it is made.
+    TSettings linkSettings_ = DefaultSettings();
     std::vector<std::unique_ptr<THTLabel>> links_;
     bool showing_ = false;
 };

@@ -6,13 +6,13 @@ namespace velkaro {
 
 namespace {
 
-struct TWindowKind {
+struct WindowKind {
     const wchar_t* Class;
     DWORD Style;
     DWORD ExStyle;
 };
 
-TWindowKind KindOf(ControlKind kind) {
+WindowKind KindOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::Memo:
         return {L"EDIT",
@@ -57,22 +57,22 @@ std::vector<const ControlDesign*> CreationOrder(std::span<const ControlDesign> r
 
 }  // namespace
 
-TScaler TScaler::ForScreen() {
+Scaler Scaler::ForScreen() {
     int dpi = 96;
     if (HDC screen = GetDC(nullptr)) {
         dpi = GetDeviceCaps(screen, LOGPIXELSY);
         ReleaseDC(nullptr, screen);
     }
-    return TScaler(MulDiv(kWindowFontPixels, dpi, 96), kWindowFontPixels);
+    return Scaler(MulDiv(kWindowFontPixels, dpi, 96), kWindowFontPixels);
 }
 
-TFonts::~TFonts() {
+Fonts::~Fonts() {
     for (const Made& made : made_) {
         DeleteObject(made.Font);
     }
 }
 
-HFONT TFonts::Get(const FontDesign& font) {
+HFONT Fonts::Get(const FontDesign& font) {
     for (const Made& made : made_) {
         if (made.Design.Family == font.Family && made.Design.Pixels == font.Pixels && made.Design.Bold == font.Bold &&
             made.Design.Underline == font.Underline && made.Design.CharSet == font.CharSet) {
@@ -93,9 +93,9 @@ HFONT TFonts::Get(const FontDesign& font) {
     return made;
 }
 
-std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, TScaler scaler,
-                                       TFonts& fonts) {
-    std::vector<TMadeControl> made;
+std::vector<MadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, Scaler scaler,
+                                      Fonts& fonts) {
+    std::vector<MadeControl> made;
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     bool firstRadio = true;
     for (const ControlDesign* row : CreationOrder(rows)) {
@@ -105,7 +105,7 @@ std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesig
             place.Left += frame.Left;
             place.Top += frame.Top;
         }
-        TWindowKind kind = KindOf(row->Kind);
+        WindowKind kind = KindOf(row->Kind);
         // The radio buttons are one group and one tab stop.
         if (row->Kind == ControlKind::RadioButton && firstRadio) {
             kind.Style |= WS_GROUP | WS_TABSTOP;
@@ -125,8 +125,8 @@ std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesig
     return made;
 }
 
-HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name) {
-    for (const TMadeControl& control : made) {
+HWND FindMade(const std::vector<MadeControl>& made, std::string_view name) {
+    for (const MadeControl& control : made) {
         if (control.Design->Name == name) {
             return control.Handle;
         }

@@ -13,11 +13,11 @@ namespace velkaro {
 
 // Design pixels (96 DPI) to screen pixels: the window and its controls grow
 // with the window font's height, which is 12 pixels at 96 DPI.
-class TScaler {
+class Scaler {
 public:
     // From the screen's DPI, as the program is declared DPI aware.
-    static TScaler ForScreen();
-    TScaler(int fontPixels, int designedPixels) : num_(fontPixels), den_(designedPixels) {}
+    static Scaler ForScreen();
+    Scaler(int fontPixels, int designedPixels) : num_(fontPixels), den_(designedPixels) {}
 
     int operator()(int designed) const { return MulDiv(designed, num_, den_); }
 
@@ -27,12 +27,12 @@ private:
 };
 
 // The fonts a window uses, made once per design and freed with the window.
-class TFonts {
+class Fonts {
 public:
-    explicit TFonts(TScaler scaler) : scaler_(scaler) {}
-    ~TFonts();
-    TFonts(const TFonts&) = delete;
-    TFonts& operator=(const TFonts&) = delete;
+    explicit Fonts(Scaler scaler) : scaler_(scaler) {}
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
 
     HFONT Get(const FontDesign& font);
 
@@ -41,12 +41,12 @@ private:
         FontDesign Design;
         HFONT Font;
     };
-    TScaler scaler_;
+    Scaler scaler_;
     std::vector<Made> made_;
 };
 
 // One control made from its row, with its control id.
-struct TMadeControl {
+struct MadeControl {
     const ControlDesign* Design;
     HWND Handle;
     int Id;
@@ -55,10 +55,10 @@ struct TMadeControl {
 // Makes the rows' controls as children of `parent`, in tab order (which is
 // Win32's creation order), ids counting up from `firstId`. A row with a
 // Parent is placed relative to that frame, as a sibling above it.
-std::vector<TMadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, TScaler scaler,
-                                       TFonts& fonts);
+std::vector<MadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, Scaler scaler,
+                                      Fonts& fonts);
 
-HWND FindMade(const std::vector<TMadeControl>& made, std::string_view name);
+HWND FindMade(const std::vector<MadeControl>& made, std::string_view name);
 
 // The window procedure of a form class: the form, handed over as
 // CreateWindowExW's last argument, is kept in GWLP_USERDATA and gets every

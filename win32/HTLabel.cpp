@@ -11,37 +11,18 @@
 
 namespace velkaro {
 
-namespace {
-
-constexpr UINT_PTR kSubclassId = 2;
-
-TSettings& SharedSettings() {
-    static TSettings settings = DefaultSettings();
-    return settings;
-}
-
-}  // namespace
-
-THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform)
-    : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform) {
-    SharedSettings() = platform_.ReadSettings();
+THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform, TSettings& settings)
+    : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform), settings_(settings) {
+    settings_ = platform_.ReadSettings();
     menu_ = CreatePopupMenu();
     AppendMenuW(menu_, MF_STRING, kOpenId, L"開く(&O)");
     AppendMenuW(menu_, MF_STRING, kCopyId, L"コピー(&C)");
     // The default item is drawn in bold.
     SetMenuDefaultItem(menu_, kOpenId, FALSE);
-    SetWindowSubclass(label_, &THTLabel::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 THTLabel::~THTLabel() {
-    if (label_ != nullptr && IsWindow(label_)) {
-        RemoveWindowSubclass(label_, &THTLabel::SubclassProc, kSubclassId);
-    }
     DestroyMenu(menu_);
-}
-
-const TSettings& THTLabel::Settings() {
-    return SharedSettings();
 }
 
 void THTLabel::Click() {
@@ -75,17 +56,6 @@ void THTLabel::MenuCommand(UINT id) {
     } else if (id == kCopyId) {
         CopyCaption();
     }
-}
-
-LRESULT CALLBACK THTLabel::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                        DWORD_PTR self) {
-    auto* label = reinterpret_cast<THTLabel*>(self);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &THTLabel::SubclassProc, kSubclassId);
-        label->label_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return label->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT THTLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,7 +116,7 @@ void THTLabel::SetHover(bool hover) {
 }
 
 void THTLabel::Paint() {
-    const LinkAppearance look = AppearanceFor(SharedSettings(), hover_, underline_);
+    const LinkAppearance look = AppearanceFor(settings_, hover_, underline_);
     underline_ = look.Underline;
     drawnColor_ = RGB(look.Color.Red, look.Color.Green, look.Color.Blue);
 

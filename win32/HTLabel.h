@@ -6,6 +6,7 @@
 
 #include "link/link_platform.h"
 #include "link/link_settings.h"
+#include "win32/ControlSubclass.h"
 
 namespace velkaro {
 
@@ -17,8 +18,9 @@ class THTLabel {
 public:
     // Subclasses `label`, a static control with SS_NOTIFY; its font is the
     // designed one and `underlinedFont` its underlined twin (both owned by
-    // the form).
-    THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform);
+    // the form). `settings` are the link colours shared by the labels of one
+    // form: each label made reads them again from `platform` for all of them.
+    THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatform& platform, TSettings& settings);
     ~THTLabel();
     THTLabel(const THTLabel&) = delete;
     THTLabel& operator=(const THTLabel&) = delete;
@@ -32,9 +34,7 @@ public:
     COLORREF DrawnColor() const { return drawnColor_; }
     HMENU ContextMenu() const { return menu_; }
 
-    // The link colours every label draws with, read again whenever a label
-    // is created.
-    static const TSettings& Settings();
+    const TSettings& Settings() const { return settings_; }
 
     void Click();
     void CopyCaption();
@@ -42,8 +42,7 @@ public:
     void MenuCommand(UINT id);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    friend class ControlSubclass<THTLabel>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void SetHover(bool hover);
@@ -52,11 +51,14 @@ private:
     HFONT plainFont_;
     HFONT underlinedFont_;
     LinkPlatform& platform_;
+    TSettings& settings_;
     bool hover_ = false;
     bool leftPressed_ = false;
     bool underline_ = true;
     COLORREF drawnColor_ = RGB(0, 0, 255);
     HMENU menu_ = nullptr;
+    // Last, so that it goes first.
+    ControlSubclass<THTLabel> subclass_{label_, *this};
 };
 
 }  // namespace velkaro

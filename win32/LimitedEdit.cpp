@@ -17,15 +17,13 @@ namespace velkaro {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
-
 // Sets a flag for as long as it lives.
-class TFlagGuard {
+class FlagGuard {
 public:
-    explicit TFlagGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~TFlagGuard() { flag_ = was_; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
+    explicit FlagGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = was_; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
 
 private:
     bool& flag_;
@@ -50,37 +48,19 @@ std::u16string ClipboardText(HWND owner) {
 
 }  // namespace
 
-TLimitedEdit::TLimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
+LimitedEdit::LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
     : edit_(edit), byteLimit_(byteLimit), multiLine_(multiLine), accepted_(WindowText(edit)) {
     // Units are no measure of bytes; the edit must only never stop a text
     // shown whole beyond the byte limit.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    SetWindowSubclass(edit_, &TLimitedEdit::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-TLimitedEdit::~TLimitedEdit() {
-    if (IsWindow(edit_)) {
-        RemoveWindowSubclass(edit_, &TLimitedEdit::SubclassProc, kSubclassId);
-    }
-}
-
-void TLimitedEdit::SetAcceptsFiles(bool accepts) {
+void LimitedEdit::SetAcceptsFiles(bool accepts) {
     acceptsFiles_ = accepts;
     DragAcceptFiles(edit_, accepts ? TRUE : FALSE);
 }
 
-LRESULT CALLBACK TLimitedEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR self) {
-    auto* edit = reinterpret_cast<TLimitedEdit*>(self);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &TLimitedEdit::SubclassProc, kSubclassId);
-        edit->edit_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return edit->HandleMessage(message, wParam, lParam);
-}
-
-LRESULT TLimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE: {
         // A multi-line edit wants every key, Tab included; Tab moves on here.
@@ -106,7 +86,7 @@ LRESULT TLimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
-void TLimitedEdit::Paste() {
+void LimitedEdit::Paste() {
     std::u16string text = ClipboardText(edit_);
     if (text.empty()) {
         return;
@@ -123,7 +103,7 @@ void TLimitedEdit::Paste() {
     SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-void TLimitedEdit::DropFile(HDROP drop) {
+void LimitedEdit::DropFile(HDROP drop) {
     std::wstring path;
     const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
     if (length > 0) {
@@ -144,22 +124,22 @@ void TLimitedEdit::DropFile(HDROP drop) {
     ReplaceTextAsUser(DecodeDroppedText(bytes));
 }
 
-void TLimitedEdit::ReplaceTextAsUser(std::u16string_view text) {
+void LimitedEdit::ReplaceTextAsUser(std::u16string_view text) {
     const std::u16string fitting = DecodeControlText(EncodeControlTextWithin(text, byteLimit_), u"\r\n");
     SendMessageW(edit_, EM_SETSEL, 0, -1);
     const std::wstring wide(Wide(fitting.c_str()), fitting.size());
     SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-void TLimitedEdit::SetTextUnlimited(std::u16string_view text) {
-    TFlagGuard guard(fixing_);
+void LimitedEdit::SetTextUnlimited(std::u16string_view text) {
+    FlagGuard guard(fixing_);
     SetControlText(edit_, text);
     accepted_ = WindowText(edit_);
     unlimitedText_ = text;
     unlimitedBytes_.reset();
 }
 
-void TLimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view text) {
+void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view text) {
     const auto start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
     if (start < 0) {
         return;
@@ -169,15 +149,15 @@ void TLimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view t
     if (now.compare(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text) == 0) {
         return;
     }
-    TFlagGuard guard(fixing_);
+    FlagGuard guard(fixing_);
     SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), start + length);
     const std::wstring wide(Wide(text.data()), text.size());
     SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
     accepted_ = WindowText(edit_);
 }
 
-void TLimitedEdit::TextChanged() {
-    if (fixing_ || edit_ == nullptr) {
+void LimitedEdit::TextChanged() {
+    if (fixing_ || subclass_.Control() == nullptr) {
         return;
     }
     const std::u16string now = WindowText(edit_);
@@ -193,7 +173,7 @@ void TLimitedEdit::TextChanged() {
         accepted_ = now;
         return;
     }
-    TFlagGuard guard(fixing_);
+    FlagGuard guard(fixing_);
     SendMessageW(edit_, EM_SETSEL, fit.Start, static_cast<LPARAM>(fit.Start + fit.Length));
     const std::wstring wide(Wide(fit.Inserted.c_str()), fit.Inserted.size());
     SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));

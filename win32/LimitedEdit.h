@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "win32/ControlSubclass.h"
+
 namespace velkaro {
 
 // An edit control whose text the user can make at most `byteLimit` bytes
@@ -15,12 +17,9 @@ namespace velkaro {
 // limit is kept here instead: every change the edit reports (EN_CHANGE,
 // passed on by the parent through TextChanged) is fitted through the
 // shared FitEdit. Text that code page 932 lacks is mapped as it enters.
-class TLimitedEdit {
+class LimitedEdit {
 public:
-    TLimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine);
-    ~TLimitedEdit();
-    TLimitedEdit(const TLimitedEdit&) = delete;
-    TLimitedEdit& operator=(const TLimitedEdit&) = delete;
+    LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine);
 
     HWND Handle() const { return edit_; }
     std::size_t ByteLimit() const { return byteLimit_; }
@@ -40,8 +39,7 @@ public:
     void ReplaceTextAsUser(std::u16string_view text);
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR self);
+    friend class ControlSubclass<LimitedEdit>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paste();
     void DropFile(HDROP drop);
@@ -57,6 +55,8 @@ private:
     // The text as last accepted; an edit is what differs from it.
     std::u16string accepted_;
     bool fixing_ = false;
+    // Last, so that it goes first.
+    ControlSubclass<LimitedEdit> subclass_{edit_, *this};
 };
 
 }  // namespace velkaro

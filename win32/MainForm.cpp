@@ -27,9 +27,9 @@ std::wstring WideOf(std::u16string_view text) {
 }
 
 // The saving procedure's view of the result box.
-class TEditResultBox : public ResultBox {
+class EditResultBox : public ResultBox {
 public:
-    explicit TEditResultBox(TLimitedEdit& edit) : edit_(edit) {}
+    explicit EditResultBox(LimitedEdit& edit) : edit_(edit) {}
 
     SjisString Text() const override { return EncodeControlText(WindowText(edit_.Handle())); }
 
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    TLimitedEdit& edit_;
+    LimitedEdit& edit_;
 };
 
 std::u16string FromAnsi(const char* text) {
@@ -83,7 +83,7 @@ void ShowErrorBox(HWND owner, const std::u16string& text) {
     ShowBox(owner, text, MB_ICONERROR);
 }
 
-TMainForm::TMainForm(HINSTANCE instance, TScaler scaler)
+TMainForm::TMainForm(HINSTANCE instance, Scaler scaler)
     : scaler_(scaler),
       fonts_(scaler),
       chooseFile_([this] { return RunSaveDialog(); }),
@@ -165,14 +165,14 @@ void TMainForm::CreateControls() {
     BitBtn2 = Control("BitBtn2");
     TitleQuotationEdit = Control("TitleQuotationEdit");
 
-    for (const TMadeControl& control : controls_) {
+    for (const MadeControl& control : controls_) {
         const ControlKind kind = control.Design->Kind;
         if (kind == ControlKind::Memo || kind == ControlKind::Edit) {
             limitedEdits_.push_back(
-                std::make_unique<TLimitedEdit>(control.Handle, control.Design->ByteLimit, kind == ControlKind::Memo));
+                std::make_unique<LimitedEdit>(control.Handle, control.Design->ByteLimit, kind == ControlKind::Memo));
         }
     }
-    if (TLimitedEdit* input = LimitedEditOf(BeforeMemo)) {
+    if (LimitedEdit* input = LimitedEditOf(BeforeMemo)) {
         input->SetAcceptsFiles(true);
     }
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
@@ -207,7 +207,7 @@ void TMainForm::SetPicture(HWND button, const wchar_t* picture, const wchar_t* g
     }
 }
 
-TLimitedEdit* TMainForm::LimitedEditOf(HWND control) const {
+LimitedEdit* TMainForm::LimitedEditOf(HWND control) const {
     for (const auto& edit : limitedEdits_) {
         if (edit->Handle() == control) {
             return edit.get();
@@ -271,7 +271,7 @@ void TMainForm::OnCommand(int id, int notification, HWND control) {
         return;
     }
     if (notification == EN_CHANGE) {
-        if (TLimitedEdit* edit = LimitedEditOf(control)) {
+        if (LimitedEdit* edit = LimitedEditOf(control)) {
             edit->TextChanged();
         }
         return;
@@ -323,7 +323,7 @@ void TMainForm::AllSetCheckBoxClick() {
 
 void TMainForm::mFileSaveClick() {
     RunCommand([this] {
-        TEditResultBox resultBox(*LimitedEditOf(AfterMemo));
+        EditResultBox resultBox(*LimitedEditOf(AfterMemo));
         const std::optional<std::u16string> report = SaveWithReport(
             resultBox,
             [this]() -> std::optional<std::filesystem::path> {

@@ -24,7 +24,7 @@ public:
     // send for Enter and Esc; the controls count up from kFirstControlId.
     enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kFirstControlId = 100 };
 
-    TMainForm(HINSTANCE instance, TScaler scaler);
+    TMainForm(HINSTANCE instance, Scaler scaler);
     ~TMainForm();
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
@@ -32,11 +32,11 @@ public:
     HWND Handle() const { return handle_; }
 
     // What the window asks of the desktop, replaceable so that tests can stand in.
-    using TChooseFile = std::function<std::optional<std::wstring>()>;
-    using TShowText = std::function<void(const std::u16string& text)>;
-    void SetChooseFile(TChooseFile chooseFile) { chooseFile_ = std::move(chooseFile); }
-    void SetShowNotice(TShowText showNotice) { showNotice_ = std::move(showNotice); }
-    void SetShowError(TShowText showError) { showError_ = std::move(showError); }
+    using ChooseFileFunction = std::function<std::optional<std::wstring>()>;
+    using ShowTextFunction = std::function<void(const std::u16string& text)>;
+    void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
+    void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
     // The About box, created hidden at start-up and shown by mAboutClick.
     void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
@@ -46,20 +46,20 @@ public:
     // The control made from the layout row `name`.
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
 
-    HMENU MainMenu1 = nullptr;
-    HWND BeforeMemo = nullptr;
-    HWND AfterMemo = nullptr;
+    HMENU MainMenu1 = nullptr;  // the menu bar
+    HWND BeforeMemo = nullptr;  // the track list as pasted
+    HWND AfterMemo = nullptr;  // the converted lines, saved as the file
     HWND ConvertButton = nullptr;
-    HWND ArtistQuotationEdit = nullptr;
-    HWND TitleEdit = nullptr;
-    HWND ArtistEdit = nullptr;
-    HWND BitBtn1 = nullptr;
-    HWND LanguageRadioGroup = nullptr;
+    HWND ArtistQuotationEdit = nullptr;  // the separator between title and artist
+    HWND TitleEdit = nullptr;  // the disc's title
+    HWND ArtistEdit = nullptr;  // the disc's artist
+    HWND BitBtn1 = nullptr;  // saves
+    HWND LanguageRadioGroup = nullptr;  // which block: English or Japanese
     HWND LanguageEnglishRadio = nullptr;
     HWND LanguageJapaneseRadio = nullptr;
-    HWND AllSetCheckBox = nullptr;
-    HWND BitBtn2 = nullptr;
-    HWND TitleQuotationEdit = nullptr;
+    HWND AllSetCheckBox = nullptr;  // gives every track the disc's artist
+    HWND BitBtn2 = nullptr;  // pastes the clipboard into BeforeMemo
+    HWND TitleQuotationEdit = nullptr;  // the separator between track number and title
 
     void ConvertButtonClick();
     void BitBtn2Click();
@@ -81,22 +81,22 @@ private:
     void OnCommand(int id, int notification, HWND control);
     // Runs a command; an error that escapes it goes to the error report.
     void RunCommand(const std::function<void()>& command);
-    TLimitedEdit* LimitedEditOf(HWND control) const;
+    LimitedEdit* LimitedEditOf(HWND control) const;
 
     HWND handle_ = nullptr;
-    TScaler scaler_;
-    TFonts fonts_;
+    Scaler scaler_;
+    Fonts fonts_;
     HICON icon_ = nullptr;
     // One list per picture button: its picture for every state but the
     // disabled one, which shows the greyed twin.
     std::vector<HIMAGELIST> pictures_;
     HWND lastFocus_ = nullptr;
-    std::vector<TMadeControl> controls_;
-    std::vector<std::unique_ptr<TLimitedEdit>> limitedEdits_;
+    std::vector<MadeControl> controls_;
+    std::vector<std::unique_ptr<LimitedEdit>> limitedEdits_;
     TAboutForm* aboutForm_ = nullptr;
-    TChooseFile chooseFile_;
-    TShowText showNotice_;
-    TShowText showError_;
+    ChooseFileFunction chooseFile_;
+    ShowTextFunction showNotice_;
+    ShowTextFunction showError_;
     // What the user last confirmed in the save dialog.
     std::wstring savedPath_;
     DWORD savedFilterIndex_ = 1;

@@ -13,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     InitCommonControlsEx(&controls);
 
     const std::unique_ptr<velkaro::LinkPlatform> linkPlatform = velkaro::MakeSystemLinkPlatform();
-    const velkaro::TScaler scaler = velkaro::TScaler::ForScreen();
+    const velkaro::Scaler scaler = velkaro::Scaler::ForScreen();
     velkaro::TMainForm MainForm(instance, scaler);
     if (MainForm.Handle() == nullptr) {
         return 1;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,8 @@ namespace {
 
 using velkaro::test::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
+
+using velkaro::TAboutForm;
 
 class AboutFormTest : public ::testing::Test {
 protected:
@@ -163,6 +166,27 @@ TEST_F(AboutFormTest, LinksOpenTheirAddressesAndTheBoxStaysOpen) {
     }));
     EXPECT_EQ(platform.mail, Lines{form.HTLabel1->text().toStdString()});
     EXPECT_EQ(platform.web, Lines{form.HTLabel2->text().toStdString()});
+}
+
+// Each box's links read the colours into that box: a box made later, from
+// other colours, leaves this one's links as they were.
+TEST_F(AboutFormTest, LinkColoursBelongToTheirBox) {
+    // Away from the links, so that none is drawn in the hover colour.
+    QCursor::setPos(790, 590);
+    platform.settings.AnchorColor = "10,20,30";
+    TAboutForm later{platform};
+    for (TAboutForm* box : {&form, &later}) {
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    }
+    const auto drawnColor = [](QWidget* link) {
+        link->repaint();
+        return link->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(drawnColor(form.HTLabel1), QColor(0, 0, 255));
+    EXPECT_EQ(drawnColor(form.HTLabel2), QColor(0, 0, 255));
+    EXPECT_EQ(drawnColor(later.HTLabel1), QColor(10, 20, 30));
+    EXPECT_EQ(drawnColor(later.HTLabel2), QColor(10, 20, 30));
 }
 
 TEST_F(AboutFormTest, EachLinkCopiesItsOwnAddress) {

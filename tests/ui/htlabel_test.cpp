@@ -24,6 +24,8 @@ namespace {
 using velkaro::test::FakeLinkPlatform;
 using Lines = std::vector<std::string>;
 
+using velkaro::THTLabel;
+
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
@@ -42,13 +44,15 @@ class HTLabelTest : public ::testing::Test {
 protected:
     FakeLinkPlatform platform;
     QWidget form;
+    // Held by the window, as the About box holds its labels' colours.
+    velkaro::TSettings linkSettings = velkaro::DefaultSettings();
 
     // A window that appears under the pointer gets an enter event; keep the
     // pointer away so that hover only changes when a test says so.
     void SetUp() override { QCursor::setPos(790, 590); }
 
     THTLabel* MakeLabel(const QString& caption) {
-        auto* label = new THTLabel(platform, &form);
+        auto* label = new THTLabel(platform, linkSettings, &form);
         label->setText(caption);
         label->adjustSize();
         return label;
@@ -98,7 +102,7 @@ TEST_P(HTLabelHover, DrawsInTheLinkColoursAsThePointerComesAndGoes) {
     const HoverCase& c = GetParam();
     platform.settings.UseAnchorHoverColor = c.useHoverColor;
     QWidget host;
-    auto* label = new THTLabel(platform, &host);
+    auto* label = new THTLabel(platform, linkSettings, &host);
     QFont font = label->font();
     font.setUnderline(c.startUnderlined);
     label->setFont(font);
@@ -195,7 +199,7 @@ TEST_F(HTLabelTest, PaintingSettlesAfterOneMorePaint) {
 TEST_F(HTLabelTest, SettingsReadWhenALabelIsCreatedServeEveryLabel) {
     platform.settings.UseAnchorHoverColor = "yes";
     auto* first = MakeLabel(QStringLiteral("velkaro@example.com"));
-    EXPECT_EQ(THTLabel::Settings().UseAnchorHoverColor, "yes");
+    EXPECT_EQ(first->Settings().UseAnchorHoverColor, "yes");
     platform.settings.UseAnchorHoverColor = "no";
     MakeLabel(QStringLiteral("http://www.example.com/"));
     EXPECT_EQ(platform.settingsReads, 2);

@@ -107,7 +107,7 @@ TEST(StartupTest, EveryWindowUsesTheProportionalGothicFace) {
     QStringList faces;
     RunWithMainForm([&](velkaro::TMainForm& form) {
         const QMessageBox box;
-        const auto* about = form.findChild<TAboutForm*>();
+        const auto* about = form.findChild<velkaro::TAboutForm*>();
         ASSERT_NE(about, nullptr);
         for (const QWidget* window :
              std::initializer_list<const QWidget*>{&box, form.SaveDialog(), about->HTLabel1->ContextMenu()}) {

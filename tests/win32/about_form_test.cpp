@@ -15,7 +15,7 @@ class AboutFormTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        about_ = std::make_unique<TAboutForm>(GetModuleHandleW(nullptr), Form().Handle(), links_, TScaler(12, 12));
+        about_ = std::make_unique<TAboutForm>(GetModuleHandleW(nullptr), Form().Handle(), links_, Scaler(12, 12));
         Form().SetAboutForm(about_.get());
         ShowWindow(Form().Handle(), SW_SHOW);
         ProcessMessages();
@@ -188,9 +188,20 @@ TEST_F(AboutFormTest, ColoursComeFromTheRegistry) {
     set("Anchor Color Hover", "40,50,60");
     set("Use Anchor Hover Color", "yes");
     const std::unique_ptr<LinkPlatform> system = MakeSystemLinkPlatform();
-    TAboutForm about(GetModuleHandleW(nullptr), Form().Handle(), *system, TScaler(12, 12));
+    TAboutForm about(GetModuleHandleW(nullptr), Form().Handle(), *system, Scaler(12, 12));
     RegCloseKey(key);
     RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Microsoft\\Internet Explorer\\Settings");
+
+    // The colours belong to each box: the one made before, from the fake's
+    // defaults, keeps its own.
+    THTLabel* earlier = about_->HTLabel1();
+    ShowWindow(about_->Handle(), SW_SHOWNOACTIVATE);
+    RedrawWindow(earlier->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(earlier->DrawnColor(), RGB(0, 0, 255));
+    EXPECT_TRUE(earlier->Underlined());
+    SendMessageW(earlier->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(earlier->DrawnColor(), RGB(255, 0, 0));
+    SendMessageW(earlier->Handle(), WM_MOUSELEAVE, 0, 0);
 
     THTLabel* mail = about.HTLabel1();
     ShowWindow(about.Handle(), SW_SHOWNOACTIVATE);

@@ -59,7 +59,7 @@ TEST_F(MainFormTest, EveryControlStandsAtItsPlaceWithItsText) {
 
 // At 120 DPI the font is 15 pixels high instead of 12, and everything grows with it.
 TEST(MainFormScaling, WindowAndControlsGrowWithTheFont) {
-    TMainForm form(GetModuleHandleW(nullptr), TScaler(15, 12));
+    TMainForm form(GetModuleHandleW(nullptr), Scaler(15, 12));
     RECT client{};
     GetClientRect(form.Handle(), &client);
     EXPECT_EQ(client.right, MulDiv(kMainFormClientWidth, 15, 12));

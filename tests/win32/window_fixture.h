@@ -61,7 +61,7 @@ inline std::u16string ClipboardText() {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = std::make_unique<TMainForm>(GetModuleHandleW(nullptr), TScaler(12, 12));
+        form_ = std::make_unique<TMainForm>(GetModuleHandleW(nullptr), Scaler(12, 12));
         ASSERT_NE(form_->Handle(), nullptr);
         form_->SetChooseFile([this]() -> std::optional<std::wstring> {
             ++dialogs_;
