@@ -14,6 +14,7 @@
 #include "cli/platform.h"
 #include "core/cdtext.h"
 #include "text/codec.h"
+#include "velkaro/product.h"
 
 namespace velkaro::cli {
 namespace {
@@ -158,7 +159,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
     if (commandLine.Version) {
-        std::printf("%s %s\n", kProgram.data(), VELKARO_VERSION);
+        std::printf("%s %s\n", kProgram.data(), VELKARO_FILE_VERSION);
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
 

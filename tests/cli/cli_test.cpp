@@ -6,6 +6,7 @@
 
 #include "tests/case_name.h"
 #include "tests/cli/program_run.h"
+#include "velkaro/product.h"
 
 namespace velkaro {
 namespace {
@@ -306,7 +307,7 @@ TEST_F(ConvertProgram, FullStandardOutputFails) {
 TEST_F(ConvertProgram, VersionAndHelp) {
     const ProgramRun version = Run({"-V"});
     EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out, "velkaro-convert 1.0.0.4\n");
+    EXPECT_EQ(version.Out, "velkaro-convert " VELKARO_FILE_VERSION "\n");
 
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);

@@ -27,7 +27,7 @@ TEST_F(MainFormTest, ClientAreaAndFrameAreAsDesigned) {
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_EQ(Text(Form().Handle()), u"Velkaro");
+    EXPECT_EQ(Text(Form().Handle()), kProductName16);
     EXPECT_EQ(GetClassLongPtrW(Form().Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
 }
 
