@@ -12,6 +12,7 @@
 #include "cli/input_text.h"
 #include "cli/list_conversion.h"
 #include "cli/platform.h"
+#include "core/byte_limits.h"
 #include "core/cdtext.h"
 #include "text/codec.h"
 #include "velkaro/product.h"
@@ -20,8 +21,6 @@ namespace velkaro::cli {
 namespace {
 
 constexpr std::string_view kProgram = "velkaro-convert";
-constexpr std::size_t kMaxDiscTextBytes = 256;
-constexpr std::size_t kMaxSeparatorBytes = 2;
 
 void Report(std::string_view message) {
     WriteErrorLine(std::string(kProgram) + ": " + std::string(message));
@@ -130,10 +129,10 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
         SjisString& target;
     };
     const Field fields[] = {
-        {"--title", commandLine.Title, kMaxDiscTextBytes, options.Title},
-        {"--artist", commandLine.Artist, kMaxDiscTextBytes, options.Artist},
-        {"--number-separator", commandLine.NumberSeparator, kMaxSeparatorBytes, options.TitleQuotation},
-        {"--artist-separator", commandLine.ArtistSeparator, kMaxSeparatorBytes, options.ArtistQuotation},
+        {"--title", commandLine.Title, kDiscTextByteLimit, options.Title},
+        {"--artist", commandLine.Artist, kDiscTextByteLimit, options.Artist},
+        {"--number-separator", commandLine.NumberSeparator, kSeparatorByteLimit, options.TitleQuotation},
+        {"--artist-separator", commandLine.ArtistSeparator, kSeparatorByteLimit, options.ArtistQuotation},
     };
     for (const Field& field : fields) {
         std::optional<std::string> warning;
@@ -155,7 +154,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitBadInput;
     }
     if (commandLine.Help) {
-        std::fputs(kHelpText, stdout);
+        std::fputs(kHelpText.c_str(), stdout);
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
     if (commandLine.Version) {

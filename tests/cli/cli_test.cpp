@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
 #include "tests/case_name.h"
 #include "tests/cli/program_run.h"
 #include "velkaro/product.h"
@@ -110,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"LinesTidiedAsOnSave",
                     {"-j", "-t", Utf8(u8" Best \u3000"), "-a", "Band ", Fixture("tidy.txt")},
                     "[JP]\r\n00M= Best \r\n00A=Band\r\n01M=Song\r\n01A=Guest\r\n02M=\r\n02A=\r\n"},
-        ConvertCase{"TitleOfExactly256Bytes",
-                    {"-t", std::string(256, 'x'), Fixture("byte_order_mark.txt")},
-                    "[EN]\r\n00M=" + std::string(256, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
+        ConvertCase{"TitleAtTheByteLimit",
+                    {"-t", std::string(kDiscTextByteLimit, 'x'), Fixture("byte_order_mark.txt")},
+                    "[EN]\r\n00M=" + std::string(kDiscTextByteLimit, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
     velkaro::testing::CaseName());
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
