@@ -14,7 +14,7 @@
 #include "cli/platform.h"
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
-#include "text/codec.h"
+#include "text/error_report.h"
 #include "velkaro/product.h"
 
 namespace velkaro::cli {
@@ -109,15 +109,6 @@ private:
     std::optional<TextFileWriter> file_;
 };
 
-// The window's error report: its text, the path in place of %s, and the full
-// stop the report adds.
-std::string WindowMessage(std::string_view sjisText, const std::string& path = {}) {
-    std::string text = DecodeToUtf8(sjisText);
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-    if (NeedsFullStop(EncodeUtf8(text).Text)) text += '.';
-    return text;
-}
-
 ConversionOptions BuildOptions(const CommandLine& commandLine) {
     ConversionOptions options;
     options.Language = commandLine.Japanese ? CdTextLanguage::Japanese : CdTextLanguage::English;
@@ -200,9 +191,9 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitBadInput;
     } catch (const SaveError& error) {
         if (!commandLine.Output) {
-            Report(WindowMessage(kStreamWriteErrorText));
+            Report(ErrorReportUtf8(kStreamWriteErrorText));
         } else {
-            Report(WindowMessage(
+            Report(ErrorReportUtf8(
                 error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
                 *commandLine.Output));
         }

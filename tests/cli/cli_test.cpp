@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/byte_limits.h"
 #include "tests/case_name.h"
+#include "core/byte_limits.h"
 #include "tests/cli/program_run.h"
 #include "velkaro/product.h"
 
@@ -262,15 +262,28 @@ TEST_F(LongListWithABadEnd, FromStandardInputStopsAtTheBadByte) {
     EXPECT_LT(run.Out.size(), good.Out.size());
 }
 
-TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
-    const std::string target = PathText(Scratch("missing") / "disc.txt");
+struct MissingFolderCase {
+    const char* name;
+    std::u8string folder;
+};
+
+class OutputUnderAMissingDirectory : public ConvertProgram, public ::testing::WithParamInterface<MissingFolderCase> {};
+
+TEST_P(OutputUnderAMissingDirectory, FailsWithTheWindowsMessage) {
+    const std::filesystem::path folder = scratch_.Path() / GetParam().folder;
+    const std::string target = PathText(folder / "disc.txt");
     const ProgramRun run = Run({"-o", target, Fixture("worked_example.txt")});
     EXPECT_EQ(run.ExitStatus, 1);
     // ファイル %s を作成できません, with the full stop the error report adds.
     const std::string message = Utf8(u8"ファイル ") + target + Utf8(u8" を作成できません.");
     EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
-    EXPECT_FALSE(std::filesystem::exists(Scratch("missing")));
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, OutputUnderAMissingDirectory,
+                         ::testing::Values(MissingFolderCase{"AsciiPath", u8"missing"},
+                                           MissingFolderCase{"JapanesePath", u8"無い曲〜"}),
+                         velkaro::testing::CaseName());
 
 TEST_F(ConvertProgram, DirectoryAsOutputFails) {
     const ProgramRun run = Run({"-o", PathText(scratch_.Path()), Fixture("worked_example.txt")});
