@@ -1,7 +1,6 @@
 #include "text/error_report.h"
 
 #include <filesystem>
-#include <type_traits>
 
 #include "core/full_stop.h"
 #include "core/save_messages.h"
@@ -11,15 +10,10 @@ namespace velkaro {
 namespace {
 
 template <class Char>
-std::basic_string<Char> Report(std::string_view sjisText, std::basic_string_view<Char> path) {
-    std::basic_string<Char> text;
-    if constexpr (std::is_same_v<Char, char16_t>)
-        text = DecodeToUtf16(sjisText);
-    else
-        text = DecodeToUtf8(sjisText);
+std::basic_string<Char> WithPath(std::basic_string<Char> text, std::basic_string_view<Char> path) {
     constexpr Char placeholder[] = {Char('%'), Char('s'), Char(0)};
     if (const std::size_t at = text.find(placeholder); at != std::basic_string<Char>::npos) text.replace(at, 2, path);
-    return WithFullStop(std::basic_string_view<Char>(text));
+    return text;
 }
 
 }  // namespace
@@ -33,18 +27,14 @@ std::u16string WithFullStop(std::u16string_view text) {
     return shown;
 }
 
-std::string WithFullStop(std::string_view utf8) {
-    std::string shown(utf8);
-    if (NeedsFullStop(EncodeUtf8(shown).Text)) shown += '.';
-    return shown;
-}
-
 std::u16string ErrorReport(std::string_view sjisText, std::u16string_view path) {
-    return Report(sjisText, path);
+    return WithFullStop(WithPath(DecodeToUtf16(sjisText), path));
 }
 
 std::string ErrorReportUtf8(std::string_view sjisText, std::string_view utf8Path) {
-    return Report(sjisText, utf8Path);
+    std::string text = WithPath(DecodeToUtf8(sjisText), utf8Path);
+    if (NeedsFullStop(EncodeUtf8(text).Text)) text += '.';
+    return text;
 }
 
 std::u16string SaveErrorReport(const SaveError& error) {

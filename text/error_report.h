@@ -13,7 +13,6 @@ namespace velkaro {
 // `text` ended with a full stop when NeedsFullStop asks for one, judged on
 // the text as code page 932 writes it.
 std::u16string WithFullStop(std::u16string_view text);
-std::string WithFullStop(std::string_view utf8);
 
 // The report of a failure text with `path` for its %s, in UTF-16 for the
 // windows and in UTF-8 for the tool, which shows the path as it was typed.
