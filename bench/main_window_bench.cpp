@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "bench/track_list_generator.h"
+#include "core/byte_limits.h"
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
 #include "ui/SjisText.h"
@@ -77,10 +80,11 @@ void BM_SetResultOnly_Ascii(benchmark::State& state) {
     SetResultOnly(state, AsciiList(Bytes(state)));
 }
 
-BENCHMARK(BM_ConvertButtonClick_Mixed)->Arg(10240)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetResultOnly_Mixed)->Arg(10240)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConvertButtonClick_Ascii)->Arg(10240)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetResultOnly_Ascii)->Arg(10240)->Unit(benchmark::kMillisecond);
+constexpr auto kFullBox = static_cast<std::int64_t>(velkaro::kListByteLimit);
+BENCHMARK(BM_ConvertButtonClick_Mixed)->Arg(kFullBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetResultOnly_Mixed)->Arg(kFullBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertButtonClick_Ascii)->Arg(kFullBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetResultOnly_Ascii)->Arg(kFullBox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

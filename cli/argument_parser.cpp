@@ -1,32 +1,51 @@
 #include "cli/argument_parser.h"
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
+
+#include "core/byte_limits.h"
+#include "core/cdtext_capacity.h"
+#include "velkaro/product.h"
 
 namespace velkaro::cli {
 
-const char* const kHelpText =
-    R"(Usage: velkaro-convert [OPTIONS] [INPUT]
+namespace {
+
+// `text` with each {name} replaced by its value.
+std::string FillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    for (const auto& [name, value] : values) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+            text.replace(at, name.size(), value);
+    }
+    return text;
+}
+
+}  // namespace
+
+// The limits, defaults and names are those the conversion itself uses.
+const std::string kHelpText = FillIn(R"(Usage: velkaro-convert [OPTIONS] [INPUT]
 Turns a track list, one track per line such as "1. Title / Artist", into a
-CD-TEXT text file in code page 932, exactly as the Velkaro window saves it.
+CD-TEXT text file in code page 932, exactly as the {product} window saves it.
 INPUT is a file, or standard input when absent or "-".
 
   -j, --japanese              write the Japanese block ([JP]); the default is
                               the English block ([EN]), where full-width
                               letters, digits and katakana become half-width
-  -t, --title TEXT            disc title (at most 256 bytes in code page 932)
-  -a, --artist TEXT           disc artist (at most 256 bytes in code page 932)
+  -t, --title TEXT            disc title (at most {disc text bytes} bytes in code page 932)
+  -a, --artist TEXT           disc artist (at most {disc text bytes} bytes in code page 932)
       --all-set               give every track the disc artist
-      --number-separator S    between track number and title (default ".")
-      --artist-separator S    between title and artist (default "/"); may be
-                              empty; each separator at most 2 bytes
+      --number-separator S    between track number and title (default "{number separator}")
+      --artist-separator S    between title and artist (default "{artist separator}"); may be
+                              empty; each separator at most {separator bytes} bytes
       --input-encoding E      utf-8 (default; a UTF-8 byte-order mark is
                               skipped) or cp932
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
                               one was written in full
       --check                 write nothing; print the CD-TEXT packs the
-                              result needs (of the 255 a disc holds), its
-                              text bytes and its tracks (of 99)
+                              result needs (of the {packs} a disc holds), its
+                              text bytes and its tracks (of {tracks})
   -h, --help                  show this help
   -V, --version               show the version
 
@@ -41,7 +60,16 @@ bad byte may already be out).
 
 Example:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
-)";
+)",
+                                     {
+                                         {"{product}", std::string(kProductName)},
+                                         {"{disc text bytes}", std::to_string(kDiscTextByteLimit)},
+                                         {"{number separator}", std::string(kDefaultTitleQuotation)},
+                                         {"{artist separator}", std::string(kDefaultArtistQuotation)},
+                                         {"{separator bytes}", std::to_string(kSeparatorByteLimit)},
+                                         {"{packs}", std::to_string(kCdTextPackLimit)},
+                                         {"{tracks}", std::to_string(kCdTrackLimit)},
+                                     });
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/converter.h"
+
 namespace velkaro::cli {
 
 enum class InputEncoding { Utf8, Cp932 };
@@ -19,8 +21,8 @@ struct CommandLine {
     bool Check = false;
     std::string Title;
     std::string Artist;
-    std::string NumberSeparator = ".";
-    std::string ArtistSeparator = "/";
+    std::string NumberSeparator{kDefaultTitleQuotation};
+    std::string ArtistSeparator{kDefaultArtistQuotation};
     InputEncoding Encoding = InputEncoding::Utf8;
     // Absent or "-" reads standard input.
     std::optional<std::string> Input;
@@ -37,6 +39,6 @@ public:
 // encoding or a second INPUT.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const kHelpText;
+extern const std::string kHelpText;
 
 }  // namespace velkaro::cli

@@ -12,15 +12,15 @@
 #include "cli/input_text.h"
 #include "cli/list_conversion.h"
 #include "cli/platform.h"
+#include "core/byte_limits.h"
 #include "core/cdtext.h"
-#include "text/codec.h"
+#include "text/error_report.h"
+#include "velkaro/product.h"
 
 namespace velkaro::cli {
 namespace {
 
 constexpr std::string_view kProgram = "velkaro-convert";
-constexpr std::size_t kMaxDiscTextBytes = 256;
-constexpr std::size_t kMaxSeparatorBytes = 2;
 
 void Report(std::string_view message) {
     WriteErrorLine(std::string(kProgram) + ": " + std::string(message));
@@ -109,15 +109,6 @@ private:
     std::optional<TextFileWriter> file_;
 };
 
-// The window's error report: its text, the path in place of %s, and the full
-// stop the report adds.
-std::string WindowMessage(std::string_view sjisText, const std::string& path = {}) {
-    std::string text = DecodeToUtf8(sjisText);
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-    if (NeedsFullStop(EncodeUtf8(text).Text)) text += '.';
-    return text;
-}
-
 ConversionOptions BuildOptions(const CommandLine& commandLine) {
     ConversionOptions options;
     options.Language = commandLine.Japanese ? CdTextLanguage::Japanese : CdTextLanguage::English;
@@ -129,10 +120,10 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
         SjisString& target;
     };
     const Field fields[] = {
-        {"--title", commandLine.Title, kMaxDiscTextBytes, options.Title},
-        {"--artist", commandLine.Artist, kMaxDiscTextBytes, options.Artist},
-        {"--number-separator", commandLine.NumberSeparator, kMaxSeparatorBytes, options.TitleQuotation},
-        {"--artist-separator", commandLine.ArtistSeparator, kMaxSeparatorBytes, options.ArtistQuotation},
+        {"--title", commandLine.Title, kDiscTextByteLimit, options.Title},
+        {"--artist", commandLine.Artist, kDiscTextByteLimit, options.Artist},
+        {"--number-separator", commandLine.NumberSeparator, kSeparatorByteLimit, options.TitleQuotation},
+        {"--artist-separator", commandLine.ArtistSeparator, kSeparatorByteLimit, options.ArtistQuotation},
     };
     for (const Field& field : fields) {
         std::optional<std::string> warning;
@@ -154,11 +145,11 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitBadInput;
     }
     if (commandLine.Help) {
-        std::fputs(kHelpText, stdout);
+        std::fputs(kHelpText.c_str(), stdout);
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
     if (commandLine.Version) {
-        std::printf("%s %s\n", kProgram.data(), VELKARO_VERSION);
+        std::printf("%s %s\n", kProgram.data(), VELKARO_FILE_VERSION);
         return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
     }
 
@@ -200,9 +191,9 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitBadInput;
     } catch (const SaveError& error) {
         if (!commandLine.Output) {
-            Report(WindowMessage(kStreamWriteErrorText));
+            Report(ErrorReportUtf8(kStreamWriteErrorText));
         } else {
-            Report(WindowMessage(
+            Report(ErrorReportUtf8(
                 error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
                 *commandLine.Output));
         }

@@ -11,13 +11,17 @@ namespace velkaro {
 
 enum class CdTextLanguage { English, Japanese };
 
+// The separators a conversion uses unless told otherwise: "1. Title / Artist".
+inline constexpr std::string_view kDefaultTitleQuotation = ".";
+inline constexpr std::string_view kDefaultArtistQuotation = "/";
+
 struct ConversionOptions {
     CdTextLanguage Language = CdTextLanguage::English;
     SjisString Title;
     SjisString Artist;
     bool AllSet = false;
-    SjisString TitleQuotation = ".";
-    SjisString ArtistQuotation = "/";
+    SjisString TitleQuotation{kDefaultTitleQuotation};
+    SjisString ArtistQuotation{kDefaultArtistQuotation};
 };
 
 struct ConversionResult {

@@ -1,5 +1,7 @@
 #include "forms/about_form_layout.h"
 
+#include "velkaro/product.h"
+
 namespace velkaro {
 
 namespace {
@@ -13,10 +15,10 @@ constexpr FontColor kLinkBlue{0, 0, 255, true};
 
 constexpr ControlDesign kControls[] = {
     Control("GroupBox1", GroupBox, {16, 8, 329, 225}, u"", kWindowFont),
-    Control("Label1", Label, {56, 32, 215, 16}, u"Velkaro",
+    Control("Label1", Label, {56, 32, 215, 16}, kProductName16,
             Font(kMinchoFamily, 16, true, false, kNavy, FontCharSet::Western), -1, 0, "GroupBox1"),
-    Control("Label9", Label, {136, 50, 46, 11}, u"(VELKARO)", Font(kMinchoFamily, 11, false, false, kBlack), -1, 0,
-            "GroupBox1"),
+    Control("Label9", Label, {136, 50, 46, 11}, u"(" VELKARO_INTERNAL_NAME ")",
+            Font(kMinchoFamily, 11, false, false, kBlack), -1, 0, "GroupBox1"),
     Control("Label2", Label, {120, 62, 86, 15}, u"Version 1.0", Font(kMinchoFamily, 15, true, false, kNavy), -1, 0,
             "GroupBox1"),
     Control("Label3", Label, {96, 88, 139, 13}, u"Copyright (C) 2026 Velkaro Project", Font(kGothicFamily, 13), -1, 0,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/control_design.h"
+#include "velkaro/product.h"
 
 namespace velkaro {
 
@@ -11,7 +12,7 @@ namespace velkaro {
 // positions relative to it; they size themselves to their captions.
 std::span<const ControlDesign> AboutFormControls();
 
-inline constexpr std::u16string_view kAboutFormCaption = u"VELKAROについて";
+inline constexpr std::u16string_view kAboutFormCaption = u"" VELKARO_INTERNAL_NAME u"について";
 // Outer size and first position, frame included.
 inline constexpr Bounds kAboutFormFirstPlace{201, 133, 367, 313};
 

@@ -1,9 +1,5 @@
 #include "forms/main_form_commands.h"
 
-#include <filesystem>
-
-#include "forms/control_text.h"
-
 namespace velkaro {
 
 ConversionOptions OptionsFromControls(const OptionControls& controls) {
@@ -29,31 +25,6 @@ ConvertedBoxes ConvertBoxes(const OptionControls& controls, const SjisString& be
         boxes.AfterText += "\r\n";
     }
     return boxes;
-}
-
-std::u16string WithFullStop(std::u16string_view text) {
-    std::u16string shown(text);
-    if (NeedsFullStop(EncodeControlText(text))) {
-        shown += u'.';
-    }
-    return shown;
-}
-
-std::u16string SaveErrorReport(const SaveError& error) {
-    switch (error.Failure()) {
-    case SaveFailure::CannotCreate: {
-        std::u16string text = DecodeControlText(kCannotCreateFileText, u"\n");
-        std::filesystem::path path = error.Path();
-        const std::size_t placeholder = text.find(u"%s");
-        if (placeholder != std::u16string::npos) {
-            text.replace(placeholder, 2, path.make_preferred().u16string());
-        }
-        return WithFullStop(text);
-    }
-    case SaveFailure::CannotWrite:
-        return WithFullStop(DecodeControlText(kStreamWriteErrorText, u"\n"));
-    }
-    return WithFullStop(DecodeControlText(error.what(), u"\n"));
 }
 
 std::optional<std::u16string> SaveWithReport(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify) {

@@ -7,6 +7,7 @@
 #include "core/cdtext.h"
 #include "core/converter.h"
 #include "core/sjis.h"
+#include "text/error_report.h"
 
 // What the main window's handlers do, apart from reading and writing the
 // controls, which is each front end's part.
@@ -39,14 +40,6 @@ ConvertedBoxes ConvertBoxes(const OptionControls& controls, const SjisString& be
 constexpr bool ArtistQuotationEnabled(bool allSetChecked) {
     return !allSetChecked;
 }
-
-// The error report's text: a full stop is appended when the text's last
-// character sorts after "." in code page 932 byte order.
-std::u16string WithFullStop(std::u16string_view text);
-
-// The error report for a failed save, full stop included. The path is shown
-// with the system's separators.
-std::u16string SaveErrorReport(const SaveError& error);
 
 // mFileSaveClick: SaveResult with the front end's dialog and notice; a failed
 // write comes back as the error report's text.

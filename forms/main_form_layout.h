@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/control_design.h"
+#include "velkaro/product.h"
 
 namespace velkaro {
 
@@ -13,13 +14,13 @@ std::span<const ControlDesign> MainFormControls();
 
 inline constexpr int kMainFormClientWidth = 626;
 inline constexpr int kMainFormClientHeight = 527;
-inline constexpr std::u16string_view kMainFormCaption = u"Velkaro";
+inline constexpr std::u16string_view kMainFormCaption = kProductName16;
 
 inline constexpr std::u16string_view kFileMenuText = u"ファイル";
 inline constexpr std::u16string_view kFileSaveText = u"B's形式で保存(&S)...";
 inline constexpr std::u16string_view kEndText = u"終了(&E)";
 inline constexpr std::u16string_view kHelpMenuText = u"ヘルプ(&H)";
-inline constexpr std::u16string_view kAboutText = u"Velkaroについて(&A)";
+inline constexpr std::u16string_view kAboutText = u"" VELKARO_PRODUCT_NAME u"について(&A)";
 
 // The save dialog's two filters, each a caption and its pattern.
 struct SaveFilter {

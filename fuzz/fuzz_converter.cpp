@@ -7,6 +7,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "core/byte_limits.h"
 #include "core/cdtext.h"
 #include "core/cdtext_capacity.h"
 #include "core/converter.h"
@@ -82,12 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     ConversionOptions options;
     options.Language = data.ConsumeBool() ? CdTextLanguage::Japanese : CdTextLanguage::English;
     options.AllSet = data.ConsumeBool();
-    options.TitleQuotation = ConsumeCp932Field(data, 2);
-    options.ArtistQuotation = ConsumeCp932Field(data, 2);
-    options.Title = ConsumeCp932Field(data, 256);
-    options.Artist = ConsumeCp932Field(data, 256);
+    options.TitleQuotation = ConsumeCp932Field(data, kSeparatorByteLimit);
+    options.ArtistQuotation = ConsumeCp932Field(data, kSeparatorByteLimit);
+    options.Title = ConsumeCp932Field(data, kDiscTextByteLimit);
+    options.Artist = ConsumeCp932Field(data, kDiscTextByteLimit);
     const SjisString input =
-        ConsumeCp932Text(data, kMaxInputBytes, {options.TitleQuotation, options.ArtistQuotation, "/", "."});
+        ConsumeCp932Text(data, kMaxInputBytes,
+                         {options.TitleQuotation, options.ArtistQuotation, SjisString(kDefaultArtistQuotation),
+                          SjisString(kDefaultTitleQuotation)});
     Check(IsValidCp932(input), "the derived input is valid");
 
     const SjisString folded = FoldToHalfWidth(input);

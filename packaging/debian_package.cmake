@@ -1,7 +1,19 @@
 # The programs with what a Linux desktop expects of them: a menu entry, the
 # icon in the hicolor theme, AppStream metadata, manual pages and the guide.
-set(app_id io.github.velkaro.Velkaro)
+set(app_id ${VELKARO_APP_ID})
 set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/velkaro)
+
+# The changelog and the AppStream releases are histories written by hand, each
+# entry with its date and notes; a new version needs a new entry in both.
+file(STRINGS debian/changelog changelog_top LIMIT_COUNT 1)
+string(FIND "${changelog_top}" "velkaro (${PROJECT_VERSION}) " changelog_at)
+file(READ ${app_id}.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<release version=\"${PROJECT_VERSION}\"" metainfo_at)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS debian/changelog ${app_id}.metainfo.xml)
+if(NOT changelog_at EQUAL 0 OR metainfo_at EQUAL -1)
+  message(FATAL_ERROR "Version ${PROJECT_VERSION} needs its entry at the top of packaging/debian/changelog "
+                      "and a <release> in packaging/${app_id}.metainfo.xml")
+endif()
 
 find_program(VELKARO_HELP2MAN help2man REQUIRED)
 find_program(VELKARO_GZIP gzip REQUIRED)

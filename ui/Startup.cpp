@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/link_platform.h"
+#include "velkaro/product.h"
 #include "ui/About.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -19,10 +20,10 @@ namespace velkaro {
 int RunVelkaro(QApplication& app, const std::function<void()>& afterShow) {
     // The display name is left to follow the application name: setting it
     // would make Qt append it to every other window's title.
-    QApplication::setApplicationName(QStringLiteral("Velkaro"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.4"));
+    QApplication::setApplicationName(QStringLiteral(VELKARO_PRODUCT_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(VELKARO_FILE_VERSION));
     // Ties the window to its menu entry where the window class cannot (Wayland).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velkaro.Velkaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELKARO_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutes();
     // Every window of the program in the main window's face: message boxes,

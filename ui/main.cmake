@@ -23,7 +23,8 @@ add_library(velkaro_ui STATIC
   Startup.cpp
   Startup.h)
 target_include_directories(velkaro_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets)
+target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets
+  PRIVATE velkaro_product)
 qt_add_resources(velkaro_ui velkaro_pictures
   PREFIX /velkaro
   BASE resources
@@ -40,4 +41,5 @@ add_executable(velkaro WIN32 ProgramEntry.cpp)
 target_link_libraries(velkaro PRIVATE velkaro_ui)
 if(WIN32)
   target_sources(velkaro PRIVATE velkaro.rc)
+  target_link_libraries(velkaro PRIVATE velkaro_product)
 endif()

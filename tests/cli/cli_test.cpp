@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
 #include "tests/support/case_name.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
@@ -11,6 +12,7 @@
 #ifndef _WIN32
 #include "tests/support/file_size_limit.h"
 #endif
+#include "velkaro/product.h"
 
 namespace velkaro {
 namespace {
@@ -107,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"LinesTidiedAsOnSave",
                     {"-j", "-t", Utf8(u8" Best \u3000"), "-a", "Band ", Fixture("tidy.txt")},
                     "[JP]\r\n00M= Best \r\n00A=Band\r\n01M=Song\r\n01A=Guest\r\n02M=\r\n02A=\r\n"},
-        ConvertCase{"TitleOfExactly256Bytes",
-                    {"-t", std::string(256, 'x'), Fixture("byte_order_mark.txt")},
-                    "[EN]\r\n00M=" + std::string(256, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
+        ConvertCase{"TitleAtTheByteLimit",
+                    {"-t", std::string(kDiscTextByteLimit, 'x'), Fixture("byte_order_mark.txt")},
+                    "[EN]\r\n00M=" + std::string(kDiscTextByteLimit, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
     velkaro::test::CaseName());
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
@@ -258,15 +260,28 @@ TEST_F(LongListWithABadEnd, FromStandardInputStopsAtTheBadByte) {
     EXPECT_LT(run.Out.size(), good.Out.size());
 }
 
-TEST_F(ConvertProgram, OutputUnderAMissingDirectoryFailsWithTheWindowsMessage) {
-    const std::string target = PathText(Scratch("missing") / "disc.txt");
+struct MissingFolderCase {
+    const char* name;
+    std::u8string folder;
+};
+
+class OutputUnderAMissingDirectory : public ConvertProgram, public ::testing::WithParamInterface<MissingFolderCase> {};
+
+TEST_P(OutputUnderAMissingDirectory, FailsWithTheWindowsMessage) {
+    const std::filesystem::path folder = scratch_.Path() / GetParam().folder;
+    const std::string target = PathText(folder / "disc.txt");
     const ProgramRun run = Run({"-o", target, Fixture("worked_example.txt")});
     EXPECT_EQ(run.ExitStatus, 1);
     // ファイル %s を作成できません, with the full stop the error report adds.
     const std::string message = Utf8(u8"ファイル ") + target + Utf8(u8" を作成できません.");
     EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
-    EXPECT_FALSE(std::filesystem::exists(Scratch("missing")));
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, OutputUnderAMissingDirectory,
+                         ::testing::Values(MissingFolderCase{"AsciiPath", u8"missing"},
+                                           MissingFolderCase{"JapanesePath", u8"無い曲〜"}),
+                         velkaro::test::CaseName());
 
 TEST_F(ConvertProgram, DirectoryAsOutputFails) {
     const ProgramRun run = Run({"-o", PathText(scratch_.Path()), Fixture("worked_example.txt")});
@@ -305,7 +320,7 @@ TEST_F(ConvertProgram, FullStandardOutputFails) {
 TEST_F(ConvertProgram, VersionAndHelp) {
     const ProgramRun version = Run({"-V"});
     EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out, "velkaro-convert 1.0.0.4\n");
+    EXPECT_EQ(version.Out, "velkaro-convert " VELKARO_FILE_VERSION "\n");
 
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);

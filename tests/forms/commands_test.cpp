@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullStopCase{"Letter", u"error", u"error."}, FullStopCase{"FullStop", u"done.", u"done."},
                       FullStopCase{"Blank", u"x ", u"x "}, FullStopCase{"Parenthesis", u"(x)", u"(x)"},
                       FullStopCase{"Hyphen", u"x-", u"x-"}, FullStopCase{"Slash", u"a/", u"a/."},
-                      FullStopCase{"DoubleByte", u"エラー", u"エラー."}, FullStopCase{"Empty", u"", u""}),
+                      FullStopCase{"DoubleByte", u"エラー", u"エラー."}, FullStopCase{"Empty", u"", u""},
+                      // A rich text box's paragraph break is a line break, which takes none.
+                      FullStopCase{"ParagraphSeparator", u"x\u2029", u"x\u2029"}),
     test::CaseName());
 
 class SaveWithReportTest : public test::TempDirTest {};

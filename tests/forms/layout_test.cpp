@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
+#include "core/converter.h"
 #include "forms/about_form_layout.h"
+#include "forms/control_text.h"
 #include "forms/main_form_layout.h"
 
 namespace velkaro {
@@ -40,13 +43,13 @@ TEST(MainFormLayout, TabOrderRunsFromTheInputBoxToTheTitleSeparator) {
 
 TEST(MainFormLayout, ByteLimitsAndDefaults) {
     const auto controls = MainFormControls();
-    EXPECT_EQ(FindControl(controls, "BeforeMemo").ByteLimit, 10240u);
-    EXPECT_EQ(FindControl(controls, "AfterMemo").ByteLimit, 10240u);
-    EXPECT_EQ(FindControl(controls, "TitleEdit").ByteLimit, 256u);
-    EXPECT_EQ(FindControl(controls, "ArtistEdit").ByteLimit, 256u);
-    EXPECT_EQ(FindControl(controls, "TitleQuotationEdit").ByteLimit, 2u);
-    EXPECT_EQ(FindControl(controls, "TitleQuotationEdit").Text, u".");
-    EXPECT_EQ(FindControl(controls, "ArtistQuotationEdit").Text, u"/");
+    EXPECT_EQ(FindControl(controls, "BeforeMemo").ByteLimit, kListByteLimit);
+    EXPECT_EQ(FindControl(controls, "AfterMemo").ByteLimit, kListByteLimit);
+    EXPECT_EQ(FindControl(controls, "TitleEdit").ByteLimit, kDiscTextByteLimit);
+    EXPECT_EQ(FindControl(controls, "ArtistEdit").ByteLimit, kDiscTextByteLimit);
+    EXPECT_EQ(FindControl(controls, "TitleQuotationEdit").ByteLimit, kSeparatorByteLimit);
+    EXPECT_EQ(EncodeControlText(FindControl(controls, "TitleQuotationEdit").Text), kDefaultTitleQuotation);
+    EXPECT_EQ(EncodeControlText(FindControl(controls, "ArtistQuotationEdit").Text), kDefaultArtistQuotation);
     EXPECT_TRUE(FindControl(controls, "ArtistQuotationEdit").Font.Bold);
     EXPECT_THROW(FindControl(controls, "NoSuchControl"), std::logic_error);
 }

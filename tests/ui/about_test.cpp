@@ -19,6 +19,7 @@
 #include "fake_link_platform.h"
 #include "tests/support/case_name.h"
 #include "ui/HTLabel.h"
+#include "velkaro/product.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(AboutFormTest, CreatedHiddenWithItsCaption) {
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("VELKAROについて"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral(VELKARO_INTERNAL_NAME "について"));
     EXPECT_EQ(form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(form.font().pixelSize(), 12);
     const auto flags = form.windowFlags();
@@ -108,8 +109,8 @@ TEST_F(AboutFormTest, GroupAndButtonAtTheirPlacesAndTheColouredLabels) {
 }
 
 TEST_F(AboutFormTest, DesignedAndChosenTexts) {
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Velkaro"));
-    EXPECT_EQ(form.Label9->text(), QStringLiteral("(VELKARO)"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral(VELKARO_PRODUCT_NAME));
+    EXPECT_EQ(form.Label9->text(), QStringLiteral("(" VELKARO_INTERNAL_NAME ")"));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Version 1.0"));
     EXPECT_EQ(form.Label4->text(), QStringLiteral("MailTo\uFF1A"));
     EXPECT_EQ(form.Label5->text(), QStringLiteral("Information\uFF1A"));

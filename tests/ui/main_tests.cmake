@@ -14,7 +14,7 @@ if(NOT WIN32)
 endif()
 velkaro_add_gtest(main_window_tests
   SOURCES ${main_window_test_sources}
-  LIBS velkaro_ui velkaro_test_qt_main velkaro_test_support Qt6::Test
+  LIBS velkaro_ui velkaro_product velkaro_test_qt_main velkaro_test_support Qt6::Test
   ENV QT_QPA_PLATFORM=offscreen)
 
 # The real program in its own X server, with real input and a real clipboard.

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/byte_limits.h"
 #include "main_window_fixture.h"
 #include "ui/LimitedEdit.h"
 
@@ -77,9 +78,9 @@ TEST_F(ConvertTest, OptionsComeFromTheControls) {
 }
 
 TEST_F(ConvertTest, ResultIsShownWholeBeyondTheBoxLimit) {
-    // A full input box of short lines gives far more than 10240 bytes of result.
+    // A full input box of short lines gives far more result than the box takes.
     QString list;
-    while (Bytes(list) + 5 <= 10240) {
+    while (Bytes(list) + 5 <= velkaro::kListByteLimit) {
         list += QStringLiteral("1.A\n");
     }
     QGuiApplication::clipboard()->setText(list);
@@ -88,7 +89,7 @@ TEST_F(ConvertTest, ResultIsShownWholeBeyondTheBoxLimit) {
     Convert();
     const QString result = form->AfterMemo->toPlainText();
     const qsizetype tracks = list.count(QLatin1Char('\n'));
-    EXPECT_GT(Bytes(result), 10240u);
+    EXPECT_GT(Bytes(result), velkaro::kListByteLimit);
     EXPECT_EQ(result.count(QLatin1Char('\n')), 3 + 2 * tracks);
     EXPECT_TRUE(result.endsWith(QStringLiteral("%1A=\n").arg(tracks)));
 }
@@ -102,7 +103,7 @@ TEST_F(ConvertTest, ResultBeyondTheLimitCanBeEditedButNotGrow) {
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     Convert();
     const QString result = form->AfterMemo->toPlainText();
-    ASSERT_GT(Bytes(result), 10240u);
+    ASSERT_GT(Bytes(result), velkaro::kListByteLimit);
 
     QTextCursor cursor = form->AfterMemo->textCursor();
     cursor.setPosition(0);

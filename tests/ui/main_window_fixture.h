@@ -20,6 +20,7 @@
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
 #include "ui/SjisText.h"
+#include "velkaro/product.h"
 
 // Failures show the text, not the bytes of a QString.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -32,7 +33,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         velkaro::InstallFontSubstitutes();
-        QApplication::setApplicationName(QStringLiteral("Velkaro"));
+        QApplication::setApplicationName(QStringLiteral(VELKARO_PRODUCT_NAME));
         QGuiApplication::clipboard()->clear();
         form = std::make_unique<velkaro::TMainForm>();
         form->SetChooseFile([this] {

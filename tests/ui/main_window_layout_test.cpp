@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, ClientAreaIsFixedUnderTheMenuBarWithoutMaximise) {
     EXPECT_EQ(form->centralWidget()->size(), QSize(626, 527));
     EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->height());
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velkaro"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(VELKARO_PRODUCT_NAME));
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->mFileSave->text(), QStringLiteral("B's形式で保存(&S)..."));
     EXPECT_EQ(form->mEnd->text(), QStringLiteral("終了(&E)"));
     EXPECT_EQ(form->mHelp->title(), QStringLiteral("ヘルプ(&H)"));
-    EXPECT_EQ(form->mAbout->text(), QStringLiteral("Velkaroについて(&A)"));
+    EXPECT_EQ(form->mAbout->text(), QStringLiteral(VELKARO_PRODUCT_NAME "について(&A)"));
     EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileSave, form->mEnd}));
     EXPECT_EQ(form->mHelp->actions(), (QList<QAction*>{form->mAbout}));
 }

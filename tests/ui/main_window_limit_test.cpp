@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "main_window_fixture.h"
+#include "core/byte_limits.h"
 #include "tests/support/case_name.h"
 #include "ui/LimitedEdit.h"
 
@@ -108,9 +109,12 @@ TEST_P(ByteLimitTest, ReplacingASelectionFreesItsBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ByteLimitTest,
-                         ::testing::Values(LimitCase{"BeforeMemo", 10240}, LimitCase{"AfterMemo", 10240},
-                                           LimitCase{"TitleEdit", 256}, LimitCase{"ArtistEdit", 256},
-                                           LimitCase{"TitleQuotationEdit", 2}, LimitCase{"ArtistQuotationEdit", 2}),
+                         ::testing::Values(LimitCase{"BeforeMemo", velkaro::kListByteLimit},
+                                           LimitCase{"AfterMemo", velkaro::kListByteLimit},
+                                           LimitCase{"TitleEdit", velkaro::kDiscTextByteLimit},
+                                           LimitCase{"ArtistEdit", velkaro::kDiscTextByteLimit},
+                                           LimitCase{"TitleQuotationEdit", velkaro::kSeparatorByteLimit},
+                                           LimitCase{"ArtistQuotationEdit", velkaro::kSeparatorByteLimit}),
                          velkaro::test::CaseName());
 
 TEST_F(MainWindowTest, SeparatorTakesSharpSAsItsTwoBytes) {
@@ -127,7 +131,7 @@ TEST_F(MainWindowTest, SeparatorTakesSharpSAsItsTwoBytes) {
 }
 
 TEST_F(MainWindowTest, PasteAtTheInputLimitKeepsAnApproximationWhole) {
-    const QString filled(10238, QLatin1Char('a'));
+    const QString filled(velkaro::kListByteLimit - 2, QLatin1Char('a'));
     Commit(form->BeforeMemo, filled);
     QGuiApplication::clipboard()->setText(QStringLiteral(u"\u00E9\u00DF\u00E9"));
     QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
@@ -162,7 +166,7 @@ TEST_F(MainWindowTest, LineBreaksCountTwoBytes) {
     QGuiApplication::clipboard()->setText(lines + lines);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     const QString text = form->BeforeMemo->toPlainText();
-    EXPECT_EQ(Bytes(text), 10240u);
+    EXPECT_EQ(Bytes(text), velkaro::kListByteLimit);
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1706);
     EXPECT_TRUE(text.endsWith(QStringLiteral("\nabcd")));
 }
@@ -172,7 +176,8 @@ TEST_F(MainWindowTest, HugePasteKeepsItsHead) {
     huge += QString(4'000'000, QLatin1Char('x'));
     QGuiApplication::clipboard()->setText(huge);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral(u"曲") + QString(10238, QLatin1Char('x')));
+    EXPECT_EQ(form->BeforeMemo->toPlainText(),
+              QStringLiteral(u"曲") + QString(velkaro::kListByteLimit - 2, QLatin1Char('x')));
 }
 
 TEST_F(MainWindowTest, OneLineEditTakesTheFirstLineOfAPaste) {
@@ -186,11 +191,11 @@ TEST_F(MainWindowTest, UndoAndRedoStayWithinTheLimit) {
     form->BeforeMemo->selectAll();
     QGuiApplication::clipboard()->setText(QString(20000, QLatin1Char('x')));
     QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(form->BeforeMemo->toPlainText(), QString(10240, QLatin1Char('x')));
+    ASSERT_EQ(form->BeforeMemo->toPlainText(), QString(velkaro::kListByteLimit, QLatin1Char('x')));
     QTest::keyClick(form->BeforeMemo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("short"));
     form->BeforeMemo->redo();
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(10240, QLatin1Char('x')));
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(velkaro::kListByteLimit, QLatin1Char('x')));
 }
 
 struct MappingCase {

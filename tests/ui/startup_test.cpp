@@ -19,6 +19,7 @@
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
+#include "velkaro/product.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ TEST(StartupTest, NamesTheProgramShowsTheMainWindowAndKeepsTheAboutBoxHidden) {
         }
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Velkaro"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Velkaro"));
-    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.0.0.4"));
-    EXPECT_EQ(title, QStringLiteral("Velkaro"));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral(VELKARO_PRODUCT_NAME));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral(VELKARO_PRODUCT_NAME));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(VELKARO_FILE_VERSION));
+    EXPECT_EQ(title, QStringLiteral(VELKARO_PRODUCT_NAME));
     EXPECT_TRUE(visible.contains(QStringLiteral("MainForm")));
     EXPECT_TRUE(hidden.contains(QStringLiteral("AboutForm")));
     EXPECT_EQ(QFont::substitute(QStringLiteral(u"ＭＳ Ｐゴシック")).toLower(), QStringLiteral("ipapgothic"));

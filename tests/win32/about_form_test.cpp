@@ -57,7 +57,7 @@ TEST_F(AboutFormTest, CreatedHiddenAtItsFirstPlace) {
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);
-    EXPECT_EQ(WindowText(about_->Handle()), u"VELKAROについて");
+    EXPECT_EQ(WindowText(about_->Handle()), u"" VELKARO_INTERNAL_NAME u"について");
     EXPECT_EQ(GetWindow(about_->Handle(), GW_OWNER), Form().Handle());
 }
 

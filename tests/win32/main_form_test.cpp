@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
+#include "core/converter.h"
 #include "forms/control_text.h"
 #include "forms/main_form_layout.h"
 #include "tests/support/case_name.h"
@@ -27,7 +29,7 @@ TEST_F(MainFormTest, ClientAreaAndFrameAreAsDesigned) {
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
-    EXPECT_EQ(Text(Form().Handle()), u"Velkaro");
+    EXPECT_EQ(Text(Form().Handle()), kProductName16);
     EXPECT_EQ(GetClassLongPtrW(Form().Handle(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
 }
 
@@ -122,17 +124,17 @@ TEST_P(MainFormLimits, TextStaysWithinTheByteLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Win32, MainFormLimits,
-    ::testing::Values(LimitCase{"TitleCutAt256", "TitleEdit", u"", std::u16string(300, u'a'),
-                                std::u16string(256, u'a')},
-                      // 表 takes two bytes: the 256th byte stays free rather than hold half of one.
-                      LimitCase{"TitleKeepsDoubleByteWhole", "TitleEdit", std::u16string(255, u'a'), u"表",
-                                std::u16string(255, u'a')},
+    ::testing::Values(LimitCase{"TitleCutAtTheLimit", "TitleEdit", u"", std::u16string(kDiscTextByteLimit + 44, u'a'),
+                                std::u16string(kDiscTextByteLimit, u'a')},
+                      // 表 takes two bytes: the last byte stays free rather than hold half of one.
+                      LimitCase{"TitleKeepsDoubleByteWhole", "TitleEdit", std::u16string(kDiscTextByteLimit - 1, u'a'),
+                                u"表", std::u16string(kDiscTextByteLimit - 1, u'a')},
                       LimitCase{"SeparatorTwoBytes", "TitleQuotationEdit", u"", u"ソソ", u"ソ"},
                       // EM_LIMITTEXT would keep half of a surrogate pair; the pair is one '?'.
                       LimitCase{"SurrogatePairWhole", "ArtistQuotationEdit", u"", u"\U0001F600x", u"?x"},
                       LimitCase{"WaveDashAsCodePage932Has", "ArtistEdit", u"", u"〜", u"～"},
-                      LimitCase{"InputBoxKeepsALineBreakWhole", "BeforeMemo", std::u16string(10238, u'a'), u"b\r\nc",
-                                std::u16string(10238, u'a') + u"b"}),
+                      LimitCase{"InputBoxKeepsALineBreakWhole", "BeforeMemo", std::u16string(kListByteLimit - 2, u'a'),
+                                u"b\r\nc", std::u16string(kListByteLimit - 2, u'a') + u"b"}),
     CaseName());
 
 TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) {
@@ -170,7 +172,7 @@ TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
     Click(Form().AllSetCheckBox);
     Click(Form().ConvertButton);
     const std::u16string result = Text(Form().AfterMemo);
-    EXPECT_GT(EncodeControlText(result).size(), 2 * 10240u);
+    EXPECT_GT(EncodeControlText(result).size(), 2 * kListByteLimit);
     // 50 whole lines of 202 bytes and 70 characters of the 51st fit in the box.
     EXPECT_TRUE(
         result.ends_with(u"51M=" + std::u16string(70, u'表') + u"\r\n51A=" + std::u16string(128, u'曲') + u"\r\n"));
@@ -182,7 +184,7 @@ TEST_F(MainFormTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
     EXPECT_FALSE(IsWindowEnabled(Form().ArtistQuotationEdit));
     Click(Form().AllSetCheckBox);
     EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit));
-    EXPECT_EQ(Text(Form().ArtistQuotationEdit), u"/");
+    EXPECT_EQ(EncodeControlText(Text(Form().ArtistQuotationEdit)), kDefaultArtistQuotation);
 }
 
 TEST_F(MainFormTest, SaveButtonAndMenuWriteTheTidiedBox) {
