@@ -109,6 +109,13 @@ private:
     std::optional<TextFileWriter> file_;
 };
 
+// What --help, --version and --check print; the exit status says whether
+// all of it reached standard output.
+int PrintOut(const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written ? kExitDone : kExitWriteFailed;
+}
+
 ConversionOptions BuildOptions(const CommandLine& commandLine) {
     ConversionOptions options;
     options.Language = commandLine.Japanese ? CdTextLanguage::Japanese : CdTextLanguage::English;
@@ -144,14 +151,8 @@ int RunConvert(const std::vector<std::string>& arguments) {
         Report("try 'velkaro-convert --help'");
         return kExitBadInput;
     }
-    if (commandLine.Help) {
-        std::fputs(kHelpText.c_str(), stdout);
-        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
-    }
-    if (commandLine.Version) {
-        std::printf("%s %s\n", kProgram.data(), VELKARO_FILE_VERSION);
-        return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
-    }
+    if (commandLine.Help) return PrintOut(kHelpText);
+    if (commandLine.Version) return PrintOut(std::string(kProgram) + " " + VELKARO_FILE_VERSION + "\n");
 
     try {
         ListConversion conversion;
@@ -171,21 +172,20 @@ int RunConvert(const std::vector<std::string>& arguments) {
             source.Rewind();
         }
         CdTextPackCounter counter;
-        if (commandLine.Check) {
-            const InputReport report = ConvertList(
-                conversion, source.Reader(), [](std::string_view) {}, &counter);
-            for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
-            const CdTextCapacity capacity = counter.Count();
-            for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
-            std::fputs(CapacityReport(capacity).c_str(), stdout);
-            return std::fflush(stdout) == 0 ? kExitDone : kExitWriteFailed;
-        }
-        Output output(commandLine.Output);
+        // --check converts without opening an output.
+        std::optional<Output> output;
+        if (!commandLine.Check) output.emplace(commandLine.Output);
         const InputReport report = ConvertList(
-            conversion, source.Reader(), [&output](std::string_view bytes) { output.Write(bytes); }, &counter);
+            conversion, source.Reader(),
+            [&output](std::string_view bytes) {
+                if (output) output->Write(bytes);
+            },
+            &counter);
+        const CdTextCapacity capacity = counter.Count();
         for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
-        for (const std::string& warning : CapacityWarnings(counter.Count())) Report("warning: " + warning);
-        output.Finish();
+        for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
+        if (commandLine.Check) return PrintOut(CapacityReport(capacity));
+        output->Finish();
     } catch (const InputError& error) {
         Report(error.what());
         return kExitBadInput;

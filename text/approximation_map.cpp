@@ -17,15 +17,17 @@ std::optional<std::string_view> MapApproximation(char32_t codePoint) {
     // Kana and kanji, most of a Japanese list, fall in the table's widest gap
     // around U+3000, and full-width forms after its last row; a few
     // comparisons keep them out of the search.
-    static const char32_t kGapStart = [] {
-        const ApproximationRow* row = RowAtOrAfter(0x3000);
-        return row == kApproximationTable.data() ? char32_t{0} : (row - 1)->CodePoint;
+    struct Gap {
+        char32_t Start;
+        char32_t End;
+    };
+    static const Gap gap = [] {
+        const ApproximationRow* const begin = kApproximationTable.data();
+        const ApproximationRow* const end = begin + kApproximationTable.size();
+        const ApproximationRow* const row = RowAtOrAfter(0x3000);
+        return Gap{row == begin ? char32_t{0} : (row - 1)->CodePoint, row == end ? char32_t{0x110000} : row->CodePoint};
     }();
-    static const char32_t kGapEnd = [] {
-        const ApproximationRow* row = RowAtOrAfter(0x3000);
-        return row == kApproximationTable.data() + kApproximationTable.size() ? char32_t{0x110000} : row->CodePoint;
-    }();
-    if ((codePoint > kGapStart && codePoint < kGapEnd) || codePoint > kApproximationTable.back().CodePoint)
+    if ((codePoint > gap.Start && codePoint < gap.End) || codePoint > kApproximationTable.back().CodePoint)
         return std::nullopt;
     const ApproximationRow* row = RowAtOrAfter(codePoint);
     if (row == kApproximationTable.data() + kApproximationTable.size() || row->CodePoint != codePoint)

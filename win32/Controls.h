@@ -62,7 +62,8 @@ HWND FindMade(const std::vector<MadeControl>& made, std::string_view name);
 
 // The window procedure of a form class: the form, handed over as
 // CreateWindowExW's last argument, is kept in GWLP_USERDATA and gets every
-// message from WM_NCCREATE on (the form befriends this function).
+// message from WM_NCCREATE on, and lets go of the window at its last,
+// WM_NCDESTROY (the form befriends this function).
 template <class Form>
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -73,6 +74,12 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        // The form may outlive its window.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle_ = nullptr;
+        return 0;
     }
     return form->HandleMessage(message, wParam, lParam);
 }

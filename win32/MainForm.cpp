@@ -33,21 +33,7 @@ public:
 
     SjisString Text() const override { return EncodeControlText(WindowText(edit_.Handle())); }
 
-    std::vector<SjisString> Lines() const override {
-        const SjisString text = Text();
-        std::vector<SjisString> lines;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const std::size_t end = text.find("\r\n", start);
-            if (end == SjisString::npos) {
-                lines.push_back(text.substr(start));
-                break;
-            }
-            lines.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
+    std::vector<SjisString> Lines() const override { return SplitLines(Text()); }
 
     void ReplaceLine(std::size_t index, const SjisString& content) override {
         edit_.ReplaceLineUnlimited(index, DecodeControlText(content, u"\r\n"));
@@ -242,10 +228,6 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         limitedEdits_.clear();
         PostQuitMessage(0);
-        return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-        handle_ = nullptr;
         return 0;
     default:
         break;
