@@ -30,6 +30,12 @@ private:
     bool was_;
 };
 
+// EM_REPLACESEL wants a terminated text, which a view need not be.
+void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
+    const std::wstring wide(Wide(text.data()), text.size());
+    SendMessageW(edit, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
 std::u16string ClipboardText(HWND owner) {
     std::u16string text;
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
@@ -98,9 +104,8 @@ void LimitedEdit::Paste() {
     if (text.size() > headUnits) {
         text.resize(headUnits);
     }
-    const std::wstring wide(Wide(text.c_str()), text.size());
     // Undoable, like the edit's own paste; EN_CHANGE then fits it in.
-    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    ReplaceSelection(edit_, text, true);
 }
 
 void LimitedEdit::DropFile(HDROP drop) {
@@ -127,8 +132,7 @@ void LimitedEdit::DropFile(HDROP drop) {
 void LimitedEdit::ReplaceTextAsUser(std::u16string_view text) {
     const std::u16string fitting = DecodeControlText(EncodeControlTextWithin(text, byteLimit_), u"\r\n");
     SendMessageW(edit_, EM_SETSEL, 0, -1);
-    const std::wstring wide(Wide(fitting.c_str()), fitting.size());
-    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    ReplaceSelection(edit_, fitting, true);
 }
 
 void LimitedEdit::SetTextUnlimited(std::u16string_view text) {
@@ -151,8 +155,7 @@ void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view te
     }
     FlagGuard guard(fixing_);
     SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), start + length);
-    const std::wstring wide(Wide(text.data()), text.size());
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+    ReplaceSelection(edit_, text, false);
     accepted_ = WindowText(edit_);
 }
 
@@ -175,8 +178,7 @@ void LimitedEdit::TextChanged() {
     }
     FlagGuard guard(fixing_);
     SendMessageW(edit_, EM_SETSEL, fit.Start, static_cast<LPARAM>(fit.Start + fit.Length));
-    const std::wstring wide(Wide(fit.Inserted.c_str()), fit.Inserted.size());
-    SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+    ReplaceSelection(edit_, fit.Inserted, false);
     accepted_ = WindowText(edit_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
 #include "core/cdtext.h"
 
 #include "tests/support/case_name.h"
@@ -22,6 +23,16 @@ ConversionOptions Japanese() {
 Lines TrackLines(const ConversionOptions& options, const SjisString& input) {
     const Lines all = ConvertTrackList(options, input).Lines;
     return Lines(all.begin() + 3, all.end());
+}
+
+// The figures every caller takes from one place, pinned here once so that a
+// slip in that place cannot pass unnoticed.
+TEST(DesignedFigures, ByteLimitsAndDefaultSeparators) {
+    EXPECT_EQ(kListByteLimit, 10240u);
+    EXPECT_EQ(kDiscTextByteLimit, 256u);
+    EXPECT_EQ(kSeparatorByteLimit, 2u);
+    EXPECT_EQ(ConversionOptions{}.TitleQuotation, ".");
+    EXPECT_EQ(ConversionOptions{}.ArtistQuotation, "/");
 }
 
 TEST(ConvertTrackList, WorkedExampleInTheEnglishBlock) {
