@@ -184,6 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "1. Intro\n2. " is 12 bytes; code page 932 bytes follow.
         BadInputCase{"InvalidUtf8", {Fixture("invalid_utf8.txt")}, "byte offset 12"},
+        // "1. Intro\n2. " and ソ are 14 bytes; 0x80 is no code page 932.
+        BadInputCase{"InvalidCp932",
+                     {"--input-encoding", "cp932", Fixture("invalid_cp932.txt")},
+                     "not valid code page 932 at byte offset 14 (line 2, column 5)"},
         BadInputCase{"SeparatorOfThreeBytes",
                      {"--artist-separator", "///", Fixture("worked_example.txt")},
                      "--artist-separator"},
@@ -228,6 +232,13 @@ protected:
 
 TEST_F(LongListWithABadEnd, FromAFileWritesNothingToStandardOutput) {
     const ProgramRun run = Run({PathText(Scratch("long.txt"))});
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+}
+
+TEST_F(LongListWithABadEnd, FromACp932FileWritesNothingToStandardOutput) {
+    const ProgramRun run = Run({"--input-encoding", "cp932", PathText(Scratch("long.txt"))});
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
