@@ -38,19 +38,25 @@ TEST_F(WriteTextFileWinTest, ReadOnlyFileIsRefusedAndStays) {
     EXPECT_EQ(EntryCount(), 1u);
 }
 
-// The file turns read-only while the save is under way, so its replacement
-// fails at the very end: the temporary must go all the same.
-TEST_F(WriteTextFileWinTest, TemporaryGoesWhenTheReplaceFails) {
+// The target turns read-only while the save is under way, after the check:
+// whether its replacement then fails (Windows) or not (Wine), no temporary
+// may stay, and a failed one leaves the target as it was.
+TEST_F(WriteTextFileWinTest, NoTemporaryStaysWhenTheTargetTurnsReadOnlyMeanwhile) {
     const fs::path target = Dir() / "disc.txt";
     WriteFile(target, "old");
+    bool failed = false;
     {
         TextFileWriter writer(target);
         writer.Append("new");
         SetReadOnly(target);
-        EXPECT_THROW(writer.Commit(), SaveError);
+        try {
+            writer.Commit();
+        } catch (const SaveError&) {
+            failed = true;
+        }
         EXPECT_EQ(EntryCount(), 1u) << "the temporary must go at once";
     }
-    EXPECT_EQ(ReadFile(target), "old");
+    EXPECT_EQ(ReadFile(target), failed ? "old" : "new");
     EXPECT_EQ(EntryCount(), 1u);
 }
 
