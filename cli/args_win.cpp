@@ -1,3 +1,5 @@
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -20,6 +22,36 @@ std::string WideToUtf8(const wchar_t* text) {
     return utf8;
 }
 
+// The console's events as the signals they stand for: the console closing,
+// a logoff or a shutdown hang up.
+int SignalOf(DWORD event) {
+    switch (event) {
+    case CTRL_C_EVENT:
+        return SIGINT;
+    case CTRL_BREAK_EVENT:
+        return SIGBREAK;
+    default:
+        return 1;  // SIGHUP
+    }
+}
+
+HANDLE mainThread = nullptr;
+std::atomic<bool> armed{false};
+std::atomic<int> interruption{0};
+
+// Runs on a thread of its own. The temporary is open on the main thread and
+// Windows removes no open file, so the main thread is told to stop (its
+// read cut short), removes the file as it unwinds and ends the program.
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+    if (!armed) return FALSE;  // nothing to remove: the usual end
+    interruption = SignalOf(event);
+    CancelSynchronousIo(mainThread);
+    // The program ends when the main thread is done; should it not get
+    // there (Windows ends a closing console's programs after 5 s), end here.
+    WaitForSingleObject(mainThread, 4000);
+    ExitProcess(static_cast<UINT>(128 + interruption));
+}
+
 }  // namespace
 
 // main's char** comes through the ANSI code page without best fit, so a wave
@@ -37,6 +69,19 @@ std::vector<std::string> ReadArguments(int, char**) {
 void UseBinaryStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+}
+
+void RemoveOnInterrupt(const std::filesystem::path& temporary) {
+    if (mainThread == nullptr && !temporary.empty()) {
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        SetConsoleCtrlHandler(&OnConsoleEvent, TRUE);
+    }
+    armed = !temporary.empty();
+}
+
+int Interruption() {
+    return interruption;
 }
 
 // A console shows UTF-16 whatever its code page; a pipe or file gets UTF-8.

@@ -26,6 +26,16 @@ void Report(std::string_view message) {
     WriteErrorLine(std::string(kProgram) + ": " + std::string(message));
 }
 
+// An interruption that the platform hands to the program to end for once it
+// has cleaned up (Windows; a POSIX signal ends the program in its handler).
+struct Interrupted {
+    int Signal;
+};
+
+void ThrowIfInterrupted() {
+    if (const int signal = Interruption()) throw Interrupted{signal};
+}
+
 std::filesystem::path PathFromUtf8(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
@@ -55,12 +65,14 @@ public:
         if (!file_) {
             return [this](char* buffer, std::size_t size) {
                 const std::size_t got = std::fread(buffer, 1, size, stdin);
+                ThrowIfInterrupted();
                 if (got == 0 && std::ferror(stdin)) throw InputError("cannot read " + name_);
                 return got;
             };
         }
         return [this](char* buffer, std::size_t size) {
             file_->read(buffer, static_cast<std::streamsize>(size));
+            ThrowIfInterrupted();
             if (file_->bad()) throw InputError("cannot read " + name_);
             return static_cast<std::size_t>(file_->gcount());
         };
@@ -86,10 +98,20 @@ private:
 class Output {
 public:
     explicit Output(const std::optional<std::string>& output) {
-        if (output) file_.emplace(PathFromUtf8(*output));
+        if (output) {
+            file_.emplace(PathFromUtf8(*output));
+            RemoveOnInterrupt(file_->TemporaryPath());
+        }
     }
+    ~Output() {
+        file_.reset();
+        RemoveOnInterrupt({});
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     void Write(std::string_view bytes) {
+        ThrowIfInterrupted();
         if (file_) {
             file_->Append(bytes);
         } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
@@ -98,8 +120,10 @@ public:
     }
 
     void Finish() {
+        ThrowIfInterrupted();
         if (file_) {
             file_->Commit();
+            RemoveOnInterrupt({});
         } else if (std::fflush(stdout) != 0) {
             throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
         }
@@ -160,15 +184,10 @@ int RunConvert(const std::vector<std::string>& arguments) {
         conversion.Encoding = commandLine.Encoding;
         InputSource source(commandLine.Input);
         conversion.InputName = source.Name();
-        if (!commandLine.Output && !commandLine.Check && conversion.Encoding == InputEncoding::Utf8 &&
-            source.CanReadTwice()) {
+        if (!commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
             // Standard output cannot take back what it was given: a file is
-            // checked whole before a byte goes out. Should it be bad, the
-            // conversion, writing nothing, finds where.
-            if (!IsValidUtf8List(source.Reader())) {
-                source.Rewind();
-                ConvertList(conversion, source.Reader(), [](std::string_view) {});
-            }
+            // checked whole before a byte goes out.
+            CheckList(conversion, source.Reader());
             source.Rewind();
         }
         CdTextPackCounter counter;
@@ -186,17 +205,15 @@ int RunConvert(const std::vector<std::string>& arguments) {
         for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
         if (commandLine.Check) return PrintOut(CapacityReport(capacity));
         output->Finish();
+    } catch (const Interrupted& interruption) {
+        return 128 + interruption.Signal;
     } catch (const InputError& error) {
+        // A read cut short by the interruption fails as well.
+        if (const int signal = Interruption()) return 128 + signal;
         Report(error.what());
         return kExitBadInput;
     } catch (const SaveError& error) {
-        if (!commandLine.Output) {
-            Report(ErrorReportUtf8(kStreamWriteErrorText));
-        } else {
-            Report(ErrorReportUtf8(
-                error.Failure() == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText,
-                *commandLine.Output));
-        }
+        Report(SaveErrorReportUtf8(error));
         return kExitWriteFailed;
     }
     return kExitDone;

@@ -86,8 +86,49 @@ std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
 
 InputDecoder::InputDecoder(InputEncoding encoding, std::string name) : encoding_(encoding), name_(std::move(name)) {}
 
+namespace {
+
+// Where `offset` lies in code page 932 text: 1-based line, and column in
+// characters, a double-byte character counting as one.
+TextPosition PositionOfCp932Offset(std::string_view text, std::size_t offset) {
+    TextPosition position;
+    for (std::size_t i = 0; i < offset && i < text.size();) {
+        const char byte = text[i];
+        if (byte == '\r' || byte == '\n') {
+            ++position.Line;
+            position.Column = 1;
+            i += byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+            continue;
+        }
+        ++position.Column;
+        i += IsLeadValue(static_cast<unsigned char>(byte)) ? 2 : 1;
+    }
+    return position;
+}
+
+}  // namespace
+
+void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const {
+    const std::uint64_t skipped =
+        encoding_ == InputEncoding::Utf8 && offset == 0 && block.starts_with(kUtf8ByteOrderMark)
+            ? kUtf8ByteOrderMark.size()
+            : 0;
+    block.remove_prefix(static_cast<std::size_t>(skipped));
+    const bool utf8 = encoding_ == InputEncoding::Utf8;
+    const std::size_t valid = utf8 ? ValidUtf8Length(block) : ValidCp932Length(block);
+    if (valid != block.size()) {
+        TextPosition position = utf8 ? PositionOfOffset(block, valid) : PositionOfCp932Offset(block, valid);
+        position.Line += linesBefore;
+        throw InputError(name_ + (utf8 ? " is not valid UTF-8" : " is not valid code page 932") + " at byte offset " +
+                         std::to_string(offset + skipped + valid) + " (line " + std::to_string(position.Line) +
+                         ", column " + std::to_string(position.Column) + ")" +
+                         (utf8 ? "; for code page 932 input use --input-encoding cp932" : ""));
+    }
+}
+
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
     if (encoding_ == InputEncoding::Cp932) {
+        Check(block, offset, linesBefore);
         return NormalizeCp932(block, text_);
     }
 
@@ -104,11 +145,10 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
     };
     EncodeResult result = EncodeUtf8(block);
     if (result.FirstInvalidOffset) {
-        const TextPosition position = where(*result.FirstInvalidOffset);
-        throw InputError(name_ + " is not valid UTF-8 at byte offset " +
-                         std::to_string(offset + skipped + *result.FirstInvalidOffset) + " (line " +
-                         std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
-                         "); for code page 932 input use --input-encoding cp932");
+        // Rare: the check finds the same byte and says where it is.
+        std::string_view whole = block;
+        if (skipped != 0) whole = std::string_view(block.data() - skipped, block.size() + skipped);
+        Check(whole, offset, linesBefore);
     }
     report_.Approximated.Add(result.ApproximatedCount, [&] { return where(result.FirstApproximatedOffset); });
     report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });

@@ -54,9 +54,13 @@ public:
 
     // The block as code page 932; valid until the next call. `offset` is where
     // the block starts in the input and `linesBefore` how many lines come
-    // before it, for the messages. Throws InputError for UTF-8 input that is
-    // not valid UTF-8.
+    // before it, for the messages. Throws InputError for input that is not
+    // valid in its encoding, naming the first bad byte.
     std::string_view Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore);
+
+    // Throws the InputError that Decode would for bad input in the block,
+    // without decoding it.
+    void Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const;
 
     const InputReport& Report() const { return report_; }
 

@@ -1,7 +1,6 @@
 #include "cli/list_conversion.h"
 
 #include "core/cdtext.h"
-#include "text/codec.h"
 
 namespace velkaro::cli {
 namespace {
@@ -30,6 +29,16 @@ private:
     SjisString text_;
 };
 
+// LF, CR LF and a lone CR each end a line; a block never ends between the
+// CR and the LF of a pair.
+std::size_t LineBreaks(std::string_view block) {
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        if (block[i] == '\n' || (block[i] == '\r' && (i + 1 == block.size() || block[i + 1] != '\n'))) ++breaks;
+    }
+    return breaks;
+}
+
 }  // namespace
 
 InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read, const WriteBytes& write,
@@ -48,12 +57,14 @@ InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read,
     return decoder.Report();
 }
 
-bool IsValidUtf8List(const ReadBytes& read, std::size_t blockSize) {
-    LineBlockReader reader(read, blockSize);
+void CheckList(const ListConversion& conversion, const ReadBytes& read) {
+    LineBlockReader reader(read, conversion.BlockSize);
+    const InputDecoder decoder(conversion.Encoding, conversion.InputName);
+    std::size_t lines = 0;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        if (ValidUtf8Length(block) != block.size()) return false;
+        decoder.Check(block, reader.Offset(), lines);
+        lines += LineBreaks(block);
     }
-    return true;
 }
 
 }  // namespace velkaro::cli

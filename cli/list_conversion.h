@@ -36,8 +36,8 @@ struct ListConversion {
 InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read, const WriteBytes& write,
                         CdTextPackCounter* counter = nullptr);
 
-// True when the list that `read` yields is valid UTF-8 throughout, read a
-// block at a time.
-bool IsValidUtf8List(const ReadBytes& read, std::size_t blockSize = kDefaultBlockSize);
+// Reads the list that `read` yields, a block at a time, and throws the
+// InputError that ConvertList would, at the same byte, without converting.
+void CheckList(const ListConversion& conversion, const ReadBytes& read);
 
 }  // namespace velkaro::cli

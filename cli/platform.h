@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,15 @@ void UseBinaryStreams();
 
 // One line of UTF-8 text on standard error.
 void WriteErrorLine(std::string_view utf8);
+
+// From now on an interruption (SIGINT, SIGTERM, SIGHUP; on Windows Ctrl+C,
+// Ctrl+Break or the console closing) removes the file `temporary` before the
+// program ends with the status 128 + the signal's number; an empty path
+// removes nothing. The file must be the program's own to remove.
+void RemoveOnInterrupt(const std::filesystem::path& temporary);
+
+// On Windows: the signal number of an interruption the program should end
+// for, once it has cleaned up, or 0.
+int Interruption();
 
 }  // namespace velkaro::cli

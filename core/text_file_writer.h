@@ -32,6 +32,10 @@ public:
     void Commit();
     void Discard();
 
+    // The temporary file while there is one, else empty: what an interrupted
+    // program must remove.
+    std::filesystem::path TemporaryPath() const;
+
 private:
     class Temporary;
     std::filesystem::path path_;

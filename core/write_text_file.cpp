@@ -7,6 +7,7 @@
 
 #include "core/exclusive_create.h"
 #include "core/text_file_writer.h"
+#include "core/write_permission.h"
 
 namespace velkaro {
 namespace fs = std::filesystem;
@@ -51,11 +52,10 @@ public:
         std::mt19937_64 random(seed());
         const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            // Built as a path, not a narrow string, so any file name survives on Windows.
-            fs::path name = ".";
-            name += target.filename();
-            name += "." + std::to_string(random() % 1000000000) + ".tmp";
-            const fs::path candidate = directory / name;
+            // A short name of its own rather than one made from the target's,
+            // which would not fit where a long target name just does.
+            const std::string digits = std::to_string(1000000 + random() % 1000000).substr(1);
+            const fs::path candidate = directory / (".velkaro-" + digits + ".tmp");
             std::error_code ignored;
             if (ExclusiveCreate() == std::ios::openmode{} && fs::exists(candidate, ignored)) {
                 continue;
@@ -85,8 +85,12 @@ public:
             stream_.close();
         }
         if (!path_.empty()) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
+            std::error_code error;
+            if (!fs::remove(path_, error) && error) {
+                // Windows deletes no read-only file.
+                fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add, error);
+                fs::remove(path_, error);
+            }
             path_.clear();
         }
     }
@@ -101,6 +105,11 @@ TextFileWriter::TextFileWriter(const fs::path& path) : path_(path), target_(Reso
     std::error_code error;
     if (fs::is_directory(fs::status(target_, error))) {
         throw SaveError(SaveFailure::CannotCreate, path_, Reason(EISDIR));
+    }
+    // Replacing through a rename would get round what the file's own
+    // permissions forbid.
+    if (!MayWriteFile(target_)) {
+        throw SaveError(SaveFailure::CannotCreate, path_, Reason(EACCES));
     }
     temporary_ = std::make_unique<Temporary>();
     if (!temporary_->Create(target_)) {
@@ -140,11 +149,15 @@ void TextFileWriter::Commit() {
         throw SaveError(SaveFailure::CannotWrite, path_, Reason(writeError != 0 ? writeError : errno));
     }
 
-    // Taken now rather than at the start, so a file changed meanwhile keeps its latest bits.
+    // Taken now rather than at the start, so a file changed meanwhile keeps
+    // its latest bits. The temporary stays writable while the rename can
+    // still fail: Windows could not remove it read-only.
     std::error_code error;
     const fs::file_status existing = fs::status(target_, error);
-    if (fs::exists(existing)) {
-        fs::permissions(temporary_->Path(), existing.permissions(), fs::perm_options::replace, error);
+    const bool keepsBits = fs::exists(existing);
+    if (keepsBits) {
+        fs::permissions(temporary_->Path(), existing.permissions() | fs::perms::owner_write, fs::perm_options::replace,
+                        error);
     }
     fs::rename(temporary_->Path(), target_, error);
     if (error) {
@@ -153,10 +166,17 @@ void TextFileWriter::Commit() {
     }
     temporary_->Keep();
     temporary_.reset();
+    if (keepsBits && (existing.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        fs::permissions(target_, existing.permissions(), fs::perm_options::replace, error);
+    }
 }
 
 void TextFileWriter::Discard() {
     temporary_.reset();
+}
+
+fs::path TextFileWriter::TemporaryPath() const {
+    return temporary_ ? temporary_->Path() : fs::path();
 }
 
 void WriteTextFile(const fs::path& path, const SjisString& text) {

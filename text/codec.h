@@ -37,6 +37,11 @@ EncodeResult EncodeUtf8(std::string_view text);
 // EncodeUtf8 reads it: a check that is much faster than encoding.
 std::size_t ValidUtf8Length(std::string_view text);
 
+// The length of the longest prefix of `text` whose every byte is a defined
+// single byte of code page 932 or half of a lead and trail byte pair: 0x80,
+// 0xA0, 0xFD to 0xFF and a lead byte without its trail byte end it.
+std::size_t ValidCp932Length(std::string_view text);
+
 // CR LF becomes `lineBreak`; an invalid byte sequence becomes U+FFFD.
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");
 std::string DecodeToUtf8(std::string_view text, std::string_view lineBreak = "\n");

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "text/codec.h"
@@ -80,6 +82,30 @@ Out Decode(std::string_view text, std::basic_string_view<typename Out::value_typ
 }
 
 }  // namespace
+
+std::size_t ValidCp932Length(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Eight ASCII bytes at a time: most lists are mostly ASCII.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            pos += 8;
+        }
+        if (pos >= text.size()) break;
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) {
+            ++pos;
+        } else if (IsLeadValue(byte) && pos + 1 < text.size() &&
+                   IsTrailValue(static_cast<unsigned char>(text[pos + 1]))) {
+            pos += 2;
+        } else {
+            return pos;
+        }
+    }
+    return text.size();
+}
 
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak) {
     return Decode<std::u16string>(text, lineBreak);

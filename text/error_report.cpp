@@ -16,6 +16,10 @@ std::basic_string<Char> WithPath(std::basic_string<Char> text, std::basic_string
     return text;
 }
 
+std::string_view SaveErrorText(SaveFailure failure) {
+    return failure == SaveFailure::CannotCreate ? kCannotCreateFileText : kStreamWriteErrorText;
+}
+
 }  // namespace
 
 std::u16string WithFullStop(std::u16string_view text) {
@@ -38,15 +42,13 @@ std::string ErrorReportUtf8(std::string_view sjisText, std::string_view utf8Path
 }
 
 std::u16string SaveErrorReport(const SaveError& error) {
-    switch (error.Failure()) {
-    case SaveFailure::CannotCreate: {
-        std::filesystem::path path = error.Path();
-        return ErrorReport(kCannotCreateFileText, path.make_preferred().u16string());
-    }
-    case SaveFailure::CannotWrite:
-        return ErrorReport(kStreamWriteErrorText);
-    }
-    return WithFullStop(DecodeToUtf16(error.what()));
+    std::filesystem::path path = error.Path();
+    return ErrorReport(SaveErrorText(error.Failure()), path.make_preferred().u16string());
+}
+
+std::string SaveErrorReportUtf8(const SaveError& error) {
+    const std::u8string path = error.Path().u8string();
+    return ErrorReportUtf8(SaveErrorText(error.Failure()), std::string(path.begin(), path.end()));
 }
 
 }  // namespace velkaro

@@ -22,5 +22,7 @@ std::string ErrorReportUtf8(std::string_view sjisText, std::string_view utf8Path
 // The report of a failed save, full stop included. The path is shown with the
 // system's separators.
 std::u16string SaveErrorReport(const SaveError& error);
+// The same in UTF-8 for the tool, with the path as it was given.
+std::string SaveErrorReportUtf8(const SaveError& error);
 
 }  // namespace velkaro

@@ -1,7 +1,6 @@
 #include "ui/LimitedMemo.h"
 
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScopedValueRollback>
@@ -11,7 +10,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "forms/dropped_text.h"
 #include "ui/ByteLimit.h"
 #include "ui/SjisText.h"
 
@@ -77,6 +78,12 @@ bool LimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void LimitedMemo::insertFromMimeData(const QMimeData* source) {
+    // Qt 6.4 takes the first of the data's formats unchecked: a clipboard
+    // that nobody owns, which offers none, would crash it. Such a paste adds
+    // nothing, as an empty clipboard does.
+    if (source == nullptr || source->formats().isEmpty()) {
+        return;
+    }
     // A huge paste is cut before it reaches the document, which would take
     // long to hold it all only to lose most of it again. Two UTF-16 units
     // make at least one byte, so the head kept still holds all that can fit.
@@ -103,11 +110,15 @@ bool LimitedMemo::DropFile(const QMimeData* source) {
     if (path.isEmpty()) {
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path.toStdU16String()), byteLimit_);
+    if (dropped.Result == DroppedFile::Outcome::Unreadable) {
         return false;
     }
-    ReplaceTextAsUser(DecodeTextFile(file.readAll()));
+    if (dropped.Result == DroppedFile::Outcome::NotText) {
+        emit FileRefused(QString::fromStdU16String(NotTextFileReport(path.toStdU16String())));
+        return true;
+    }
+    ReplaceTextAsUser(QString::fromStdU16String(dropped.Text));
     return true;
 }
 

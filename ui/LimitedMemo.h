@@ -31,6 +31,11 @@ public:
     // Replaces the whole text the way a paste would, within the limit.
     void ReplaceTextAsUser(const QString& text);
 
+signals:
+    // A dropped file was not text; the box kept its text. `report` is the
+    // error report's text.
+    void FileRefused(const QString& report);
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

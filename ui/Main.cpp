@@ -152,6 +152,7 @@ void TMainForm::CreateControls(QWidget* client) {
     }
 
     BeforeMemo->SetAcceptsFiles(true);
+    connect(BeforeMemo, &LimitedMemo::FileRefused, this, [this](const QString& report) { showError_(report); });
     ArtistQuotationEdit->setText(DesignedText("ArtistQuotationEdit"));
     TitleQuotationEdit->setText(DesignedText("TitleQuotationEdit"));
     for (QPushButton* button : {ConvertButton, BitBtn1, BitBtn2}) {

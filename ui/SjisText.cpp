@@ -1,7 +1,5 @@
 #include "ui/SjisText.h"
 
-#include "forms/dropped_text.h"
-
 namespace velkaro {
 
 std::u16string_view Utf16View(const QString& text) {
@@ -33,11 +31,6 @@ std::size_t SjisByteCount(const QString& text) {
 
 SjisString ToSjisWithin(const QString& text, std::size_t maxBytes) {
     return EncodeControlTextWithin(Utf16View(text), maxBytes);
-}
-
-QString DecodeTextFile(const QByteArray& bytes) {
-    return QString::fromStdU16String(
-        DecodeDroppedText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 }  // namespace velkaro

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -33,9 +32,5 @@ std::size_t SjisByteCount(const QString& text);
 // whole characters of `text`: one that comes out longer, such as ß as "ss",
 // is kept whole or left out, never cut in half.
 SjisString ToSjisWithin(const QString& text, std::size_t maxBytes);
-
-// A text file as dropped by the user: UTF-8 with or without a byte-order
-// mark, UTF-16 with one, anything else is taken as code page 932.
-QString DecodeTextFile(const QByteArray& bytes);
 
 }  // namespace velkaro

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "forms/control_text.h"
 #include "forms/dropped_text.h"
@@ -61,8 +59,9 @@ LimitedEdit::LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
 }
 
-void LimitedEdit::SetAcceptsFiles(bool accepts) {
+void LimitedEdit::SetAcceptsFiles(bool accepts, std::function<void(const std::u16string& report)> showRefusal) {
     acceptsFiles_ = accepts;
+    showRefusal_ = std::move(showRefusal);
     DragAcceptFiles(edit_, accepts ? TRUE : FALSE);
 }
 
@@ -121,12 +120,12 @@ void LimitedEdit::DropFile(HDROP drop) {
     if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
         return;
     }
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file) {
-        return;
+    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path), byteLimit_);
+    if (dropped.Result == DroppedFile::Outcome::NotText && showRefusal_) {
+        showRefusal_(NotTextFileReport(std::filesystem::path(path)));
+    } else if (dropped.Result == DroppedFile::Outcome::Text) {
+        ReplaceTextAsUser(dropped.Text);
     }
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    ReplaceTextAsUser(DecodeDroppedText(bytes));
 }
 
 void LimitedEdit::ReplaceTextAsUser(std::u16string_view text) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ public:
     HWND Handle() const { return edit_; }
     std::size_t ByteLimit() const { return byteLimit_; }
 
-    // Dropping a file replaces the whole text with the file's.
-    void SetAcceptsFiles(bool accepts);
+    // Dropping a file replaces the whole text with the file's; a file that
+    // is not text is refused through `showRefusal`, and the text stays.
+    void SetAcceptsFiles(bool accepts, std::function<void(const std::u16string& report)> showRefusal = {});
 
     // The parent's EN_CHANGE for this edit.
     void TextChanged();
@@ -48,6 +50,7 @@ private:
     std::size_t byteLimit_;
     bool multiLine_;
     bool acceptsFiles_ = false;
+    std::function<void(const std::u16string& report)> showRefusal_;
     // A text shown beyond the limit (a converted list) may be edited within
     // its own size, counted at the first edit so that showing it costs no more.
     std::u16string unlimitedText_;

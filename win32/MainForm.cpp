@@ -159,7 +159,7 @@ void TMainForm::CreateControls() {
         }
     }
     if (LimitedEdit* input = LimitedEditOf(BeforeMemo)) {
-        input->SetAcceptsFiles(true);
+        input->SetAcceptsFiles(true, [this](const std::u16string& report) { showError_(report); });
     }
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");

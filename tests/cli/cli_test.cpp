@@ -10,6 +10,15 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/utf8.h"
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "tests/support/file_size_limit.h"
 #endif
 #include "velkaro/product.h"
@@ -184,6 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "1. Intro\n2. " is 12 bytes; code page 932 bytes follow.
         BadInputCase{"InvalidUtf8", {Fixture("invalid_utf8.txt")}, "byte offset 12"},
+        // "1. Intro\n2. " and ソ are 14 bytes; 0x80 is no code page 932.
+        BadInputCase{"InvalidCp932",
+                     {"--input-encoding", "cp932", Fixture("invalid_cp932.txt")},
+                     "not valid code page 932 at byte offset 14 (line 2, column 5)"},
         BadInputCase{"SeparatorOfThreeBytes",
                      {"--artist-separator", "///", Fixture("worked_example.txt")},
                      "--artist-separator"},
@@ -228,6 +241,13 @@ protected:
 
 TEST_F(LongListWithABadEnd, FromAFileWritesNothingToStandardOutput) {
     const ProgramRun run = Run({PathText(Scratch("long.txt"))});
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+}
+
+TEST_F(LongListWithABadEnd, FromACp932FileWritesNothingToStandardOutput) {
+    const ProgramRun run = Run({"--input-encoding", "cp932", PathText(Scratch("long.txt"))});
     EXPECT_EQ(run.ExitStatus, 2);
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
@@ -306,6 +326,61 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
     EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
     EXPECT_EQ(test::ReadFileBytes(target), "kept");
 }
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+class Interrupted : public ConvertProgram, public ::testing::WithParamInterface<SignalCase> {
+protected:
+    std::size_t Entries() const {
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch_.Path())) ++entries;
+        return entries;
+    }
+};
+
+// The list comes slowly through a FIFO, and the program is stopped while it
+// waits for more: the temporary beside the target must go with it.
+TEST_P(Interrupted, WhileReadingLeavesTheTargetAndNoTemporary) {
+    const std::filesystem::path fifo = Scratch("list.fifo");
+    const std::filesystem::path target = Scratch("disc.txt");
+    test::WriteFileBytes(target, "kept");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a user's shell would start it, whatever the test inherited.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+        execl(kProgram.c_str(), kProgram.c_str(), "-o", target.c_str(), fifo.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const int writer = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "1. A / B\n", 9), 9);
+    // The temporary is made once the input is open: a third entry.
+    for (int i = 0; i < 500 && Entries() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Entries(), 3u) << "no temporary appeared";
+
+    kill(child, GetParam().signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(writer);
+    // Ended by the signal, which a shell shows as the status 128 + its number.
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), GetParam().signal);
+    EXPECT_EQ(test::ReadFileBytes(target), "kept");
+    EXPECT_EQ(Entries(), 2u) << "the FIFO and the target, and no temporary";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Interrupted,
+                         ::testing::Values(SignalCase{"Interrupt", SIGINT}, SignalCase{"Terminate", SIGTERM},
+                                           SignalCase{"HangUp", SIGHUP}),
+                         velkaro::test::CaseName());
 
 TEST_F(ConvertProgram, FullStandardOutputFails) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";

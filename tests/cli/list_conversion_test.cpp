@@ -76,6 +76,16 @@ Outcome Convert(const ListConversion& conversion, const std::string& input, std:
     return outcome;
 }
 
+// What CheckList refuses the input with, or "".
+std::string CheckError(const ListConversion& conversion, const std::string& input, std::size_t chunk) {
+    try {
+        CheckList(conversion, StringReader(input, chunk));
+    } catch (const InputError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 struct BlockCase {
     const char* name;
     InputEncoding encoding;
@@ -144,6 +154,7 @@ TEST_P(BlockWise, GivesWhatTheWholeListGivesWhereverABlockEnds) {
                     EXPECT_EQ(blocks.Bytes, whole.Bytes) << where;
                 }
                 EXPECT_EQ(blocks.Error, whole.Error) << where;
+                EXPECT_EQ(CheckError(conversion, row.input, chunk), whole.Error) << where;
                 EXPECT_EQ(blocks.Replaced, whole.Replaced) << where;
                 EXPECT_EQ(blocks.FirstReplaced.Line, whole.FirstReplaced.Line) << where;
                 EXPECT_EQ(blocks.FirstReplaced.Column, whole.FirstReplaced.Column) << where;
@@ -178,12 +189,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "byte offset 17 (line 3, column 5)"},
         BlockCase{"Utf8InvalidAfterAByteOrderMark", InputEncoding::Utf8, "\xEF\xBB\xBF\xFF\n",
                   "byte offset 3 (line 1, column 1)"},
-        // ソ and 表 end in '\', a lead byte stands right before a CR, a CR
-        // before a zero byte and an LF, half-width katakana, full-width letters.
+        // ソ and 表 end in '\', a CR stands before a zero byte and an LF,
+        // half-width katakana, full-width letters.
         BlockCase{"Cp932DoubleBytes", InputEncoding::Cp932,
-                  "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\x81\r\n3. x\r\0\n\r5. "
+                  "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\r\n3. x\r\0\n\r5. "
                   "\x82\x61/\x81\x40y\r"s,
-                  ""}),
+                  ""},
+        // Code page 932 defines neither 0x80, 0xA0 and 0xFD to 0xFF nor a
+        // lead byte without its trail byte; a double-byte character counts
+        // as one column.
+        BlockCase{"Cp932LeadByteBeforeALineBreak", InputEncoding::Cp932, "1. a\n2. \x82\x6E\x81\r\n3. b\n",
+                  "not valid code page 932 at byte offset 10 (line 2, column 5)"},
+        BlockCase{"Cp932UndefinedByte", InputEncoding::Cp932, "1. ok\n2. \x83\x5C\x80\n",
+                  "not valid code page 932 at byte offset 11 (line 2, column 5)"},
+        BlockCase{"Cp932UndefinedSingleByte", InputEncoding::Cp932, "1. a\xFD\n", "byte offset 4 (line 1, column 5)"},
+        BlockCase{"Cp932LeadByteLast", InputEncoding::Cp932, "1. \x95", "byte offset 3 (line 1, column 4)"}),
     velkaro::test::CaseName());
 
 }  // namespace

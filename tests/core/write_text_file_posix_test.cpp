@@ -1,9 +1,13 @@
 // File-system behaviour that only POSIX systems let a test set up: file-size
 // limits, symbolic links and permission bits.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/cdtext.h"
+#include "tests/support/case_name.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -98,6 +102,79 @@ TEST_F(WriteTextFilePosixTest, ExistingFileKeepsItsPermissionBits) {
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
+
+// Who saves onto whose file, with which permission bits.
+struct PermissionCase {
+    const char* name;
+    // The saving user is someone else than root: run as root, the save runs
+    // as "nobody" in a child process.
+    bool savedByAnotherUser;
+    // The file belongs to the saving user; else to root.
+    bool ownFile;
+    mode_t mode;
+    bool refused;
+};
+
+constexpr uid_t kNobody = 65534;
+
+class PermissionTest : public TempDirTest, public ::testing::WithParamInterface<PermissionCase> {};
+
+// Saves in a child process as the row's user. Exit status: 0 written, 1
+// refused as a file that cannot be created, 2 any other outcome.
+int SaveInChild(const fs::path& target, bool asAnotherUser) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (asAnotherUser && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(3);
+        }
+        try {
+            WriteTextFile(target, "new");
+            _exit(0);
+        } catch (const SaveError& error) {
+            _exit(error.Failure() == SaveFailure::CannotCreate ? 1 : 2);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_P(PermissionTest, AFileTheUserMayNotWriteIsRefusedAndStays) {
+    const PermissionCase& row = GetParam();
+    const bool root = geteuid() == 0;
+    if (!root && !(row.savedByAnotherUser && row.ownFile)) {
+        GTEST_SKIP() << "needs root, to save as root or onto root's file";
+    }
+    const bool asAnotherUser = row.savedByAnotherUser && root;
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "old");
+    if (asAnotherUser) {
+        // The folder is the saving user's to write, as a save needs.
+        ASSERT_EQ(chmod(Dir().c_str(), 0777), 0);
+        if (row.ownFile) {
+            ASSERT_EQ(chown(target.c_str(), kNobody, kNobody), 0);
+        }
+    }
+    ASSERT_EQ(chmod(target.c_str(), row.mode), 0);
+
+    EXPECT_EQ(SaveInChild(target, asAnotherUser), row.refused ? 1 : 0);
+    EXPECT_EQ(ReadFile(target), row.refused ? "old" : "new");
+    EXPECT_EQ(EntryCount(), 1u) << "no temporary may stay";
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, row.mode) << "the file keeps its permission bits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, PermissionTest,
+                         ::testing::Values(PermissionCase{"ReadOnlyOwnFile", true, true, 0444, true},
+                                           PermissionCase{"AnotherUsersFile", true, false, 0644, true},
+                                           PermissionCase{"WritableOwnFile", true, true, 0644, false},
+                                           // Root may write anything, so the save goes ahead.
+                                           PermissionCase{"ReadOnlyFileSavedByRoot", false, true, 0444, false}),
+                         CaseName());
 
 }  // namespace
 }  // namespace velkaro

@@ -117,6 +117,35 @@ TEST_F(WriteTextFileTest, WriterCannotBeOpenedUnderAMissingDirectoryOrOnADirecto
     EXPECT_EQ(EntryCount(), 1u);
 }
 
+struct LongNameCase {
+    const char* name;
+    std::u8string fileName;
+};
+
+class LongTargetName : public TempDirTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+// The temporary beside the target must fit wherever the target's own name does.
+TEST_P(LongTargetName, IsWrittenAndLeavesNothingElse) {
+    const fs::path target = Dir() / GetParam().fileName;
+    WriteTextFile(target, "new");
+    EXPECT_EQ(ReadFile(target), "new");
+    WriteTextFile(target, "again");
+    EXPECT_EQ(ReadFile(target), "again");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongTargetName,
+                         ::testing::Values(LongNameCase{"Of241Bytes", std::u8string(237, u8'x') + u8".txt"},
+                                           LongNameCase{"Of255Bytes", std::u8string(251, u8'x') + u8".txt"},
+                                           // 83 kanji are 249 bytes in UTF-8.
+                                           LongNameCase{"OfKanji",
+                                                        [] {
+                                                            std::u8string name;
+                                                            for (int i = 0; i < 83; ++i) name += u8"曲";
+                                                            return name + u8".txt";
+                                                        }()}),
+                         CaseName());
+
 TEST_F(WriteTextFileTest, CommittedWriterTakesNoMorePieces) {
     TextFileWriter writer(Dir() / "disc.txt");
     writer.Append("done");

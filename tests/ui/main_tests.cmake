@@ -22,6 +22,11 @@ add_test(NAME main_window_e2e
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/main_window_e2e.sh $<TARGET_FILE:velkaro>)
 set_tests_properties(main_window_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
+# Every way of pasting while nothing owns the clipboard.
+add_test(NAME empty_clipboard_e2e
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/empty_clipboard_e2e.sh $<TARGET_FILE:velkaro>)
+set_tests_properties(empty_clipboard_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
 # The real program under a real window manager, driven by the keyboard.
 add_test(NAME window_manager_e2e
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_manager_e2e.sh $<TARGET_FILE:velkaro>)

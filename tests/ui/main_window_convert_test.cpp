@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QMimeData>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,6 +8,7 @@
 
 #include "core/byte_limits.h"
 #include "main_window_fixture.h"
+#include "tests/support/case_name.h"
 #include "ui/LimitedEdit.h"
 
 namespace {
@@ -141,6 +143,49 @@ TEST_F(ConvertTest, PasteButtonWithNoTextOnTheClipboardLeavesTheBoxEmpty) {
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(form->BeforeMemo->toPlainText(), QString());
 }
+
+// A clipboard that nobody owns offers data of no format at all.
+struct OwnerlessPasteCase {
+    const char* name;
+    void (*paste)(velkaro::TMainForm& form);
+    // What the input box then holds: the paste button clears it first.
+    const char16_t* input;
+    const char16_t* result;
+};
+
+class OwnerlessClipboardTest : public MainWindowTest, public ::testing::WithParamInterface<OwnerlessPasteCase> {};
+
+TEST_P(OwnerlessClipboardTest, PastesNothing) {
+    Commit(form->BeforeMemo, QStringLiteral("old list"));
+    Commit(form->AfterMemo, QStringLiteral("old result"));
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->formats().isEmpty());
+    GetParam().paste(*form);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString::fromUtf16(GetParam().input));
+    EXPECT_EQ(form->AfterMemo->toPlainText(), QString::fromUtf16(GetParam().result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paste, OwnerlessClipboardTest,
+                         ::testing::Values(OwnerlessPasteCase{"PasteButton",
+                                                              [](velkaro::TMainForm& form) {
+                                                                  QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+                                                              },
+                                                              u"", u"old result"},
+                                           OwnerlessPasteCase{"CtrlVInTheInput",
+                                                              [](velkaro::TMainForm& form) {
+                                                                  form.BeforeMemo->setFocus();
+                                                                  QTest::keyClick(form.BeforeMemo, Qt::Key_V,
+                                                                                  Qt::ControlModifier);
+                                                              },
+                                                              u"old list", u"old result"},
+                                           OwnerlessPasteCase{"CtrlVInTheResult",
+                                                              [](velkaro::TMainForm& form) {
+                                                                  form.AfterMemo->setFocus();
+                                                                  QTest::keyClick(form.AfterMemo, Qt::Key_V,
+                                                                                  Qt::ControlModifier);
+                                                              },
+                                                              u"old list", u"old result"}),
+                         velkaro::test::CaseName());
 
 TEST_F(ConvertTest, AboutCommandShowsTheAboutBoxModally) {
     QDialog about(form.get());

@@ -1,4 +1,5 @@
 #include <QAbstractScrollArea>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -279,6 +280,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Utf16BigEndian", Utf16(kDropped, true), u"1. 曲名 / 歌手\n2. Ｓｏｎｇ～"},
                       FileCase{"CodePage932", QByteArray("1. \x8B\xC8\x96\xBC\r\n2. \x83\x5C"), u"1. 曲名\n2. ソ"}),
     velkaro::test::CaseName());
+
+// Only the head of a file that can fill the box is read: a bad byte far
+// beyond it no longer makes the whole file look like code page 932.
+TEST_F(MainWindowTest, HugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray kanji = QStringLiteral(u"曲").toUtf8();
+    for (int i = 0; i < 200000; ++i) file.write(kanji);
+    file.write("\xFF");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(form->BeforeMemo, data);
+    // Two bytes each in code page 932.
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(velkaro::kListByteLimit / 2, QChar(u'曲')));
+}
+
+TEST_F(MainWindowTest, DroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    file.close();
+    Commit(form->BeforeMemo, QStringLiteral("old list"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(form->BeforeMemo, data);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("old list"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral(u"ファイル ") + QDir::toNativeSeparators(path) +
+                                  QStringLiteral(u" はテキストファイルではありません.")});
+}
 
 TEST_F(MainWindowTest, TooLongDroppedFileIsCutAtACharacterBoundary) {
     QTemporaryDir dir;

@@ -220,11 +220,9 @@ TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
     EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n");
 }
 
-TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
-    const auto path = dir_ / L"list.txt";
-    WriteFileBytes(path, "\x83\x5C\x95\x5C\r\n");
+// A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
+void DropFile(HWND control, const std::filesystem::path& path) {
     const std::wstring file = path.wstring();
-    // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
     const std::size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
     HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
     auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
@@ -232,9 +230,37 @@ TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
     header->fWide = TRUE;
     std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
     GlobalUnlock(drop);
+    SendMessageW(control, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+}
+
+TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
+    const auto path = dir_ / L"list.txt";
+    WriteFileBytes(path, "\x83\x5C\x95\x5C\r\n");
     Type(Form().BeforeMemo, u"old");
-    SendMessageW(Form().BeforeMemo, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    DropFile(Form().BeforeMemo, path);
     EXPECT_EQ(Text(Form().BeforeMemo), u"ソ表\r\n");
+}
+
+// Only the head that can fill the box is read: a bad byte far beyond it no
+// longer makes the whole file look like code page 932.
+TEST_F(MainFormTest, AHugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {
+    const auto path = dir_ / L"huge.txt";
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += "\xE6\x9B\xB2";  // 曲
+    WriteFileBytes(path, bytes + "\xFF");
+    DropFile(Form().BeforeMemo, path);
+    EXPECT_EQ(Text(Form().BeforeMemo), std::u16string(kListByteLimit / 2, u'曲'));
+}
+
+TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
+    const auto path = dir_ / L"picture.png";
+    WriteFileBytes(path, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    Type(Form().BeforeMemo, u"old");
+    DropFile(Form().BeforeMemo, path);
+    EXPECT_EQ(Text(Form().BeforeMemo), u"old");
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(path.wstring().c_str())) +
+                              u" はテキストファイルではありません.");
 }
 
 // The dialog keys send IDOK for Enter and IDCANCEL for Esc; neither is a command here.
