@@ -187,7 +187,10 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
             CdTextBlockTally tally;
             std::string payload;
             if (text) payload = japanese_ ? ToJapaneseBlockText(*text, tally) : ToEnglishBlockText(*text, tally);
-            if (tally.Any() && !file.FirstChanged) file.FirstChanged = CdTextPlace{track, type == kTitlePack};
+            const CdTextPlace place{track, type == kTitlePack};
+            if (tally.Widened > 0 && !file.FirstWidened) file.FirstWidened = place;
+            if (tally.Approximated > 0 && !file.FirstApproximated) file.FirstApproximated = place;
+            if (tally.Replaced > 0 && !file.FirstReplaced) file.FirstReplaced = place;
             file.Tally += tally;
             // The disc's text and track 1 are written out, and an empty text
             // is shorter than a TAB.

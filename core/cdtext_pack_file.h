@@ -32,8 +32,11 @@ struct CdTextPackFile {
     std::size_t Tracks = 0;
     bool Japanese = false;
     CdTextBlockTally Tally;
-    // Where the first text that re-encoding changed is, when one was.
-    std::optional<CdTextPlace> FirstChanged;
+    // Where the first text is that re-encoding changed in each way, when
+    // one was.
+    std::optional<CdTextPlace> FirstWidened;
+    std::optional<CdTextPlace> FirstApproximated;
+    std::optional<CdTextPlace> FirstReplaced;
 
     bool Fits() const { return Packs <= kCdTextPackLimit && Tracks <= kCdTrackLimit; }
 };

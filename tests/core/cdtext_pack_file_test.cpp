@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cdtext_capacity.h"
@@ -77,10 +78,15 @@ TEST_P(CdTextPackFileTally, CountsWhatReEncodingChanged) {
     EXPECT_EQ(file.Tally.Widened, row.tally.Widened);
     EXPECT_EQ(file.Tally.Approximated, row.tally.Approximated);
     EXPECT_EQ(file.Tally.Replaced, row.tally.Replaced);
-    ASSERT_EQ(file.FirstChanged.has_value(), row.tally.Any());
-    if (file.FirstChanged) {
-        EXPECT_EQ(file.FirstChanged->Track, row.firstTrack);
-        EXPECT_EQ(file.FirstChanged->Title, row.firstTitle);
+    // The first change of each kind is where the row says.
+    for (const auto& [count, first] :
+         {std::pair{row.tally.Widened, file.FirstWidened}, std::pair{row.tally.Approximated, file.FirstApproximated},
+          std::pair{row.tally.Replaced, file.FirstReplaced}}) {
+        ASSERT_EQ(first.has_value(), count > 0);
+        if (first) {
+            EXPECT_EQ(first->Track, row.firstTrack);
+            EXPECT_EQ(first->Title, row.firstTitle);
+        }
     }
 }
 
