@@ -179,7 +179,9 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
         {{&titles_, kTitlePack}, {&performers_, kPerformerPack}}};
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         const auto& [kind, type] = kinds[k];
-        if (!kind->Used) continue;
+        // A list without any text still gets a block readers take: empty titles.
+        const bool nothing = !titles_.Used && !performers_.Used;
+        if (!kind->Used && !(nothing && type == kTitlePack)) continue;
         std::size_t bytes = 0;
         std::string previous;
         for (std::size_t track = 0; track <= lastStored; ++track) {

@@ -61,7 +61,8 @@ private:
 // (ISO-8859-1, language English). The disc runs from track 1 to the highest
 // track of the list; tracks it skips get empty texts, and a later line for a
 // track replaces an earlier one of the same kind. A text equal to the
-// previous track's is stored as a TAB, as libburn does.
+// previous track's is stored as a TAB, as libburn does. Lines without any
+// title or artist give a block of empty titles.
 class CdTextPackFileBuilder {
 public:
     // A result line, tidied here as a save tidies it.
