@@ -126,6 +126,16 @@ TEST(CdTextPackFile, LaterLineOfATrackWins) {
     EXPECT_EQ(file.Bytes.substr(4, 4), std::string("New\0", 4));
 }
 
+// An edited box without any title or artist line still makes a block that
+// readers take: empty titles for the disc and track 1.
+TEST(CdTextPackFile, NoTextLinesGiveEmptyTitles) {
+    const CdTextPackFile file = MakeCdTextPackFile({"[JP]", "notes"});
+    EXPECT_TRUE(file.Fits());
+    EXPECT_EQ(file.Tracks, 1u);
+    ASSERT_EQ(file.Packs, 1u + kCdTextSizePacks);
+    EXPECT_EQ(file.Bytes.substr(4, 5), std::string("\0\0\0\0\0", 5));
+}
+
 TEST(CdTextPackFile, TooLargeMessageSaysWhatItNeeds) {
     const CdTextTooLarge error(300, 120);
     EXPECT_EQ(std::string(error.what()),
