@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,86 @@ TEST(JapaneseBlockText, WidensEveryPrintableSingleByte) {
             EXPECT_EQ(utf8, Utf8(std::u16string(1, static_cast<char16_t>(expected)))) << std::hex << byte;
         }
     }
+}
+
+// libburn builds the packs a burner writes from texts given one by one; from
+// the texts the pack file holds it builds the same bytes. libburn 1.5.4 marks
+// only the titles of a double-byte block as double-byte, so there the
+// performers' packs differ in byte 3 (and so in the CRC) alone.
+TEST(PackFileAgainstLibburn, SameBytesFromTheSameTexts) {
+    ASSERT_GT(burn_initialize(), 0);
+    std::mt19937 random(19);
+    const auto text = [&](bool japanese) {
+        SjisString out;
+        const int length = std::uniform_int_distribution<int>(0, 30)(random);
+        while (static_cast<int>(out.size()) < length) {
+            out += japanese && random() % 3 == 0 ? std::string("\x8B\xC8")
+                                                 : std::string(1, static_cast<char>('a' + random() % 26));
+        }
+        return out;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const bool japanese = round % 2 == 1;
+        std::vector<SjisString> lines{japanese ? "[JP]" : "[EN]", "00M=" + text(japanese), "00A=" + text(japanese)};
+        const int tracks = std::uniform_int_distribution<int>(1, 40)(random);
+        for (int k = 1; k <= tracks; ++k) {
+            const std::string label = (k < 10 ? "0" : "") + std::to_string(k);
+            const bool repeat = k > 1 && random() % 3 == 0;
+            lines.push_back(label + "M=" + (repeat ? lines[lines.size() - 2].substr(4) : text(japanese)));
+            // (There libburn also writes a repeated performer's TAB with one
+            // zero byte: in the Japanese block performers do not repeat.)
+            lines.push_back(
+                label +
+                "A=" + (repeat && !japanese ? lines[lines.size() - 2].substr(4) : std::to_string(k) + text(japanese)));
+        }
+        const CdTextPackFile file = MakeCdTextPackFile(lines);
+        if (!file.Fits()) continue;
+
+        burn_session* session = burn_session_create();
+        int codes[8] = {japanese ? 0x80 : 0x00};
+        int copyrights[8] = {};
+        int languages[8] = {japanese ? 0x69 : 0x09};
+        ASSERT_GT(burn_session_set_cdtext_par(session, codes, copyrights, languages, 0), 0);
+        std::vector<burn_track*> burnTracks;
+        for (int k = 0; k < tracks; ++k) {
+            burnTracks.push_back(burn_track_create());
+            burn_session_add_track(session, burnTracks.back(), BURN_POS_END);
+        }
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::size_t equals = lines[i].find('=');
+            const std::size_t track = std::stoul(lines[i].substr(0, equals - 1));
+            char* kind = const_cast<char*>(lines[i][equals - 1] == 'M' ? "TITLE" : "PERFORMER");
+            CdTextBlockTally tally;
+            std::string payload = japanese ? ToJapaneseBlockText(lines[i].substr(equals + 1), tally)
+                                           : ToEnglishBlockText(lines[i].substr(equals + 1), tally);
+            payload.append(japanese ? 2 : 1, '\0');
+            auto* bytes = reinterpret_cast<unsigned char*>(payload.data());
+            const int size = static_cast<int>(payload.size());
+            if (track == 0) {
+                ASSERT_GT(burn_session_set_cdtext(session, 0, 0, kind, bytes, size, japanese ? 1 : 0), 0);
+            } else {
+                ASSERT_GT(burn_track_set_cdtext(burnTracks[track - 1], 0, 0, kind, bytes, size, japanese ? 1 : 0), 0);
+            }
+        }
+        unsigned char* packs = nullptr;
+        int count = 0;
+        ASSERT_GT(burn_cdtext_from_session(session, &packs, &count, 0), 0);
+        const std::string theirs(reinterpret_cast<char*>(packs), static_cast<std::size_t>(count) * kCdTextPackBytes);
+        std::free(packs);
+        for (burn_track* track : burnTracks) burn_track_free(track);
+        burn_session_free(session);
+
+        ASSERT_EQ(theirs.size(), file.Bytes.size()) << "round " << round;
+        for (std::size_t i = 0; i < theirs.size(); ++i) {
+            const std::size_t offset = i % kCdTextPackBytes;
+            const bool performerFlag =
+                japanese && file.Bytes[i - offset] == '\x81' && (offset == 3 || offset == 16 || offset == 17);
+            if (!performerFlag) {
+                ASSERT_EQ(theirs[i], file.Bytes[i]) << "round " << round << ", byte " << i;
+            }
+        }
+    }
+    burn_finish();
 }
 
 }  // namespace
