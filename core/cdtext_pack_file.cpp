@@ -1,5 +1,6 @@
 #include "core/cdtext_pack_file.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
