@@ -68,6 +68,10 @@ public:
         };
     }
 
+    // Done with the file: a cue sheet read whole may be rewritten by --cue,
+    // which Windows refuses while the file is open.
+    void Close() { file_.reset(); }
+
     // A regular file can be read once to check it and once more to convert
     // it; a pipe or a terminal cannot.
     bool CanReadTwice() const { return regular_; }
@@ -146,7 +150,13 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
 // once the file is in place. A file a disc cannot hold is not written.
 int WritePackFile(const CommandLine& commandLine, const CdTextPackFile& file) {
     for (const std::string& warning : PackFileWarnings(file)) Report("warning: " + warning);
-    if (commandLine.Check) return PrintOut(PackFileReport(file));
+    if (commandLine.Check) {
+        if (!file.Fits()) {
+            Report("warning: " + std::string(CdTextTooLarge(file.Packs, file.Tracks).what()) +
+                   "; the pack file would not be written");
+        }
+        return PrintOut(PackFileReport(file));
+    }
     if (!file.Fits()) {
         Report(std::string(CdTextTooLarge(file.Packs, file.Tracks).what()) + "; nothing written");
         return kExitBadInput;
@@ -196,6 +206,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
         std::optional<CueInput> cueInput;
         if (cue) {
             cueInput = ReadCueInput(source.Reader(), source.Name(), conversion.Options);
+            source.Close();
             for (const std::string& warning : cueInput->Warnings) Report("warning: " + warning);
             if (commandLine.Title.empty()) conversion.Options.Title = cueInput->Title;
             if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;

@@ -87,11 +87,16 @@ std::string CdTextFileName(const std::string& cuePath, const std::string& packPa
 
 void AddCdTextFileLine(const std::string& cuePath, const std::string& name) {
     const std::filesystem::path path = PathFromUtf8(cuePath);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) throw InputError("cannot read the cue sheet '" + cuePath + "'");
-    const std::string sheet = content.str();
+    // Closed before the new sheet takes its place: Windows refuses to
+    // replace an open file.
+    std::string sheet;
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (!in) throw InputError("cannot read the cue sheet '" + cuePath + "'");
+        sheet = content.str();
+    }
     if (name.find('"') != std::string::npos)
         throw InputError("a cue sheet cannot name '" + name + "': it holds a quote");
 

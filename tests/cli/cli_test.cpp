@@ -467,6 +467,10 @@ TEST_F(ConvertProgram, PackFileTooLargeIsRefused) {
         << run.Err;
     EXPECT_EQ(test::ReadFileBytes(target), "earlier");
     EXPECT_EQ(Run({"--format", "cdt", PathText(input)}).Out, "");
+    const ProgramRun check = Run({"--format", "cdt", "--check", PathText(input)});
+    EXPECT_EQ(check.ExitStatus, 0);
+    EXPECT_EQ(check.Out, "CD-TEXT packs: 71 of 255 (the pack file, English block)\ntracks: 100 of 99\n");
+    EXPECT_NE(check.Err.find("the pack file would not be written"), std::string::npos) << check.Err;
 }
 
 TEST_F(ConvertProgram, PackFileWarnsOfChangedCharacters) {
