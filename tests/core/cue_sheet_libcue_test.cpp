@@ -90,7 +90,7 @@ Texts FromReader(const SjisString& cp932) {
 struct Row {
     std::string name;
     std::string utf8;  // the sheet, UTF-8 without a byte-order mark
-    enum class Form { Utf8, Utf8WithMark, Cp932 } form = Form::Utf8;
+    enum class Form { Utf8, Utf8WithMark, Utf16WithMark, Cp932 } form = Form::Utf8;
     // Where the reader reads more than libcue does, what it gives; else
     // libcue's reading.
     std::optional<std::vector<std::pair<std::string, std::string>>> beyondLibcue = std::nullopt;
@@ -104,6 +104,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 SjisString ReaderInput(const Row& row) {
     std::string bytes = row.utf8;
     if (row.form == Row::Form::Utf8WithMark) bytes = "\xEF\xBB\xBF" + bytes;
+    if (row.form == Row::Form::Utf16WithMark) bytes = "\xFF\xFE" + Iconv(row.utf8, "UTF-16LE", "UTF-8");
     if (row.form == Row::Form::Cp932) bytes = Iconv(row.utf8, "CP932", "UTF-8");
     return EncodeTextFile(bytes).Text;
 }
@@ -142,6 +143,7 @@ std::vector<Row> Rows() {
         {"ExactAudioCopyCrLf", kExactAudioCopy},
         {"PerTrackFilesLf", kPerTrackFiles},
         {"ByteOrderMark", kExactAudioCopy, Row::Form::Utf8WithMark},
+        {"Utf16WithByteOrderMark", kPerTrackFiles, Row::Form::Utf16WithMark},
         {"Cp932WithBackslashTrailBytes",
          Utf8(u8"TITLE \"表\"\r\nPERFORMER \"ソ\"\r\nFILE \"a.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n"
               u8"    TITLE \"ソ\"\r\n    PERFORMER \"能表\"\r\n    INDEX 01 00:00:00\r\n"),
