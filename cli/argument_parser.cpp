@@ -26,8 +26,10 @@ std::string FillIn(std::string text, std::initializer_list<std::pair<std::string
 // The limits, defaults and names are those the conversion itself uses.
 const std::string kHelpText = FillIn(R"(Usage: velkaro-convert [OPTIONS] [INPUT]
 Turns a track list, one track per line such as "1. Title / Artist", into a
-CD-TEXT text file in code page 932, exactly as the {product} window saves it.
-INPUT is a file, or standard input when absent or "-".
+CD-TEXT text file in code page 932, exactly as the {product} window saves it,
+or into a CD-TEXT pack file for cdrecord, cdrskin and cue sheets.
+INPUT is a file, or standard input when absent or "-"; a cue sheet as INPUT
+becomes the list.
 
   -j, --japanese              write the Japanese block ([JP]); the default is
                               the English block ([EN]), where full-width
@@ -39,27 +41,43 @@ INPUT is a file, or standard input when absent or "-".
       --artist-separator S    between title and artist (default "{artist separator}"); may be
                               empty; each separator at most {separator bytes} bytes
       --input-encoding E      utf-8 (default; a UTF-8 byte-order mark is
-                              skipped) or cp932
+                              skipped) or cp932; for a list
+      --input-format F        list (default) or cue; INPUT ending in .cue is
+                              a cue sheet: its disc TITLE and PERFORMER are the
+                              disc title and artist unless -t or -a are given,
+                              each track's become a line of the list; UTF-8
+                              (with or without a byte-order mark), UTF-16 with
+                              one, or else code page 932
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
                               one was written in full
+      --format F              text (default): the CD-TEXT text file; cdt: a
+                              CD-TEXT pack file (18-byte packs, no header), the
+                              Japanese block in full-width JIS X 0208, the
+                              English block in ISO-8859-1; refused, and nothing
+                              written, when a disc cannot hold it
+      --cue FILE              with --format cdt and -o: give the cue sheet FILE
+                              a CDTEXTFILE line naming the pack file (an old one
+                              is replaced, every other line kept as it is)
       --check                 write nothing; print the CD-TEXT packs the
                               result needs (of the {packs} a disc holds), its
-                              text bytes and its tracks (of {tracks})
+                              text bytes and its tracks (of {tracks}); with
+                              --format cdt, the packs of the pack file
   -h, --help                  show this help
   -V, --version               show the version
 
 Characters that code page 932 lacks become their nearest text (e for
 e-acute, ss for sharp s, << for a guillemet) or else "?", with a warning.
-A result that needs more CD-TEXT packs or tracks than a disc holds gets a
-warning too; the file is still written.
+A text file that needs more CD-TEXT packs or tracks than a disc holds gets a
+warning too, and is still written; a pack file is not.
 Exit status: 0 written, 1 the output could not be written,
-2 bad input or options (nothing written; but when INPUT is standard input
-or a pipe and the output is standard output, the lines converted before the
-bad byte may already be out).
+2 bad input or options, or a pack file a disc cannot hold (nothing written;
+but when INPUT is standard input or a pipe and the output is standard
+output, the lines converted before the bad byte may already be out).
 
-Example:
+Examples:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
+  velkaro-convert -j --format cdt -o disc.cdt --cue disc.cue disc.cue
 )",
                                      {
                                          {"{product}", std::string(kProductName)},
@@ -85,6 +103,18 @@ const ValueOption kTextOptions[] = {
     {"", "--number-separator", &CommandLine::NumberSeparator},
     {"", "--artist-separator", &CommandLine::ArtistSeparator},
 };
+
+OutputFormat ParseFormat(const std::string& name) {
+    if (name == "text") return OutputFormat::Text;
+    if (name == "cdt") return OutputFormat::Cdt;
+    throw UsageError("unknown format '" + name + "' (use text or cdt)");
+}
+
+InputFormat ParseInputFormat(const std::string& name) {
+    if (name == "list") return InputFormat::List;
+    if (name == "cue") return InputFormat::Cue;
+    throw UsageError("unknown input format '" + name + "' (use list or cue)");
+}
 
 InputEncoding ParseEncoding(const std::string& name) {
     if (name == "utf-8" || name == "utf8" || name == "UTF-8") return InputEncoding::Utf8;
@@ -143,6 +173,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.Encoding = ParseEncoding(takeValue());
         } else if (name == "-o" || name == "--output") {
             commandLine.Output = takeValue();
+        } else if (name == "--format") {
+            commandLine.Format = ParseFormat(takeValue());
+        } else if (name == "--input-format") {
+            commandLine.InputKind = ParseInputFormat(takeValue());
+        } else if (name == "--cue") {
+            commandLine.Cue = takeValue();
         } else {
             bool known = false;
             for (const ValueOption& option : kTextOptions) {
@@ -155,7 +191,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!known) throw UsageError("unknown option '" + name + "'");
         }
     }
+    if (commandLine.Cue && !commandLine.Help && !commandLine.Version) {
+        if (commandLine.Format != OutputFormat::Cdt || !commandLine.Output)
+            throw UsageError("--cue names the pack file written with --format cdt and --output FILE");
+        if (commandLine.Check) throw UsageError("--cue and --check: --check writes no pack file to name");
+    }
     return commandLine;
+}
+
+bool IsCueInput(const CommandLine& commandLine) {
+    if (commandLine.InputKind != InputFormat::Auto) return commandLine.InputKind == InputFormat::Cue;
+    if (!commandLine.Input || commandLine.Input->size() < 4) return false;
+    std::string extension = commandLine.Input->substr(commandLine.Input->size() - 4);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension == ".cue";
 }
 
 }  // namespace velkaro::cli

@@ -10,6 +10,10 @@
 namespace velkaro::cli {
 
 enum class InputEncoding { Utf8, Cp932 };
+// What is written: the designed CD-TEXT text file, or a binary pack file.
+enum class OutputFormat { Text, Cdt };
+// What INPUT is: a track list, or a cue sheet (Auto: a name ending in .cue).
+enum class InputFormat { Auto, List, Cue };
 
 // The command line as typed: option texts are still UTF-8.
 struct CommandLine {
@@ -24,6 +28,10 @@ struct CommandLine {
     std::string NumberSeparator{kDefaultTitleQuotation};
     std::string ArtistSeparator{kDefaultArtistQuotation};
     InputEncoding Encoding = InputEncoding::Utf8;
+    OutputFormat Format = OutputFormat::Text;
+    InputFormat InputKind = InputFormat::Auto;
+    // A cue sheet that gets a CDTEXTFILE line for the written pack file.
+    std::optional<std::string> Cue;
     // Absent or "-" reads standard input.
     std::optional<std::string> Input;
     std::optional<std::string> Output;
@@ -36,8 +44,12 @@ public:
 };
 
 // Throws UsageError for an unknown option, a missing value, an unknown
-// encoding or a second INPUT.
+// encoding, format or input format, a second INPUT, or --cue without
+// --format cdt and --output, or with --check.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// True when INPUT is to be read as a cue sheet.
+bool IsCueInput(const CommandLine& commandLine);
 
 extern const std::string kHelpText;
 

@@ -9,8 +9,10 @@
 
 #include "cli/capacity_report.h"
 #include "cli/argument_parser.h"
+#include "cli/cue_input.h"
 #include "cli/input_text.h"
 #include "cli/list_conversion.h"
+#include "cli/pack_output.h"
 #include "cli/platform.h"
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
@@ -77,6 +79,10 @@ public:
             return static_cast<std::size_t>(file_->gcount());
         };
     }
+
+    // Done with the file: a cue sheet read whole may be rewritten by --cue,
+    // which Windows refuses while the file is open.
+    void Close() { file_.reset(); }
 
     // A regular file can be read once to check it and once more to convert
     // it; a pipe or a terminal cannot.
@@ -164,6 +170,39 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
     return options;
 }
 
+// The pack file, or --check's count of it; the cue sheet's CDTEXTFILE line
+// once the file is in place. A file a disc cannot hold is not written.
+int WritePackFile(const CommandLine& commandLine, const CdTextPackFile& file) {
+    for (const std::string& warning : PackFileWarnings(file)) Report("warning: " + warning);
+    if (commandLine.Check) {
+        if (!file.Fits()) {
+            Report("warning: " + std::string(CdTextTooLarge(file.Packs, file.Tracks).what()) +
+                   "; the pack file would not be written");
+        }
+        return PrintOut(PackFileReport(file));
+    }
+    if (!file.Fits()) {
+        Report(std::string(CdTextTooLarge(file.Packs, file.Tracks).what()) + "; nothing written");
+        return kExitBadInput;
+    }
+    if (commandLine.Output) {
+        WriteCdTextPackFile(PathFromUtf8(*commandLine.Output), file);
+    } else {
+        Output output(std::nullopt);
+        output.Write(file.Bytes);
+        output.Finish();
+    }
+    if (commandLine.Cue) {
+        try {
+            AddCdTextFileLine(*commandLine.Cue, CdTextFileName(*commandLine.Cue, *commandLine.Output));
+        } catch (const SaveError& error) {
+            Report(SaveErrorReportUtf8(error));
+            return kExitWriteFailed;
+        }
+    }
+    return kExitDone;
+}
+
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments) {
@@ -184,24 +223,42 @@ int RunConvert(const std::vector<std::string>& arguments) {
         conversion.Encoding = commandLine.Encoding;
         InputSource source(commandLine.Input);
         conversion.InputName = source.Name();
-        if (!commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
+        // A cue sheet is read whole and becomes the list, in code page 932.
+        const bool cue = IsCueInput(commandLine);
+        std::optional<CueInput> cueInput;
+        if (cue) {
+            cueInput = ReadCueInput(source.Reader(), source.Name(), conversion.Options);
+            source.Close();
+            for (const std::string& warning : cueInput->Warnings) Report("warning: " + warning);
+            if (commandLine.Title.empty()) conversion.Options.Title = cueInput->Title;
+            if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;
+            conversion.Encoding = InputEncoding::Cp932;
+        }
+        const bool packFile = commandLine.Format == OutputFormat::Cdt;
+        if (!cue && !packFile && !commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
             // Standard output cannot take back what it was given: a file is
             // checked whole before a byte goes out.
             CheckList(conversion, source.Reader());
             source.Rewind();
         }
         CdTextPackCounter counter;
-        // --check converts without opening an output.
+        PackFileLines packLines;
+        // --check converts without opening an output; a pack file is built
+        // whole before it is written.
         std::optional<Output> output;
-        if (!commandLine.Check) output.emplace(commandLine.Output);
+        if (!commandLine.Check && !packFile) output.emplace(commandLine.Output);
         const InputReport report = ConvertList(
-            conversion, source.Reader(),
-            [&output](std::string_view bytes) {
+            conversion, cue ? ReadFromText(cueInput->List) : source.Reader(),
+            [&](std::string_view bytes) {
+                if (packFile) packLines.Write(bytes);
                 if (output) output->Write(bytes);
             },
             &counter);
+        if (!cue) {
+            for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
+        }
+        if (packFile) return WritePackFile(commandLine, packLines.Build());
         const CdTextCapacity capacity = counter.Count();
-        for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
         for (const std::string& warning : CapacityWarnings(capacity)) Report("warning: " + warning);
         if (commandLine.Check) return PrintOut(CapacityReport(capacity));
         output->Finish();

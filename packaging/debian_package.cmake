@@ -26,7 +26,7 @@ set(man_pages ${CMAKE_CURRENT_BINARY_DIR}/velkaro-convert.1.gz)
 add_custom_command(
   OUTPUT velkaro-convert.1.gz
   COMMAND ${VELKARO_HELP2MAN} --no-info --section=1
-    "--name=turn a track list into a CD-TEXT text file"
+    "--name=turn a track list into a CD-TEXT text file or pack file"
     "--include=${CMAKE_CURRENT_SOURCE_DIR}/velkaro-convert.h2m"
     --output=velkaro-convert.1 $<TARGET_FILE:velkaro-convert>
   COMMAND ${VELKARO_GZIP} -9nf velkaro-convert.1

@@ -18,7 +18,7 @@ using Arguments = std::vector<std::string>;
 auto Fields(const CommandLine& line) {
     return std::make_tuple(line.Help, line.Version, line.Japanese, line.AllSet, line.Check, line.Title, line.Artist,
                            line.NumberSeparator, line.ArtistSeparator, static_cast<int>(line.Encoding), line.Input,
-                           line.Output);
+                           line.Output, static_cast<int>(line.Format), static_cast<int>(line.InputKind), line.Cue);
 }
 
 // The expected command line: the defaults with what a row changes.
@@ -36,6 +36,9 @@ public:
     Line& Encoding(InputEncoding encoding) { return Set(&CommandLine::Encoding, encoding); }
     Line& Input(std::string name) { return Set(&CommandLine::Input, std::optional(std::move(name))); }
     Line& Output(std::string name) { return Set(&CommandLine::Output, std::optional(std::move(name))); }
+    Line& Format(OutputFormat format) { return Set(&CommandLine::Format, format); }
+    Line& InputKind(InputFormat kind) { return Set(&CommandLine::InputKind, kind); }
+    Line& Cue(std::string name) { return Set(&CommandLine::Cue, std::optional(std::move(name))); }
     const CommandLine& Get() const { return line_; }
 
 private:
@@ -99,6 +102,15 @@ const ParseCase kParseCases[] = {
     {"OutputShort", {"-o", "disc.txt"}, Line().Output("disc.txt")},
     {"OutputLong", {"--output", "disc.txt"}, Line().Output("disc.txt")},
     {"OutputInline", {"--output=disc.txt"}, Line().Output("disc.txt")},
+    {"FormatText", {"--format", "cdt", "--format=text"}, Line()},
+    {"FormatCdt", {"--format", "cdt"}, Line().Format(OutputFormat::Cdt)},
+    // The name of the output does not pick the format.
+    {"CdtNameAlone", {"-o", "disc.cdt"}, Line().Output("disc.cdt")},
+    {"InputFormatCue", {"--input-format", "cue"}, Line().InputKind(InputFormat::Cue)},
+    {"InputFormatList", {"--input-format=list", "a.cue"}, Line().InputKind(InputFormat::List).Input("a.cue")},
+    {"CueWithPackFile",
+     {"--format", "cdt", "-o", "disc.cdt", "--cue", "disc.cue"},
+     Line().Format(OutputFormat::Cdt).Output("disc.cdt").Cue("disc.cue")},
     {"RepeatedOptionLastWins", {"-t", "First", "--title", "Second"}, Line().Title("Second")},
     {"RepeatedFlag", {"-j", "--japanese"}, Line().Japanese()},
     {"ValueThatLooksLikeAnOption", {"-t", "-j"}, Line().Title("-j")},
@@ -162,12 +174,33 @@ const UsageCase kUsageCases[] = {
     {"CheckWithAValue", {"--check=1"}, "option '--check' takes no value"},
     {"UnknownEncoding", {"--input-encoding", "latin1"}, "unknown input encoding 'latin1' (use utf-8 or cp932)"},
     {"EmptyEncoding", {"--input-encoding="}, "unknown input encoding '' (use utf-8 or cp932)"},
+    {"UnknownFormat", {"--format", "cue"}, "unknown format 'cue' (use text or cdt)"},
+    {"UnknownInputFormat", {"--input-format", "toc"}, "unknown input format 'toc' (use list or cue)"},
+    {"CueWithoutPackFormat",
+     {"-o", "disc.cdt", "--cue", "disc.cue"},
+     "--cue names the pack file written with --format cdt and --output FILE"},
+    {"CueWithoutOutput",
+     {"--format", "cdt", "--cue", "disc.cue"},
+     "--cue names the pack file written with --format cdt and --output FILE"},
+    {"CueWithCheck",
+     {"--format", "cdt", "-o", "d.cdt", "--cue", "d.cue", "--check"},
+     "--cue and --check: --check writes no pack file to name"},
     {"TwoInputs", {"a.txt", "b.txt"}, "more than one INPUT: 'a.txt' and 'b.txt'"},
     {"DashAndAFile", {"-", "b.txt"}, "more than one INPUT: '-' and 'b.txt'"},
     {"SecondInputAfterDoubleDash", {"a.txt", "--", "-j"}, "more than one INPUT: 'a.txt' and '-j'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, RefusesCommandLine, ::testing::ValuesIn(kUsageCases), test::CaseName());
+
+// A name ending in .cue, in any case, is a cue sheet unless --input-format says.
+TEST(IsCueInput, ByNameOrByOption) {
+    EXPECT_TRUE(IsCueInput(ParseCommandLine({"disc.cue"})));
+    EXPECT_TRUE(IsCueInput(ParseCommandLine({"DISC.Cue"})));
+    EXPECT_FALSE(IsCueInput(ParseCommandLine({"disc.cue.txt"})));
+    EXPECT_FALSE(IsCueInput(ParseCommandLine({})));
+    EXPECT_TRUE(IsCueInput(ParseCommandLine({"--input-format", "cue"})));
+    EXPECT_FALSE(IsCueInput(ParseCommandLine({"--input-format", "list", "disc.cue"})));
+}
 
 }  // namespace
 }  // namespace velkaro::cli

@@ -399,7 +399,8 @@ TEST_F(ConvertProgram, VersionAndHelp) {
 
     const ProgramRun help = Run({"--help"});
     EXPECT_EQ(help.ExitStatus, 0);
-    for (const char* part : {"Usage: velkaro-convert [OPTIONS] [INPUT]", "--artist-separator", "--check", "Example:"})
+    for (const char* part :
+         {"Usage: velkaro-convert [OPTIONS] [INPUT]", "--artist-separator", "--check", "--format", "Examples:"})
         EXPECT_NE(help.Out.find(part), std::string::npos) << part;
 }
 
@@ -473,6 +474,140 @@ TEST_F(ConvertProgram, CapacityWarningSaysWhatRepetitionNeeds) {
     EXPECT_NE(run.Err.find("the CD-TEXT needs 296 packs"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("as a TAB needs 97"), std::string::npos) << run.Err;
     EXPECT_NE(run.Err.find("200 tracks"), std::string::npos) << run.Err;
+}
+
+// --check --format cdt counts the packs the pack file then holds: the
+// Japanese block's widened texts and the repeated texts stored as a TAB.
+struct PackFileCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string list;
+    std::string packs;
+};
+
+class WritesPackFile : public ConvertProgram, public ::testing::WithParamInterface<PackFileCase> {};
+
+TEST_P(WritesPackFile, AsManyPacksAsCheckCounts) {
+    const PackFileCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, row.list);
+    const std::filesystem::path target = Scratch("disc.cdt");
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--format", "cdt", "-o", PathText(target), PathText(input)});
+    const ProgramRun run = Run(arguments);
+    ASSERT_EQ(run.ExitStatus, 0) << run.Err;
+    const std::string file = test::ReadFileBytes(target);
+    EXPECT_EQ(std::to_string(file.size() / 18), row.packs);
+    EXPECT_EQ(file.size() % 18, 0u);
+
+    std::vector<std::string> check = row.options;
+    check.insert(check.end(), {"--format", "cdt", "--check", PathText(input)});
+    const ProgramRun counted = Run(check);
+    EXPECT_EQ(counted.ExitStatus, 0);
+    EXPECT_EQ(counted.Out.rfind("CD-TEXT packs: " + row.packs + " of 255", 0), 0u) << counted.Out;
+
+    // Standard output gets the same bytes.
+    std::vector<std::string> toStandardOutput = row.options;
+    toStandardOutput.insert(toStandardOutput.end(), {"--format", "cdt", PathText(input)});
+    EXPECT_EQ(Run(toStandardOutput).Out, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, WritesPackFile,
+    ::testing::Values(
+        // "Best\0Intro\0Outro\0" 18 bytes, "Band\0Band\0Guest\0" 16: two packs each.
+        PackFileCase{"English", {"-t", "Best", "-a", "Band"}, "1. Intro / Band\n2. Outro / Guest\n", "7"},
+        // Widened: 10 + 12 + 12 bytes of titles, 10 + 10 + 12 of artists.
+        PackFileCase{"Japanese", {"-j", "-t", "Best", "-a", "Band"}, "1. Intro / Band\n2. Outro / Guest\n", "9"},
+        // Titles: 1 + 10 * 2 bytes; the artist "Band\0" for the disc and
+        // track 1, then "\t\0" 9 times: 28 bytes.
+        PackFileCase{"RepeatedArtist",
+                     {"-a", "Band"},
+                     "1. a / Band\n2. b / Band\n3. c / Band\n4. d / Band\n5. e / Band\n6. f / Band\n"
+                     "7. g / Band\n8. h / Band\n9. i / Band\n10. j / Band\n",
+                     "8"}),
+    velkaro::test::CaseName());
+
+// What a disc cannot hold is not written, and an existing file stays.
+TEST_F(ConvertProgram, PackFileTooLargeIsRefused) {
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, TrackList(100, 3));
+    const std::filesystem::path target = Scratch("disc.cdt");
+    test::WriteFileBytes(target, "earlier");
+    const ProgramRun run = Run({"--format", "cdt", "-o", PathText(target), PathText(input)});
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Err.find("the CD-TEXT needs 71 packs (a disc holds 255) and 100 tracks (a disc holds 99); "
+                           "nothing written"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(test::ReadFileBytes(target), "earlier");
+    EXPECT_EQ(Run({"--format", "cdt", PathText(input)}).Out, "");
+    const ProgramRun check = Run({"--format", "cdt", "--check", PathText(input)});
+    EXPECT_EQ(check.ExitStatus, 0);
+    EXPECT_EQ(check.Out, "CD-TEXT packs: 71 of 255 (the pack file, English block)\ntracks: 100 of 99\n");
+    EXPECT_NE(check.Err.find("the pack file would not be written"), std::string::npos) << check.Err;
+}
+
+TEST_F(ConvertProgram, PackFileWarnsOfChangedCharacters) {
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, Utf8(u8"1. 夜明け / ①\n"));
+    const ProgramRun english = Run({"--format", "cdt", "--check", PathText(input)});
+    EXPECT_NE(english.Err.find("English block: 4 characters not in ISO-8859-1 written as '?', the first in track "
+                               "1's title; a Japanese block (-j) holds kana and kanji"),
+              std::string::npos)
+        << english.Err;
+    const ProgramRun japanese = Run({"-j", "--format", "cdt", "--check", PathText(input)});
+    EXPECT_NE(japanese.Err.find("Japanese block: 1 character outside JIS X 0208 written as their nearest text"),
+              std::string::npos)
+        << japanese.Err;
+}
+
+const std::string kCueSheet =
+    "REM GENRE Pop\r\nPERFORMER \"Band\"\r\nTITLE \"Best\"\r\nFILE \"disc.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n"
+    "    TITLE \"Intro\"\r\n    PERFORMER \"Band\"\r\n    INDEX 01 00:00:00\r\n  TRACK 03 AUDIO\r\n"
+    "    TITLE \"AC/DC\"\r\n    PERFORMER \"Guest\"\r\n    INDEX 01 01:00:00\r\n";
+
+TEST_F(ConvertProgram, CueSheetBecomesTheList) {
+    const std::filesystem::path cue = Scratch("Disc.CUE");
+    test::WriteFileBytes(cue, kCueSheet);
+    const ProgramRun run = Run({PathText(cue)});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC\r\n03A=DC/Guest\r\n");
+    EXPECT_NE(run.Err.find("track 3 of '" + PathText(cue) + "' has the artist separator in the title"),
+              std::string::npos)
+        << run.Err;
+
+    // From standard input with --input-format, in code page 932 (ソ ends in
+    // the byte of '\'), and a title given on the command line wins.
+    const std::filesystem::path cp932 = Scratch("sheet");
+    test::WriteFileBytes(cp932,
+                         "TITLE \"\x83\x5C\"\r\nFILE \"a.bin\" BINARY\r\nTRACK 01 AUDIO\r\nTITLE \"\x83\x5C\"\r\n");
+    RunSettings settings;
+    settings.Input = cp932;
+    const ProgramRun fromInput = Run({"-j", "-a", "X", "--input-format", "cue", "--artist-separator", "\\"}, settings);
+    EXPECT_EQ(fromInput.ExitStatus, 0) << fromInput.Err;
+    EXPECT_EQ(fromInput.Out, "[JP]\r\n00M=\x83\x5C\r\n00A=X\r\n01M=\x83\x5C\r\n01A=\r\n");
+    EXPECT_EQ(fromInput.Err, "");
+}
+
+TEST_F(ConvertProgram, CueGetsTheCdTextFileLine) {
+    const std::filesystem::path cue = Scratch("disc.cue");
+    test::WriteFileBytes(cue, kCueSheet);
+    std::filesystem::create_directories(Scratch("text"));
+    const std::filesystem::path target = Scratch("text") / "disc.cdt";
+    const ProgramRun run = Run({"--format", "cdt", "-o", PathText(target), "--cue", PathText(cue), PathText(cue)});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    std::string expected = kCueSheet;
+    expected.insert(expected.find("FILE"), "CDTEXTFILE \"text/disc.cdt\"\r\n");
+    EXPECT_EQ(test::ReadFileBytes(cue), expected);
+    EXPECT_TRUE(std::filesystem::exists(target));
+
+    // A second run replaces the line.
+    const std::filesystem::path beside = Scratch("disc.cdt");
+    EXPECT_EQ(Run({"--format", "cdt", "-o", PathText(beside), "--cue", PathText(cue), PathText(cue)}).ExitStatus, 0);
+    expected = kCueSheet;
+    expected.insert(expected.find("FILE"), "CDTEXTFILE \"disc.cdt\"\r\n");
+    EXPECT_EQ(test::ReadFileBytes(cue), expected);
 }
 
 }  // namespace

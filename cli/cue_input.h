@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/line_block_reader.h"
+#include "core/converter.h"
+#include "core/sjis.h"
+
+namespace velkaro::cli {
+
+// A cue sheet read as INPUT: the list it makes, in code page 932 with CR LF
+// line breaks, its disc title and artist, and what deserves a warning.
+struct CueInput {
+    SjisString List;
+    SjisString Title;
+    SjisString Artist;
+    std::vector<std::string> Warnings;
+};
+
+// Reads the whole sheet that `read` yields (`name` says where it comes from)
+// and makes it the list, with the separators of `options`. A disc title or
+// artist longer than the window's box takes is cut at a character, with a
+// warning.
+CueInput ReadCueInput(const ReadBytes& read, std::string_view name, const ConversionOptions& options);
+
+// A ReadBytes over `bytes`, which must outlive it.
+ReadBytes ReadFromText(const std::string& bytes);
+
+}  // namespace velkaro::cli

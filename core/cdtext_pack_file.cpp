@@ -1,0 +1,246 @@
+#include "core/cdtext_pack_file.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/sjis_view.h"
+#include "core/text_file_writer.h"
+
+namespace velkaro {
+
+namespace {
+
+constexpr unsigned char kTitlePack = 0x80;
+constexpr unsigned char kPerformerPack = 0x81;
+constexpr unsigned char kSizePack = 0x8F;
+constexpr unsigned char kCharacterCodeLatin1 = 0x00;
+constexpr unsigned char kCharacterCodeMsJis = 0x80;
+constexpr unsigned char kLanguageEnglish = 0x09;
+constexpr unsigned char kLanguageJapanese = 0x69;
+constexpr unsigned char kTab = 0x09;
+constexpr std::size_t kPayloadOffset = 4;
+constexpr std::size_t kCrcOffset = 16;
+
+// CRC-16 of a pack's first 16 bytes: polynomial 0x1021, initial value 0,
+// most significant bit first; the pack stores it inverted.
+unsigned Crc16(const unsigned char* bytes, std::size_t size) {
+    unsigned crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= unsigned{bytes[i]} << 8;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) ? ((crc << 1) ^ 0x1021) : (crc << 1);
+        }
+    }
+    return crc & 0xFFFF;
+}
+
+// Lays texts out in packs the way libburn does: a pack carries the track
+// of the text whose byte opens its payload and how many of that text's
+// characters came before.
+class PackWriter {
+public:
+    explicit PackWriter(bool doubleByte) : doubleByte_(doubleByte) {}
+
+    void AddText(unsigned char type, std::size_t track, std::string_view payload) {
+        for (std::size_t i = 0; i < payload.size(); ++i) {
+            if (used_ == 0 || used_ == kCdTextBytesPerPack) {
+                if (used_ != 0) Finish();
+                const std::size_t characters = i / (doubleByte_ ? 2 : 1);
+                Open(type, static_cast<unsigned char>(track), doubleByte_,
+                     static_cast<unsigned char>(characters > 15 ? 15 : characters));
+            }
+            pack_[kPayloadOffset + used_++] = static_cast<unsigned char>(payload[i]);
+        }
+    }
+
+    // The last pack of a kind is padded with zeros.
+    void EndKind() {
+        if (used_ != 0) Finish();
+    }
+
+    void AddSizePacks(std::size_t lastTrack, std::size_t titlePacks, std::size_t performerPacks) {
+        std::array<unsigned char, 36> size{};
+        size[0] = doubleByte_ ? kCharacterCodeMsJis : kCharacterCodeLatin1;
+        size[1] = 1;
+        size[2] = static_cast<unsigned char>(lastTrack);
+        size[4 + (kTitlePack - 0x80)] = static_cast<unsigned char>(titlePacks);
+        size[4 + (kPerformerPack - 0x80)] = static_cast<unsigned char>(performerPacks);
+        size[4 + (kSizePack - 0x80)] = kCdTextSizePacks;
+        // The last sequence number of block 0: these three packs included.
+        size[20] = static_cast<unsigned char>(sequence_ + kCdTextSizePacks - 1);
+        size[28] = doubleByte_ ? kLanguageJapanese : kLanguageEnglish;
+        for (std::size_t k = 0; k < kCdTextSizePacks; ++k) {
+            Open(kSizePack, static_cast<unsigned char>(k), false, 0);
+            for (std::size_t i = 0; i < kCdTextBytesPerPack; ++i) {
+                pack_[kPayloadOffset + used_++] = size[k * kCdTextBytesPerPack + i];
+            }
+            Finish();
+        }
+    }
+
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    void Open(unsigned char type, unsigned char track, bool doubleByte, unsigned char characters) {
+        pack_ = {};
+        pack_[0] = type;
+        pack_[1] = track;
+        pack_[2] = static_cast<unsigned char>(sequence_++);
+        pack_[3] = static_cast<unsigned char>((doubleByte ? 0x80 : 0) | characters);
+        used_ = 0;
+    }
+
+    void Finish() {
+        const unsigned crc = Crc16(pack_.data(), kCrcOffset) ^ 0xFFFF;
+        pack_[kCrcOffset] = static_cast<unsigned char>(crc >> 8);
+        pack_[kCrcOffset + 1] = static_cast<unsigned char>(crc & 0xFF);
+        bytes_.append(reinterpret_cast<const char*>(pack_.data()), pack_.size());
+        used_ = 0;
+    }
+
+    bool doubleByte_;
+    std::array<unsigned char, kCdTextPackBytes> pack_{};
+    std::size_t used_ = 0;
+    std::size_t sequence_ = 0;
+    std::string bytes_;
+};
+
+// "NNM=" or "NNA=" with any number of digits; the number and the text after "=".
+struct TextLine {
+    std::size_t Track = 0;
+    bool Title = true;
+    std::string_view Text;
+};
+
+bool ParseTextLine(std::string_view line, TextLine& parsed) {
+    std::size_t i = 0;
+    std::size_t track = 0;
+    constexpr std::size_t kMaxTrack = std::numeric_limits<std::size_t>::max() / 10 - 10;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        if (track < kMaxTrack) track = track * 10 + static_cast<std::size_t>(line[i] - '0');
+        ++i;
+    }
+    if (i == 0 || i + 1 >= line.size() || (line[i] != 'M' && line[i] != 'A') || line[i + 1] != '=') return false;
+    parsed = {track, line[i] == 'M', line.substr(i + 2)};
+    return true;
+}
+
+std::size_t PacksFor(std::size_t bytes) {
+    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
+}
+
+}  // namespace
+
+CdTextTooLarge::CdTextTooLarge(std::size_t packs, std::size_t tracks)
+    : std::runtime_error("the CD-TEXT needs " + std::to_string(packs) + " packs (a disc holds " +
+                         std::to_string(kCdTextPackLimit) + ") and " + std::to_string(tracks) +
+                         " tracks (a disc holds " + std::to_string(kCdTrackLimit) + ")"),
+      packs_(packs),
+      tracks_(tracks) {}
+
+void CdTextPackFileBuilder::AddLine(std::string_view line) {
+    AddSavedLine(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+}
+
+void CdTextPackFileBuilder::AddSavedLine(std::string_view line) {
+    if (line == "[JP]" || line == "[EN]") {
+        japanese_ = line == "[JP]";
+        return;
+    }
+    TextLine parsed;
+    if (!ParseTextLine(line, parsed)) return;
+    Kind& kind = parsed.Title ? titles_ : performers_;
+    kind.Used = true;
+    if (parsed.Track > tracks_) tracks_ = parsed.Track;
+    if (parsed.Track <= kCdTrackLimit) {
+        if (kind.Texts.size() <= parsed.Track) kind.Texts.resize(parsed.Track + 1);
+        kind.Texts[parsed.Track] = SjisString(parsed.Text);
+        return;
+    }
+    // Beyond what a disc holds only the size is kept, to say what the list
+    // would need.
+    CdTextBlockTally ignored;
+    kind.ExtraBytes += (japanese_ ? ToJapaneseBlockText(parsed.Text, ignored).size() + 2
+                                  : ToEnglishBlockText(parsed.Text, ignored).size() + 1);
+    ++kind.ExtraTexts;
+}
+
+CdTextPackFile CdTextPackFileBuilder::Build() const {
+    CdTextPackFile file;
+    file.Japanese = japanese_;
+    // A disc has at least one track, even when the list only names the disc.
+    file.Tracks = tracks_ == 0 ? 1 : tracks_;
+    const std::size_t lastStored = file.Tracks < kCdTrackLimit ? file.Tracks : kCdTrackLimit;
+    const std::size_t terminator = japanese_ ? 2 : 1;
+
+    PackWriter writer(japanese_);
+    std::array<std::size_t, 2> packs{};
+    const std::array<std::pair<const Kind*, unsigned char>, 2> kinds{
+        {{&titles_, kTitlePack}, {&performers_, kPerformerPack}}};
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const auto& [kind, type] = kinds[k];
+        // A list without any text still gets a block readers take: empty titles.
+        const bool nothing = !titles_.Used && !performers_.Used;
+        if (!kind->Used && !(nothing && type == kTitlePack)) continue;
+        std::size_t bytes = 0;
+        std::string previous;
+        for (std::size_t track = 0; track <= lastStored; ++track) {
+            const SjisString* text = track < kind->Texts.size() && kind->Texts[track] ? &*kind->Texts[track] : nullptr;
+            CdTextBlockTally tally;
+            std::string payload;
+            if (text) payload = japanese_ ? ToJapaneseBlockText(*text, tally) : ToEnglishBlockText(*text, tally);
+            const CdTextPlace place{track, type == kTitlePack};
+            if (tally.Widened > 0 && !file.FirstWidened) file.FirstWidened = place;
+            if (tally.Approximated > 0 && !file.FirstApproximated) file.FirstApproximated = place;
+            if (tally.Replaced > 0 && !file.FirstReplaced) file.FirstReplaced = place;
+            file.Tally += tally;
+            // The disc's text and track 1 are written out, and an empty text
+            // is shorter than a TAB.
+            const bool repeated = track >= 2 && !payload.empty() && payload == previous;
+            previous = payload;
+            if (repeated) payload.assign(terminator, static_cast<char>(kTab));
+            payload.append(terminator, '\0');
+            bytes += payload.size();
+            writer.AddText(type, track, payload);
+        }
+        writer.EndKind();
+        // Tracks above 99 are only counted: as they came, and empty where the
+        // list skipped them.
+        if (file.Tracks > kCdTrackLimit) {
+            bytes +=
+                kind->ExtraBytes +
+                (file.Tracks - kCdTrackLimit - std::min(kind->ExtraTexts, file.Tracks - kCdTrackLimit)) * terminator;
+        }
+        packs[k] = PacksFor(bytes);
+    }
+    file.Packs = packs[0] + packs[1] + kCdTextSizePacks;
+    if (!file.Fits()) return file;
+    writer.AddSizePacks(file.Tracks, packs[0], packs[1]);
+    file.Bytes = writer.Take();
+    return file;
+}
+
+CdTextPackFile MakeCdTextPackFile(const std::vector<SjisString>& lines) {
+    CdTextPackFileBuilder builder;
+    for (const SjisString& line : lines) {
+        builder.AddLine(line);
+    }
+    return builder.Build();
+}
+
+void WriteCdTextPackFile(const std::filesystem::path& path, const CdTextPackFile& file) {
+    if (!file.Fits() || file.Bytes.empty()) throw CdTextTooLarge(file.Packs, file.Tracks);
+    WriteTextFile(path, file.Bytes);
+}
+
+SjisString CdTextTooLargeText(std::size_t packs, std::size_t tracks) {
+    // CD-TEXT が大きすぎて書けません: パック N 個 (ディスクに 255 個まで), トラック N (99 まで).
+    return "CD-TEXT \x82\xAA\x91\xE5\x82\xAB\x82\xB7\x82\xAC\x82\xC4\x8F\x91\x82\xAF\x82\xDC\x82\xB9\x82\xF1: "
+           "\x83\x70\x83\x62\x83\x4E " +
+           std::to_string(packs) + " \x8C\xC2 (\x83\x66\x83\x42\x83\x58\x83\x4E\x82\xC9 " +
+           std::to_string(kCdTextPackLimit) + " \x8C\xC2\x82\xDC\x82\xC5), \x83\x67\x83\x89\x83\x62\x83\x4E " +
+           std::to_string(tracks) + " (" + std::to_string(kCdTrackLimit) + " \x82\xDC\x82\xC5).";
+}
+
+}  // namespace velkaro

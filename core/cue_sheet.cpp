@@ -1,0 +1,153 @@
+#include "core/cue_sheet.h"
+
+#include <algorithm>
+#include <map>
+
+namespace velkaro {
+
+namespace {
+
+bool IsBlank(char byte) {
+    return byte == ' ' || byte == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool SameKeyword(std::string_view word, std::string_view keyword) {
+    return word.size() == keyword.size() && std::equal(word.begin(), word.end(), keyword.begin(), [](char a, char b) {
+               return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+           });
+}
+
+// A line's first word and the rest after it.
+struct Command {
+    std::string_view Keyword;
+    std::string_view Rest;
+};
+
+Command SplitCommand(std::string_view line) {
+    line = TrimBlanks(line);
+    std::size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return {line.substr(0, end), TrimBlanks(line.substr(end))};
+}
+
+// A quoted value is what lies between the first and the last quote; a quote
+// cannot be the second byte of a code page 932 character, so a byte search
+// finds it. An unclosed quote runs to the end of the line.
+std::string_view Value(std::string_view rest) {
+    if (rest.empty() || rest.front() != '"') return rest;
+    const std::size_t close = rest.rfind('"');
+    return close == 0 ? rest.substr(1) : rest.substr(1, close - 1);
+}
+
+// Calls `use` with each line of `text` and the position of its start.
+template <class Use>
+void ForEachLine(std::string_view text, Use&& use) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        use(text.substr(start, end - start), start);
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+CueSheet ReadCueSheet(std::string_view text) {
+    CueSheet sheet;
+    std::map<std::size_t, CueTrack> tracks;
+    bool inTracks = false;
+    CueTrack* current = nullptr;
+    ForEachLine(text, [&](std::string_view line, std::size_t) {
+        const Command command = SplitCommand(line);
+        if (SameKeyword(command.Keyword, "TRACK")) {
+            inTracks = true;
+            current = nullptr;
+            std::size_t number = 0;
+            std::size_t digits = 0;
+            for (; digits < command.Rest.size() && command.Rest[digits] >= '0' && command.Rest[digits] <= '9';
+                 ++digits) {
+                number = number * 10 + static_cast<std::size_t>(command.Rest[digits] - '0');
+                if (number > kCueTrackLimit) break;
+            }
+            if (digits > 0 && number >= 1 && number <= kCueTrackLimit) {
+                current = &tracks[number];
+                current->Number = number;
+            }
+            return;
+        }
+        const bool title = SameKeyword(command.Keyword, "TITLE");
+        if (!title && !SameKeyword(command.Keyword, "PERFORMER")) return;
+        SjisString* target = nullptr;
+        if (!inTracks) {
+            target = title ? &sheet.Title : &sheet.Performer;
+        } else if (current) {
+            target = title ? &current->Title : &current->Performer;
+        }
+        if (target) target->assign(Value(command.Rest));
+    });
+    for (auto& [number, track] : tracks) sheet.Tracks.push_back(std::move(track));
+    return sheet;
+}
+
+CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQuotation,
+                                 const SjisString& artistQuotation) {
+    CueTrackList list;
+    list.Title = sheet.Title;
+    list.Artist = sheet.Performer;
+    std::size_t line = 1;
+    for (const CueTrack& track : sheet.Tracks) {
+        for (; line < track.Number; ++line) list.List += "\r\n";
+        if (!titleQuotation.empty()) list.List += std::to_string(track.Number) + titleQuotation + " ";
+        list.List += track.Title;
+        if (!artistQuotation.empty()) {
+            if (!track.Performer.empty()) list.List += artistQuotation + track.Performer;
+            if (FindBytes(artistQuotation, track.Title) > 0) list.SplitTracks.push_back(track.Number);
+        }
+        list.List += "\r\n";
+        line = track.Number + 1;
+    }
+    return list;
+}
+
+std::string WithCdTextFile(std::string_view cue, std::string_view name) {
+    std::string lineBreak = "\r\n";
+    if (const std::size_t at = cue.find_first_of("\r\n"); at != std::string_view::npos) {
+        lineBreak = cue.substr(at, cue[at] == '\r' && at + 1 < cue.size() && cue[at + 1] == '\n' ? 2 : 1);
+    }
+    const std::string line = "CDTEXTFILE \"" + std::string(name) + "\"";
+
+    std::size_t replaceStart = std::string_view::npos;
+    std::size_t replaceSize = 0;
+    std::size_t insertAt = std::string_view::npos;
+    ForEachLine(cue, [&](std::string_view text, std::size_t start) {
+        const Command command = SplitCommand(text);
+        if (replaceStart == std::string_view::npos && SameKeyword(command.Keyword, "CDTEXTFILE")) {
+            replaceStart = start;
+            replaceSize = text.size();
+        }
+        if (insertAt == std::string_view::npos &&
+            (SameKeyword(command.Keyword, "FILE") || SameKeyword(command.Keyword, "TRACK"))) {
+            insertAt = start;
+        }
+    });
+    std::string out(cue);
+    if (replaceStart != std::string_view::npos) {
+        out.replace(replaceStart, replaceSize, line);
+    } else if (insertAt != std::string_view::npos) {
+        out.insert(insertAt, line + lineBreak);
+    } else {
+        if (!out.empty() && out.back() != '\r' && out.back() != '\n') out += lineBreak;
+        out += line + lineBreak;
+    }
+    return out;
+}
+
+}  // namespace velkaro
