@@ -1,7 +1,7 @@
 # Run by CPack once it has made the zip: CPack adds the staged files in the
-# order the file system lists them (another on tmpfs than on ext4), so the zip
-# is written again with its entries sorted by name. Entry times come from
-# SOURCE_DATE_EPOCH when it is set, as in the zip CPack wrote.
+# order the file system lists them (one order on ext4, another on tmpfs), so
+# the zip is written again with its entries sorted by name. Entry times come
+# from SOURCE_DATE_EPOCH when it is set, as in the zip CPack wrote.
 get_filename_component(stage_parent "${CPACK_TEMPORARY_DIRECTORY}" DIRECTORY)
 file(GLOB_RECURSE entries LIST_DIRECTORIES false RELATIVE "${stage_parent}" "${CPACK_TEMPORARY_DIRECTORY}/*")
 list(SORT entries)
