@@ -15,7 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Static executables need no MinGW runtime DLLs beside them, under Wine or on Windows.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# No link time in the PE header (nor, with it, a checksum that changes with
+# every link): the packages take their date from SOURCE_DATE_EPOCH when CPack
+# strips the programs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Lets CTest and gtest_discover_tests run the .exe files on this machine.
 find_program(VELKARO_WINE NAMES wine wine64 PATHS /usr/lib/wine)

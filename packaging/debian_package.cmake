@@ -18,6 +18,19 @@ endif()
 find_program(VELKARO_HELP2MAN help2man REQUIRED)
 find_program(VELKARO_GZIP gzip REQUIRED)
 
+# The date help2man writes into the manual page: SOURCE_DATE_EPOCH as the
+# build was configured (tools/package sets it from the commit), otherwise the
+# date of the version's changelog entry, as Debian's own package builds do.
+# Never the day of the build, so that a rebuild gives the same page; in the
+# command line, so that a new date remakes the page.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(man_page_epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(
+    COMMAND dpkg-parsechangelog -l ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog -S Timestamp
+    OUTPUT_VARIABLE man_page_epoch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
 install(TARGETS velkaro-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the changelog are installed compressed, without a time
@@ -25,7 +38,8 @@ install(TARGETS velkaro-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(man_pages ${CMAKE_CURRENT_BINARY_DIR}/velkaro-convert.1.gz)
 add_custom_command(
   OUTPUT velkaro-convert.1.gz
-  COMMAND ${VELKARO_HELP2MAN} --no-info --section=1
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${man_page_epoch} TZ=UTC LC_ALL=C.UTF-8
+    ${VELKARO_HELP2MAN} --no-info --section=1
     "--name=turn a track list into a CD-TEXT text file or pack file"
     "--include=${CMAKE_CURRENT_SOURCE_DIR}/velkaro-convert.h2m"
     --output=velkaro-convert.1 $<TARGET_FILE:velkaro-convert>

@@ -13,7 +13,9 @@ else()
 endif()
 target_include_directories(velkaro_about PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(velkaro_about PUBLIC Qt6::Widgets velkaro_link velkaro_forms PRIVATE velkaro_text)
+# Resource format 1: no file times (see main.cmake).
 qt_add_resources(velkaro_about about_images
   PREFIX /about
+  OPTIONS --format-version 1
   BASE about
   FILES about/ok.png)

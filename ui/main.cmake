@@ -25,8 +25,11 @@ add_library(velkaro_ui STATIC
 target_include_directories(velkaro_ui PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets
   PRIVATE velkaro_product)
+# Resource format 1 keeps no file times: later formats would carry each
+# picture's checkout time into the program, and a rebuild would differ.
 qt_add_resources(velkaro_ui velkaro_pictures
   PREFIX /velkaro
+  OPTIONS --format-version 1
   BASE resources
   FILES
     resources/convert.png
