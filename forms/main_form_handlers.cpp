@@ -1,12 +1,14 @@
 #include "forms/main_form_handlers.h"
 
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/cdtext.h"
 #include "core/converter.h"
 #include "forms/control_text.h"
+#include "forms/save_filters.h"
 #include "text/error_report.h"
 
 namespace velkaro {
@@ -83,17 +85,23 @@ void MainFormHandlers::mFileSaveClick() {
 
 void MainFormHandlers::Save() {
     ViewResultBox resultBox(view_, lineBreak_);
-    SaveResult(
-        resultBox,
-        [this]() -> std::optional<std::filesystem::path> {
-            const std::optional<ChosenFile> chosen = view_.ChooseSaveFile(saveStart_);
-            if (!chosen) {
-                return std::nullopt;
-            }
-            saveStart_ = {chosen->Path, chosen->FilterIndex};
-            return chosen->Path;
-        },
-        [this](const SjisString& message) { view_.ShowNotice(DecodeControlText(message, lineBreak_)); });
+    const Notify notify = [this](const SjisString& message) {
+        view_.ShowNotice(DecodeControlText(message, lineBreak_));
+    };
+    if (!HasResultToSave(resultBox, notify)) {
+        return;
+    }
+    const std::optional<ChosenFile> chosen = view_.ChooseSaveFile(saveStart_);
+    if (!chosen) {
+        return;
+    }
+    // Kept also when the file can then not be written.
+    saveStart_ = {chosen->Path, chosen->FilterIndex};
+    switch (kSaveFilters[chosen->FilterIndex < std::size(kSaveFilters) ? chosen->FilterIndex : 0].Format) {
+    case SaveFormat::CdTextFile:
+        WriteTidiedResult(resultBox, chosen->Path);
+        break;
+    }
 }
 
 void MainFormHandlers::mEndClick() {

@@ -29,6 +29,8 @@ public:
 
 private:
     void Run(const std::function<void()>& command);
+    // The save flow: refuses an empty result box, asks for the file, and
+    // writes what the chosen filter entry of kSaveFilters names.
     void Save();
 
     MainFormView& view_;
