@@ -60,12 +60,12 @@ QFont DesignedFont(const FontDesign& font) {
 }
 
 DesignedWidgets MakeDesignedWidgets(QWidget* client, std::span<const ControlDesign> rows,
-                                    const MakeSpecialWidget& makeSpecial, LabelSize labelSize) {
+                                    const MakeOwnKindWidget& makeOwnKind, LabelSize labelSize) {
     DesignedWidgets made;
     std::vector<const ControlDesign*> tabOrder;
     for (const ControlDesign& row : rows) {
         QWidget* parent = row.Parent.empty() ? client : made.at(row.Parent);
-        QWidget* widget = makeSpecial ? makeSpecial(row, parent) : nullptr;
+        QWidget* widget = makeOwnKind ? makeOwnKind(row, parent) : nullptr;
         if (widget == nullptr) {
             widget = MakeCommon(row, parent);
         }

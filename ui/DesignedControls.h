@@ -22,7 +22,7 @@ using DesignedWidgets = std::map<std::string_view, QWidget*, std::less<>>;
 
 // Makes a widget for the kinds a window makes its own way (the byte-limited
 // boxes, the links); nullptr leaves the row to the common kinds.
-using MakeSpecialWidget = std::function<QWidget*(const ControlDesign& row, QWidget* parent)>;
+using MakeOwnKindWidget = std::function<QWidget*(const ControlDesign& row, QWidget* parent)>;
 
 // Makes every row of `rows` as a child of `client`, or of the frame its row
 // names, with its name, place, size, font, colour and text, and chains the
@@ -30,6 +30,6 @@ using MakeSpecialWidget = std::function<QWidget*(const ControlDesign& row, QWidg
 // size themselves to their captions, at their designed places.
 enum class LabelSize { Designed, FitCaption };
 DesignedWidgets MakeDesignedWidgets(QWidget* client, std::span<const ControlDesign> rows,
-                                    const MakeSpecialWidget& makeSpecial, LabelSize labelSize);
+                                    const MakeOwnKindWidget& makeOwnKind, LabelSize labelSize);
 
 }  // namespace velkaro
