@@ -9,18 +9,45 @@
 
 #include "bench/track_list_generator.h"
 #include "core/byte_limits.h"
+#include "core/sjis.h"
+#include "forms/control_text.h"
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
-#include "ui/SjisText.h"
+#include "ui/QtText.h"
 
 namespace {
+
+std::size_t SjisBytes(const QString& text) {
+    return velkaro::EncodeControlText(velkaro::Utf16View(text)).size();
+}
+
+// The longest head of `text` with at most `maxBytes` bytes that ends on a
+// character boundary and not between the CR and the LF of a line break.
+velkaro::SjisString CutToBytes(const velkaro::SjisString& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return text;
+    }
+    std::size_t end = 0;
+    while (end < text.size()) {
+        std::size_t width = 1;
+        const auto byte = static_cast<unsigned char>(text[end]);
+        if (end + 1 < text.size() && (velkaro::IsLeadValue(byte) || (byte == '\r' && text[end + 1] == '\n'))) {
+            width = 2;
+        }
+        if (end + width > maxBytes) {
+            break;
+        }
+        end += width;
+    }
+    return text.substr(0, end);
+}
 
 // A full input box: a mixed list of at most `bytes` bytes, cut at a line break.
 QString MixedList(std::size_t bytes) {
     velkaro::SjisString list = velkaro::bench::GenerateTrackList(bytes + 2000);
-    list = velkaro::CutToBytes(list, bytes);
+    list = CutToBytes(list, bytes);
     list.resize(list.rfind("\r\n") + 2);
-    return velkaro::FromSjis(list);
+    return velkaro::ToQString(velkaro::DecodeControlText(list, u"\n"));
 }
 
 // A list in plain ASCII, which folding leaves as it is.
@@ -28,7 +55,7 @@ QString AsciiList(std::size_t bytes) {
     QString list;
     for (int track = 1;; ++track) {
         const QString line = QStringLiteral("%1. Song number %1 / Some Artist\n").arg(track);
-        if (velkaro::SjisByteCount(list) + velkaro::SjisByteCount(line) > bytes) {
+        if (SjisBytes(list) + SjisBytes(line) > bytes) {
             return list;
         }
         list += line;
@@ -40,26 +67,27 @@ void ConvertButtonClick(benchmark::State& state, const QString& input) {
     form.show();
     for (auto _ : state) {
         state.PauseTiming();
-        form.BeforeMemo->SetTextUnlimited(input);
-        form.AfterMemo->SetTextUnlimited(QString());
+        form.BeforeMemo->SetTextUnlimited(input, SjisBytes(input));
+        form.AfterMemo->SetTextUnlimited(QString(), 0);
         state.ResumeTiming();
         form.ConvertButtonClick();
     }
-    state.counters["input_bytes"] = static_cast<double>(velkaro::SjisByteCount(input));
-    state.counters["result_bytes"] = static_cast<double>(velkaro::SjisByteCount(form.AfterMemo->toPlainText()));
+    state.counters["input_bytes"] = static_cast<double>(SjisBytes(input));
+    state.counters["result_bytes"] = static_cast<double>(SjisBytes(form.AfterMemo->toPlainText()));
 }
 
 void SetResultOnly(benchmark::State& state, const QString& input) {
     velkaro::TMainForm form;
     form.show();
-    form.BeforeMemo->SetTextUnlimited(input);
+    form.BeforeMemo->SetTextUnlimited(input, SjisBytes(input));
     form.ConvertButtonClick();
     const QString result = form.AfterMemo->toPlainText();
+    const std::size_t resultBytes = SjisBytes(result);
     for (auto _ : state) {
         state.PauseTiming();
-        form.AfterMemo->SetTextUnlimited(QString());
+        form.AfterMemo->SetTextUnlimited(QString(), 0);
         state.ResumeTiming();
-        form.AfterMemo->SetTextUnlimited(result);
+        form.AfterMemo->SetTextUnlimited(result, resultBytes);
     }
 }
 

@@ -28,15 +28,15 @@ void TextResultBox::ReplaceLine(std::size_t index, const SjisString& content) {
     lines_.at(index) = content;
 }
 
-bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify) {
+bool HasResultToSave(const ResultBox& resultBox, const Notify& notify) {
     if (resultBox.Text().empty()) {
         notify(SjisString(kNothingToSaveText));
         return false;
     }
-    const std::optional<std::filesystem::path> path = chooseFile();
-    if (!path) {
-        return false;
-    }
+    return true;
+}
+
+void WriteTidiedResult(ResultBox& resultBox, const std::filesystem::path& path) {
     const std::vector<SjisString> lines = resultBox.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Replacing only the lines that change keeps a long box fast.
@@ -44,7 +44,18 @@ bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify
             resultBox.ReplaceLine(i, tidy);
         }
     }
-    WriteTextFile(*path, resultBox.Text());
+    WriteTextFile(path, resultBox.Text());
+}
+
+bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify) {
+    if (!HasResultToSave(resultBox, notify)) {
+        return false;
+    }
+    const std::optional<std::filesystem::path> path = chooseFile();
+    if (!path) {
+        return false;
+    }
+    WriteTidiedResult(resultBox, *path);
     return true;
 }
 

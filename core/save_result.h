@@ -36,6 +36,13 @@ private:
 using ChooseFile = std::function<std::optional<std::filesystem::path>()>;
 using Notify = std::function<void(const SjisString& message)>;
 
+// The two halves of a save, for callers that choose the path their own way:
+// an empty box is refused with the notice (false); a box that has text is
+// tidied line by line in place and its text written to `path` (throws
+// SaveError).
+bool HasResultToSave(const ResultBox& resultBox, const Notify& notify);
+void WriteTidiedResult(ResultBox& resultBox, const std::filesystem::path& path);
+
 // Refuses an empty box, asks for a path, tidies every line in the box and
 // writes the box's text. Returns true when a file was written; a cancelled
 // dialog or an empty box returns false. Throws SaveError.

@@ -24,25 +24,6 @@ std::u16string DecodeControlText(std::string_view text, std::u16string_view line
     return DecodeToUtf16(text, lineBreak);
 }
 
-SjisString CutToBytes(const SjisString& text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
-        return text;
-    }
-    std::size_t end = 0;
-    while (end < text.size()) {
-        std::size_t width = 1;
-        const auto byte = static_cast<unsigned char>(text[end]);
-        if (end + 1 < text.size() && (IsLeadValue(byte) || (byte == '\r' && text[end + 1] == '\n'))) {
-            width = 2;
-        }
-        if (end + width > maxBytes) {
-            break;
-        }
-        end += width;
-    }
-    return text.substr(0, end);
-}
-
 SjisString EncodeControlTextWithin(std::u16string_view text, std::size_t maxBytes) {
     SjisString whole = EncodeControlText(text);
     if (whole.size() <= maxBytes) {

@@ -28,10 +28,6 @@ SjisString EncodeControlText(std::u16string_view text);
 // CR LF becomes `lineBreak`: "\n" for Qt's boxes, "\r\n" for Win32 edits.
 std::u16string DecodeControlText(std::string_view text, std::u16string_view lineBreak);
 
-// The longest head of `text` with at most `maxBytes` bytes that ends on a
-// character boundary and not between the CR and the LF of a line break.
-SjisString CutToBytes(const SjisString& text, std::size_t maxBytes);
-
 // EncodeControlText of the longest head of `text` that fits in `maxBytes`,
 // taken in whole characters of `text`: one that comes out longer than one
 // character is kept whole or left out, never cut in half.

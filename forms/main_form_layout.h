@@ -22,15 +22,4 @@ inline constexpr std::u16string_view kEndText = u"終了(&E)";
 inline constexpr std::u16string_view kHelpMenuText = u"ヘルプ(&H)";
 inline constexpr std::u16string_view kAboutText = u"" VELKARO_PRODUCT_NAME u"について(&A)";
 
-// The save dialog's two filters, each a caption and its pattern.
-struct SaveFilter {
-    std::u16string_view Caption;
-    std::u16string_view Pattern;
-};
-inline constexpr SaveFilter kSaveFilters[] = {
-    {u"B's Recorder CD-TEXT File (*.txt)", u"*.txt"},
-    {u"All Files (*.*)", u"*.*"},
-};
-inline constexpr std::u16string_view kDefaultSaveExtension = u"txt";
-
 }  // namespace velkaro

@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-#include "ui/ByteLimit.h"
+#include "ui/QtText.h"
 
 namespace velkaro {
 
@@ -12,26 +12,27 @@ namespace {
 // through its validator, and takes over a text the validator corrected.
 class ByteLimitValidator : public QValidator {
 public:
-    explicit ByteLimitValidator(LimitedEdit* edit) : QValidator(edit), edit_(edit) {}
+    ByteLimitValidator(LimitedText& limit, QObject* parent) : QValidator(parent), limit_(limit) {}
 
     State validate(QString& input, int& pos) const override {
-        const QtFittedEdit fit = FitEdit(edit_->AcceptedText(), input, edit_->ByteLimit(), true);
-        if (fit.NeedsFix) {
-            input = input.left(fit.Start) + fit.Inserted + input.mid(fit.Start + fit.Length);
-            pos = static_cast<int>(fit.Start + fit.Inserted.size());
+        if (const std::optional<FittedEdit> fit = limit_.Changed(Utf16View(input))) {
+            const auto start = static_cast<qsizetype>(fit->Start);
+            const QString inserted = ToQString(fit->Inserted);
+            input = input.left(start) + inserted + input.mid(start + static_cast<qsizetype>(fit->Length));
+            pos = static_cast<int>(start + inserted.size());
         }
         return Acceptable;
     }
 
 private:
-    LimitedEdit* edit_;
+    LimitedText& limit_;
 };
 
 }  // namespace
 
-LimitedEdit::LimitedEdit(std::size_t byteLimit, QWidget* parent) : QLineEdit(parent), byteLimit_(byteLimit) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
-    setValidator(new ByteLimitValidator(this));
+LimitedEdit::LimitedEdit(std::size_t byteLimit, QWidget* parent) : QLineEdit(parent), limit_(byteLimit, true, u"\n") {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { limit_.Accept(Utf16View(text)); });
+    setValidator(new ByteLimitValidator(limit_, this));
 }
 
 }  // namespace velkaro

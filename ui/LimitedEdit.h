@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "forms/limited_text.h"
+
 namespace velkaro {
 
 // A one-line edit whose text the user can make at most `byteLimit` bytes long
@@ -15,12 +17,8 @@ class LimitedEdit : public QLineEdit {
 public:
     LimitedEdit(std::size_t byteLimit, QWidget* parent = nullptr);
 
-    std::size_t ByteLimit() const { return byteLimit_; }
-    const QString& AcceptedText() const { return accepted_; }
-
 private:
-    std::size_t byteLimit_;
-    QString accepted_;
+    LimitedText limit_;
 };
 
 }  // namespace velkaro

@@ -3,18 +3,15 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "forms/dropped_text.h"
-#include "ui/ByteLimit.h"
-#include "ui/SjisText.h"
+#include "ui/QtText.h"
 
 namespace velkaro {
 
@@ -34,7 +31,8 @@ QString DroppedFilePath(const QMimeData* source) {
 
 }  // namespace
 
-LimitedMemo::LimitedMemo(std::size_t byteLimit, QWidget* parent) : QPlainTextEdit(parent), byteLimit_(byteLimit) {
+LimitedMemo::LimitedMemo(std::size_t byteLimit, QWidget* parent)
+    : QPlainTextEdit(parent), limit_(byteLimit, false, u"\n") {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -42,12 +40,10 @@ LimitedMemo::LimitedMemo(std::size_t byteLimit, QWidget* parent) : QPlainTextEdi
     connect(this, &QPlainTextEdit::textChanged, this, &LimitedMemo::FitLastEdit);
 }
 
-void LimitedMemo::SetTextUnlimited(const QString& text) {
-    QScopedValueRollback guard(fixing_, true);
+void LimitedMemo::SetTextUnlimited(const QString& text, std::size_t bytes) {
+    LimitedText::Applying applying(limit_);
     setPlainText(text);
-    accepted_ = document()->toRawText();
-    unlimitedText_ = text;
-    unlimitedBytes_.reset();
+    limit_.ShownWhole(Utf16View(document()->toRawText()), bytes);
 }
 
 void LimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
@@ -55,15 +51,15 @@ void LimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
     if (!block.isValid() || block.text() == text) {
         return;
     }
-    QScopedValueRollback guard(fixing_, true);
+    LimitedText::Applying applying(limit_);
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
-    accepted_ = document()->toRawText();
+    limit_.Accept(Utf16View(document()->toRawText()));
 }
 
 void LimitedMemo::ReplaceTextAsUser(const QString& text) {
-    const QString fitting = FromSjis(ToSjisWithin(text, byteLimit_));
+    const QString fitting = ToQString(limit_.Fitting(Utf16View(text)));
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.insertText(fitting);
@@ -84,10 +80,8 @@ void LimitedMemo::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr || source->formats().isEmpty()) {
         return;
     }
-    // A huge paste is cut before it reaches the document, which would take
-    // long to hold it all only to lose most of it again. Two UTF-16 units
-    // make at least one byte, so the head kept still holds all that can fit.
-    const auto headUnits = static_cast<qsizetype>(2 * byteLimit_ + 2);
+    // A huge paste is cut before it reaches the document.
+    const auto headUnits = static_cast<qsizetype>(limit_.PasteHeadUnits());
     if (source != nullptr && source->hasText() && source->text().size() > headUnits) {
         QMimeData head;
         head.setText(source->text().left(headUnits));
@@ -110,45 +104,34 @@ bool LimitedMemo::DropFile(const QMimeData* source) {
     if (path.isEmpty()) {
         return false;
     }
-    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path.toStdU16String()), byteLimit_);
+    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path.toStdU16String()), limit_.ByteLimit());
     if (dropped.Result == DroppedFile::Outcome::Unreadable) {
         return false;
     }
     if (dropped.Result == DroppedFile::Outcome::NotText) {
-        emit FileRefused(QString::fromStdU16String(NotTextFileReport(path.toStdU16String())));
+        emit FileRefused(ToQString(NotTextFileReport(path.toStdU16String())));
         return true;
     }
-    ReplaceTextAsUser(QString::fromStdU16String(dropped.Text));
+    ReplaceTextAsUser(ToQString(dropped.Text));
     return true;
 }
 
 void LimitedMemo::FitLastEdit() {
-    if (fixing_) {
-        return;
-    }
     const QString now = document()->toRawText();
-    if (now == accepted_) {
+    const std::optional<FittedEdit> fit = limit_.Changed(Utf16View(now));
+    if (!fit) {
         return;
     }
-    if (!unlimitedBytes_) {
-        unlimitedBytes_ = SjisByteCount(unlimitedText_);
-        unlimitedText_.clear();
-    }
-    const QtFittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), false);
-    if (fit.NeedsFix) {
-        QScopedValueRollback guard(fixing_, true);
-        QTextCursor cursor(document());
-        // Joined to the user's edit, so one undo takes back both.
-        cursor.joinPreviousEditBlock();
-        cursor.setPosition(static_cast<int>(fit.Start));
-        cursor.setPosition(static_cast<int>(fit.Start + fit.Length), QTextCursor::KeepAnchor);
-        cursor.insertText(fit.Inserted);
-        cursor.endEditBlock();
-        setTextCursor(cursor);
-        accepted_ = document()->toRawText();
-    } else {
-        accepted_ = now;
-    }
+    LimitedText::Applying applying(limit_);
+    QTextCursor cursor(document());
+    // Joined to the user's edit, so one undo takes back both.
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(static_cast<int>(fit->Start));
+    cursor.setPosition(static_cast<int>(fit->Start + fit->Length), QTextCursor::KeepAnchor);
+    cursor.insertText(ToQString(fit->Inserted));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    limit_.Accept(Utf16View(document()->toRawText()));
 }
 
 }  // namespace velkaro

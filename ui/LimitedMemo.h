@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 #include <cstddef>
-#include <optional>
+
+#include "forms/limited_text.h"
 
 namespace velkaro {
 
@@ -17,14 +18,11 @@ class LimitedMemo : public QPlainTextEdit {
 public:
     LimitedMemo(std::size_t byteLimit, QWidget* parent = nullptr);
 
-    std::size_t ByteLimit() const { return byteLimit_; }
-
     // Dropping a file replaces the whole text with the file's.
     void SetAcceptsFiles(bool accepts) { acceptsFiles_ = accepts; }
 
-    // Shows `text` whole, beyond the limit too: a converted list must never
-    // lose lines on its way to the file.
-    void SetTextUnlimited(const QString& text);
+    // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit too.
+    void SetTextUnlimited(const QString& text, std::size_t bytes);
     // Replaces the content of line `index` (0-based) in place, unlimited.
     void ReplaceLineUnlimited(int index, const QString& text);
 
@@ -45,15 +43,8 @@ private:
     void FitLastEdit();
     bool DropFile(const QMimeData* source);
 
-    std::size_t byteLimit_;
+    LimitedText limit_;
     bool acceptsFiles_ = false;
-    // A text shown beyond the limit (a converted list) may be edited within
-    // its own size, counted at the first edit so that showing it costs no more.
-    QString unlimitedText_;
-    std::optional<std::size_t> unlimitedBytes_;
-    // The text as last accepted; an edit is what differs from it.
-    QString accepted_;
-    bool fixing_ = false;
 };
 
 }  // namespace velkaro

@@ -18,31 +18,18 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include <exception>
-#include <filesystem>
-
-#include "core/cdtext.h"
-#include "forms/main_form_commands.h"
 #include "forms/main_form_layout.h"
+#include "forms/save_filters.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
 #include "ui/LimitedEdit.h"
 #include "ui/LimitedMemo.h"
-#include "ui/MemoResultBox.h"
 #include "ui/MessageBoxes.h"
-#include "ui/SjisText.h"
+#include "ui/QtText.h"
 
 namespace velkaro {
 
 namespace {
-
-const ControlDesign& Design(const char* name) {
-    return FindControl(MainFormControls(), name);
-}
-
-QString DesignedText(const char* name) {
-    return ToQString(Design(name).Text);
-}
 
 QStringList SaveFilterCaptions() {
     QStringList captions;
@@ -52,23 +39,26 @@ QStringList SaveFilterCaptions() {
     return captions;
 }
 
-const QString kCaption = ToQString(kMainFormCaption);
-
 template <typename T>
 T* Named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-// Positions and sizes in pixels of the parent, as designed.
-void Place(QWidget* widget) {
-    const Bounds place = Design(widget->objectName().toLatin1().constData()).Place;
-    widget->setGeometry(place.Left, place.Top, place.Width, place.Height);
+// The byte-limited boxes; the other kinds are the common widgets.
+QWidget* MakeTextBox(const ControlDesign& row, QWidget* parent) {
+    switch (row.Kind) {
+    case ControlKind::Memo:
+        return new LimitedMemo(row.ByteLimit, parent);
+    case ControlKind::Edit:
+        return new LimitedEdit(row.ByteLimit, parent);
+    default:
+        return nullptr;
+    }
 }
 
-QFont BoldFont(QFont font) {
-    font.setBold(true);
-    return font;
+QString QStringOf(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
 }
 
 }  // namespace
@@ -76,11 +66,10 @@ QFont BoldFont(QFont font) {
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      chooseFile_([this] { return RunSaveDialog(); }),
-      showNotice_(&ShowNotice),
+      showNotice_(&velkaro::ShowNotice),
       showError_(&ShowErrorReport) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(kCaption);
+    setWindowTitle(ToQString(kMainFormCaption));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
@@ -117,44 +106,35 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::CreateControls(QWidget* client) {
-    BeforeMemo = Named(new LimitedMemo(Design("BeforeMemo").ByteLimit, client), "BeforeMemo");
-    AfterMemo = Named(new LimitedMemo(Design("AfterMemo").ByteLimit, client), "AfterMemo");
-    ConvertButton = Named(new QPushButton(ButtonIcon(ButtonPicture::Convert), DesignedText("ConvertButton"), client),
-                          "ConvertButton");
-    ArtistQuotationEdit =
-        Named(new LimitedEdit(Design("ArtistQuotationEdit").ByteLimit, client), "ArtistQuotationEdit");
-    TitleEdit = Named(new LimitedEdit(Design("TitleEdit").ByteLimit, client), "TitleEdit");
-    ArtistEdit = Named(new LimitedEdit(Design("ArtistEdit").ByteLimit, client), "ArtistEdit");
-    BitBtn1 = Named(new QPushButton(ButtonIcon(ButtonPicture::Save), DesignedText("BitBtn1"), client), "BitBtn1");
-    LanguageRadioGroup = Named(new QGroupBox(DesignedText("LanguageRadioGroup"), client), "LanguageRadioGroup");
-    LanguageEnglishRadio =
-        Named(new QRadioButton(DesignedText("LanguageEnglishRadio"), LanguageRadioGroup), "LanguageEnglishRadio");
-    LanguageJapaneseRadio =
-        Named(new QRadioButton(DesignedText("LanguageJapaneseRadio"), LanguageRadioGroup), "LanguageJapaneseRadio");
-    AllSetCheckBox = Named(new QCheckBox(DesignedText("AllSetCheckBox"), client), "AllSetCheckBox");
-    BitBtn2 = Named(new QPushButton(ButtonIcon(ButtonPicture::Paste), DesignedText("BitBtn2"), client), "BitBtn2");
-    TitleQuotationEdit = Named(new LimitedEdit(Design("TitleQuotationEdit").ByteLimit, client), "TitleQuotationEdit");
-    Label2 = Named(new QLabel(DesignedText("Label2"), client), "Label2");
-    Label3 = Named(new QLabel(DesignedText("Label3"), client), "Label3");
-    Label6 = Named(new QLabel(DesignedText("Label6"), client), "Label6");
-    Label1 = Named(new QLabel(DesignedText("Label1"), client), "Label1");
-    Label4 = Named(new QLabel(DesignedText("Label4"), client), "Label4");
-    Label5 = Named(new QLabel(DesignedText("Label5"), client), "Label5");
-
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             BeforeMemo, AfterMemo, ConvertButton, ArtistQuotationEdit, TitleEdit, ArtistEdit, BitBtn1,
-             LanguageRadioGroup, LanguageEnglishRadio, LanguageJapaneseRadio, AllSetCheckBox, BitBtn2,
-             TitleQuotationEdit, Label2, Label3, Label6, Label1, Label4, Label5}) {
-        Place(control);
-        if (Design(control->objectName().toLatin1().constData()).Font.Bold) {
-            control->setFont(BoldFont(WindowFont()));
-        }
-    }
+    controls_ = MakeDesignedWidgets(client, MainFormControls(), &MakeTextBox, LabelSize::Designed);
+    auto control = [this]<typename T>(T*& field, std::string_view name) {
+        field = static_cast<T*>(controls_.at(name));
+    };
+    control(BeforeMemo, "BeforeMemo");
+    control(AfterMemo, "AfterMemo");
+    control(ConvertButton, "ConvertButton");
+    control(ArtistQuotationEdit, "ArtistQuotationEdit");
+    control(TitleEdit, "TitleEdit");
+    control(ArtistEdit, "ArtistEdit");
+    control(BitBtn1, "BitBtn1");
+    control(LanguageRadioGroup, "LanguageRadioGroup");
+    control(LanguageEnglishRadio, "LanguageEnglishRadio");
+    control(LanguageJapaneseRadio, "LanguageJapaneseRadio");
+    control(AllSetCheckBox, "AllSetCheckBox");
+    control(BitBtn2, "BitBtn2");
+    control(TitleQuotationEdit, "TitleQuotationEdit");
+    control(Label1, "Label1");
+    control(Label2, "Label2");
+    control(Label3, "Label3");
+    control(Label4, "Label4");
+    control(Label5, "Label5");
+    control(Label6, "Label6");
 
     BeforeMemo->SetAcceptsFiles(true);
-    connect(BeforeMemo, &LimitedMemo::FileRefused, this, [this](const QString& report) { showError_(report); });
-    ArtistQuotationEdit->setText(DesignedText("ArtistQuotationEdit"));
-    TitleQuotationEdit->setText(DesignedText("TitleQuotationEdit"));
+    connect(BeforeMemo, &LimitedMemo::FileRefused, this, [this](const QString& report) { ShowError(Utf16View(report)); });
+    ConvertButton->setIcon(ButtonIcon(ButtonPicture::Convert));
+    BitBtn1->setIcon(ButtonIcon(ButtonPicture::Save));
+    BitBtn2->setIcon(ButtonIcon(ButtonPicture::Paste));
     for (QPushButton* button : {ConvertButton, BitBtn1, BitBtn2}) {
         button->setIconSize(QSize(16, 16));
         // Enter presses the focused button, as Space does; the text boxes
@@ -171,18 +151,6 @@ void TMainForm::CreateControls(QWidget* client) {
                                                         ArtistEdit, TitleQuotationEdit}) {
         box->installEventFilter(this);
     }
-
-    QWidget::setTabOrder(BeforeMemo, AfterMemo);
-    QWidget::setTabOrder(AfterMemo, ConvertButton);
-    QWidget::setTabOrder(ConvertButton, ArtistQuotationEdit);
-    QWidget::setTabOrder(ArtistQuotationEdit, TitleEdit);
-    QWidget::setTabOrder(TitleEdit, ArtistEdit);
-    QWidget::setTabOrder(ArtistEdit, BitBtn1);
-    QWidget::setTabOrder(BitBtn1, LanguageEnglishRadio);
-    QWidget::setTabOrder(LanguageEnglishRadio, LanguageJapaneseRadio);
-    QWidget::setTabOrder(LanguageJapaneseRadio, AllSetCheckBox);
-    QWidget::setTabOrder(AllSetCheckBox, BitBtn2);
-    QWidget::setTabOrder(BitBtn2, TitleQuotationEdit);
 
     connect(ConvertButton, &QPushButton::clicked, this, &TMainForm::ConvertButtonClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::mFileSaveClick);
@@ -236,77 +204,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-int TMainForm::LanguageIndex() const {
-    return languageButtons_->checkedId();
-}
-
-void TMainForm::ConvertButtonClick() {
-    RunCommand([this] {
-        OptionControls controls;
-        controls.LanguageIndex = LanguageIndex();
-        controls.Title = ToSjis(TitleEdit->text());
-        controls.Artist = ToSjis(ArtistEdit->text());
-        controls.AllSet = AllSetCheckBox->isChecked();
-        controls.TitleQuotation = ToSjis(TitleQuotationEdit->text());
-        controls.ArtistQuotation = ToSjis(ArtistQuotationEdit->text());
-
-        const ConvertedBoxes boxes = ConvertBoxes(controls, ToSjis(BeforeMemo->toPlainText()));
-        if (boxes.BeforeText) {
-            BeforeMemo->SetTextUnlimited(FromSjis(*boxes.BeforeText));
-        }
-        // Setting the result replaces the earlier one, which is the clearing.
-        AfterMemo->SetTextUnlimited(FromSjis(boxes.AfterText));
-    });
-}
-
-void TMainForm::BitBtn2Click() {
-    RunCommand([this] {
-        BeforeMemo->clear();
-        BeforeMemo->paste();
-    });
-}
-
-void TMainForm::AllSetCheckBoxClick() {
-    ArtistQuotationEdit->setEnabled(ArtistQuotationEnabled(AllSetCheckBox->isChecked()));
-}
-
-void TMainForm::mFileSaveClick() {
-    RunCommand([this] {
-        MemoResultBox resultBox(*AfterMemo);
-        SaveResult(
-            resultBox,
-            [this]() -> std::optional<std::filesystem::path> {
-                const std::optional<QString> path = chooseFile_();
-                if (!path) {
-                    return std::nullopt;
-                }
-                return std::filesystem::path(path->toStdU16String());
-            },
-            [this](const SjisString& message) { showNotice_(FromSjis(message)); });
-    });
-}
-
-void TMainForm::mEndClick() {
-    close();
-}
-
-void TMainForm::mAboutClick() {
-    if (aboutForm_ != nullptr) {
-        aboutForm_->exec();
-    }
-}
-
-std::optional<QString> TMainForm::RunSaveDialog() {
+std::optional<ChosenFile> TMainForm::RunSaveDialog(const SaveDialogStart& start) {
     SaveDialog();
-    if (savedPath_.isEmpty()) {
+    const QStringList filters = SaveFilterCaptions();
+    if (start.Path.empty()) {
         SaveDialog1->setDirectory(saveStartDirectory_);
         SaveDialog1->selectFile(QString());
-        SaveDialog1->selectNameFilter(SaveFilterCaptions().front());
+        SaveDialog1->selectNameFilter(filters.value(static_cast<qsizetype>(start.FilterIndex)));
     } else {
         // The filter first: choosing it rewrites the name's extension.
-        SaveDialog1->selectNameFilter(savedFilter_);
-        SaveDialog1->setDirectory(QFileInfo(savedPath_).absolutePath());
-        SaveDialog1->selectFile(savedPath_);
+        const QString path = QStringOf(start.Path);
+        SaveDialog1->selectNameFilter(filters.value(static_cast<qsizetype>(start.FilterIndex)));
+        SaveDialog1->setDirectory(QFileInfo(path).absolutePath());
+        SaveDialog1->selectFile(path);
     }
     if (SaveDialog1->exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -315,22 +225,70 @@ std::optional<QString> TMainForm::RunSaveDialog() {
     if (files.isEmpty()) {
         return std::nullopt;
     }
-    savedPath_ = files.front();
-    savedFilter_ = SaveDialog1->selectedNameFilter();
-    return savedPath_;
+    const qsizetype filter = filters.indexOf(SaveDialog1->selectedNameFilter());
+    return ChosenFile{std::filesystem::path(files.front().toStdU16String()),
+                      static_cast<std::size_t>(filter < 0 ? 0 : filter)};
 }
 
-void TMainForm::RunCommand(const std::function<void()>& command) {
-    QString report;
-    try {
-        command();
-        return;
-    } catch (const SaveError& error) {
-        report = ToQString(SaveErrorReport(error));
-    } catch (const std::exception& error) {
-        report = WithFullStop(QString::fromLocal8Bit(error.what()));
+std::u16string TMainForm::Text(std::string_view control) const {
+    QWidget* widget = controls_.at(control);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        return memo->toPlainText().toStdU16String();
     }
-    showError_(report);
+    return static_cast<QLineEdit*>(widget)->text().toStdU16String();
+}
+
+void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) {
+    static_cast<LimitedMemo*>(controls_.at(control))->SetTextUnlimited(ToQString(text), bytes);
+}
+
+void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
+    static_cast<LimitedMemo*>(controls_.at(control))->ReplaceLineUnlimited(static_cast<int>(index), ToQString(text));
+}
+
+bool TMainForm::Checked(std::string_view control) const {
+    return static_cast<QAbstractButton*>(controls_.at(control))->isChecked();
+}
+
+void TMainForm::SetEnabled(std::string_view control, bool enabled) {
+    controls_.at(control)->setEnabled(enabled);
+}
+
+void TMainForm::Paste(std::string_view control) {
+    static_cast<LimitedMemo*>(controls_.at(control))->paste();
+}
+
+std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {
+    if (!chooseFile_) {
+        return RunSaveDialog(start);
+    }
+    const std::optional<QString> path = chooseFile_();
+    if (!path) {
+        return std::nullopt;
+    }
+    return ChosenFile{std::filesystem::path(path->toStdU16String()), start.FilterIndex};
+}
+
+void TMainForm::ShowNotice(std::u16string_view text) {
+    showNotice_(ToQString(text));
+}
+
+void TMainForm::ShowError(std::u16string_view text) {
+    showError_(ToQString(text));
+}
+
+std::u16string TMainForm::SystemText(const char* text) const {
+    return QString::fromLocal8Bit(text).toStdU16String();
+}
+
+void TMainForm::Close() {
+    close();
+}
+
+void TMainForm::ShowAbout() {
+    if (aboutForm_ != nullptr) {
+        aboutForm_->exec();
+    }
 }
 
 }  // namespace velkaro

@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 
+#include "forms/main_form_handlers.h"
+#include "forms/main_form_view.h"
+#include "ui/DesignedControls.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -23,9 +27,9 @@ namespace velkaro {
 class LimitedEdit;
 class LimitedMemo;
 
-// The program's one working window: options, the input box, the result box,
-// and the commands that paste, convert and save.
-class TMainForm : public QMainWindow {
+// The program's one working window in Qt: makes its controls from the layout
+// table and its menu, and hands every command to the shared handlers.
+class TMainForm : public QMainWindow, private MainFormView {
     Q_OBJECT
 
 public:
@@ -42,7 +46,7 @@ public:
     void SetAboutForm(QDialog* aboutForm) { aboutForm_ = aboutForm; }
 
     // 0 for "英語", 1 for "日本語".
-    int LanguageIndex() const;
+    int LanguageIndex() const { return handlers_.LanguageIndex(); }
 
     QMenuBar* MainMenu1;  // the menu bar
     QMenu* mFile;
@@ -76,12 +80,12 @@ public:
     QFileDialog* SaveDialog();
 
 public slots:
-    void ConvertButtonClick();
-    void BitBtn2Click();
-    void AllSetCheckBoxClick();
-    void mFileSaveClick();
-    void mEndClick();
-    void mAboutClick();
+    void ConvertButtonClick() { handlers_.ConvertButtonClick(); }
+    void BitBtn2Click() { handlers_.BitBtn2Click(); }
+    void AllSetCheckBoxClick() { handlers_.AllSetCheckBoxClick(); }
+    void mFileSaveClick() { handlers_.mFileSaveClick(); }
+    void mEndClick() { handlers_.mEndClick(); }
+    void mAboutClick() { handlers_.mAboutClick(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,19 +94,31 @@ private:
     void CreateMenu();
     void CreateControls(QWidget* client);
     void CreateSaveDialog();
-    std::optional<QString> RunSaveDialog();
-    // Runs a command; an error that escapes it goes to the error report.
-    void RunCommand(const std::function<void()>& command);
+    std::optional<ChosenFile> RunSaveDialog(const SaveDialogStart& start);
 
+    // The window as the handlers see it.
+    std::u16string Text(std::string_view control) const override;
+    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
+    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
+    bool Checked(std::string_view control) const override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void Paste(std::string_view control) override;
+    std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
+    void ShowNotice(std::u16string_view text) override;
+    void ShowError(std::u16string_view text) override;
+    std::u16string SystemText(const char* text) const override;
+    void Close() override;
+    void ShowAbout() override;
+
+    MainFormHandlers handlers_{*this, u"\n"};
+    DesignedWidgets controls_;
     QButtonGroup* languageButtons_;
     QDialog* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
-    // The save dialog's start, and what the user last confirmed in it.
+    // Where the save dialog first opens, and the name the user last typed in it.
     QString saveStartDirectory_;
-    QString savedPath_;
-    QString savedFilter_;
     QString typedSaveName_;
 };
 

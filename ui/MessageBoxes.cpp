@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "forms/main_form_commands.h"
-#include "ui/SjisText.h"
-
 namespace velkaro {
 
 namespace {
@@ -18,10 +15,6 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 }
 
 }  // namespace
-
-QString WithFullStop(const QString& text) {
-    return QString::fromStdU16String(WithFullStop(Utf16View(text)));
-}
 
 void ShowNotice(const QString& text) {
     ShowBox(QMessageBox::NoIcon, text);

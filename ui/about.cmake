@@ -1,7 +1,10 @@
-# The hyperlink label and the About box: target velkaro_about.
+# The hyperlink label, the About box and the widgets made from the layout
+# tables, which the main window uses too: target velkaro_about.
 add_library(velkaro_about STATIC
   HTLabel.h HTLabel.cpp
   About.h About.cpp
+  DesignedControls.h DesignedControls.cpp
+  QtText.h QtText.cpp
   FrameExtents.h)
 # What the window manager's frame will be is asked of X11 where it runs.
 if(UNIX AND NOT APPLE)

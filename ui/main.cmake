@@ -1,7 +1,5 @@
 # The main window: target velkaro_ui, executable velkaro.
 add_library(velkaro_ui STATIC
-  ByteLimit.cpp
-  ByteLimit.h
   Fonts.cpp
   Fonts.h
   Icons.cpp
@@ -12,18 +10,14 @@ add_library(velkaro_ui STATIC
   LimitedMemo.h
   Main.cpp
   Main.h
-  MemoResultBox.cpp
-  MemoResultBox.h
   MessageBoxes.cpp
   MessageBoxes.h
   QtTranslation.cpp
   QtTranslation.h
-  SjisText.cpp
-  SjisText.h
   Startup.cpp
   Startup.h)
 target_include_directories(velkaro_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(velkaro_ui PUBLIC velkaro_core velkaro_text velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets
+target_link_libraries(velkaro_ui PUBLIC velkaro_about velkaro_link_system velkaro_forms Qt6::Widgets
   PRIVATE velkaro_product)
 # Resource format 1 keeps no file times: later formats would carry each
 # picture's checkout time into the program, and a rebuild would differ.

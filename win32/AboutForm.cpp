@@ -1,6 +1,7 @@
 #include "win32/AboutForm.h"
 
 #include "forms/about_form_layout.h"
+#include "win32/MessageLoop.h"
 
 namespace velkaro {
 
@@ -23,15 +24,6 @@ void FitToCaption(HWND label, HFONT font) {
     SelectObject(dc, old);
     ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Tab, Enter, Esc and the arrows work in the program's windows as in dialogs.
-void DispatchWithDialogKeys(MSG& message) {
-    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root == nullptr || !IsDialogMessageW(root, &message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 }  // namespace
@@ -140,20 +132,6 @@ LRESULT TAboutForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
-}
-
-int RunMessageLoop() {
-    MSG message{};
-    for (;;) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            return static_cast<int>(message.wParam);
-        }
-        if (got < 0) {
-            return 1;
-        }
-        DispatchWithDialogKeys(message);
-    }
 }
 
 }  // namespace velkaro

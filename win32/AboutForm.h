@@ -50,8 +50,4 @@ private:
     bool showing_ = false;
 };
 
-// The program's message loop, with Tab, Enter and the other dialog keys for
-// its windows, until WM_QUIT; returns WM_QUIT's code.
-int RunMessageLoop();
-
 }  // namespace velkaro

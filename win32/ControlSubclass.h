@@ -5,6 +5,11 @@
 
 namespace velkaro {
 
+// A control's WM_COMMAND notification (EN_CHANGE and the like), which Win32
+// sends to the parent, sent back by the parent to the control, with the same
+// wParam and lParam, so that the control's owner handles its own.
+inline constexpr UINT kReflectedCommand = WM_APP + 1;
+
 // Hands every message of a control to its owner's HandleMessage through a
 // comctl32 subclass, from construction until this goes or the control is
 // destroyed, whichever comes first (the owner befriends this class). The

@@ -1,6 +1,8 @@
 #include "win32/Controls.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace velkaro {
 
@@ -117,7 +119,8 @@ std::vector<MadeControl> MakeControls(HWND parent, std::span<const ControlDesign
                                        scaler(place.Left), scaler(place.Top), scaler(place.Width), scaler(place.Height),
                                        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
         if (control == nullptr) {
-            continue;
+            throw std::runtime_error("cannot create the control " + std::string(row->Name) + " (error " +
+                                     std::to_string(GetLastError()) + ")");
         }
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.Get(row->Font)), FALSE);
         made.push_back({row, control, id});

@@ -54,7 +54,8 @@ struct MadeControl {
 
 // Makes the rows' controls as children of `parent`, in tab order (which is
 // Win32's creation order), ids counting up from `firstId`. A row with a
-// Parent is placed relative to that frame, as a sibling above it.
+// Parent is placed relative to that frame, as a sibling above it. Throws
+// std::runtime_error naming the control that could not be created.
 std::vector<MadeControl> MakeControls(HWND parent, std::span<const ControlDesign> rows, int firstId, Scaler scaler,
                                       Fonts& fonts);
 

@@ -5,28 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
-#include "forms/control_text.h"
 #include "forms/dropped_text.h"
-#include "forms/fit_edit.h"
 #include "win32/Controls.h"
 
 namespace velkaro {
 
 namespace {
-
-// Sets a flag for as long as it lives.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~FlagGuard() { flag_ = was_; }
-    FlagGuard(const FlagGuard&) = delete;
-    FlagGuard& operator=(const FlagGuard&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 // EM_REPLACESEL wants a terminated text, which a view need not be.
 void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
@@ -53,7 +39,7 @@ std::u16string ClipboardText(HWND owner) {
 }  // namespace
 
 LimitedEdit::LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
-    : edit_(edit), byteLimit_(byteLimit), multiLine_(multiLine), accepted_(WindowText(edit)) {
+    : edit_(edit), multiLine_(multiLine), limit_(byteLimit, !multiLine, u"\r\n", WindowText(edit)) {
     // Units are no measure of bytes; the edit must only never stop a text
     // shown whole beyond the byte limit.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -76,6 +62,11 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return code;
     }
+    case kReflectedCommand:
+        if (HIWORD(wParam) == EN_CHANGE) {
+            TextChanged();
+        }
+        return 0;
     case WM_PASTE:
         Paste();
         return 0;
@@ -96,12 +87,9 @@ void LimitedEdit::Paste() {
     if (text.empty()) {
         return;
     }
-    // A huge paste is cut before it reaches the edit, which would take long
-    // to hold it all only to lose most of it again. Two UTF-16 units make at
-    // least one byte, so the head kept still holds all that can fit.
-    const std::size_t headUnits = 2 * byteLimit_ + 2;
-    if (text.size() > headUnits) {
-        text.resize(headUnits);
+    // A huge paste is cut before it reaches the edit.
+    if (text.size() > limit_.PasteHeadUnits()) {
+        text.resize(limit_.PasteHeadUnits());
     }
     // Undoable, like the edit's own paste; EN_CHANGE then fits it in.
     ReplaceSelection(edit_, text, true);
@@ -120,7 +108,7 @@ void LimitedEdit::DropFile(HDROP drop) {
     if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
         return;
     }
-    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path), byteLimit_);
+    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path), limit_.ByteLimit());
     if (dropped.Result == DroppedFile::Outcome::NotText && showRefusal_) {
         showRefusal_(NotTextFileReport(std::filesystem::path(path)));
     } else if (dropped.Result == DroppedFile::Outcome::Text) {
@@ -129,17 +117,15 @@ void LimitedEdit::DropFile(HDROP drop) {
 }
 
 void LimitedEdit::ReplaceTextAsUser(std::u16string_view text) {
-    const std::u16string fitting = DecodeControlText(EncodeControlTextWithin(text, byteLimit_), u"\r\n");
+    const std::u16string fitting = limit_.Fitting(text);
     SendMessageW(edit_, EM_SETSEL, 0, -1);
     ReplaceSelection(edit_, fitting, true);
 }
 
-void LimitedEdit::SetTextUnlimited(std::u16string_view text) {
-    FlagGuard guard(fixing_);
+void LimitedEdit::SetTextUnlimited(std::u16string_view text, std::size_t bytes) {
+    LimitedText::Applying applying(limit_);
     SetControlText(edit_, text);
-    accepted_ = WindowText(edit_);
-    unlimitedText_ = text;
-    unlimitedBytes_.reset();
+    limit_.ShownWhole(WindowText(edit_), bytes);
 }
 
 void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view text) {
@@ -152,33 +138,24 @@ void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view te
     if (now.compare(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text) == 0) {
         return;
     }
-    FlagGuard guard(fixing_);
+    LimitedText::Applying applying(limit_);
     SendMessageW(edit_, EM_SETSEL, static_cast<WPARAM>(start), start + length);
     ReplaceSelection(edit_, text, false);
-    accepted_ = WindowText(edit_);
+    limit_.Accept(WindowText(edit_));
 }
 
 void LimitedEdit::TextChanged() {
-    if (fixing_ || subclass_.Control() == nullptr) {
+    if (subclass_.Control() == nullptr) {
         return;
     }
-    const std::u16string now = WindowText(edit_);
-    if (now == accepted_) {
+    const std::optional<FittedEdit> fit = limit_.Changed(WindowText(edit_));
+    if (!fit) {
         return;
     }
-    if (!unlimitedBytes_) {
-        unlimitedBytes_ = EncodeControlText(unlimitedText_).size();
-        unlimitedText_.clear();
-    }
-    const FittedEdit fit = FitEdit(accepted_, now, std::max(byteLimit_, *unlimitedBytes_), !multiLine_, u"\r\n");
-    if (!fit.NeedsFix) {
-        accepted_ = now;
-        return;
-    }
-    FlagGuard guard(fixing_);
-    SendMessageW(edit_, EM_SETSEL, fit.Start, static_cast<LPARAM>(fit.Start + fit.Length));
-    ReplaceSelection(edit_, fit.Inserted, false);
-    accepted_ = WindowText(edit_);
+    LimitedText::Applying applying(limit_);
+    SendMessageW(edit_, EM_SETSEL, fit->Start, static_cast<LPARAM>(fit->Start + fit->Length));
+    ReplaceSelection(edit_, fit->Inserted, false);
+    limit_.Accept(WindowText(edit_));
 }
 
 }  // namespace velkaro

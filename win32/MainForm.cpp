@@ -1,16 +1,14 @@
 #include "win32/MainForm.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
-#include <exception>
-#include <filesystem>
+#include <stdexcept>
+#include <string>
 
-#include "core/cdtext.h"
-#include "forms/control_text.h"
-#include "forms/main_form_commands.h"
 #include "forms/main_form_layout.h"
 #include "win32/AboutForm.h"
+#include "win32/MessageBoxes.h"
+#include "win32/SaveDialog.h"
 
 namespace velkaro {
 
@@ -19,60 +17,16 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"VelkaroMainForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-// The save dialog's buffer: long enough for any path the user can type.
-constexpr std::size_t kPathUnits = 32768;
 
 std::wstring WideOf(std::u16string_view text) {
     return std::wstring(Wide(text.data()), text.size());
 }
 
-// The saving procedure's view of the result box.
-class EditResultBox : public ResultBox {
-public:
-    explicit EditResultBox(LimitedEdit& edit) : edit_(edit) {}
-
-    SjisString Text() const override { return EncodeControlText(WindowText(edit_.Handle())); }
-
-    std::vector<SjisString> Lines() const override { return SplitLines(Text()); }
-
-    void ReplaceLine(std::size_t index, const SjisString& content) override {
-        edit_.ReplaceLineUnlimited(index, DecodeControlText(content, u"\r\n"));
-    }
-
-private:
-    LimitedEdit& edit_;
-};
-
-std::u16string FromAnsi(const char* text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 1) {
-        return {};
-    }
-    std::u16string wide(static_cast<std::size_t>(length), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, reinterpret_cast<wchar_t*>(wide.data()), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
-
-void ShowBox(HWND owner, const std::u16string& text, UINT icon) {
-    const std::wstring caption = WideOf(kMainFormCaption);
-    MessageBoxW(owner, WideOf(text).c_str(), caption.c_str(), MB_OK | MB_APPLMODAL | icon);
-}
-
 }  // namespace
-
-void ShowNoticeBox(HWND owner, const std::u16string& text) {
-    ShowBox(owner, text, 0);
-}
-
-void ShowErrorBox(HWND owner, const std::u16string& text) {
-    ShowBox(owner, text, MB_ICONERROR);
-}
 
 TMainForm::TMainForm(HINSTANCE instance, Scaler scaler)
     : scaler_(scaler),
       fonts_(scaler),
-      chooseFile_([this] { return RunSaveDialog(); }),
       showNotice_([this](const std::u16string& text) { ShowNoticeBox(handle_, text); }),
       showError_([this](const std::u16string& text) { ShowErrorBox(handle_, text); }) {
     icon_ = LoadIconW(instance, L"IDI_ICON1");
@@ -93,10 +47,15 @@ TMainForm::TMainForm(HINSTANCE instance, Scaler scaler)
     handle_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                               frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (handle_ == nullptr) {
-        return;
+        throw std::runtime_error("cannot create the main window (error " + std::to_string(GetLastError()) + ")");
     }
-    CreateMenu();
-    CreateControls();
+    try {
+        CreateMenu();
+        CreateControls();
+    } catch (...) {
+        DestroyWindow(handle_);
+        throw;
+    }
     // The menu bar can take two rows on a narrow screen; the client area
     // keeps its designed size all the same.
     RECT client{};
@@ -109,8 +68,8 @@ TMainForm::TMainForm(HINSTANCE instance, Scaler scaler)
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The input box has the focus whenever the window is first activated.
-    lastFocus_ = BeforeMemo;
-    SetFocus(BeforeMemo);
+    lastFocus_ = BeforeMemo->Handle();
+    SetFocus(lastFocus_);
 }
 
 TMainForm::~TMainForm() {
@@ -137,34 +96,45 @@ void TMainForm::CreateMenu() {
 
 void TMainForm::CreateControls() {
     controls_ = MakeControls(handle_, MainFormControls(), kFirstControlId, scaler_, fonts_);
-    BeforeMemo = Control("BeforeMemo");
-    AfterMemo = Control("AfterMemo");
+    BeforeMemo = MakeLimitedEdit("BeforeMemo");
+    AfterMemo = MakeLimitedEdit("AfterMemo");
     ConvertButton = Control("ConvertButton");
-    ArtistQuotationEdit = Control("ArtistQuotationEdit");
-    TitleEdit = Control("TitleEdit");
-    ArtistEdit = Control("ArtistEdit");
+    ArtistQuotationEdit = MakeLimitedEdit("ArtistQuotationEdit");
+    TitleEdit = MakeLimitedEdit("TitleEdit");
+    ArtistEdit = MakeLimitedEdit("ArtistEdit");
     BitBtn1 = Control("BitBtn1");
     LanguageRadioGroup = Control("LanguageRadioGroup");
     LanguageEnglishRadio = Control("LanguageEnglishRadio");
     LanguageJapaneseRadio = Control("LanguageJapaneseRadio");
     AllSetCheckBox = Control("AllSetCheckBox");
     BitBtn2 = Control("BitBtn2");
-    TitleQuotationEdit = Control("TitleQuotationEdit");
+    TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
-    for (const MadeControl& control : controls_) {
-        const ControlKind kind = control.Design->Kind;
-        if (kind == ControlKind::Memo || kind == ControlKind::Edit) {
-            limitedEdits_.push_back(
-                std::make_unique<LimitedEdit>(control.Handle, control.Design->ByteLimit, kind == ControlKind::Memo));
-        }
-    }
-    if (LimitedEdit* input = LimitedEditOf(BeforeMemo)) {
-        input->SetAcceptsFiles(true, [this](const std::u16string& report) { showError_(report); });
-    }
+    BeforeMemo->SetAcceptsFiles(true, [this](const std::u16string& report) { ShowError(report); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
     SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");
     SetPicture(BitBtn2, L"PASTE", L"PASTE_DISABLED");
+}
+
+std::unique_ptr<LimitedEdit> TMainForm::MakeLimitedEdit(std::string_view name) {
+    const ControlDesign& design = FindControl(MainFormControls(), name);
+    return std::make_unique<LimitedEdit>(Control(name), design.ByteLimit, design.Kind == ControlKind::Memo);
+}
+
+LimitedEdit& TMainForm::LimitedEditNamed(std::string_view name) const {
+    const std::pair<std::string_view, LimitedEdit*> edits[] = {{"BeforeMemo", BeforeMemo.get()},
+                                                               {"AfterMemo", AfterMemo.get()},
+                                                               {"ArtistQuotationEdit", ArtistQuotationEdit.get()},
+                                                               {"TitleEdit", TitleEdit.get()},
+                                                               {"ArtistEdit", ArtistEdit.get()},
+                                                               {"TitleQuotationEdit", TitleQuotationEdit.get()}};
+    for (const auto& [editName, edit] : edits) {
+        if (editName == name && edit != nullptr) {
+            return *edit;
+        }
+    }
+    throw std::logic_error("no limited edit named " + std::string(name));
 }
 
 void TMainForm::SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed) {
@@ -193,23 +163,10 @@ void TMainForm::SetPicture(HWND button, const wchar_t* picture, const wchar_t* g
     }
 }
 
-LimitedEdit* TMainForm::LimitedEditOf(HWND control) const {
-    for (const auto& edit : limitedEdits_) {
-        if (edit->Handle() == control) {
-            return edit.get();
-        }
-    }
-    return nullptr;
-}
-
-int TMainForm::LanguageIndex() const {
-    return SendMessageW(LanguageJapaneseRadio, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
-}
-
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
-        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam), wParam, lParam);
         return 0;
     case WM_ACTIVATE:
         // Focus goes back to the control that had it, as in a dialog.
@@ -226,7 +183,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(handle_);
         return 0;
     case WM_DESTROY:
-        limitedEdits_.clear();
+        for (auto* edit :
+             {&BeforeMemo, &AfterMemo, &ArtistQuotationEdit, &TitleEdit, &ArtistEdit, &TitleQuotationEdit}) {
+            edit->reset();
+        }
         PostQuitMessage(0);
         return 0;
     default:
@@ -235,7 +195,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-void TMainForm::OnCommand(int id, int notification, HWND control) {
+void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam, LPARAM lParam) {
     if (control == nullptr) {
         switch (id) {
         case kFileSaveId:
@@ -252,13 +212,9 @@ void TMainForm::OnCommand(int id, int notification, HWND control) {
         }
         return;
     }
-    if (notification == EN_CHANGE) {
-        if (LimitedEdit* edit = LimitedEditOf(control)) {
-            edit->TextChanged();
-        }
-        return;
-    }
     if (notification != BN_CLICKED) {
+        // The control's own notifications go back to it.
+        SendMessageW(control, kReflectedCommand, wParam, lParam);
         return;
     }
     if (control == ConvertButton) {
@@ -272,109 +228,61 @@ void TMainForm::OnCommand(int id, int notification, HWND control) {
     }
 }
 
-void TMainForm::ConvertButtonClick() {
-    RunCommand([this] {
-        OptionControls options;
-        options.LanguageIndex = LanguageIndex();
-        options.Title = EncodeControlText(WindowText(TitleEdit));
-        options.Artist = EncodeControlText(WindowText(ArtistEdit));
-        options.AllSet = SendMessageW(AllSetCheckBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        options.TitleQuotation = EncodeControlText(WindowText(TitleQuotationEdit));
-        options.ArtistQuotation = EncodeControlText(WindowText(ArtistQuotationEdit));
-
-        const ConvertedBoxes boxes = ConvertBoxes(options, EncodeControlText(WindowText(BeforeMemo)));
-        if (boxes.BeforeText) {
-            LimitedEditOf(BeforeMemo)->SetTextUnlimited(DecodeControlText(*boxes.BeforeText, u"\r\n"));
-        }
-        // Setting the result replaces the earlier one, which is the clearing.
-        LimitedEditOf(AfterMemo)->SetTextUnlimited(DecodeControlText(boxes.AfterText, u"\r\n"));
-    });
+std::u16string TMainForm::Text(std::string_view control) const {
+    return WindowText(Control(control));
 }
 
-void TMainForm::BitBtn2Click() {
-    RunCommand([this] {
-        LimitedEditOf(BeforeMemo)->SetTextUnlimited(u"");
-        SendMessageW(BeforeMemo, WM_PASTE, 0, 0);
-    });
+void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) {
+    LimitedEditNamed(control).SetTextUnlimited(text, bytes);
 }
 
-void TMainForm::AllSetCheckBoxClick() {
-    const bool checked = SendMessageW(AllSetCheckBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    EnableWindow(ArtistQuotationEdit, ArtistQuotationEnabled(checked) ? TRUE : FALSE);
+void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
+    LimitedEditNamed(control).ReplaceLineUnlimited(index, text);
 }
 
-void TMainForm::mFileSaveClick() {
-    RunCommand([this] {
-        EditResultBox resultBox(*LimitedEditOf(AfterMemo));
-        const std::optional<std::u16string> report = SaveWithReport(
-            resultBox,
-            [this]() -> std::optional<std::filesystem::path> {
-                const std::optional<std::wstring> path = chooseFile_();
-                if (!path) {
-                    return std::nullopt;
-                }
-                return std::filesystem::path(*path);
-            },
-            [this](const SjisString& message) { showNotice_(DecodeControlText(message, u"\r\n")); });
-        if (report) {
-            showError_(*report);
-        }
-    });
+bool TMainForm::Checked(std::string_view control) const {
+    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TMainForm::mEndClick() {
+void TMainForm::SetEnabled(std::string_view control, bool enabled) {
+    EnableWindow(Control(control), enabled ? TRUE : FALSE);
+}
+
+void TMainForm::Paste(std::string_view control) {
+    SendMessageW(Control(control), WM_PASTE, 0, 0);
+}
+
+std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {
+    if (!chooseFile_) {
+        return RunSaveDialog(handle_, start);
+    }
+    const std::optional<std::wstring> path = chooseFile_();
+    if (!path) {
+        return std::nullopt;
+    }
+    return ChosenFile{std::filesystem::path(*path), start.FilterIndex};
+}
+
+void TMainForm::ShowNotice(std::u16string_view text) {
+    showNotice_(std::u16string(text));
+}
+
+void TMainForm::ShowError(std::u16string_view text) {
+    showError_(std::u16string(text));
+}
+
+std::u16string TMainForm::SystemText(const char* text) const {
+    return FromAnsi(text);
+}
+
+void TMainForm::Close() {
     SendMessageW(handle_, WM_CLOSE, 0, 0);
 }
 
-void TMainForm::mAboutClick() {
+void TMainForm::ShowAbout() {
     if (aboutForm_ != nullptr) {
         aboutForm_->ShowModal();
     }
-}
-
-std::optional<std::wstring> TMainForm::RunSaveDialog() {
-    std::wstring filter;
-    for (const SaveFilter& entry : kSaveFilters) {
-        filter += WideOf(entry.Caption);
-        filter += L'\0';
-        filter += WideOf(entry.Pattern);
-        filter += L'\0';
-    }
-    std::wstring file = savedPath_;
-    file.resize(kPathUnits, L'\0');
-    const std::wstring extension = WideOf(kDefaultSaveExtension);
-
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = handle_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = savedFilterIndex_;
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = extension.c_str();
-    // No overwrite prompt: an existing file is replaced without asking.
-    // The working folder stays where it was.
-    dialog.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog)) {
-        return std::nullopt;
-    }
-    file.resize(wcslen(file.c_str()));
-    savedPath_ = file;
-    savedFilterIndex_ = dialog.nFilterIndex;
-    return savedPath_;
-}
-
-void TMainForm::RunCommand(const std::function<void()>& command) {
-    std::u16string report;
-    try {
-        command();
-        return;
-    } catch (const SaveError& error) {
-        report = SaveErrorReport(error);
-    } catch (const std::exception& error) {
-        report = WithFullStop(FromAnsi(error.what()));
-    }
-    showError_(report);
 }
 
 }  // namespace velkaro

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/main_form_handlers.h"
+#include "forms/main_form_view.h"
 #include "win32/Controls.h"
 #include "win32/LimitedEdit.h"
 
@@ -16,16 +18,18 @@ namespace velkaro {
 
 class TAboutForm;
 
-// The program's one working window, as a native Win32 window: options, the
-// input box, the result box, and the commands that paste, convert and save.
-class TMainForm {
+// The program's one working window as a native Win32 window: makes its
+// controls from the layout table and its menu, and hands every command to
+// the shared handlers. Throws std::runtime_error when the window or one of
+// its controls cannot be created.
+class TMainForm : private MainFormView {
 public:
     // Menu command ids, clear of IDOK and IDCANCEL, which the dialog keys
     // send for Enter and Esc; the controls count up from kFirstControlId.
     enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kFirstControlId = 100 };
 
     TMainForm(HINSTANCE instance, Scaler scaler);
-    ~TMainForm();
+    ~TMainForm() override;
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
@@ -42,47 +46,57 @@ public:
     void SetAboutForm(TAboutForm* aboutForm) { aboutForm_ = aboutForm; }
 
     // 0 for "英語", 1 for "日本語".
-    int LanguageIndex() const;
+    int LanguageIndex() const { return handlers_.LanguageIndex(); }
     // The control made from the layout row `name`.
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
 
     HMENU MainMenu1 = nullptr;  // the menu bar
-    HWND BeforeMemo = nullptr;  // the track list as pasted
-    HWND AfterMemo = nullptr;  // the converted lines, saved as the file
+    std::unique_ptr<LimitedEdit> BeforeMemo;  // the track list as pasted
+    std::unique_ptr<LimitedEdit> AfterMemo;  // the converted lines, saved as the file
     HWND ConvertButton = nullptr;
-    HWND ArtistQuotationEdit = nullptr;  // the separator between title and artist
-    HWND TitleEdit = nullptr;  // the disc's title
-    HWND ArtistEdit = nullptr;  // the disc's artist
+    std::unique_ptr<LimitedEdit> ArtistQuotationEdit;  // the separator between title and artist
+    std::unique_ptr<LimitedEdit> TitleEdit;  // the disc's title
+    std::unique_ptr<LimitedEdit> ArtistEdit;  // the disc's artist
     HWND BitBtn1 = nullptr;  // saves
     HWND LanguageRadioGroup = nullptr;  // which block: English or Japanese
     HWND LanguageEnglishRadio = nullptr;
     HWND LanguageJapaneseRadio = nullptr;
     HWND AllSetCheckBox = nullptr;  // gives every track the disc's artist
     HWND BitBtn2 = nullptr;  // pastes the clipboard into BeforeMemo
-    HWND TitleQuotationEdit = nullptr;  // the separator between track number and title
+    std::unique_ptr<LimitedEdit> TitleQuotationEdit;  // the separator between track number and title
 
-    void ConvertButtonClick();
-    void BitBtn2Click();
-    void AllSetCheckBoxClick();
-    void mFileSaveClick();
-    void mEndClick();
-    void mAboutClick();
-
-    // The save dialog as the user sees it: GetSaveFileNameW with the path
-    // and filter confirmed last in this run.
-    std::optional<std::wstring> RunSaveDialog();
+    void ConvertButtonClick() { handlers_.ConvertButtonClick(); }
+    void BitBtn2Click() { handlers_.BitBtn2Click(); }
+    void AllSetCheckBoxClick() { handlers_.AllSetCheckBoxClick(); }
+    void mFileSaveClick() { handlers_.mFileSaveClick(); }
+    void mEndClick() { handlers_.mEndClick(); }
+    void mAboutClick() { handlers_.mAboutClick(); }
 
 private:
     friend LRESULT CALLBACK FormWindowProc<TMainForm>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateMenu();
     void CreateControls();
+    std::unique_ptr<LimitedEdit> MakeLimitedEdit(std::string_view name);
+    LimitedEdit& LimitedEditNamed(std::string_view name) const;
     void SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed);
-    void OnCommand(int id, int notification, HWND control);
-    // Runs a command; an error that escapes it goes to the error report.
-    void RunCommand(const std::function<void()>& command);
-    LimitedEdit* LimitedEditOf(HWND control) const;
+    void OnCommand(int id, int notification, HWND control, WPARAM wParam, LPARAM lParam);
 
+    // The window as the handlers see it.
+    std::u16string Text(std::string_view control) const override;
+    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
+    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
+    bool Checked(std::string_view control) const override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void Paste(std::string_view control) override;
+    std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
+    void ShowNotice(std::u16string_view text) override;
+    void ShowError(std::u16string_view text) override;
+    std::u16string SystemText(const char* text) const override;
+    void Close() override;
+    void ShowAbout() override;
+
+    MainFormHandlers handlers_{*this, u"\r\n"};
     HWND handle_ = nullptr;
     Scaler scaler_;
     Fonts fonts_;
@@ -92,19 +106,10 @@ private:
     std::vector<HIMAGELIST> pictures_;
     HWND lastFocus_ = nullptr;
     std::vector<MadeControl> controls_;
-    std::vector<std::unique_ptr<LimitedEdit>> limitedEdits_;
     TAboutForm* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
-    // What the user last confirmed in the save dialog.
-    std::wstring savedPath_;
-    DWORD savedFilterIndex_ = 1;
 };
-
-// The notice and the error report: captioned "Velkaro", one OK, in the
-// middle of the screen, the program's windows disabled while it is up.
-void ShowNoticeBox(HWND owner, const std::u16string& text);
-void ShowErrorBox(HWND owner, const std::u16string& text);
 
 }  // namespace velkaro

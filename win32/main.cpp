@@ -2,11 +2,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <exception>
 #include <memory>
 
 #include "link/link_platform.h"
+#include "text/error_report.h"
 #include "win32/AboutForm.h"
 #include "win32/MainForm.h"
+#include "win32/MessageBoxes.h"
+#include "win32/MessageLoop.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
@@ -14,14 +18,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     const std::unique_ptr<velkaro::LinkPlatform> linkPlatform = velkaro::MakeSystemLinkPlatform();
     const velkaro::Scaler scaler = velkaro::Scaler::ForScreen();
-    velkaro::TMainForm MainForm(instance, scaler);
-    if (MainForm.Handle() == nullptr) {
+    std::unique_ptr<velkaro::TMainForm> MainForm;
+    try {
+        MainForm = std::make_unique<velkaro::TMainForm>(instance, scaler);
+    } catch (const std::exception& error) {
+        velkaro::ShowErrorBox(nullptr, velkaro::WithFullStop(velkaro::FromAnsi(error.what())));
         return 1;
     }
     // Hidden until asked for; it lives, and goes, with the main window.
-    velkaro::TAboutForm AboutForm(instance, MainForm.Handle(), *linkPlatform, scaler);
-    MainForm.SetAboutForm(&AboutForm);
-    ShowWindow(MainForm.Handle(), show);
-    UpdateWindow(MainForm.Handle());
+    velkaro::TAboutForm AboutForm(instance, MainForm->Handle(), *linkPlatform, scaler);
+    MainForm->SetAboutForm(&AboutForm);
+    ShowWindow(MainForm->Handle(), show);
+    UpdateWindow(MainForm->Handle());
     return velkaro::RunMessageLoop();
 }

@@ -15,11 +15,12 @@
 #include <ostream>
 #include <string>
 
+#include "forms/control_text.h"
 #include "ui/Fonts.h"
 #include "ui/LimitedEdit.h"
 #include "ui/LimitedMemo.h"
 #include "ui/Main.h"
-#include "ui/SjisText.h"
+#include "ui/QtText.h"
 #include "velkaro/product.h"
 
 // Failures show the text, not the bytes of a QString.
@@ -51,7 +52,9 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
-    static std::size_t Bytes(const QString& text) { return velkaro::SjisByteCount(text); }
+    // The code page 932 bytes a box's text is saved as.
+    static std::string Sjis(const QString& text) { return velkaro::EncodeControlText(velkaro::Utf16View(text)); }
+    static std::size_t Bytes(const QString& text) { return Sjis(text).size(); }
 
     static QByteArray FileBytes(const QString& path) {
         QFile file(path);

@@ -6,8 +6,6 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
-#include "tests/support/case_name.h"
-#include "ui/MessageBoxes.h"
 
 class SaveTest : public MainWindowTest {
 protected:
@@ -78,7 +76,7 @@ TEST_P(SaveTriggerTest, TidiesTheLinesShowsThemAndWritesTheBox) {
     EXPECT_EQ(dialogRuns, 1);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(FileBytes(*chosenPath).toStdString(), TidySavedBytes());
-    EXPECT_EQ(velkaro::ToSjis(form->AfterMemo->toPlainText()), TidySavedBytes());
+    EXPECT_EQ(Sjis(form->AfterMemo->toPlainText()), TidySavedBytes());
 }
 
 TEST_P(SaveTriggerTest, ReplacesAnExistingFileWithoutAsking) {
@@ -102,7 +100,7 @@ TEST_F(SaveTest, FileThatCannotBeCreatedIsReportedWithItsPathAndAFullStop) {
     EXPECT_EQ(errors,
               QStringList{QStringLiteral(u"ファイル %1 を作成できません.").arg(QDir::toNativeSeparators(*chosenPath))});
     // The tidied lines stay in the box, and the window carries on.
-    EXPECT_EQ(velkaro::ToSjis(form->AfterMemo->toPlainText()), TidySavedBytes());
+    EXPECT_EQ(Sjis(form->AfterMemo->toPlainText()), TidySavedBytes());
     // The next save tidies once more: the second ideographic space goes too.
     chosenPath = dir.filePath(QStringLiteral("list.txt"));
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
@@ -168,29 +166,3 @@ TEST_F(SaveTest, ErrorInAnyCommandShowsOneReportAndTheWindowCarriesOn) {
     EXPECT_EQ(errors.size(), 2);
     EXPECT_TRUE(form->ConvertButton->isEnabled());
 }
-
-struct FullStopCase {
-    const char* name;
-    const char16_t* text;
-    const char16_t* shown;
-};
-
-class FullStopTest : public ::testing::TestWithParam<FullStopCase> {};
-
-TEST_P(FullStopTest, AddedAfterCharactersThatSortAfterTheFullStop) {
-    EXPECT_EQ(velkaro::WithFullStop(QString::fromUtf16(GetParam().text)), QString::fromUtf16(GetParam().shown));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LastCharacters, FullStopTest,
-    ::testing::Values(FullStopCase{"Letter", u"Disk full", u"Disk full."},
-                      FullStopCase{"Digit", u"error 5", u"error 5."}, FullStopCase{"Slash", u"C:/", u"C:/."},
-                      FullStopCase{"FullStop", u"Done.", u"Done."}, FullStopCase{"Blank", u"Done ", u"Done "},
-                      FullStopCase{"Exclamation", u"Done!", u"Done!"},
-                      FullStopCase{"ClosingParenthesis", u"(x)", u"(x)"}, FullStopCase{"Comma", u"a,", u"a,"},
-                      FullStopCase{"Hyphen", u"a-", u"a-"},
-                      FullStopCase{"DoubleByte", u"ストリームへの書き込みエラー", u"ストリームへの書き込みエラー."},
-                      FullStopCase{"IdeographicFullStop", u"完了。", u"完了。."},
-                      FullStopCase{"HalfWidthKatakana", u"ｴﾗｰ", u"ｴﾗｰ."},
-                      FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."}, FullStopCase{"Empty", u"", u""}),
-    velkaro::test::CaseName());

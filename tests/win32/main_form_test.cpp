@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -66,24 +67,31 @@ TEST(MainFormScaling, WindowAndControlsGrowWithTheFont) {
     GetClientRect(form.Handle(), &client);
     EXPECT_EQ(client.right, MulDiv(kMainFormClientWidth, 15, 12));
     EXPECT_EQ(client.bottom, MulDiv(kMainFormClientHeight, 15, 12));
-    const RECT memo = PlaceInClient(form.AfterMemo);
+    const RECT memo = PlaceInClient(form.AfterMemo->Handle());
     EXPECT_EQ(memo.left, 400);
     EXPECT_EQ(memo.top, 200);
     EXPECT_EQ(memo.right - memo.left, MulDiv(297, 15, 12));
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.TitleEdit, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.TitleEdit->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
     EXPECT_EQ(font.lfHeight, -15);
 }
 
 TEST_F(MainFormTest, TabRunsInTheDesignedOrderFromTheInputBox) {
     ShowWindow(Form().Handle(), SW_SHOW);
     ProcessMessages();
-    EXPECT_EQ(GetFocus(), Form().BeforeMemo);
-    const std::vector<HWND> expected = {
-        Form().BeforeMemo,     Form().AfterMemo,  Form().ConvertButton,     Form().ArtistQuotationEdit,
-        Form().TitleEdit,      Form().ArtistEdit, Form().BitBtn1,           Form().LanguageEnglishRadio,
-        Form().AllSetCheckBox, Form().BitBtn2,    Form().TitleQuotationEdit};
-    HWND control = Form().BeforeMemo;
+    EXPECT_EQ(GetFocus(), Form().BeforeMemo->Handle());
+    const std::vector<HWND> expected = {Form().BeforeMemo->Handle(),
+                                        Form().AfterMemo->Handle(),
+                                        Form().ConvertButton,
+                                        Form().ArtistQuotationEdit->Handle(),
+                                        Form().TitleEdit->Handle(),
+                                        Form().ArtistEdit->Handle(),
+                                        Form().BitBtn1,
+                                        Form().LanguageEnglishRadio,
+                                        Form().AllSetCheckBox,
+                                        Form().BitBtn2,
+                                        Form().TitleQuotationEdit->Handle()};
+    HWND control = Form().BeforeMemo->Handle();
     for (std::size_t i = 1; i <= expected.size(); ++i) {
         control = GetNextDlgTabItem(Form().Handle(), control, FALSE);
         EXPECT_EQ(control, expected[i % expected.size()]) << "tab stop " << i;
@@ -92,16 +100,17 @@ TEST_F(MainFormTest, TabRunsInTheDesignedOrderFromTheInputBox) {
 
 TEST_F(MainFormTest, TabInTheInputBoxMovesOnAndEnterMakesANewLine) {
     ShowWindow(Form().Handle(), SW_SHOW);
-    SetFocus(Form().BeforeMemo);
-    MSG tab{Form().BeforeMemo, WM_KEYDOWN, VK_TAB, 0, 0, {}};
-    EXPECT_FALSE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) & DLGC_WANTTAB);
-    MSG enter{Form().BeforeMemo, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-    EXPECT_TRUE(SendMessageW(Form().BeforeMemo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+    SetFocus(Form().BeforeMemo->Handle());
+    MSG tab{Form().BeforeMemo->Handle(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_FALSE(SendMessageW(Form().BeforeMemo->Handle(), WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
+                 DLGC_WANTTAB);
+    MSG enter{Form().BeforeMemo->Handle(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_TRUE(SendMessageW(Form().BeforeMemo->Handle(), WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
                 DLGC_WANTALLKEYS);
-    SendMessageW(Form().BeforeMemo, WM_CHAR, 'a', 0);
-    SendMessageW(Form().BeforeMemo, WM_CHAR, VK_RETURN, 0);
-    SendMessageW(Form().BeforeMemo, WM_CHAR, 'b', 0);
-    EXPECT_EQ(Text(Form().BeforeMemo), u"a\r\nb");
+    SendMessageW(Form().BeforeMemo->Handle(), WM_CHAR, 'a', 0);
+    SendMessageW(Form().BeforeMemo->Handle(), WM_CHAR, VK_RETURN, 0);
+    SendMessageW(Form().BeforeMemo->Handle(), WM_CHAR, 'b', 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"a\r\nb");
 }
 
 struct LimitCase {
@@ -138,25 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) {
-    Type(Form().BeforeMemo, u"old");
+    Type(Form().BeforeMemo->Handle(), u"old");
     SetClipboardText(std::u16string(6000, u'表'));
     Click(Form().BitBtn2);
-    EXPECT_EQ(Text(Form().BeforeMemo), std::u16string(5120, u'表'));
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(5120, u'表'));
 }
 
 TEST_F(MainFormTest, ConvertFoldsTheInputAndFillsTheResult) {
-    Type(Form().TitleEdit, u"Best");
-    Type(Form().ArtistEdit, u"Band");
-    Type(Form().BeforeMemo, u"1. Ｉｎｔｒｏ / Band\r\n\r\n3. 夜明け / Guest");
+    Type(Form().TitleEdit->Handle(), u"Best");
+    Type(Form().ArtistEdit->Handle(), u"Band");
+    Type(Form().BeforeMemo->Handle(), u"1. Ｉｎｔｒｏ / Band\r\n\r\n3. 夜明け / Guest");
     Click(Form().ConvertButton);
-    EXPECT_EQ(Text(Form().BeforeMemo), u"1. Intro / Band\r\n\r\n3. 夜明け / Guest");
-    EXPECT_EQ(Text(Form().AfterMemo),
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. Intro / Band\r\n\r\n3. 夜明け / Guest");
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()),
               u"[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=夜明け\r\n03A=Guest\r\n");
 
     Click(Form().LanguageJapaneseRadio);
     EXPECT_EQ(Form().LanguageIndex(), 1);
     Click(Form().ConvertButton);
-    EXPECT_EQ(Text(Form().AfterMemo).substr(0, 6), u"[JP]\r\n");
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()).substr(0, 6), u"[JP]\r\n");
 }
 
 TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
@@ -168,10 +177,10 @@ TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
     }
     SetClipboardText(list);
     Click(Form().BitBtn2);
-    Type(Form().ArtistEdit, std::u16string(128, u'曲'));
+    Type(Form().ArtistEdit->Handle(), std::u16string(128, u'曲'));
     Click(Form().AllSetCheckBox);
     Click(Form().ConvertButton);
-    const std::u16string result = Text(Form().AfterMemo);
+    const std::u16string result = Text(Form().AfterMemo->Handle());
     EXPECT_GT(EncodeControlText(result).size(), 2 * kListByteLimit);
     // 50 whole lines of 202 bytes and 70 characters of the 51st fit in the box.
     EXPECT_TRUE(
@@ -179,22 +188,22 @@ TEST_F(MainFormTest, ResultBeyondTheLimitIsShownWhole) {
 }
 
 TEST_F(MainFormTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
-    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit));
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
     Click(Form().AllSetCheckBox);
-    EXPECT_FALSE(IsWindowEnabled(Form().ArtistQuotationEdit));
+    EXPECT_FALSE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
     Click(Form().AllSetCheckBox);
-    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit));
-    EXPECT_EQ(EncodeControlText(Text(Form().ArtistQuotationEdit)), kDefaultArtistQuotation);
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
+    EXPECT_EQ(EncodeControlText(Text(Form().ArtistQuotationEdit->Handle())), kDefaultArtistQuotation);
 }
 
 TEST_F(MainFormTest, SaveButtonAndMenuWriteTheTidiedBox) {
     Click(Form().ConvertButton);
-    Type(Form().AfterMemo, u"01M=Song　 \r\n");
+    Type(Form().AfterMemo->Handle(), u"01M=Song　 \r\n");
     const auto path = dir_ / L"リスト.txt";
     chosen_ = path.wstring();
     Click(Form().BitBtn1);
     EXPECT_EQ(ReadFile(path), "[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
-    EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()), u"[EN]\r\n00M=\r\n00A=\r\n01M=Song\r\n");
 
     std::filesystem::remove(path);
     Command(TMainForm::kFileSaveId);
@@ -217,7 +226,7 @@ TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(chosen_->c_str())) +
                               u" を作成できません.");
-    EXPECT_EQ(Text(Form().AfterMemo), u"[EN]\r\n00M=\r\n00A=\r\n");
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()), u"[EN]\r\n00M=\r\n00A=\r\n");
 }
 
 // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
@@ -236,9 +245,9 @@ void DropFile(HWND control, const std::filesystem::path& path) {
 TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
     const auto path = dir_ / L"list.txt";
     WriteFileBytes(path, "\x83\x5C\x95\x5C\r\n");
-    Type(Form().BeforeMemo, u"old");
-    DropFile(Form().BeforeMemo, path);
-    EXPECT_EQ(Text(Form().BeforeMemo), u"ソ表\r\n");
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"ソ表\r\n");
 }
 
 // Only the head that can fill the box is read: a bad byte far beyond it no
@@ -248,16 +257,16 @@ TEST_F(MainFormTest, AHugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {
     std::string bytes;
     for (int i = 0; i < 200000; ++i) bytes += "\xE6\x9B\xB2";  // 曲
     WriteFileBytes(path, bytes + "\xFF");
-    DropFile(Form().BeforeMemo, path);
-    EXPECT_EQ(Text(Form().BeforeMemo), std::u16string(kListByteLimit / 2, u'曲'));
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(kListByteLimit / 2, u'曲'));
 }
 
 TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
     const auto path = dir_ / L"picture.png";
     WriteFileBytes(path, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
-    Type(Form().BeforeMemo, u"old");
-    DropFile(Form().BeforeMemo, path);
-    EXPECT_EQ(Text(Form().BeforeMemo), u"old");
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"old");
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(path.wstring().c_str())) +
                               u" はテキストファイルではありません.");
@@ -268,15 +277,26 @@ TEST_F(MainFormTest, EnterAndEscInAnEditDoNothing) {
     Click(Form().ConvertButton);
     chosen_ = (dir_ / L"list.txt").wstring();
     ShowWindow(Form().Handle(), SW_SHOW);
-    SetFocus(Form().TitleEdit);
+    SetFocus(Form().TitleEdit->Handle());
     for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
-        PostMessageW(Form().TitleEdit, WM_KEYDOWN, key, 0);
-        PostMessageW(Form().TitleEdit, WM_KEYUP, key, 0);
+        PostMessageW(Form().TitleEdit->Handle(), WM_KEYDOWN, key, 0);
+        PostMessageW(Form().TitleEdit->Handle(), WM_KEYUP, key, 0);
     }
     ProcessMessages();
     EXPECT_NE(Form().Handle(), nullptr);
     EXPECT_EQ(dialogs_, 0);
-    EXPECT_EQ(Text(Form().TitleEdit), u"");
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"");
+}
+
+TEST(MainFormControls, AControlThatCannotBeCreatedFailsWithItsName) {
+    // A child control without a parent window cannot be created.
+    Fonts fonts(Scaler(12, 12));
+    try {
+        MakeControls(nullptr, MainFormControls(), TMainForm::kFirstControlId, Scaler(12, 12), fonts);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("BeforeMemo"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(MainFormTest, EndClosesTheWindowWithoutAQuestion) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "forms/main_form_view.h"
+
+namespace velkaro {
+
+// What the main window does, whichever toolkit draws it: each handler reads
+// the controls through the view, calls the conversion core and puts the
+// results back. Every failure that escapes a handler becomes the one error
+// report, and the window carries on.
+class MainFormHandlers {
+public:
+    // `lineBreak` is the view's own: "\n" for Qt's boxes, "\r\n" for Win32 edits.
+    MainFormHandlers(MainFormView& view, std::u16string_view lineBreak);
+
+    void ConvertButtonClick();
+    void BitBtn2Click();
+    void AllSetCheckBoxClick();
+    void mFileSaveClick();
+    void mEndClick();
+    void mAboutClick();
+
+    // LanguageRadioGroup's index: 0 for "英語", 1 for "日本語".
+    int LanguageIndex() const;
+
+private:
+    void Run(const std::function<void()>& command);
+    // The save flow: refuses an empty result box, asks for the file, and
+    // writes what the chosen filter entry of kSaveFilters names.
+    void Save();
+
+    MainFormView& view_;
+    std::u16string lineBreak_;
+    // The save dialog's path and filter entry, kept once the user has
+    // confirmed them, also when the file could then not be written.
+    SaveDialogStart saveStart_;
+};
+
+}  // namespace velkaro

@@ -1,0 +1,250 @@
+#include <filesystem>
+#include <map>
+#include <set>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/cdtext.h"
+#include "forms/main_form_handlers.h"
+#include "forms/main_form_layout.h"
+#include "forms/save_filters.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
+#include "text/error_report.h"
+
+namespace velkaro {
+namespace {
+
+// The window as the handlers see it: controls as texts and states, the
+// dialogs as recorders. Texts use "\n" for their line breaks, as Qt's boxes do.
+class FakeView : public MainFormView {
+public:
+    FakeView() {
+        for (const ControlDesign& control : MainFormControls()) {
+            texts[std::string(control.Name)] = std::u16string(control.Text);
+        }
+    }
+
+    std::u16string Text(std::string_view control) const override { return texts.at(std::string(control)); }
+    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override {
+        texts.at(std::string(control)) = text;
+        shownBytes[std::string(control)] = bytes;
+    }
+    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override {
+        std::u16string& whole = texts.at(std::string(control));
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < index; ++i) start = whole.find(u'\n', start) + 1;
+        const std::size_t end = whole.find(u'\n', start);
+        whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
+    }
+    bool Checked(std::string_view control) const override { return checked.contains(std::string(control)); }
+    void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
+    void Paste(std::string_view control) override { texts.at(std::string(control)) += clipboard; }
+    std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override {
+        starts.push_back(start);
+        if (throwInDialog) throw std::runtime_error(throwInDialog);
+        return chosen;
+    }
+    void ShowNotice(std::u16string_view text) override { notices.emplace_back(text); }
+    void ShowError(std::u16string_view text) override { errors.emplace_back(text); }
+    std::u16string SystemText(const char* text) const override {
+        return std::u16string(text, text + std::char_traits<char>::length(text));
+    }
+    void Close() override { ++closes; }
+    void ShowAbout() override { ++abouts; }
+
+    std::map<std::string, std::u16string> texts;
+    std::map<std::string, std::size_t> shownBytes;
+    std::map<std::string, bool> enabled;
+    std::set<std::string> checked;
+    std::u16string clipboard;
+    std::optional<ChosenFile> chosen;
+    const char* throwInDialog = nullptr;
+    std::vector<SaveDialogStart> starts;
+    std::vector<std::u16string> notices;
+    std::vector<std::u16string> errors;
+    int closes = 0;
+    int abouts = 0;
+};
+
+class MainFormHandlersTest : public test::TempDirTest {
+protected:
+    FakeView view;
+    MainFormHandlers form{view, u"\n"};
+};
+
+struct ConvertCase {
+    const char* name;
+    bool japanese;
+    bool allSet;
+    std::u16string before;
+    std::u16string shownBefore;
+    std::u16string after;
+};
+
+class ConvertTable : public MainFormHandlersTest, public ::testing::WithParamInterface<ConvertCase> {};
+
+TEST_P(ConvertTable, FillsTheBoxesFromTheControls) {
+    const ConvertCase& row = GetParam();
+    view.texts["TitleEdit"] = u"Best";
+    view.texts["ArtistEdit"] = u"Band";
+    view.texts["BeforeMemo"] = row.before;
+    view.texts["AfterMemo"] = u"typed by hand";
+    if (row.japanese) view.checked.insert("LanguageJapaneseRadio");
+    if (row.allSet) view.checked.insert("AllSetCheckBox");
+    form.ConvertButtonClick();
+    EXPECT_EQ(view.texts["BeforeMemo"], row.shownBefore);
+    // Shown only when folding changed it.
+    EXPECT_EQ(view.shownBytes.contains("BeforeMemo"), row.before != row.shownBefore);
+    EXPECT_EQ(view.texts["AfterMemo"], row.after);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ConvertTable,
+    ::testing::Values(ConvertCase{"EmptyInputGivesTheHeader", false, false, u"", u"", u"[EN]\n00M=Best\n00A=Band\n"},
+                      ConvertCase{"JapaneseKeepsTheInput", true, false, u"1. Ａ / B", u"1. Ａ / B",
+                                  u"[JP]\n00M=Best\n00A=Band\n01M=Ａ\n01A=B\n"},
+                      ConvertCase{"EnglishFoldsTheInput", false, false, u"1. Ａ / B\n\n3. Ｏｕｔｒｏ / Guest",
+                                  u"1. A / B\n\n3. Outro / Guest",
+                                  u"[EN]\n00M=Best\n00A=Band\n01M=A\n01A=B\n03M=Outro\n03A=Guest\n"},
+                      ConvertCase{"NothingToFoldLeavesTheInput", false, false, u"1. A / B", u"1. A / B",
+                                  u"[EN]\n00M=Best\n00A=Band\n01M=A\n01A=B\n"},
+                      ConvertCase{"AllSetGivesTheDiscArtist", false, true, u"1. A / B", u"1. A / B",
+                                  u"[EN]\n00M=Best\n00A=Band\n01M=A / B\n01A=Band\n"}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, ConvertTakesTheSeparatorsAndGivesTheShownBytes) {
+    view.texts["TitleQuotationEdit"] = u"--";
+    view.texts["BeforeMemo"] = u"1--Song / Guest";
+    view.checked.insert("AllSetCheckBox");
+    form.ConvertButtonClick();
+    const std::u16string shown = u"[EN]\n00M=\n00A=\n01M=Song / Guest\n01A=\n";
+    EXPECT_EQ(view.texts["AfterMemo"], shown);
+    // Every "\n" is CR LF in the file, and the box's allowance counts it so.
+    EXPECT_EQ(view.shownBytes["AfterMemo"], shown.size() + 5);
+}
+
+TEST_F(MainFormHandlersTest, PasteReplacesTheInput) {
+    view.texts["BeforeMemo"] = u"old list";
+    view.clipboard = u"1. 新しい / 一覧";
+    form.BitBtn2Click();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. 新しい / 一覧");
+    EXPECT_EQ(view.shownBytes["BeforeMemo"], 0u);
+}
+
+TEST_F(MainFormHandlersTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
+    view.checked.insert("AllSetCheckBox");
+    form.AllSetCheckBoxClick();
+    EXPECT_FALSE(view.enabled["ArtistQuotationEdit"]);
+    view.checked.clear();
+    form.AllSetCheckBoxClick();
+    EXPECT_TRUE(view.enabled["ArtistQuotationEdit"]);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+}
+
+TEST_F(MainFormHandlersTest, EndAndAboutGoToTheView) {
+    form.mEndClick();
+    form.mAboutClick();
+    EXPECT_EQ(view.closes, 1);
+    EXPECT_EQ(view.abouts, 1);
+    EXPECT_EQ(form.LanguageIndex(), 0);
+    view.checked.insert("LanguageJapaneseRadio");
+    EXPECT_EQ(form.LanguageIndex(), 1);
+}
+
+TEST_F(MainFormHandlersTest, SaveTidiesTheBoxAndWritesIt) {
+    view.texts["AfterMemo"] = u"[EN]\n00M= Best \n01M=Song 　\n";
+    view.chosen = ChosenFile{Dir() / "list.txt", 0};
+    form.mFileSaveClick();
+    EXPECT_EQ(ReadFile(Dir() / "list.txt"), "[EN]\r\n00M= Best\r\n01M=Song \r\n");
+    EXPECT_EQ(view.texts["AfterMemo"], u"[EN]\n00M= Best\n01M=Song \n");
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_TRUE(view.notices.empty());
+}
+
+TEST_F(MainFormHandlersTest, AnEmptyBoxIsANoticeWithoutTheDialog) {
+    form.mFileSaveClick();
+    EXPECT_EQ(view.notices, std::vector<std::u16string>{u"保存するリストがありません."});
+    EXPECT_TRUE(view.starts.empty());
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(MainFormHandlersTest, DialogRemembersTheConfirmedPathAndFilterButNotACancel) {
+    view.texts["AfterMemo"] = u"[EN]\n";
+    const auto first = Dir() / "first.txt";
+    view.chosen = ChosenFile{first, 1};
+    form.mFileSaveClick();
+    view.chosen.reset();
+    form.mFileSaveClick();
+    form.mFileSaveClick();
+    ASSERT_EQ(view.starts.size(), 3u);
+    EXPECT_EQ(view.starts[0].Path, std::filesystem::path());
+    EXPECT_EQ(view.starts[0].FilterIndex, 0u);
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(view.starts[i].Path, first);
+        EXPECT_EQ(view.starts[i].FilterIndex, 1u);
+    }
+    EXPECT_EQ(ReadFile(first), "[EN]\r\n");
+}
+
+TEST_F(MainFormHandlersTest, AFailedSaveIsOneReportWithThePathAndThePathIsKept) {
+    view.texts["AfterMemo"] = u"[EN]\n";
+    const auto path = Dir() / "missing" / "list.txt";
+    view.chosen = ChosenFile{path, 0};
+    form.mFileSaveClick();
+    form.mFileSaveClick();
+    std::filesystem::path shown = path;
+    const std::u16string report = u"ファイル " + shown.make_preferred().u16string() + u" を作成できません.";
+    EXPECT_EQ(view.errors, (std::vector<std::u16string>{report, report}));
+    EXPECT_EQ(view.starts.back().Path, path);
+}
+
+TEST_F(MainFormHandlersTest, AnyOtherErrorIsReportedWithAFullStop) {
+    view.texts["AfterMemo"] = u"[EN]\n";
+    view.throwInDialog = "out of memory";
+    form.mFileSaveClick();
+    EXPECT_EQ(view.errors, std::vector<std::u16string>{u"out of memory."});
+}
+
+TEST(SaveFilters, TheCdTextFilterComesFirst) {
+    ASSERT_EQ(std::size(kSaveFilters), 2u);
+    EXPECT_EQ(kSaveFilters[0].Caption, u"B's Recorder CD-TEXT File (*.txt)");
+    EXPECT_EQ(kSaveFilters[0].Pattern, u"*.txt");
+    EXPECT_EQ(kSaveFilters[1].Caption, u"All Files (*.*)");
+    EXPECT_EQ(kSaveFilters[1].Pattern, u"*.*");
+    EXPECT_EQ(kDefaultSaveExtension, u"txt");
+}
+
+struct FullStopCase {
+    const char* name;
+    std::u16string text;
+    std::u16string shown;
+};
+
+class FullStopTable : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(FullStopTable, AddsOneAfterCharactersAboveTheFullStop) {
+    EXPECT_EQ(WithFullStop(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FullStopTable,
+    ::testing::Values(FullStopCase{"Letter", u"error", u"error."}, FullStopCase{"Digit", u"error 5", u"error 5."},
+                      FullStopCase{"FullStop", u"done.", u"done."}, FullStopCase{"Blank", u"x ", u"x "},
+                      FullStopCase{"Exclamation", u"Done!", u"Done!"}, FullStopCase{"Parenthesis", u"(x)", u"(x)"},
+                      FullStopCase{"Comma", u"a,", u"a,"}, FullStopCase{"Hyphen", u"x-", u"x-"},
+                      FullStopCase{"Slash", u"a/", u"a/."}, FullStopCase{"DoubleByte", u"エラー", u"エラー."},
+                      FullStopCase{"IdeographicFullStop", u"完了。", u"完了。."},
+                      FullStopCase{"HalfWidthKatakana", u"ｴﾗｰ", u"ｴﾗｰ."},
+                      FullStopCase{"Unrepresentable", u"\U0001F600", u"\U0001F600."}, FullStopCase{"Empty", u"", u""},
+                      // A rich text box's paragraph break is a line break, which takes none.
+                      FullStopCase{"ParagraphSeparator", u"x\u2029", u"x\u2029"}),
+    test::CaseName());
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,54 @@
+#include "win32/SaveDialog.h"
+
+#include <commdlg.h>
+
+#include <cwchar>
+#include <string>
+
+#include "forms/save_filters.h"
+
+namespace velkaro {
+
+namespace {
+
+// The dialog's buffer: long enough for any path the user can type.
+constexpr std::size_t kPathUnits = 32768;
+
+std::wstring WideOf(std::u16string_view text) {
+    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+}
+
+}  // namespace
+
+std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start) {
+    std::wstring filter;
+    for (const SaveFilter& entry : kSaveFilters) {
+        filter += WideOf(entry.Caption);
+        filter += L'\0';
+        filter += WideOf(entry.Pattern);
+        filter += L'\0';
+    }
+    std::wstring file = start.Path.wstring();
+    file.resize(kPathUnits, L'\0');
+    const std::wstring extension = WideOf(kDefaultSaveExtension);
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    // One-based.
+    dialog.nFilterIndex = static_cast<DWORD>(start.FilterIndex + 1);
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = extension.c_str();
+    // No overwrite prompt: an existing file is replaced without asking.
+    // The working folder stays where it was.
+    dialog.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialog)) {
+        return std::nullopt;
+    }
+    file.resize(std::wcslen(file.c_str()));
+    return ChosenFile{std::filesystem::path(file), dialog.nFilterIndex > 0 ? dialog.nFilterIndex - 1u : 0u};
+}
+
+}  // namespace velkaro
