@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "core/ibm_kanji_table.h"
+
 namespace velkaro {
 
 namespace {
@@ -54,7 +56,8 @@ struct Replacement {
 };
 
 // The characters of the NEC row 13 and of the IBM rows of code page 932 that
-// have a near text in JIS X 0208; every other one outside it becomes ？.
+// have a near text in JIS X 0208; the IBM rows' kanji are in kIbmKanjiForms,
+// and every other character outside JIS X 0208 becomes ？.
 constexpr Replacement kNearJisText[] = {
     {0x8740, "\x81\x69\x82\x50\x81\x6A"},  // ① （１）
     {0x8741, "\x81\x69\x82\x51\x81\x6A"},  // ② （２）
@@ -263,8 +266,14 @@ std::string ToJapaneseBlockText(std::string_view text, CdTextBlockTally& tally) 
             const unsigned code = (unsigned{byte} << 8) | trail;
             const auto near = std::lower_bound(std::begin(kNearJisText), std::end(kNearJisText), code,
                                                [](const Replacement& entry, unsigned key) { return entry.code < key; });
+            const auto kanji =
+                std::lower_bound(kIbmKanjiForms.begin(), kIbmKanjiForms.end(), code,
+                                 [](const IbmKanjiForm& entry, unsigned key) { return entry.code < key; });
             if (near != std::end(kNearJisText) && near->code == code) {
                 out += near->text;
+                ++tally.Approximated;
+            } else if (kanji != kIbmKanjiForms.end() && kanji->code == code) {
+                AppendCode(out, kanji->jis);
                 ++tally.Approximated;
             } else {
                 AppendCode(out, kFullWidthQuestionMark);

@@ -13,7 +13,7 @@ struct CdTextBlockTally {
     // Japanese block: half-width characters written in their full-width form.
     std::size_t Widened = 0;
     // Japanese block: characters outside JIS X 0208 written as the nearest
-    // text it has (① as （１）, ㈱ as （株）).
+    // text it has (① as （１）, ㈱ as （株）, 髙 as 高).
     std::size_t Approximated = 0;
     // Characters the block cannot hold at all, written as "?" (English) or
     // "？" (Japanese).

@@ -147,7 +147,11 @@ std::vector<Row> Rows() {
           {Utf8(u8"ヴィーナス。"), Utf8(u8"パピプペポ")}}},
         {"JapaneseNecAndIbmRows",
          {"[JP]", Utf8(u8"00M=①Ⅱ㈱"), Utf8(u8"00A=髙橋ⅲ№"), Utf8(u8"01M=㍻∑"), "01A=X"},
-         {{Utf8(u8"（１）ＩＩ（株）"), Utf8(u8"平成Σ")}, {Utf8(u8"？橋ｉｉｉＮｏ．"), Utf8(u8"Ｘ")}}},
+         {{Utf8(u8"（１）ＩＩ（株）"), Utf8(u8"平成Σ")}, {Utf8(u8"高橋ｉｉｉＮｏ．"), Utf8(u8"Ｘ")}}},
+        // IBM-row kanji of names as their JIS X 0208 forms; 鍈 has none.
+        {"JapaneseIbmRowKanji",
+         {"[JP]", Utf8(u8"00M=山﨑"), Utf8(u8"00A=髙橋"), Utf8(u8"01M=德"), Utf8(u8"01A=鍈一")},
+         {{Utf8(u8"山崎"), Utf8(u8"徳")}, {Utf8(u8"高橋"), Utf8(u8"？一")}}},
         {"RepeatedPerformersEnglish", DiscLines(false, 5, "Song ", "Band"), DiscTexts(false, 5, "Song ", "Band")},
         {"RepeatedPerformersJapanese", DiscLines(true, 5, Utf8(u8"曲"), Utf8(u8"歌手")),
          DiscTexts(true, 5, Utf8(u8"曲"), Utf8(u8"歌手"))},
@@ -351,6 +355,32 @@ TEST(JapaneseBlockText, KeepsExactlyJisX0208) {
                 << std::hex << lead << " " << trail;
         }
     }
+}
+
+// Whatever double-byte code a text holds, the Japanese block gets JIS X 0208
+// alone; the IBM rows' kanji come out the same from both copies of the rows.
+TEST(JapaneseBlockText, EveryDoubleByteCodeBecomesJisX0208) {
+    std::string ibmRowsOut;
+    std::string necSelectedOut;
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLeadValue(static_cast<unsigned char>(lead))) continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F) continue;
+            CdTextBlockTally tally;
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string out = ToJapaneseBlockText(code, tally);
+            ASSERT_EQ(out.size() % 2, 0u) << std::hex << lead << " " << trail;
+            for (std::size_t i = 0; i < out.size(); i += 2) {
+                ASSERT_TRUE(IsJisX0208(static_cast<unsigned char>(out[i]), static_cast<unsigned char>(out[i + 1])))
+                    << std::hex << lead << " " << trail;
+            }
+            const unsigned value = (lead << 8) | trail;
+            if (value >= 0xFA5C && value <= 0xFC4B) ibmRowsOut += out;
+            if (value >= 0xED40 && value <= 0xEEEC) necSelectedOut += out;
+        }
+    }
+    // The NEC-selected copy holds the IBM rows' kanji in the same order.
+    EXPECT_EQ(necSelectedOut, ibmRowsOut);
 }
 
 // Every single byte of code page 932 that has a full-width form gets one.

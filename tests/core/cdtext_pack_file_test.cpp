@@ -100,8 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         TallyRow{"JapaneseKanji", {"[JP]", "00M=" + kPieceName, "00A=" + kSinger}, {}, 0, true},
         // ｶﾞ is one character: カ with its voiced mark.
         TallyRow{"JapaneseHalfWidth", {"[JP]", "00M=" + kPieceName, "01M=A \xB6\xDE"}, {3, 0, 0}, 1, true},
-        // ① (NEC row 13) and 髙 (IBM rows, no near text).
-        TallyRow{"JapaneseOutsideJisX0208", {"[JP]", "00M=" + kPieceName, "00A=\x87\x40\xFB\xFC"}, {0, 1, 1}, 0, false},
+        // ① (NEC row 13), 髙 (IBM rows, written as 高) and 鍈 (IBM rows, no
+        // JIS X 0208 form).
+        TallyRow{"JapaneseOutsideJisX0208",
+                 {"[JP]", "00M=" + kPieceName, "00A=\x87\x40\xFB\xFC\xFA\x5E"},
+                 {0, 2, 1},
+                 0,
+                 false},
         TallyRow{"JapaneseControlByte", {"[JP]", "00M=" + kPieceName + "\t" + kSinger}, {0, 0, 1}, 0, true}),
     CaseName());
 
