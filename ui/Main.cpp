@@ -131,7 +131,8 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label6, "Label6");
 
     BeforeMemo->SetAcceptsFiles(true);
-    connect(BeforeMemo, &LimitedMemo::FileRefused, this, [this](const QString& report) { ShowError(Utf16View(report)); });
+    connect(BeforeMemo, &LimitedMemo::FileRefused, this,
+            [this](const QString& report) { ShowError(Utf16View(report)); });
     ConvertButton->setIcon(ButtonIcon(ButtonPicture::Convert));
     BitBtn1->setIcon(ButtonIcon(ButtonPicture::Save));
     BitBtn2->setIcon(ButtonIcon(ButtonPicture::Paste));
