@@ -60,7 +60,17 @@ xdotool windowactivate --sync "$window"
 xdotool key --delay 200 alt Right Down Return
 about=$(timeout 20 xdotool search --sync --onlyvisible --name '^VELKAROについて$' | head -n1) ||
   fail "no About box: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
-sleep 0.5
+# openbox maps the box before it has placed it, and a busy machine can take
+# a while: wait for the place, up to 10 s. The sizes the frame took, below,
+# still show any jump.
+for _ in $(seq 100); do
+  if xprop -id "$about" _NET_FRAME_EXTENTS | grep -q '='; then
+    measure "$about"
+    outer="$((X - LEFT)),$((Y - TOP)) $((WIDTH + LEFT + RIGHT))x$((HEIGHT + TOP + BOTTOM))"
+    [[ $outer == "201,133 367x313" ]] && break
+  fi
+  sleep 0.1
+done
 measure "$about"
 outer="$((X - LEFT)),$((Y - TOP)) $((WIDTH + LEFT + RIGHT))x$((HEIGHT + TOP + BOTTOM))"
 [[ $outer == "201,133 367x313" ]] ||
