@@ -171,7 +171,7 @@ void TMainForm::CreateSaveDialog() {
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setNameFilters(SaveFilterCaptions());
-    SaveDialog1->setDefaultSuffix(ToQString(kDefaultSaveExtension));
+    SaveDialog1->setDefaultSuffix(ToQString(kSaveFilters[0].DefaultExtension));
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     saveStartDirectory_ = QDir::currentPath();
 

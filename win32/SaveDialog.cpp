@@ -30,7 +30,7 @@ std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start
     }
     std::wstring file = start.Path.wstring();
     file.resize(kPathUnits, L'\0');
-    const std::wstring extension = WideOf(kDefaultSaveExtension);
+    const std::wstring extension = WideOf(kSaveFilters[0].DefaultExtension);
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
