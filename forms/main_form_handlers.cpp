@@ -9,6 +9,7 @@
 #include "core/converter.h"
 #include "core/tidy.h"
 #include "forms/control_text.h"
+#include "forms/dropped_cue_sheet.h"
 #include "forms/save_filters.h"
 #include "text/error_report.h"
 
@@ -151,6 +152,33 @@ void MainFormHandlers::Save() {
     } else {
         WriteTidiedResult(resultBox, chosen->Path);
     }
+}
+
+bool MainFormHandlers::BeforeMemoFileDropped(const std::filesystem::path& path) {
+    bool taken = false;
+    Run([&] {
+        const std::optional<CueTrackList> list =
+            ReadDroppedCueSheet(path, EncodeControlText(view_.Text("TitleQuotationEdit")),
+                                EncodeControlText(view_.Text("ArtistQuotationEdit")));
+        if (!list) {
+            return;
+        }
+        taken = true;
+        view_.SetText("TitleEdit", DecodeControlText(list->Title, lineBreak_));
+        view_.SetText("ArtistEdit", DecodeControlText(list->Artist, lineBreak_));
+        // Whole, as a converted result is: a long sheet loses no tracks.
+        view_.ShowWhole("BeforeMemo", DecodeControlText(list->List, lineBreak_), list->List.size());
+        if (!list->SplitTracks.empty()) {
+            std::u16string tracks;
+            for (const std::size_t track : list->SplitTracks) {
+                const std::string number = std::to_string(track);
+                tracks += (tracks.empty() ? u"" : u", ") + std::u16string(number.begin(), number.end());
+            }
+            view_.ShowNotice(u"トラック " + tracks + u" のタイトルにはアーティスト名の区切り「" +
+                             view_.Text("ArtistQuotationEdit") + u"」があり, 変換するとそこで切れます.");
+        }
+    });
+    return taken;
 }
 
 void MainFormHandlers::mEndClick() {

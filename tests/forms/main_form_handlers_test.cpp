@@ -42,6 +42,9 @@ public:
         const std::size_t end = whole.find(u'\n', start);
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
+    void SetText(std::string_view control, std::u16string_view text) override {
+        texts.at(std::string(control)) = text;
+    }
     bool Checked(std::string_view control) const override { return checked.contains(std::string(control)); }
     void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
     void Paste(std::string_view control) override { texts.at(std::string(control)) += clipboard; }
@@ -376,6 +379,73 @@ INSTANTIATE_TEST_SUITE_P(
                        u"[EN]\n01M=ソング\n",
                        {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}}),
     test::CaseName());
+
+struct CueDropCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    std::u16string titleQuotation;
+    std::u16string artistQuotation;
+    bool taken;
+    std::u16string title;
+    std::u16string artist;
+    std::u16string list;
+    std::vector<std::u16string> notices;
+};
+
+class CueDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<CueDropCase> {};
+
+TEST_P(CueDropTable, ACueSheetBecomesTheList) {
+    const CueDropCase& row = GetParam();
+    view.texts["TitleEdit"] = u"old title";
+    view.texts["ArtistEdit"] = u"old artist";
+    view.texts["BeforeMemo"] = u"old list";
+    view.texts["TitleQuotationEdit"] = row.titleQuotation;
+    view.texts["ArtistQuotationEdit"] = row.artistQuotation;
+    const auto path = Dir() / row.file;
+    WriteFile(path, row.bytes);
+    EXPECT_EQ(form.BeforeMemoFileDropped(path), row.taken);
+    EXPECT_EQ(view.texts["TitleEdit"], row.taken ? row.title : u"old title");
+    EXPECT_EQ(view.texts["ArtistEdit"], row.taken ? row.artist : u"old artist");
+    EXPECT_EQ(view.texts["BeforeMemo"], row.taken ? row.list : u"old list");
+    EXPECT_EQ(view.notices, row.notices);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+const std::string kRippedSheet =
+    "REM GENRE Rock\r\nPERFORMER \"Band\"\r\nTITLE \"Best\"\r\nFILE \"disc.wav\" WAVE\r\n"
+    "  TRACK 01 AUDIO\r\n    TITLE \"Song\"\r\n    PERFORMER \"Band\"\r\n    INDEX 01 00:00:00\r\n"
+    "  TRACK 02 AUDIO\r\n    TITLE \"AC/DC Cover\"\r\n    PERFORMER \"Other\"\r\n    INDEX 01 03:00:00\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CueDropTable,
+    ::testing::Values(
+        CueDropCase{"RippedSheetWithTheSeparatorInATitle", "disc.cue", kRippedSheet, u".", u"/", true, u"Best",
+                    u"Band", u"1. Song/Band\n2. AC/DC Cover/Other\n",
+                    {u"トラック 2 のタイトルにはアーティスト名の区切り「/」があり, 変換するとそこで切れます."}},
+        CueDropCase{"OtherSeparators", "disc.cue", kRippedSheet, u")", u"-", true, u"Best", u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n", {}},
+        CueDropCase{"AnyNameWhenItHasTracks", "disc.txt", kRippedSheet, u")", u"-", true, u"Best", u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n", {}},
+        CueDropCase{"CueInCapitalsInUtf8WithAMark", "DISC.CUE",
+                    "\xEF\xBB\xBFTITLE \"\xE6\x9B\xB2\xE9\x9B\x86\"\nTRACK 1 AUDIO\nTITLE \"\xE8\xA1\xA8\"\n", u".",
+                    u"/", true, u"曲集", u"", u"1. 表\n", {}},
+        CueDropCase{"Cp932WithTrailBackslash", "disc.cue", "TITLE \"\x83\x5C\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x95\x5C\"\r\n",
+                    u".", u"/", true, u"ソ", u"", u"1. 表\n", {}},
+        CueDropCase{"PlainListStaysForTheBox", "list.txt", "1. Song / Band\r\n2. Other\r\n", u".", u"/", false, u"",
+                    u"", u"", {}},
+        CueDropCase{"NotTextStaysForTheBox", "disc.cue", std::string("TRACK 01\0\0", 10), u".", u"/", false, u"",
+                    u"", u"", {}}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {
+    const auto path = Dir() / "huge.cue";
+    std::string bytes = kRippedSheet;
+    bytes.resize(2 * 1024 * 1024, ' ');
+    WriteFile(path, bytes);
+    EXPECT_FALSE(form.BeforeMemoFileDropped(path));
+    EXPECT_EQ(view.texts["BeforeMemo"], u"");
+}
 
 struct FullStopCase {
     const char* name;
