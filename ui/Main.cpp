@@ -176,9 +176,8 @@ void TMainForm::CreateSaveDialog() {
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     // The extension given to a name typed without one follows the entry
     // the user picks.
-    connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        FollowSaveFilter(SaveFilterCaptions().indexOf(filter));
-    });
+    connect(SaveDialog1, &QFileDialog::filterSelected, this,
+            [this](const QString& filter) { FollowSaveFilter(SaveFilterCaptions().indexOf(filter)); });
     FollowSaveFilter(0);
     saveStartDirectory_ = QDir::currentPath();
 

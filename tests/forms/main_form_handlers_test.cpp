@@ -42,9 +42,7 @@ public:
         const std::size_t end = whole.find(u'\n', start);
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
-    void SetText(std::string_view control, std::u16string_view text) override {
-        texts.at(std::string(control)) = text;
-    }
+    void SetText(std::string_view control, std::u16string_view text) override { texts.at(std::string(control)) = text; }
     bool Checked(std::string_view control) const override { return checked.contains(std::string(control)); }
     void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
     void Paste(std::string_view control) override { texts.at(std::string(control)) += clipboard; }
@@ -241,21 +239,20 @@ TEST_P(DefaultExtensionTable, FollowsTheEntryForANameWithoutOne) {
     EXPECT_EQ(WithDefaultExtension(GetParam().typed, GetParam().filter), GetParam().saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DefaultExtensionTable,
-    ::testing::Values(DefaultExtensionCase{"TextFile", 0, "dir/list", "dir/list.txt"},
-                      DefaultExtensionCase{"PackFile", 1, "dir/list", "dir/list.cdt"},
-                      DefaultExtensionCase{"AllFilesTakesTheDesignedOne", 2, "list", "list.txt"},
-                      DefaultExtensionCase{"TypedExtensionStays", 1, "list.txt", "list.txt"},
-                      DefaultExtensionCase{"TrailingDotStays", 1, "list.", "list."},
-                      DefaultExtensionCase{"EntryBeyondTheListIsTheFirst", 7, "list", "list.txt"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Names, DefaultExtensionTable,
+                         ::testing::Values(DefaultExtensionCase{"TextFile", 0, "dir/list", "dir/list.txt"},
+                                           DefaultExtensionCase{"PackFile", 1, "dir/list", "dir/list.cdt"},
+                                           DefaultExtensionCase{"AllFilesTakesTheDesignedOne", 2, "list", "list.txt"},
+                                           DefaultExtensionCase{"TypedExtensionStays", 1, "list.txt", "list.txt"},
+                                           DefaultExtensionCase{"TrailingDotStays", 1, "list.", "list."},
+                                           DefaultExtensionCase{"EntryBeyondTheListIsTheFirst", 7, "list", "list.txt"}),
+                         test::CaseName());
 
 const std::u16string kJapaneseBox = u"[JP]\n00M=ベスト \n00A=Band\n01M=Song 　\n01A=Band\n";
 // The box's lines as a save tidies them; the pack file holds them as the
 // text file does, so the core's checks against libburn and libcdio cover it.
-const std::vector<SjisString> kJapaneseTidied = {"[JP]", "00M=\x83\x78\x83\x58\x83\x67", "00A=Band",
-                                                 "01M=Song ", "01A=Band"};
+const std::vector<SjisString> kJapaneseTidied = {"[JP]", "00M=\x83\x78\x83\x58\x83\x67", "00A=Band", "01M=Song ",
+                                                 "01A=Band"};
 
 struct SaveFormatCase {
     const char* name;
@@ -369,15 +366,15 @@ TEST_P(PackNoticeTable, FollowsTheWrittenFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, PackNoticeTable,
-    ::testing::Values(
-        PackNoticeCase{"JapaneseWidenedOnly", u"[JP]\n01M=Song ｱ\n", {}},
-        PackNoticeCase{"JapaneseApproximated",
-                       u"[JP]\n01M=①\n02M=②\n03M=Ⅱ\n",
-                       {u"JIS X 0208 にない文字を書き換えました: 近い文字に 3 文字."}},
-        PackNoticeCase{"EnglishPlain", u"[EN]\n01M=Song\n", {}},
-        PackNoticeCase{"EnglishKana",
-                       u"[EN]\n01M=ソング\n",
-                       {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}}),
+    ::testing::Values(PackNoticeCase{"JapaneseWidenedOnly", u"[JP]\n01M=Song ｱ\n", {}},
+                      PackNoticeCase{"JapaneseApproximated",
+                                     u"[JP]\n01M=①\n02M=②\n03M=Ⅱ\n",
+                                     {u"JIS X 0208 にない文字を書き換えました: 近い文字に 3 文字."}},
+                      PackNoticeCase{"EnglishPlain", u"[EN]\n01M=Song\n", {}},
+                      PackNoticeCase{
+                          "EnglishKana",
+                          u"[EN]\n01M=ソング\n",
+                          {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}}),
     test::CaseName());
 
 struct CueDropCase {
@@ -420,22 +417,76 @@ const std::string kRippedSheet =
 INSTANTIATE_TEST_SUITE_P(
     Files, CueDropTable,
     ::testing::Values(
-        CueDropCase{"RippedSheetWithTheSeparatorInATitle", "disc.cue", kRippedSheet, u".", u"/", true, u"Best",
-                    u"Band", u"1. Song/Band\n2. AC/DC Cover/Other\n",
+        CueDropCase{"RippedSheetWithTheSeparatorInATitle",
+                    "disc.cue",
+                    kRippedSheet,
+                    u".",
+                    u"/",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1. Song/Band\n2. AC/DC Cover/Other\n",
                     {u"トラック 2 のタイトルにはアーティスト名の区切り「/」があり, 変換するとそこで切れます."}},
-        CueDropCase{"OtherSeparators", "disc.cue", kRippedSheet, u")", u"-", true, u"Best", u"Band",
-                    u"1) Song-Band\n2) AC/DC Cover-Other\n", {}},
-        CueDropCase{"AnyNameWhenItHasTracks", "disc.txt", kRippedSheet, u")", u"-", true, u"Best", u"Band",
-                    u"1) Song-Band\n2) AC/DC Cover-Other\n", {}},
-        CueDropCase{"CueInCapitalsInUtf8WithAMark", "DISC.CUE",
-                    "\xEF\xBB\xBFTITLE \"\xE6\x9B\xB2\xE9\x9B\x86\"\nTRACK 1 AUDIO\nTITLE \"\xE8\xA1\xA8\"\n", u".",
-                    u"/", true, u"曲集", u"", u"1. 表\n", {}},
-        CueDropCase{"Cp932WithTrailBackslash", "disc.cue", "TITLE \"\x83\x5C\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x95\x5C\"\r\n",
-                    u".", u"/", true, u"ソ", u"", u"1. 表\n", {}},
-        CueDropCase{"PlainListStaysForTheBox", "list.txt", "1. Song / Band\r\n2. Other\r\n", u".", u"/", false, u"",
-                    u"", u"", {}},
-        CueDropCase{"NotTextStaysForTheBox", "disc.cue", std::string("TRACK 01\0\0", 10), u".", u"/", false, u"",
-                    u"", u"", {}}),
+        CueDropCase{"OtherSeparators",
+                    "disc.cue",
+                    kRippedSheet,
+                    u")",
+                    u"-",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n",
+                    {}},
+        CueDropCase{"AnyNameWhenItHasTracks",
+                    "disc.txt",
+                    kRippedSheet,
+                    u")",
+                    u"-",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n",
+                    {}},
+        CueDropCase{"CueInCapitalsInUtf8WithAMark",
+                    "DISC.CUE",
+                    "\xEF\xBB\xBFTITLE \"\xE6\x9B\xB2\xE9\x9B\x86\"\nTRACK 1 AUDIO\nTITLE \"\xE8\xA1\xA8\"\n",
+                    u".",
+                    u"/",
+                    true,
+                    u"曲集",
+                    u"",
+                    u"1. 表\n",
+                    {}},
+        CueDropCase{"Cp932WithTrailBackslash",
+                    "disc.cue",
+                    "TITLE \"\x83\x5C\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x95\x5C\"\r\n",
+                    u".",
+                    u"/",
+                    true,
+                    u"ソ",
+                    u"",
+                    u"1. 表\n",
+                    {}},
+        CueDropCase{"PlainListStaysForTheBox",
+                    "list.txt",
+                    "1. Song / Band\r\n2. Other\r\n",
+                    u".",
+                    u"/",
+                    false,
+                    u"",
+                    u"",
+                    u"",
+                    {}},
+        CueDropCase{"NotTextStaysForTheBox",
+                    "disc.cue",
+                    std::string("TRACK 01\0\0", 10),
+                    u".",
+                    u"/",
+                    false,
+                    u"",
+                    u"",
+                    u"",
+                    {}}),
     test::CaseName());
 
 TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {

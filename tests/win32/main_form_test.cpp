@@ -1,3 +1,4 @@
+#include <windows.h>
 #include <dlgs.h>
 
 #include <atomic>
@@ -260,12 +261,12 @@ private:
             EnumThreadWindows(
                 thread,
                 [](HWND window, LPARAM data) -> BOOL {
-                    auto* search = reinterpret_cast<Search*>(data);
+                    auto* wanted = reinterpret_cast<Search*>(data);
                     wchar_t kind[16]{};
                     GetClassNameW(window, kind, 16);
-                    if (std::wstring(kind) == L"#32770" && GetWindow(window, GW_OWNER) == search->owner &&
+                    if (std::wstring(kind) == L"#32770" && GetWindow(window, GW_OWNER) == wanted->owner &&
                         IsWindowVisible(window)) {
-                        search->found = window;
+                        wanted->found = window;
                         return FALSE;
                     }
                     return TRUE;
@@ -280,8 +281,11 @@ private:
                     filters.push_back(text);
                 }
                 SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(filter), 0);
-                SendMessageW(search.found, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE),
-                             reinterpret_cast<LPARAM>(types));
+                // What a pick in the drop-down list reports.
+                for (const int notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+                    SendMessageW(search.found, WM_COMMAND, MAKEWPARAM(cmb1, notification),
+                                 reinterpret_cast<LPARAM>(types));
+                }
                 HWND nameBox = GetDlgItem(search.found, cmb13);
                 if (nameBox == nullptr) nameBox = GetDlgItem(search.found, edt1);
                 SetWindowTextW(nameBox, name.c_str());
@@ -329,13 +333,12 @@ TEST_P(RealSaveDialog, TheEntryPicksTheFormatAndTheExtension) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, RealSaveDialog,
-    ::testing::Values(RealDialogCase{"TextFileBareName", 0, L"list", L"list.txt", false},
-                      RealDialogCase{"PackFileBareName", 1, L"disc", L"disc.cdt", true},
-                      RealDialogCase{"AllFilesBareName", 2, L"list", L"list.txt", false},
-                      RealDialogCase{"AllFilesCdtInCapitals", 2, L"DISC.CDT", L"DISC.CDT", true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Entries, RealSaveDialog,
+                         ::testing::Values(RealDialogCase{"TextFileBareName", 0, L"list", L"list.txt", false},
+                                           RealDialogCase{"PackFileBareName", 1, L"disc", L"disc.cdt", true},
+                                           RealDialogCase{"AllFilesBareName", 2, L"list", L"list.txt", false},
+                                           RealDialogCase{"AllFilesCdtInCapitals", 2, L"DISC.CDT", L"DISC.CDT", true}),
+                         CaseName());
 
 // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
 void DropFile(HWND control, const std::filesystem::path& path) {
@@ -367,6 +370,18 @@ TEST_F(MainFormTest, AHugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {
     WriteFileBytes(path, bytes + "\xFF");
     DropFile(Form().BeforeMemo->Handle(), path);
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(kListByteLimit / 2, u'曲'));
+}
+
+TEST_F(MainFormTest, ADroppedCueSheetFillsTheDiscAndTheList) {
+    const auto path = dir_ / L"disc.cue";
+    WriteFileBytes(path, "TITLE \"\x8B\xC8\x8F\x57\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x83\x5C\"\r\nPERFORMER \"X\"\r\n");
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"曲集");
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), u"");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. ソ/X\r\n");
+    EXPECT_TRUE(notices_.empty());
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
