@@ -1,13 +1,15 @@
 #include "forms/main_form_handlers.h"
 
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/cdtext.h"
+#include "core/cdtext_pack_file.h"
 #include "core/converter.h"
+#include "core/tidy.h"
 #include "forms/control_text.h"
+#include "forms/dropped_cue_sheet.h"
 #include "forms/save_filters.h"
 #include "text/error_report.h"
 
@@ -30,6 +32,51 @@ private:
     MainFormView& view_;
     std::u16string_view lineBreak_;
 };
+
+// Tidies the box's lines in place, as a save of the text file does, and
+// writes them as a pack file. Returns what was written.
+CdTextPackFile WriteTidiedPackFile(ResultBox& resultBox, const std::filesystem::path& path) {
+    const std::vector<SjisString> lines = resultBox.Lines();
+    CdTextPackFileBuilder builder;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SjisString tidy = TidyForSave(lines[i]);
+        if (tidy != lines[i]) {
+            resultBox.ReplaceLine(i, tidy);
+        }
+        builder.AddSavedLine(tidy);
+    }
+    const CdTextPackFile file = builder.Build();
+    WriteCdTextPackFile(path, file);
+    return file;
+}
+
+// The notice after a pack file whose block could not hold every character
+// as the box shows it; empty when it could. Widening to full width in the
+// Japanese block loses nothing and goes unmentioned.
+std::u16string PackFileNotice(const CdTextPackFile& file) {
+    const auto count = [](std::size_t n) {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    if (!file.Japanese) {
+        if (file.Tally.Replaced == 0) {
+            return {};
+        }
+        return u"ISO-8859-1 にない " + count(file.Tally.Replaced) +
+               u" 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます.";
+    }
+    std::u16string parts;
+    if (file.Tally.Approximated > 0) {
+        parts += u"近い文字に " + count(file.Tally.Approximated) + u" 文字";
+    }
+    if (file.Tally.Replaced > 0) {
+        parts += (parts.empty() ? u"" : u", ") + (u"「？」に " + count(file.Tally.Replaced) + u" 文字");
+    }
+    if (parts.empty()) {
+        return {};
+    }
+    return u"JIS X 0208 にない文字を書き換えました: " + parts + u".";
+}
 
 }  // namespace
 
@@ -97,11 +144,41 @@ void MainFormHandlers::Save() {
     }
     // Kept also when the file can then not be written.
     saveStart_ = {chosen->Path, chosen->FilterIndex};
-    switch (kSaveFilters[chosen->FilterIndex < std::size(kSaveFilters) ? chosen->FilterIndex : 0].Format) {
-    case SaveFormat::CdTextFile:
+    if (SaveFormatFor(chosen->FilterIndex, chosen->Path) == SaveFormat::PackFile) {
+        const std::u16string notice = PackFileNotice(WriteTidiedPackFile(resultBox, chosen->Path));
+        if (!notice.empty()) {
+            view_.ShowNotice(notice);
+        }
+    } else {
         WriteTidiedResult(resultBox, chosen->Path);
-        break;
     }
+}
+
+bool MainFormHandlers::BeforeMemoFileDropped(const std::filesystem::path& path) {
+    bool taken = false;
+    Run([&] {
+        const std::optional<CueTrackList> list =
+            ReadDroppedCueSheet(path, EncodeControlText(view_.Text("TitleQuotationEdit")),
+                                EncodeControlText(view_.Text("ArtistQuotationEdit")));
+        if (!list) {
+            return;
+        }
+        taken = true;
+        view_.SetText("TitleEdit", DecodeControlText(list->Title, lineBreak_));
+        view_.SetText("ArtistEdit", DecodeControlText(list->Artist, lineBreak_));
+        // Whole, as a converted result is: a long sheet loses no tracks.
+        view_.ShowWhole("BeforeMemo", DecodeControlText(list->List, lineBreak_), list->List.size());
+        if (!list->SplitTracks.empty()) {
+            std::u16string tracks;
+            for (const std::size_t track : list->SplitTracks) {
+                const std::string number = std::to_string(track);
+                tracks += (tracks.empty() ? u"" : u", ") + std::u16string(number.begin(), number.end());
+            }
+            view_.ShowNotice(u"トラック " + tracks + u" のタイトルにはアーティスト名の区切り「" +
+                             view_.Text("ArtistQuotationEdit") + u"」があり, 変換するとそこで切れます.");
+        }
+    });
+    return taken;
 }
 
 void MainFormHandlers::mEndClick() {
@@ -119,6 +196,8 @@ void MainFormHandlers::Run(const std::function<void()>& command) {
         return;
     } catch (const SaveError& error) {
         report = SaveErrorReport(error);
+    } catch (const CdTextTooLarge& error) {
+        report = ErrorReport(CdTextTooLargeText(error.Packs(), error.Tracks()));
     } catch (const std::exception& error) {
         report = WithFullStop(view_.SystemText(error.what()));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     void mFileSaveClick();
     void mEndClick();
     void mAboutClick();
+    // A file dropped on the list box: a cue sheet becomes the list, its disc
+    // title and artist fill their edits, and true is returned; any other
+    // file is left to the box (false).
+    bool BeforeMemoFileDropped(const std::filesystem::path& path);
 
     // LanguageRadioGroup's index: 0 for "英語", 1 for "日本語".
     int LanguageIndex() const;

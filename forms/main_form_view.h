@@ -35,6 +35,8 @@ public:
     virtual void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) = 0;
     // Replaces the content of line `index` (0-based) in place, beyond the limit too.
     virtual void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) = 0;
+    // Sets a one-line edit's text, which the caller has fitted in its limit.
+    virtual void SetText(std::string_view control, std::u16string_view text) = 0;
     virtual bool Checked(std::string_view control) const = 0;
     virtual void SetEnabled(std::string_view control, bool enabled) = 0;
     // Pastes the clipboard's text at the caret, within the byte limit.

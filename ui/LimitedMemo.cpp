@@ -104,6 +104,9 @@ bool LimitedMemo::DropFile(const QMimeData* source) {
     if (path.isEmpty()) {
         return false;
     }
+    if (fileDropHandler_ && fileDropHandler_(std::filesystem::path(path.toStdU16String()))) {
+        return true;
+    }
     const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path.toStdU16String()), limit_.ByteLimit());
     if (dropped.Result == DroppedFile::Outcome::Unreadable) {
         return false;

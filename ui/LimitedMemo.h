@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 
 #include "forms/limited_text.h"
 
@@ -20,6 +22,10 @@ public:
 
     // Dropping a file replaces the whole text with the file's.
     void SetAcceptsFiles(bool accepts) { acceptsFiles_ = accepts; }
+    // Offered every dropped file first; a file it takes (true) goes no further.
+    void SetFileDropHandler(std::function<bool(const std::filesystem::path&)> handler) {
+        fileDropHandler_ = std::move(handler);
+    }
 
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit too.
     void SetTextUnlimited(const QString& text, std::size_t bytes);
@@ -45,6 +51,7 @@ private:
 
     LimitedText limit_;
     bool acceptsFiles_ = false;
+    std::function<bool(const std::filesystem::path&)> fileDropHandler_;
 };
 
 }  // namespace velkaro

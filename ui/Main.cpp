@@ -131,6 +131,8 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label6, "Label6");
 
     BeforeMemo->SetAcceptsFiles(true);
+    BeforeMemo->SetFileDropHandler(
+        [this](const std::filesystem::path& path) { return handlers_.BeforeMemoFileDropped(path); });
     connect(BeforeMemo, &LimitedMemo::FileRefused, this,
             [this](const QString& report) { ShowError(Utf16View(report)); });
     ConvertButton->setIcon(ButtonIcon(ButtonPicture::Convert));
@@ -171,8 +173,12 @@ void TMainForm::CreateSaveDialog() {
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setFileMode(QFileDialog::AnyFile);
     SaveDialog1->setNameFilters(SaveFilterCaptions());
-    SaveDialog1->setDefaultSuffix(ToQString(kDefaultSaveExtension));
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    // The extension given to a name typed without one follows the entry
+    // the user picks.
+    connect(SaveDialog1, &QFileDialog::filterSelected, this,
+            [this](const QString& filter) { FollowSaveFilter(SaveFilterCaptions().indexOf(filter)); });
+    FollowSaveFilter(0);
     saveStartDirectory_ = QDir::currentPath();
 
     // Qt's own dialog gives a typed name the extension of the chosen filter's
@@ -188,6 +194,11 @@ void TMainForm::CreateSaveDialog() {
             typedSaveName_ = name;
         });
     }
+}
+
+void TMainForm::FollowSaveFilter(qsizetype filter) {
+    SaveDialog1->setDefaultSuffix(
+        ToQString(SaveFilterAt(filter < 0 ? 0 : static_cast<std::size_t>(filter)).DefaultExtension));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -212,10 +223,12 @@ std::optional<ChosenFile> TMainForm::RunSaveDialog(const SaveDialogStart& start)
         SaveDialog1->setDirectory(saveStartDirectory_);
         SaveDialog1->selectFile(QString());
         SaveDialog1->selectNameFilter(filters.value(static_cast<qsizetype>(start.FilterIndex)));
+        FollowSaveFilter(static_cast<qsizetype>(start.FilterIndex));
     } else {
         // The filter first: choosing it rewrites the name's extension.
         const QString path = QStringOf(start.Path);
         SaveDialog1->selectNameFilter(filters.value(static_cast<qsizetype>(start.FilterIndex)));
+        FollowSaveFilter(static_cast<qsizetype>(start.FilterIndex));
         SaveDialog1->setDirectory(QFileInfo(path).absolutePath());
         SaveDialog1->selectFile(path);
     }
@@ -245,6 +258,10 @@ void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, st
 
 void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
     static_cast<LimitedMemo*>(controls_.at(control))->ReplaceLineUnlimited(static_cast<int>(index), ToQString(text));
+}
+
+void TMainForm::SetText(std::string_view control, std::u16string_view text) {
+    static_cast<QLineEdit*>(controls_.at(control))->setText(ToQString(text));
 }
 
 bool TMainForm::Checked(std::string_view control) const {

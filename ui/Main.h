@@ -94,12 +94,15 @@ private:
     void CreateMenu();
     void CreateControls(QWidget* client);
     void CreateSaveDialog();
+    // Sets the dialog's default suffix to that of entry `filter` of kSaveFilters.
+    void FollowSaveFilter(qsizetype filter);
     std::optional<ChosenFile> RunSaveDialog(const SaveDialogStart& start);
 
     // The window as the handlers see it.
     std::u16string Text(std::string_view control) const override;
     void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
+    void SetText(std::string_view control, std::u16string_view text) override;
     bool Checked(std::string_view control) const override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void Paste(std::string_view control) override;

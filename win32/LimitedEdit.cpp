@@ -108,6 +108,9 @@ void LimitedEdit::DropFile(HDROP drop) {
     if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
         return;
     }
+    if (fileDropHandler_ && fileDropHandler_(std::filesystem::path(path))) {
+        return;
+    }
     const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path), limit_.ByteLimit());
     if (dropped.Result == DroppedFile::Outcome::NotText && showRefusal_) {
         showRefusal_(NotTextFileReport(std::filesystem::path(path)));

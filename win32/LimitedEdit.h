@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     // Dropping a file replaces the whole text with the file's; a file that
     // is not text is refused through `showRefusal`, and the text stays.
     void SetAcceptsFiles(bool accepts, std::function<void(const std::u16string& report)> showRefusal = {});
+    // Offered every dropped file first; a file it takes (true) goes no further.
+    void SetFileDropHandler(std::function<bool(const std::filesystem::path&)> handler) {
+        fileDropHandler_ = std::move(handler);
+    }
 
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit
     // too: a converted list must never lose lines on its way to the file.
@@ -48,6 +53,7 @@ private:
     bool multiLine_;
     bool acceptsFiles_ = false;
     std::function<void(const std::u16string& report)> showRefusal_;
+    std::function<bool(const std::filesystem::path&)> fileDropHandler_;
     LimitedText limit_;
     // Last, so that it goes first.
     ControlSubclass<LimitedEdit> subclass_{edit_, *this};

@@ -111,6 +111,8 @@ void TMainForm::CreateControls() {
     TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
     BeforeMemo->SetAcceptsFiles(true, [this](const std::u16string& report) { ShowError(report); });
+    BeforeMemo->SetFileDropHandler(
+        [this](const std::filesystem::path& path) { return handlers_.BeforeMemoFileDropped(path); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
     SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");
@@ -238,6 +240,10 @@ void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, st
 
 void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
     LimitedEditNamed(control).ReplaceLineUnlimited(index, text);
+}
+
+void TMainForm::SetText(std::string_view control, std::u16string_view text) {
+    SetControlText(Control(control), text);
 }
 
 bool TMainForm::Checked(std::string_view control) const {

@@ -86,6 +86,7 @@ private:
     std::u16string Text(std::string_view control) const override;
     void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
+    void SetText(std::string_view control, std::u16string_view text) override;
     bool Checked(std::string_view control) const override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void Paste(std::string_view control) override;

@@ -30,7 +30,6 @@ std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start
     }
     std::wstring file = start.Path.wstring();
     file.resize(kPathUnits, L'\0');
-    const std::wstring extension = WideOf(kDefaultSaveExtension);
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -40,7 +39,8 @@ std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start
     dialog.nFilterIndex = static_cast<DWORD>(start.FilterIndex + 1);
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = extension.c_str();
+    // No lpstrDefExt: the dialog would append the same one under every
+    // entry. The entry's own is appended below instead.
     // No overwrite prompt: an existing file is replaced without asking.
     // The working folder stays where it was.
     dialog.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER | OFN_NOCHANGEDIR;
@@ -48,7 +48,8 @@ std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start
         return std::nullopt;
     }
     file.resize(std::wcslen(file.c_str()));
-    return ChosenFile{std::filesystem::path(file), dialog.nFilterIndex > 0 ? dialog.nFilterIndex - 1u : 0u};
+    const std::size_t filterIndex = dialog.nFilterIndex > 0 ? dialog.nFilterIndex - 1u : 0u;
+    return ChosenFile{WithDefaultExtension(std::filesystem::path(file), filterIndex), filterIndex};
 }
 
 }  // namespace velkaro

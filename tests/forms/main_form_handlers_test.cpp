@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cdtext.h"
+#include "core/cdtext_pack_file.h"
 #include "forms/main_form_handlers.h"
 #include "forms/main_form_layout.h"
 #include "forms/save_filters.h"
@@ -41,6 +42,7 @@ public:
         const std::size_t end = whole.find(u'\n', start);
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
+    void SetText(std::string_view control, std::u16string_view text) override { texts.at(std::string(control)) = text; }
     bool Checked(std::string_view control) const override { return checked.contains(std::string(control)); }
     void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
     void Paste(std::string_view control) override { texts.at(std::string(control)) += clipboard; }
@@ -177,7 +179,7 @@ TEST_F(MainFormHandlersTest, AnEmptyBoxIsANoticeWithoutTheDialog) {
 TEST_F(MainFormHandlersTest, DialogRemembersTheConfirmedPathAndFilterButNotACancel) {
     view.texts["AfterMemo"] = u"[EN]\n";
     const auto first = Dir() / "first.txt";
-    view.chosen = ChosenFile{first, 1};
+    view.chosen = ChosenFile{first, 2};
     form.mFileSaveClick();
     view.chosen.reset();
     form.mFileSaveClick();
@@ -187,7 +189,7 @@ TEST_F(MainFormHandlersTest, DialogRemembersTheConfirmedPathAndFilterButNotACanc
     EXPECT_EQ(view.starts[0].FilterIndex, 0u);
     for (std::size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(view.starts[i].Path, first);
-        EXPECT_EQ(view.starts[i].FilterIndex, 1u);
+        EXPECT_EQ(view.starts[i].FilterIndex, 2u);
     }
     EXPECT_EQ(ReadFile(first), "[EN]\r\n");
 }
@@ -211,13 +213,289 @@ TEST_F(MainFormHandlersTest, AnyOtherErrorIsReportedWithAFullStop) {
     EXPECT_EQ(view.errors, std::vector<std::u16string>{u"out of memory."});
 }
 
-TEST(SaveFilters, TheCdTextFilterComesFirst) {
-    ASSERT_EQ(std::size(kSaveFilters), 2u);
+TEST(SaveFilters, ThePackFileStandsBetweenTheTextFileAndAllFiles) {
+    ASSERT_EQ(std::size(kSaveFilters), 3u);
     EXPECT_EQ(kSaveFilters[0].Caption, u"B's Recorder CD-TEXT File (*.txt)");
     EXPECT_EQ(kSaveFilters[0].Pattern, u"*.txt");
-    EXPECT_EQ(kSaveFilters[1].Caption, u"All Files (*.*)");
-    EXPECT_EQ(kSaveFilters[1].Pattern, u"*.*");
-    EXPECT_EQ(kDefaultSaveExtension, u"txt");
+    EXPECT_EQ(kSaveFilters[0].DefaultExtension, u"txt");
+    EXPECT_EQ(kSaveFilters[1].Caption, u"CD-TEXT パックファイル (*.cdt)");
+    EXPECT_EQ(kSaveFilters[1].Pattern, u"*.cdt");
+    EXPECT_EQ(kSaveFilters[1].DefaultExtension, u"cdt");
+    EXPECT_EQ(kSaveFilters[2].Caption, u"All Files (*.*)");
+    EXPECT_EQ(kSaveFilters[2].Pattern, u"*.*");
+    EXPECT_EQ(kSaveFilters[2].DefaultExtension, u"txt");
+}
+
+struct DefaultExtensionCase {
+    const char* name;
+    std::size_t filter;
+    std::filesystem::path typed;
+    std::filesystem::path saved;
+};
+
+class DefaultExtensionTable : public ::testing::TestWithParam<DefaultExtensionCase> {};
+
+TEST_P(DefaultExtensionTable, FollowsTheEntryForANameWithoutOne) {
+    EXPECT_EQ(WithDefaultExtension(GetParam().typed, GetParam().filter), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DefaultExtensionTable,
+                         ::testing::Values(DefaultExtensionCase{"TextFile", 0, "dir/list", "dir/list.txt"},
+                                           DefaultExtensionCase{"PackFile", 1, "dir/list", "dir/list.cdt"},
+                                           DefaultExtensionCase{"AllFilesTakesTheDesignedOne", 2, "list", "list.txt"},
+                                           DefaultExtensionCase{"TypedExtensionStays", 1, "list.txt", "list.txt"},
+                                           DefaultExtensionCase{"TrailingDotStays", 1, "list.", "list."},
+                                           DefaultExtensionCase{"EntryBeyondTheListIsTheFirst", 7, "list", "list.txt"}),
+                         test::CaseName());
+
+const std::u16string kJapaneseBox = u"[JP]\n00M=ベスト \n00A=Band\n01M=Song 　\n01A=Band\n";
+// The box's lines as a save tidies them; the pack file holds them as the
+// text file does, so the core's checks against libburn and libcdio cover it.
+const std::vector<SjisString> kJapaneseTidied = {"[JP]", "00M=\x83\x78\x83\x58\x83\x67", "00A=Band", "01M=Song ",
+                                                 "01A=Band"};
+
+struct SaveFormatCase {
+    const char* name;
+    std::size_t filter;
+    const char* file;
+    bool pack;
+};
+
+class SaveFormatTable : public MainFormHandlersTest, public ::testing::WithParamInterface<SaveFormatCase> {};
+
+TEST_P(SaveFormatTable, TheEntryOrTheNamePicksTheFormat) {
+    view.texts["AfterMemo"] = kJapaneseBox;
+    const auto path = Dir() / GetParam().file;
+    view.chosen = ChosenFile{path, GetParam().filter};
+    form.mFileSaveClick();
+    EXPECT_TRUE(view.errors.empty());
+    // Either way the box shows the lines as they were written.
+    EXPECT_EQ(view.texts["AfterMemo"], u"[JP]\n00M=ベスト\n00A=Band\n01M=Song \n01A=Band\n");
+    if (GetParam().pack) {
+        CdTextPackFileBuilder saved;
+        for (const SjisString& line : kJapaneseTidied) saved.AddSavedLine(line);
+        EXPECT_EQ(ReadFile(path), saved.Build().Bytes);
+    } else {
+        EXPECT_EQ(ReadFile(path), "[JP]\r\n00M=\x83\x78\x83\x58\x83\x67\r\n00A=Band\r\n01M=Song \r\n01A=Band\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SaveFormatTable,
+                         ::testing::Values(SaveFormatCase{"TextFileEntry", 0, "list.txt", false},
+                                           SaveFormatCase{"TextFileEntryEvenForCdt", 0, "list.cdt", false},
+                                           SaveFormatCase{"PackFileEntry", 1, "list.cdt", true},
+                                           SaveFormatCase{"PackFileEntryAnyName", 1, "list.txt", true},
+                                           SaveFormatCase{"AllFilesText", 2, "list.txt", false},
+                                           SaveFormatCase{"AllFilesNoExtension", 2, "list", false},
+                                           SaveFormatCase{"AllFilesCdt", 2, "list.cdt", true},
+                                           SaveFormatCase{"AllFilesCdtInCapitals", 2, "LIST.CDT", true},
+                                           SaveFormatCase{"AllFilesCdtMixedCase", 2, "list.CdT", true}),
+                         test::CaseName());
+
+TEST_F(MainFormHandlersTest, ThePackFileEntryIsRememberedForTheNextSave) {
+    view.texts["AfterMemo"] = u"[EN]\n01M=Song\n";
+    view.chosen = ChosenFile{Dir() / "disc.cdt", 1};
+    form.mFileSaveClick();
+    form.mFileSaveClick();
+    ASSERT_EQ(view.starts.size(), 2u);
+    EXPECT_EQ(view.starts[0].FilterIndex, 0u);
+    EXPECT_EQ(view.starts[1].FilterIndex, 1u);
+    EXPECT_EQ(view.starts[1].Path, Dir() / "disc.cdt");
+}
+
+struct TooLargeCase {
+    const char* name;
+    std::u16string box;
+    std::u16string report;
+};
+
+std::u16string ManyTracks(std::size_t tracks, std::size_t titleLength) {
+    std::u16string box = u"[EN]\n";
+    for (std::size_t track = 1; track <= tracks; ++track) {
+        const std::string number = (track < 10 ? "0" : "") + std::to_string(track);
+        // Distinct titles: a repeated one would take a TAB's two bytes.
+        box += std::u16string(number.begin(), number.end()) + u"M=" + std::u16string(titleLength, u'a') +
+               std::u16string(number.begin(), number.end()) + u"\n";
+    }
+    return box;
+}
+
+class TooLargeTable : public MainFormHandlersTest, public ::testing::WithParamInterface<TooLargeCase> {};
+
+TEST_P(TooLargeTable, IsOneReportAndWritesNothing) {
+    view.texts["AfterMemo"] = GetParam().box;
+    const auto fresh = Dir() / "fresh.cdt";
+    const auto existing = Dir() / "existing.cdt";
+    WriteFile(existing, "kept");
+    for (const auto& path : {fresh, existing}) {
+        view.chosen = ChosenFile{path, 1};
+        form.mFileSaveClick();
+    }
+    EXPECT_EQ(view.errors, (std::vector<std::u16string>{GetParam().report, GetParam().report}));
+    EXPECT_TRUE(view.notices.empty());
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_EQ(ReadFile(existing), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()), std::filesystem::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, TooLargeTable,
+    ::testing::Values(
+        TooLargeCase{"HundredTracks", ManyTracks(100, 1),
+                     u"CD-TEXT が大きすぎて書けません: パック 37 個 (ディスクに 255 個まで), トラック 100 (99 まで)."},
+        TooLargeCase{"TooManyPacks", ManyTracks(90, 40),
+                     u"CD-TEXT が大きすぎて書けません: パック 326 個 (ディスクに 255 個まで), トラック 90 (99 まで)."}),
+    test::CaseName());
+
+struct PackNoticeCase {
+    const char* name;
+    std::u16string box;
+    std::vector<std::u16string> notices;
+};
+
+class PackNoticeTable : public MainFormHandlersTest, public ::testing::WithParamInterface<PackNoticeCase> {};
+
+TEST_P(PackNoticeTable, FollowsTheWrittenFile) {
+    view.texts["AfterMemo"] = GetParam().box;
+    view.chosen = ChosenFile{Dir() / "disc.cdt", 1};
+    form.mFileSaveClick();
+    EXPECT_TRUE(std::filesystem::exists(Dir() / "disc.cdt"));
+    EXPECT_EQ(view.notices, GetParam().notices);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, PackNoticeTable,
+    ::testing::Values(PackNoticeCase{"JapaneseWidenedOnly", u"[JP]\n01M=Song ｱ\n", {}},
+                      PackNoticeCase{"JapaneseApproximated",
+                                     u"[JP]\n01M=①\n02M=②\n03M=Ⅱ\n",
+                                     {u"JIS X 0208 にない文字を書き換えました: 近い文字に 3 文字."}},
+                      PackNoticeCase{"EnglishPlain", u"[EN]\n01M=Song\n", {}},
+                      PackNoticeCase{
+                          "EnglishKana",
+                          u"[EN]\n01M=ソング\n",
+                          {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}}),
+    test::CaseName());
+
+struct CueDropCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    std::u16string titleQuotation;
+    std::u16string artistQuotation;
+    bool taken;
+    std::u16string title;
+    std::u16string artist;
+    std::u16string list;
+    std::vector<std::u16string> notices;
+};
+
+class CueDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<CueDropCase> {};
+
+TEST_P(CueDropTable, ACueSheetBecomesTheList) {
+    const CueDropCase& row = GetParam();
+    view.texts["TitleEdit"] = u"old title";
+    view.texts["ArtistEdit"] = u"old artist";
+    view.texts["BeforeMemo"] = u"old list";
+    view.texts["TitleQuotationEdit"] = row.titleQuotation;
+    view.texts["ArtistQuotationEdit"] = row.artistQuotation;
+    const auto path = Dir() / row.file;
+    WriteFile(path, row.bytes);
+    EXPECT_EQ(form.BeforeMemoFileDropped(path), row.taken);
+    EXPECT_EQ(view.texts["TitleEdit"], row.taken ? row.title : u"old title");
+    EXPECT_EQ(view.texts["ArtistEdit"], row.taken ? row.artist : u"old artist");
+    EXPECT_EQ(view.texts["BeforeMemo"], row.taken ? row.list : u"old list");
+    EXPECT_EQ(view.notices, row.notices);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+const std::string kRippedSheet =
+    "REM GENRE Rock\r\nPERFORMER \"Band\"\r\nTITLE \"Best\"\r\nFILE \"disc.wav\" WAVE\r\n"
+    "  TRACK 01 AUDIO\r\n    TITLE \"Song\"\r\n    PERFORMER \"Band\"\r\n    INDEX 01 00:00:00\r\n"
+    "  TRACK 02 AUDIO\r\n    TITLE \"AC/DC Cover\"\r\n    PERFORMER \"Other\"\r\n    INDEX 01 03:00:00\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CueDropTable,
+    ::testing::Values(
+        CueDropCase{"RippedSheetWithTheSeparatorInATitle",
+                    "disc.cue",
+                    kRippedSheet,
+                    u".",
+                    u"/",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1. Song/Band\n2. AC/DC Cover/Other\n",
+                    {u"トラック 2 のタイトルにはアーティスト名の区切り「/」があり, 変換するとそこで切れます."}},
+        CueDropCase{"OtherSeparators",
+                    "disc.cue",
+                    kRippedSheet,
+                    u")",
+                    u"-",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n",
+                    {}},
+        CueDropCase{"AnyNameWhenItHasTracks",
+                    "disc.txt",
+                    kRippedSheet,
+                    u")",
+                    u"-",
+                    true,
+                    u"Best",
+                    u"Band",
+                    u"1) Song-Band\n2) AC/DC Cover-Other\n",
+                    {}},
+        CueDropCase{"CueInCapitalsInUtf8WithAMark",
+                    "DISC.CUE",
+                    "\xEF\xBB\xBFTITLE \"\xE6\x9B\xB2\xE9\x9B\x86\"\nTRACK 1 AUDIO\nTITLE \"\xE8\xA1\xA8\"\n",
+                    u".",
+                    u"/",
+                    true,
+                    u"曲集",
+                    u"",
+                    u"1. 表\n",
+                    {}},
+        CueDropCase{"Cp932WithTrailBackslash",
+                    "disc.cue",
+                    "TITLE \"\x83\x5C\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x95\x5C\"\r\n",
+                    u".",
+                    u"/",
+                    true,
+                    u"ソ",
+                    u"",
+                    u"1. 表\n",
+                    {}},
+        CueDropCase{"PlainListStaysForTheBox",
+                    "list.txt",
+                    "1. Song / Band\r\n2. Other\r\n",
+                    u".",
+                    u"/",
+                    false,
+                    u"",
+                    u"",
+                    u"",
+                    {}},
+        CueDropCase{"NotTextStaysForTheBox",
+                    "disc.cue",
+                    std::string("TRACK 01\0\0", 10),
+                    u".",
+                    u"/",
+                    false,
+                    u"",
+                    u"",
+                    u"",
+                    {}}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {
+    const auto path = Dir() / "huge.cue";
+    std::string bytes = kRippedSheet;
+    bytes.resize(2 * 1024 * 1024, ' ');
+    WriteFile(path, bytes);
+    EXPECT_FALSE(form.BeforeMemoFileDropped(path));
+    EXPECT_EQ(view.texts["BeforeMemo"], u"");
 }
 
 struct FullStopCase {

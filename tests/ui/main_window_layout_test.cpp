@@ -152,7 +152,9 @@ TEST_F(MainWindowTest, EnterStartsALineInTheBoxes) {
 TEST_F(MainWindowTest, SaveDialogOffersTheCdTextFilterFirstAndNeverAsksBeforeReplacing) {
     QFileDialog* dialog = form->SaveDialog();
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog->nameFilters(), (QStringList{"B's Recorder CD-TEXT File (*.txt)", "All Files (*.*)"}));
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{"B's Recorder CD-TEXT File (*.txt)", QStringLiteral(u"CD-TEXT パックファイル (*.cdt)"),
+                           "All Files (*.*)"}));
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("txt"));
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog->parent(), form.get());

@@ -281,6 +281,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"CodePage932", QByteArray("1. \x8B\xC8\x96\xBC\r\n2. \x83\x5C"), u"1. 曲名\n2. ソ"}),
     velkaro::test::CaseName());
 
+TEST_F(MainWindowTest, DroppedCueSheetFillsTheDiscAndTheList) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("disc.CUE"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral(u"PERFORMER \"歌手\"\nTITLE \"曲集\"\nTRACK 01 AUDIO\n  TITLE \"A/B\"\n  PERFORMER \"X\"\n")
+            .toUtf8());
+    file.close();
+    Commit(form->BeforeMemo, QStringLiteral("old list"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    Drop(form->BeforeMemo, data);
+    EXPECT_EQ(form->TitleEdit->text(), QStringLiteral(u"曲集"));
+    EXPECT_EQ(form->ArtistEdit->text(), QStringLiteral(u"歌手"));
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. A/B/X\n"));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.front().startsWith(QStringLiteral(u"トラック 1 ")));
+}
+
 // Only the head of a file that can fill the box is read: a bad byte far
 // beyond it no longer makes the whole file look like code page 932.
 TEST_F(MainWindowTest, HugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {

@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -155,6 +157,45 @@ TEST_F(SaveTest, DialogRemembersTheConfirmedPathAndFilterButNotACancel) {
     EXPECT_EQ(seenFilters, (QStringList{"B's Recorder CD-TEXT File (*.txt)", allFiles, allFiles}));
     EXPECT_EQ(FileBytes(first), QByteArray("[EN]\r\n00M=\r\n00A=\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cancelled.txt"))));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SaveTest, ThePackFileEntryPicksTheFormatAndTheDefaultSuffix) {
+    velkaro::TMainForm window;
+    window.SetShowError([this](const QString& text) { errors << text; });
+    QTest::mouseClick(window.ConvertButton, Qt::LeftButton);
+    QFileDialog* dialog = window.SaveDialog();
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(name, nullptr);
+
+    // The user steps down the entries with the keyboard and types a bare name.
+    QStringList suffixes;
+    auto saveAs = [&](int downs, const QString& typed) {
+        QTimer::singleShot(0, dialog, [&, downs, typed] {
+            suffixes << dialog->defaultSuffix();
+            dialog->setDirectory(dir.path());
+            for (int i = 0; i < downs; ++i) QTest::keyClick(types, Qt::Key_Down);
+            suffixes << dialog->defaultSuffix();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    };
+    saveAs(1, QStringLiteral("disc"));
+    saveAs(1, QStringLiteral("list"));
+    saveAs(0, QStringLiteral("again.CDT"));
+
+    EXPECT_EQ(suffixes, (QStringList{"txt", "cdt", "cdt", "txt", "txt", "txt"}));
+    const QByteArray pack = FileBytes(dir.filePath(QStringLiteral("disc.cdt")));
+    EXPECT_EQ(pack.size() % 18, 0);
+    ASSERT_FALSE(pack.isEmpty());
+    EXPECT_EQ(static_cast<unsigned char>(pack.front()), 0x80);
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("list.txt"))), QByteArray("[EN]\r\n00M=\r\n00A=\r\n"));
+    // A .cdt name under All Files is the pack file too.
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("again.CDT"))), pack);
     EXPECT_TRUE(errors.isEmpty());
 }
 

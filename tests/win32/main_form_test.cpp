@@ -1,5 +1,11 @@
+#include <windows.h>
+#include <dlgs.h>
+
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +235,111 @@ TEST_F(MainFormTest, AFailedSaveReportsThePathAndKeepsTheTidiedLines) {
     EXPECT_EQ(Text(Form().AfterMemo->Handle()), u"[EN]\r\n00M=\r\n00A=\r\n");
 }
 
+// Answers the window's real save dialog from another thread, as a user
+// would: picks entry `filter` (0-based) in the type list, types `name` and
+// presses the save button.
+class SaveDialogAnswer {
+public:
+    SaveDialogAnswer(HWND owner, int filter, std::wstring name)
+        : thread_([this, owner, filter, name = std::move(name)] { Answer(owner, filter, name); }) {}
+    ~SaveDialogAnswer() { Join(); }
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::atomic<bool> answered{false};
+    std::vector<std::wstring> filters;
+
+private:
+    void Answer(HWND owner, int filter, const std::wstring& name) {
+        const DWORD thread = GetWindowThreadProcessId(owner, nullptr);
+        for (int tries = 0; tries < 1000; ++tries) {
+            struct Search {
+                HWND owner;
+                HWND found = nullptr;
+            } search{owner};
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM data) -> BOOL {
+                    auto* wanted = reinterpret_cast<Search*>(data);
+                    wchar_t kind[16]{};
+                    GetClassNameW(window, kind, 16);
+                    if (std::wstring(kind) == L"#32770" && GetWindow(window, GW_OWNER) == wanted->owner &&
+                        IsWindowVisible(window)) {
+                        wanted->found = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            if (search.found != nullptr && GetDlgItem(search.found, cmb1) != nullptr) {
+                HWND types = GetDlgItem(search.found, cmb1);
+                const auto count = SendMessageW(types, CB_GETCOUNT, 0, 0);
+                for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+                    std::wstring text(static_cast<std::size_t>(SendMessageW(types, CB_GETLBTEXTLEN, i, 0)), L'\0');
+                    SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+                    filters.push_back(text);
+                }
+                SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(filter), 0);
+                // What a pick in the drop-down list reports.
+                for (const int notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+                    SendMessageW(search.found, WM_COMMAND, MAKEWPARAM(cmb1, notification),
+                                 reinterpret_cast<LPARAM>(types));
+                }
+                HWND nameBox = GetDlgItem(search.found, cmb13);
+                if (nameBox == nullptr) nameBox = GetDlgItem(search.found, edt1);
+                SetWindowTextW(nameBox, name.c_str());
+                SendMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(search.found, IDOK)));
+                answered = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::thread thread_;
+};
+
+struct RealDialogCase {
+    const char* name;
+    int filter;
+    const wchar_t* typed;
+    const wchar_t* saved;
+    bool pack;
+};
+
+class RealSaveDialog : public MainFormTest, public ::testing::WithParamInterface<RealDialogCase> {};
+
+TEST_P(RealSaveDialog, TheEntryPicksTheFormatAndTheExtension) {
+    Form().SetChooseFile({});
+    Click(Form().ConvertButton);
+    {
+        SaveDialogAnswer answer(Form().Handle(), GetParam().filter, (dir_ / GetParam().typed).wstring());
+        Click(Form().BitBtn1);
+        answer.Join();
+        ASSERT_TRUE(answer.answered);
+        EXPECT_EQ(answer.filters, (std::vector<std::wstring>{L"B's Recorder CD-TEXT File (*.txt)",
+                                                             L"CD-TEXT パックファイル (*.cdt)", L"All Files (*.*)"}));
+    }
+    EXPECT_TRUE(errors_.empty());
+    const std::string bytes = ReadFile(dir_ / GetParam().saved);
+    if (GetParam().pack) {
+        EXPECT_EQ(bytes.size() % 18, 0u);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(static_cast<unsigned char>(bytes.front()), 0x80);
+    } else {
+        EXPECT_EQ(bytes, "[EN]\r\n00M=\r\n00A=\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, RealSaveDialog,
+                         ::testing::Values(RealDialogCase{"TextFileBareName", 0, L"list", L"list.txt", false},
+                                           RealDialogCase{"PackFileBareName", 1, L"disc", L"disc.cdt", true},
+                                           RealDialogCase{"AllFilesBareName", 2, L"list", L"list.txt", false},
+                                           RealDialogCase{"AllFilesCdtInCapitals", 2, L"DISC.CDT", L"DISC.CDT", true}),
+                         CaseName());
+
 // A drop as the shell hands it over: DROPFILES and the double-ended list of paths.
 void DropFile(HWND control, const std::filesystem::path& path) {
     const std::wstring file = path.wstring();
@@ -259,6 +370,18 @@ TEST_F(MainFormTest, AHugeDroppedFileIsReadOnlyAsFarAsTheBoxHolds) {
     WriteFileBytes(path, bytes + "\xFF");
     DropFile(Form().BeforeMemo->Handle(), path);
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(kListByteLimit / 2, u'曲'));
+}
+
+TEST_F(MainFormTest, ADroppedCueSheetFillsTheDiscAndTheList) {
+    const auto path = dir_ / L"disc.cue";
+    WriteFileBytes(path, "TITLE \"\x8B\xC8\x8F\x57\"\r\nTRACK 01 AUDIO\r\nTITLE \"\x83\x5C\"\r\nPERFORMER \"X\"\r\n");
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"曲集");
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), u"");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. ソ/X\r\n");
+    EXPECT_TRUE(notices_.empty());
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
