@@ -1,38 +1,9 @@
 #include "core/cdtext_capacity.h"
 
-#include <limits>
-
+#include "core/cdtext_line.h"
 #include "core/sjis_view.h"
 
 namespace velkaro {
-
-namespace {
-
-std::size_t PacksFor(std::size_t bytes) {
-    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
-}
-
-// "NNM=" or "NNA=" with any number of digits; the number and the text after "=".
-struct TextLine {
-    std::size_t Track = 0;
-    char Kind = 0;
-    std::string_view Text;
-};
-
-bool ParseTextLine(std::string_view line, TextLine& parsed) {
-    std::size_t i = 0;
-    std::size_t track = 0;
-    constexpr std::size_t kMaxTrack = std::numeric_limits<std::size_t>::max() / 10 - 10;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-        if (track < kMaxTrack) track = track * 10 + static_cast<std::size_t>(line[i] - '0');
-        ++i;
-    }
-    if (i == 0 || i + 1 >= line.size() || (line[i] != 'M' && line[i] != 'A') || line[i + 1] != '=') return false;
-    parsed = {track, line[i], line.substr(i + 2)};
-    return true;
-}
-
-}  // namespace
 
 void CdTextPackCounter::AddLine(std::string_view line) {
     AddSavedLine(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
@@ -43,10 +14,10 @@ void CdTextPackCounter::AddSavedLine(std::string_view tidy) {
         doubleByte_ = tidy == "[JP]";
         return;
     }
-    TextLine parsed;
-    if (!ParseTextLine(tidy, parsed)) return;
-    if (parsed.Track > tracks_) tracks_ = parsed.Track;
-    AddText(parsed.Kind == 'M' ? titles_ : performers_, parsed.Track, parsed.Text);
+    const std::optional<CdTextLine> parsed = ParseCdTextLine(tidy);
+    if (!parsed) return;
+    if (parsed->Track > tracks_) tracks_ = parsed->Track;
+    AddText(parsed->Title ? titles_ : performers_, parsed->Track, parsed->Text);
 }
 
 void CdTextPackCounter::AddText(Kind& kind, std::size_t track, std::string_view text) {
@@ -76,9 +47,9 @@ CdTextCapacity CdTextPackCounter::Count() const {
         if (kind.Texts == 0) return;
         const std::size_t missing = (tracks_ + 1 - kind.Texts) * Terminator();
         plain.Bytes = kind.Bytes + missing;
-        plain.Packs = PacksFor(plain.Bytes);
+        plain.Packs = CdTextPacksFor(plain.Bytes);
         repeated.Bytes = kind.BytesWithRepetition + missing;
-        repeated.Packs = PacksFor(repeated.Bytes);
+        repeated.Packs = CdTextPacksFor(repeated.Bytes);
     };
     finish(titles_, count.Titles, count.TitlesWithRepetition);
     finish(performers_, count.Performers, count.PerformersWithRepetition);

@@ -15,6 +15,11 @@ inline constexpr std::size_t kCdTextBytesPerPack = 12;
 inline constexpr std::size_t kCdTextSizePacks = 3;
 inline constexpr std::size_t kCdTrackLimit = 99;
 
+// Texts of one kind are packed back to back and fill whole packs.
+constexpr std::size_t CdTextPacksFor(std::size_t bytes) {
+    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
+}
+
 // Packs and text bytes of one kind of text (titles or performers): the disc's
 // text and every track's, each with its terminating zero (two in the
 // Japanese block), run together and padded to whole packs at the end.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
+#include "core/cdtext_line.h"
 #include "core/sjis_view.h"
 #include "core/text_file_writer.h"
 
@@ -106,30 +106,6 @@ private:
     std::string bytes_;
 };
 
-// "NNM=" or "NNA=" with any number of digits; the number and the text after "=".
-struct TextLine {
-    std::size_t Track = 0;
-    bool Title = true;
-    std::string_view Text;
-};
-
-bool ParseTextLine(std::string_view line, TextLine& parsed) {
-    std::size_t i = 0;
-    std::size_t track = 0;
-    constexpr std::size_t kMaxTrack = std::numeric_limits<std::size_t>::max() / 10 - 10;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-        if (track < kMaxTrack) track = track * 10 + static_cast<std::size_t>(line[i] - '0');
-        ++i;
-    }
-    if (i == 0 || i + 1 >= line.size() || (line[i] != 'M' && line[i] != 'A') || line[i + 1] != '=') return false;
-    parsed = {track, line[i] == 'M', line.substr(i + 2)};
-    return true;
-}
-
-std::size_t PacksFor(std::size_t bytes) {
-    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
-}
-
 }  // namespace
 
 CdTextTooLarge::CdTextTooLarge(std::size_t packs, std::size_t tracks)
@@ -148,21 +124,21 @@ void CdTextPackFileBuilder::AddSavedLine(std::string_view line) {
         japanese_ = line == "[JP]";
         return;
     }
-    TextLine parsed;
-    if (!ParseTextLine(line, parsed)) return;
-    Kind& kind = parsed.Title ? titles_ : performers_;
+    const std::optional<CdTextLine> parsed = ParseCdTextLine(line);
+    if (!parsed) return;
+    Kind& kind = parsed->Title ? titles_ : performers_;
     kind.Used = true;
-    if (parsed.Track > tracks_) tracks_ = parsed.Track;
-    if (parsed.Track <= kCdTrackLimit) {
-        if (kind.Texts.size() <= parsed.Track) kind.Texts.resize(parsed.Track + 1);
-        kind.Texts[parsed.Track] = SjisString(parsed.Text);
+    if (parsed->Track > tracks_) tracks_ = parsed->Track;
+    if (parsed->Track <= kCdTrackLimit) {
+        if (kind.Texts.size() <= parsed->Track) kind.Texts.resize(parsed->Track + 1);
+        kind.Texts[parsed->Track] = SjisString(parsed->Text);
         return;
     }
     // Beyond what a disc holds only the size is kept, to say what the list
     // would need.
     CdTextBlockTally ignored;
-    kind.ExtraBytes += (japanese_ ? ToJapaneseBlockText(parsed.Text, ignored).size() + 2
-                                  : ToEnglishBlockText(parsed.Text, ignored).size() + 1);
+    kind.ExtraBytes += (japanese_ ? ToJapaneseBlockText(parsed->Text, ignored).size() + 2
+                                  : ToEnglishBlockText(parsed->Text, ignored).size() + 1);
     ++kind.ExtraTexts;
 }
 
@@ -212,7 +188,7 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
                 kind->ExtraBytes +
                 (file.Tracks - kCdTrackLimit - std::min(kind->ExtraTexts, file.Tracks - kCdTrackLimit)) * terminator;
         }
-        packs[k] = PacksFor(bytes);
+        packs[k] = CdTextPacksFor(bytes);
     }
     file.Packs = packs[0] + packs[1] + kCdTextSizePacks;
     if (!file.Fits()) return file;
