@@ -1,5 +1,3 @@
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "text/codec.h"
@@ -86,13 +84,7 @@ Out Decode(std::string_view text, std::basic_string_view<typename Out::value_typ
 std::size_t ValidCp932Length(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        // Eight ASCII bytes at a time: most lists are mostly ASCII.
-        while (pos + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0) break;
-            pos += 8;
-        }
+        pos = detail::SkipAsciiWords(text, pos);
         if (pos >= text.size()) break;
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) {

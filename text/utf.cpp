@@ -1,8 +1,5 @@
 #include "text/utf.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "text/codec.h"
 
 namespace velkaro::detail {
@@ -64,13 +61,7 @@ namespace velkaro {
 std::size_t ValidUtf8Length(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        // Eight ASCII bytes at a time: most lists are mostly ASCII.
-        while (pos + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0) break;
-            pos += 8;
-        }
+        pos = detail::SkipAsciiWords(text, pos);
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
         if (pos >= text.size()) break;
         if (detail::ReadPlainThreeByteUtf8(text, pos) != 0) {

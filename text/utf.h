@@ -1,10 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace velkaro::detail {
+
+// Past the ASCII bytes from `pos` on, eight at a time (most lists are mostly
+// ASCII); stops at a non-ASCII byte or within the last seven bytes.
+inline std::size_t SkipAsciiWords(std::string_view text, std::size_t pos) {
+    while (pos + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+        pos += 8;
+    }
+    return pos;
+}
 
 // One character read from UTF-8 or UTF-16. An ill-formed sequence is one
 // invalid character as long as its maximal subpart (the Unicode practice
