@@ -370,6 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PackNoticeCase{"JapaneseApproximated",
                                      u"[JP]\n01M=①\n02M=②\n03M=Ⅱ\n",
                                      {u"JIS X 0208 にない文字を書き換えました: 近い文字に 3 文字."}},
+                      PackNoticeCase{"JapaneseApproximatedAndReplaced",
+                                     u"[JP]\n01M=①鍈\n",
+                                     {u"JIS X 0208 にない文字を書き換えました: 近い文字に 1 文字, 「？」に 1 文字."}},
                       PackNoticeCase{"EnglishPlain", u"[EN]\n01M=Song\n", {}},
                       PackNoticeCase{
                           "EnglishKana",
