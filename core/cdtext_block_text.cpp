@@ -13,8 +13,12 @@ namespace {
 constexpr unsigned kFullWidthQuestionMark = 0x8148;  // ？
 
 // Full-width forms of the single bytes 0x20..0x7E, all in JIS X 0208. The
-// quotes become the typographic ones (JIS X 0208 has no full-width straight
-// quotes), and the tilde the overline, as the half-width fold pairs them.
+// quotes become the typographic ones, as JIS X 0208 has no full-width
+// straight quotes: the apostrophe ’ and the double quote ” (“ where it opens
+// a quote, see OpensQuote). The tilde becomes the full-width tilde ～ (0x8160,
+// the wave dash of JIS X 0208): code page 932 reads 0x7E as a tilde, and
+// Japanese titles use it as a wave (「Summer Breeze ~夏の終わりに~」), where the
+// overline ￣ that the half-width fold pairs with it would show.
 constexpr std::array<unsigned short, 95> kWideAscii = {
     0x8140, 0x8149, 0x8168, 0x8194, 0x8190, 0x8193, 0x8195, 0x8166, 0x8169, 0x816A, 0x8196, 0x817B, 0x8143, 0x817C,
     0x8144, 0x815E, 0x824F, 0x8250, 0x8251, 0x8252, 0x8253, 0x8254, 0x8255, 0x8256, 0x8257, 0x8258, 0x8146, 0x8147,
@@ -22,7 +26,7 @@ constexpr std::array<unsigned short, 95> kWideAscii = {
     0x8269, 0x826A, 0x826B, 0x826C, 0x826D, 0x826E, 0x826F, 0x8270, 0x8271, 0x8272, 0x8273, 0x8274, 0x8275, 0x8276,
     0x8277, 0x8278, 0x8279, 0x816D, 0x815F, 0x816E, 0x814F, 0x8151, 0x814D, 0x8281, 0x8282, 0x8283, 0x8284, 0x8285,
     0x8286, 0x8287, 0x8288, 0x8289, 0x828A, 0x828B, 0x828C, 0x828D, 0x828E, 0x828F, 0x8290, 0x8291, 0x8292, 0x8293,
-    0x8294, 0x8295, 0x8296, 0x8297, 0x8298, 0x8299, 0x829A, 0x816F, 0x8162, 0x8170, 0x8150,
+    0x8294, 0x8295, 0x8296, 0x8297, 0x8298, 0x8299, 0x829A, 0x816F, 0x8162, 0x8170, 0x8160,
 };
 
 // Full-width forms of the half-width katakana and signs 0xA1..0xDF.
@@ -33,6 +37,21 @@ constexpr std::array<unsigned short, 63> kWideKana = {
     0x836C, 0x836D, 0x836E, 0x8371, 0x8374, 0x8377, 0x837A, 0x837D, 0x837E, 0x8380, 0x8381, 0x8382, 0x8384,
     0x8386, 0x8388, 0x8389, 0x838A, 0x838B, 0x838C, 0x838D, 0x838F, 0x8393, 0x814A, 0x814B,
 };
+
+constexpr unsigned kBlank = 0x8140;  // 　
+constexpr unsigned kOpeningDoubleQuote = 0x8167;  // “
+
+// True when a double quote after the Japanese block text `out` opens a quote:
+// at the start of the text, or after a blank or an opening bracket or quote
+// (‘ “ （ 〔 ［ ｛ 〈 《 「 『 【, the odd codes 0x8165..0x8179 of JIS X 0208,
+// each followed by its closing one). Anywhere else it closes one, as after a
+// word or in 12" for inches.
+bool OpensQuote(std::string_view out) {
+    if (out.size() < 2) return true;
+    const unsigned last = (unsigned{static_cast<unsigned char>(out[out.size() - 2])} << 8) |
+                          static_cast<unsigned char>(out[out.size() - 1]);
+    return last == kBlank || (last >= 0x8165 && last <= 0x817A && (last & 1) != 0);
+}
 
 constexpr unsigned char kVoicedMark = 0xDE;
 constexpr unsigned char kSemiVoicedMark = 0xDF;
@@ -280,7 +299,7 @@ std::string ToJapaneseBlockText(std::string_view text, CdTextBlockTally& tally) 
                 ++tally.Replaced;
             }
         } else if (byte >= 0x20 && byte < 0x7F) {
-            AppendCode(out, kWideAscii[byte - 0x20]);
+            AppendCode(out, byte == '"' && OpensQuote(out) ? kOpeningDoubleQuote : kWideAscii[byte - 0x20]);
             ++tally.Widened;
         } else if (byte >= 0xA1 && byte <= 0xDF) {
             const unsigned joined = i + 1 < text.size() ? JoinedKana(byte, static_cast<unsigned char>(text[i + 1])) : 0;

@@ -4,29 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cdtext_block.h"
 #include "core/sjis.h"
 
 namespace velkaro {
-
-// What a disc's lead-in holds: CD-TEXT is a run of 18-byte packs with 12 text
-// bytes each, at most 255 of them, three of which give the block's sizes.
-inline constexpr std::size_t kCdTextPackLimit = 255;
-inline constexpr std::size_t kCdTextBytesPerPack = 12;
-inline constexpr std::size_t kCdTextSizePacks = 3;
-inline constexpr std::size_t kCdTrackLimit = 99;
-
-// Texts of one kind are packed back to back and fill whole packs.
-constexpr std::size_t CdTextPacksFor(std::size_t bytes) {
-    return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
-}
-
-// Packs and text bytes of one kind of text (titles or performers): the disc's
-// text and every track's, each with its terminating zero (two in the
-// Japanese block), run together and padded to whole packs at the end.
-struct CdTextKindCount {
-    std::size_t Bytes = 0;
-    std::size_t Packs = 0;
-};
 
 struct CdTextCapacity {
     CdTextKindCount Titles;
@@ -46,11 +27,17 @@ struct CdTextCapacity {
     std::size_t Tracks = 0;
 };
 
-// Counts the CD-TEXT block that a result needs, from its lines as they are
-// saved ("[JP]", "00M=Best", "01A=Band"), one line at a time so that a list
-// of any length is counted in constant memory. Lines arrive in file order;
-// the disc's own "00" texts are stored and count like a track's. Lines
-// that are no title or performer line are skipped.
+// Counts the CD-TEXT block of the text file: every text as the file's own
+// code page 932 bytes, which a writer of that file stores as they are, a
+// half-width character taking one byte in the Japanese block too. The pack
+// file writes that block full width (CdTextPackFileBuilder counts its own
+// bytes), so for a Japanese list with half-width text it needs more packs
+// than counted here.
+//
+// Counts from the result's lines as they are saved ("[JP]", "00M=Best",
+// "01A=Band"), one line at a time so that a list of any length is counted
+// in constant memory. Lines arrive in file order, each track's once; the
+// block itself is the CdTextBlockLines and CdTextKindLayout model.
 class CdTextPackCounter {
 public:
     // A result line, tidied here as a save tidies it.
@@ -60,19 +47,11 @@ public:
     CdTextCapacity Count() const;
 
 private:
-    struct Kind {
-        std::size_t Bytes = 0;
-        std::size_t BytesWithRepetition = 0;
-        std::size_t Texts = 0;  // the disc's text and the tracks' up to the last seen
-        SjisString Previous;  // the text of track Texts - 1
-    };
-    void AddText(Kind& kind, std::size_t track, std::string_view text);
-    std::size_t Terminator() const { return doubleByte_ ? 2 : 1; }
+    void Add(const std::optional<CdTextLine>& line);
 
-    bool doubleByte_ = false;
-    Kind titles_;
-    Kind performers_;
-    std::size_t tracks_ = 0;
+    CdTextBlockLines lines_;
+    CdTextKindLayout titles_;
+    CdTextKindLayout performers_;
 };
 
 CdTextCapacity CountCdTextPacks(const std::vector<SjisString>& lines);

@@ -1,10 +1,8 @@
 #include "core/cdtext_pack_file.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
-#include "core/cdtext_line.h"
-#include "core/sjis_view.h"
 #include "core/text_file_writer.h"
 
 namespace velkaro {
@@ -18,9 +16,13 @@ constexpr unsigned char kCharacterCodeLatin1 = 0x00;
 constexpr unsigned char kCharacterCodeMsJis = 0x80;
 constexpr unsigned char kLanguageEnglish = 0x09;
 constexpr unsigned char kLanguageJapanese = 0x69;
-constexpr unsigned char kTab = 0x09;
 constexpr std::size_t kPayloadOffset = 4;
 constexpr std::size_t kCrcOffset = 16;
+
+// A text as the pack file holds it: re-encoded for its block.
+std::string PackFileBytes(std::string_view text, bool japanese, CdTextBlockTally& tally) {
+    return japanese ? ToJapaneseBlockText(text, tally) : ToEnglishBlockText(text, tally);
+}
 
 // CRC-16 of a pack's first 16 bytes: polynomial 0x1021, initial value 0,
 // most significant bit first; the pack stores it inverted.
@@ -116,41 +118,37 @@ CdTextTooLarge::CdTextTooLarge(std::size_t packs, std::size_t tracks)
       tracks_(tracks) {}
 
 void CdTextPackFileBuilder::AddLine(std::string_view line) {
-    AddSavedLine(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+    Add(lines_.Read(line));
 }
 
 void CdTextPackFileBuilder::AddSavedLine(std::string_view line) {
-    if (line == "[JP]" || line == "[EN]") {
-        japanese_ = line == "[JP]";
-        return;
-    }
-    const std::optional<CdTextLine> parsed = ParseCdTextLine(line);
-    if (!parsed) return;
-    Kind& kind = parsed->Title ? titles_ : performers_;
+    Add(lines_.ReadSaved(line));
+}
+
+void CdTextPackFileBuilder::Add(const std::optional<CdTextLine>& line) {
+    if (!line) return;
+    Kind& kind = line->Title ? titles_ : performers_;
     kind.Used = true;
-    if (parsed->Track > tracks_) tracks_ = parsed->Track;
-    if (parsed->Track <= kCdTrackLimit) {
-        if (kind.Texts.size() <= parsed->Track) kind.Texts.resize(parsed->Track + 1);
-        kind.Texts[parsed->Track] = SjisString(parsed->Text);
+    if (line->Track <= kCdTrackLimit) {
+        if (kind.Texts.size() <= line->Track) kind.Texts.resize(line->Track + 1);
+        kind.Texts[line->Track] = SjisString(line->Text);
         return;
     }
     // Beyond what a disc holds only the size is kept, to say what the list
     // would need.
     CdTextBlockTally ignored;
-    kind.ExtraBytes += (japanese_ ? ToJapaneseBlockText(parsed->Text, ignored).size() + 2
-                                  : ToEnglishBlockText(parsed->Text, ignored).size() + 1);
-    ++kind.ExtraTexts;
+    kind.Beyond.Add(line->Track, PackFileBytes(line->Text, lines_.Japanese(), ignored));
 }
 
 CdTextPackFile CdTextPackFileBuilder::Build() const {
     CdTextPackFile file;
-    file.Japanese = japanese_;
+    file.Japanese = lines_.Japanese();
     // A disc has at least one track, even when the list only names the disc.
-    file.Tracks = tracks_ == 0 ? 1 : tracks_;
+    file.Tracks = lines_.LastTrack() == 0 ? 1 : lines_.LastTrack();
     const std::size_t lastStored = file.Tracks < kCdTrackLimit ? file.Tracks : kCdTrackLimit;
-    const std::size_t terminator = japanese_ ? 2 : 1;
+    const std::size_t terminator = lines_.Terminator();
 
-    PackWriter writer(japanese_);
+    PackWriter writer(file.Japanese);
     std::array<std::size_t, 2> packs{};
     const std::array<std::pair<const Kind*, unsigned char>, 2> kinds{
         {{&titles_, kTitlePack}, {&performers_, kPerformerPack}}};
@@ -159,36 +157,24 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
         // A list without any text still gets a block readers take: empty titles.
         const bool nothing = !titles_.Used && !performers_.Used;
         if (!kind->Used && !(nothing && type == kTitlePack)) continue;
-        std::size_t bytes = 0;
-        std::string previous;
+        CdTextKindLayout layout;
+        std::string stored;
         for (std::size_t track = 0; track <= lastStored; ++track) {
             const SjisString* text = track < kind->Texts.size() && kind->Texts[track] ? &*kind->Texts[track] : nullptr;
             CdTextBlockTally tally;
-            std::string payload;
-            if (text) payload = japanese_ ? ToJapaneseBlockText(*text, tally) : ToEnglishBlockText(*text, tally);
+            const std::string payload = text ? PackFileBytes(*text, file.Japanese, tally) : std::string();
             const CdTextPlace place{track, type == kTitlePack};
             if (tally.Widened > 0 && !file.FirstWidened) file.FirstWidened = place;
             if (tally.Approximated > 0 && !file.FirstApproximated) file.FirstApproximated = place;
             if (tally.Replaced > 0 && !file.FirstReplaced) file.FirstReplaced = place;
             file.Tally += tally;
-            // The disc's text and track 1 are written out, and an empty text
-            // is shorter than a TAB.
-            const bool repeated = track >= 2 && !payload.empty() && payload == previous;
-            previous = payload;
-            if (repeated) payload.assign(terminator, static_cast<char>(kTab));
-            payload.append(terminator, '\0');
-            bytes += payload.size();
-            writer.AddText(type, track, payload);
+            stored.clear();
+            AppendStoredText(stored, payload, layout.Add(track, payload), terminator);
+            writer.AddText(type, track, stored);
         }
         writer.EndKind();
-        // Tracks above 99 are only counted: as they came, and empty where the
-        // list skipped them.
-        if (file.Tracks > kCdTrackLimit) {
-            bytes +=
-                kind->ExtraBytes +
-                (file.Tracks - kCdTrackLimit - std::min(kind->ExtraTexts, file.Tracks - kCdTrackLimit)) * terminator;
-        }
-        packs[k] = CdTextPacksFor(bytes);
+        packs[k] = CdTextPacksFor(layout.Count(lastStored, terminator, true).Bytes +
+                                  kind->Beyond.Count(file.Tracks, terminator, true).Bytes);
     }
     file.Packs = packs[0] + packs[1] + kCdTextSizePacks;
     if (!file.Fits()) return file;

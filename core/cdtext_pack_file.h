@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/cdtext_block_text.h"
-#include "core/cdtext_capacity.h"
+#include "core/cdtext_block.h"
 #include "core/sjis.h"
 
 namespace velkaro {
@@ -54,15 +54,21 @@ private:
 };
 
 // Builds the pack file from the result lines as a save writes them ("[JP]",
-// "00M=Best", "01A=Band"), one line at a time, so a list of any length is
-// counted in bounded memory: texts are kept for tracks 0..99 only, beyond
-// that the block is refused anyway and only counted. "[JP]" gives the
-// Japanese block (MS-JIS, language Japanese), anything else the English one
-// (ISO-8859-1, language English). The disc runs from track 1 to the highest
-// track of the list; tracks it skips get empty texts, and a later line for a
-// track replaces an earlier one of the same kind. A text equal to the
-// previous track's is stored as a TAB, as libburn does. Lines without any
-// title or artist give a block of empty titles.
+// "00M=Best", "01A=Band"), one line at a time, in bounded memory: texts are
+// kept for tracks 0..99 only, beyond that the block is refused anyway and
+// only counted. "[JP]" gives the Japanese block (MS-JIS, language Japanese),
+// anything else the English one (ISO-8859-1, language English).
+//
+// Its packs and the count of them are the pack file's own bytes: every text
+// re-encoded for its block (ToJapaneseBlockText writes the Japanese block
+// full width, so a half-width character takes two bytes there, where the
+// text file and CdTextPackCounter count one). The block itself is the
+// CdTextBlockLines and CdTextKindLayout model the counter shares: the disc
+// runs from track 1 to the highest track of the list, tracks it skips get
+// empty texts, and a text equal to the previous track's is stored as a TAB,
+// as libburn does. A later line for a track replaces an earlier one of the
+// same kind, and lines without any title or artist give a block of empty
+// titles.
 class CdTextPackFileBuilder {
 public:
     // A result line, tidied here as a save tidies it.
@@ -75,14 +81,14 @@ private:
     struct Kind {
         bool Used = false;
         std::vector<std::optional<SjisString>> Texts;  // by track, up to 99
-        // Tracks above 99: bytes of the texts as they came, and the highest.
-        std::size_t ExtraBytes = 0;
-        std::size_t ExtraTexts = 0;
+        // The texts of tracks above 99, counted as they come.
+        CdTextKindLayout Beyond{kCdTrackLimit + 1};
     };
-    bool japanese_ = false;
+    void Add(const std::optional<CdTextLine>& line);
+
+    CdTextBlockLines lines_;
     Kind titles_;
     Kind performers_;
-    std::size_t tracks_ = 0;
 };
 
 CdTextPackFile MakeCdTextPackFile(const std::vector<SjisString>& lines);

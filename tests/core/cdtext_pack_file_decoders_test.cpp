@@ -143,8 +143,14 @@ std::vector<Row> Rows() {
         {"JapaneseHalfWidthAsciiAndKatakana",
          {"[JP]", Utf8(u8"00M=ｶﾞｯﾂ ﾎﾟｯﾌﾟ 1/2"), Utf8(u8"00A=ｳﾞｨｰﾅｽ｡"), Utf8(u8"01M=A-Z \"q\" ~"),
           Utf8(u8"01A=ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ")},
-         {{Utf8(u8"ガッツ　ポップ　１／２"), Utf8(u8"Ａ－Ｚ　”ｑ”　￣")},
+         {{Utf8(u8"ガッツ　ポップ　１／２"), Utf8(u8"Ａ－Ｚ　“ｑ”　～")},
           {Utf8(u8"ヴィーナス。"), Utf8(u8"パピプペポ")}}},
+        // The tilde as a wave, and quotes that open and close.
+        {"JapaneseWaveAndQuotes",
+         {"[JP]", Utf8(u8"00M=Summer Breeze ~夏の終わりに~"), "00A=\"Band\"", Utf8(u8"01M=12\" (\"Long\")"),
+          Utf8(u8"01A=「\"B\"」")},
+         {{Utf8(u8"Ｓｕｍｍｅｒ　Ｂｒｅｅｚｅ　～夏の終わりに～"), Utf8(u8"１２”　（“Ｌｏｎｇ”）")},
+          {Utf8(u8"“Ｂａｎｄ”"), Utf8(u8"「“Ｂ”」")}}},
         {"JapaneseNecAndIbmRows",
          {"[JP]", Utf8(u8"00M=①Ⅱ㈱"), Utf8(u8"00A=髙橋ⅲ№"), Utf8(u8"01M=㍻∑"), "01A=X"},
          {{Utf8(u8"（１）ＩＩ（株）"), Utf8(u8"平成Σ")}, {Utf8(u8"高橋ｉｉｉＮｏ．"), Utf8(u8"Ｘ")}}},
@@ -392,7 +398,7 @@ TEST(JapaneseBlockText, WidensEveryPrintableSingleByte) {
         ASSERT_EQ(wide.size(), 2u) << std::hex << byte;
         EXPECT_TRUE(IsJisX0208(static_cast<unsigned char>(wide[0]), static_cast<unsigned char>(wide[1])));
         EXPECT_EQ(tally.Widened, 1u);
-        if (byte > 0x20 && byte < 0x7F && byte != '"' && byte != '\'' && byte != '~') {
+        if (byte > 0x20 && byte < 0x7F && byte != '"' && byte != '\'') {
             // U+FF01.. in the order of ASCII; glibc's CP932 reads 0x815F as U+FF3C.
             const std::string utf8 = Iconv(wide, "UTF-8", "CP932");
             const char32_t expected = 0xFF01 + (byte - 0x21);

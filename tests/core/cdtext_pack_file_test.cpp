@@ -124,6 +124,21 @@ TEST(CdTextPackFile, RepeatedTextsAsTab) {
     EXPECT_EQ(file.Bytes.substr(3 * kCdTextPackBytes + 4, 3), std::string("\t\0\0", 3));
 }
 
+// The pack file counts its own bytes: the Japanese block writes half-width
+// text full width, where the text file (and the pack counter) keeps it single
+// byte. 「Best of」 takes 14 bytes there and 7 in the text file.
+TEST(CdTextPackFile, CountsTheWidenedBytesItWrites) {
+    const std::vector<SjisString> lines{
+        "[JP]", "00M=Best of", "00A=Band", "01M=Intro", "01A=Band", "02M=\x96\xE9\x96\xBE\x82\xAF", "02A=Guest"};
+    const CdTextCapacity textFile = CountCdTextPacks(lines);
+    EXPECT_EQ(textFile.Packs, 7u);
+    EXPECT_EQ(textFile.PacksWithRepetition, 7u);
+    // Titles 16 + 12 + 8 bytes, performers 10 + 10 + 12: three packs each.
+    const CdTextPackFile file = MakeCdTextPackFile(lines);
+    EXPECT_EQ(file.Packs, 9u);
+    EXPECT_EQ(file.Bytes.size(), 9 * kCdTextPackBytes);
+}
+
 // The line the file holds decides, tidied as a save tidies it; a later line
 // of the same track and kind replaces an earlier one.
 TEST(CdTextPackFile, LaterLineOfATrackWins) {
