@@ -69,6 +69,26 @@ void RemoveOnInterrupt(const std::vector<std::filesystem::path>& temporaries) {
     sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
+namespace {
+
+// The signal mask before the outermost hold.
+sigset_t heldFrom;
+int holds = 0;
+
+}  // namespace
+
+InterruptionsHeld::InterruptionsHeld() {
+    if (holds++ > 0) return;
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+    sigprocmask(SIG_BLOCK, &signals, &heldFrom);
+}
+
+InterruptionsHeld::~InterruptionsHeld() {
+    if (--holds == 0) sigprocmask(SIG_SETMASK, &heldFrom, nullptr);
+}
+
 int Interruption() {
     return 0;
 }

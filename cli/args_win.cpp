@@ -82,6 +82,9 @@ void RemoveOnInterrupt(const std::vector<std::filesystem::path>& temporaries) {
     armed = any;
 }
 
+InterruptionsHeld::InterruptionsHeld() = default;
+InterruptionsHeld::~InterruptionsHeld() = default;
+
 int Interruption() {
     return interruption;
 }

@@ -102,15 +102,32 @@ private:
     bool regular_ = false;
 };
 
-// Where the file's bytes go: standard output, or the -o file, which replaces
-// its target only when all was written. Throws SaveError.
+// A device or a FIFO (/dev/null, a named pipe) takes the bytes as they come:
+// a file renamed over it would replace the device itself.
+bool IsDevice(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
+// Where the file's bytes go: standard output, a device, or the -o file,
+// which replaces its target only when all was written. Throws SaveError.
 class Output {
 public:
     explicit Output(const std::optional<std::string>& output) {
-        if (output) {
-            file_.emplace(PathFromUtf8(*output));
-            RemoveOnInterrupt({file_->TemporaryPath()});
+        if (!output) return;
+        const std::filesystem::path path = PathFromUtf8(*output);
+        if (IsDevice(path)) {
+            errno = 0;
+            device_.emplace(path, std::ios::binary);
+            devicePath_ = path;
+            if (!*device_) throw SaveError(SaveFailure::CannotCreate, path, std::strerror(errno));
+            return;
         }
+        const InterruptionsHeld held;
+        file_.emplace(path);
+        RemoveOnInterrupt({file_->TemporaryPath()});
     }
     ~Output() {
         file_.reset();
@@ -123,6 +140,10 @@ public:
         ThrowIfInterrupted();
         if (file_) {
             file_->Append(bytes);
+        } else if (device_) {
+            errno = 0;
+            if (!device_->write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                throw SaveError(SaveFailure::CannotWrite, devicePath_, std::strerror(errno));
         } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
             throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
         }
@@ -133,6 +154,9 @@ public:
         if (file_) {
             file_->Commit();
             RemoveOnInterrupt({});
+        } else if (device_) {
+            errno = 0;
+            if (!device_->flush()) throw SaveError(SaveFailure::CannotWrite, devicePath_, std::strerror(errno));
         } else if (std::fflush(stdout) != 0) {
             throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
         }
@@ -140,6 +164,8 @@ public:
 
 private:
     std::optional<TextFileWriter> file_;
+    std::optional<std::ofstream> device_;
+    std::filesystem::path devicePath_;
 };
 
 // Files that replace their targets together: each is written in full beside
@@ -152,6 +178,7 @@ void WriteTogether(const std::vector<std::pair<std::filesystem::path, std::strin
         ~Disarm() { RemoveOnInterrupt({}); }
     } disarm;
     for (const auto& [path, bytes] : files) {
+        const InterruptionsHeld held;
         writers.push_back(std::make_unique<TextFileWriter>(path));
         temporaries.push_back(writers.back()->TemporaryPath());
         RemoveOnInterrupt(temporaries);
@@ -161,6 +188,7 @@ void WriteTogether(const std::vector<std::pair<std::filesystem::path, std::strin
     for (std::size_t i = 0; i < writers.size(); ++i) {
         ThrowIfInterrupted();
         // A file in place is no longer a temporary to remove.
+        const InterruptionsHeld held;
         temporaries[i].clear();
         RemoveOnInterrupt(temporaries);
         writers[i]->Commit();
@@ -173,15 +201,18 @@ void WriteTogether(const std::vector<std::pair<std::filesystem::path, std::strin
 // under any name is refused.
 void RefuseOutputOverInput(const CommandLine& commandLine) {
     if (!commandLine.Output || commandLine.Check) return;
+    const std::filesystem::path output = PathFromUtf8(*commandLine.Output);
+    // Writing to a device replaces nothing.
+    if (IsDevice(output)) return;
     const auto same = [&](const std::string& other) {
         std::error_code error;
-        return std::filesystem::equivalent(PathFromUtf8(*commandLine.Output), PathFromUtf8(other), error) && !error;
+        return std::filesystem::equivalent(output, PathFromUtf8(other), error) && !error;
     };
-    const std::string output = "-o '" + *commandLine.Output + "'";
+    const std::string option = "-o '" + *commandLine.Output + "'";
     if (commandLine.Input && *commandLine.Input != "-" && same(*commandLine.Input))
-        throw InputError(output + " is INPUT itself, which the output would replace; nothing written");
+        throw InputError(option + " is INPUT itself, which the output would replace; nothing written");
     if (commandLine.Cue && same(*commandLine.Cue))
-        throw InputError(output + " is the cue sheet of --cue, which the pack file would replace; nothing written");
+        throw InputError(option + " is the cue sheet of --cue, which the pack file would replace; nothing written");
 }
 
 // What --help, --version and --check print; the exit status says whether
@@ -239,13 +270,17 @@ int WritePackFile(const CommandLine& commandLine, const CdTextPackFile& file) {
     }
     // The sheet is read and checked before anything is written: a sheet that
     // cannot take the line leaves the pack file unwritten too.
-    std::vector<std::pair<std::filesystem::path, std::string_view>> files{
-        {PathFromUtf8(*commandLine.Output), file.Bytes}};
     std::optional<CueSheetRewrite> sheet;
-    if (commandLine.Cue) {
-        sheet = RewriteCueSheet(*commandLine.Cue, *commandLine.Output);
-        files.emplace_back(sheet->Path, sheet->Bytes);
+    if (commandLine.Cue) sheet = RewriteCueSheet(*commandLine.Cue, *commandLine.Output);
+    std::vector<std::pair<std::filesystem::path, std::string_view>> files;
+    if (const std::filesystem::path target = PathFromUtf8(*commandLine.Output); IsDevice(target)) {
+        Output output(commandLine.Output);
+        output.Write(file.Bytes);
+        output.Finish();
+    } else {
+        files.emplace_back(target, file.Bytes);
     }
+    if (sheet) files.emplace_back(sheet->Path, sheet->Bytes);
     WriteTogether(files);
     return kExitDone;
 }

@@ -23,6 +23,17 @@ void WriteErrorLine(std::string_view utf8);
 // remove nothing. The files must be the program's own to remove.
 void RemoveOnInterrupt(const std::vector<std::filesystem::path>& temporaries);
 
+// Holds interruptions back while it lives, so that one arriving while a
+// temporary file is created is handled once RemoveOnInterrupt knows the file.
+// Windows needs none: there the program removes the file as it unwinds.
+class InterruptionsHeld {
+public:
+    InterruptionsHeld();
+    ~InterruptionsHeld();
+    InterruptionsHeld(const InterruptionsHeld&) = delete;
+    InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+};
+
 // On Windows: the signal number of an interruption the program should end
 // for, once it has cleaned up, or 0.
 int Interruption();

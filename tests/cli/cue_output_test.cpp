@@ -18,6 +18,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -346,6 +347,24 @@ TEST_F(CueOutput, SheetCutShortLeavesThePackFileUnwritten) {
     EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
     EXPECT_EQ(Content("k.cdt"), kKept);
     EXPECT_EQ(Content("s.cue"), sheet);
+    EXPECT_FALSE(TemporaryLeft());
+}
+
+// -o naming a device writes into it: a file renamed over it would replace
+// the device itself (as root, /dev/null).
+TEST_F(CueOutput, DeviceAsOutputStaysADevice) {
+    if (mknod(At("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "needs root, to make a device";
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--format", "cdt"}}) {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), {"-o", "@null", "@list.txt"});
+        const test::ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_TRUE(fs::is_character_file(At("null")));
+    }
+    // With --cue the sheet still gets its line.
+    ASSERT_EQ(Run(PackCommand("@null", "@s.cue", "@list.txt")).ExitStatus, 0);
+    EXPECT_TRUE(fs::is_character_file(At("null")));
+    EXPECT_EQ(Content("s.cue"), WithLineBeforeFile(kSheet, "CDTEXTFILE \"null\"\r\n"));
     EXPECT_FALSE(TemporaryLeft());
 }
 
