@@ -9,13 +9,13 @@ namespace velkaro::cli {
 namespace {
 
 // Set before the handlers can run and never changed while they may: a
-// handler may only read it.
-std::string removeOnSignal;
+// handler may only read them.
+std::vector<std::string> removeOnSignal;
 volatile std::sig_atomic_t armed = 0;
 
 extern "C" void RemoveAndDie(int signal) {
     if (armed) {
-        unlink(removeOnSignal.c_str());
+        for (const std::string& path : removeOnSignal) unlink(path.c_str());
     }
     // Ended by the signal itself, so that the shell sees 128 + its number
     // and a script that ran the program stops as well.
@@ -52,17 +52,41 @@ void WriteErrorLine(std::string_view utf8) {
     std::fputc('\n', stderr);
 }
 
-void RemoveOnInterrupt(const std::filesystem::path& temporary) {
-    if (temporary.empty() && !armed) return;
+void RemoveOnInterrupt(const std::vector<std::filesystem::path>& temporaries) {
+    std::vector<std::string> paths;
+    for (const std::filesystem::path& path : temporaries) {
+        if (!path.empty()) paths.push_back(path.string());
+    }
+    if (paths.empty() && !armed) return;
     Install();
-    // The handlers must not see the string while it changes.
+    // The handlers must not see the list while it changes.
     sigset_t signals, previous;
     sigemptyset(&signals);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
     sigprocmask(SIG_BLOCK, &signals, &previous);
-    removeOnSignal = temporary.string();
+    removeOnSignal.swap(paths);
     armed = !removeOnSignal.empty();
     sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+namespace {
+
+// The signal mask before the outermost hold.
+sigset_t heldFrom;
+int holds = 0;
+
+}  // namespace
+
+InterruptionsHeld::InterruptionsHeld() {
+    if (holds++ > 0) return;
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+    sigprocmask(SIG_BLOCK, &signals, &heldFrom);
+}
+
+InterruptionsHeld::~InterruptionsHeld() {
+    if (--holds == 0) sigprocmask(SIG_SETMASK, &heldFrom, nullptr);
 }
 
 int Interruption() {

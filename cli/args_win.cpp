@@ -71,14 +71,19 @@ void UseBinaryStreams() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
-void RemoveOnInterrupt(const std::filesystem::path& temporary) {
-    if (mainThread == nullptr && !temporary.empty()) {
+void RemoveOnInterrupt(const std::vector<std::filesystem::path>& temporaries) {
+    bool any = false;
+    for (const std::filesystem::path& path : temporaries) any = any || !path.empty();
+    if (mainThread == nullptr && any) {
         DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
         SetConsoleCtrlHandler(&OnConsoleEvent, TRUE);
     }
-    armed = !temporary.empty();
+    armed = any;
 }
+
+InterruptionsHeld::InterruptionsHeld() = default;
+InterruptionsHeld::~InterruptionsHeld() = default;
 
 int Interruption() {
     return interruption;

@@ -50,7 +50,7 @@ becomes the list.
                               one, or else code page 932
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
-                              one was written in full
+                              one was written in full; FILE may not be INPUT
       --format F              text (default): the CD-TEXT text file; cdt: a
                               CD-TEXT pack file (18-byte packs, no header), the
                               Japanese block in full-width JIS X 0208, the
@@ -58,7 +58,9 @@ becomes the list.
                               written, when a disc cannot hold it
       --cue FILE              with --format cdt and -o: give the cue sheet FILE
                               a CDTEXTFILE line naming the pack file (an old one
-                              is replaced, every other line kept as it is)
+                              is replaced, every other line kept as it is); a
+                              sheet that cannot take it is refused before
+                              anything is written
       --check                 write nothing; print the CD-TEXT packs the
                               result needs (of the {packs} a disc holds), its
                               text bytes and its tracks (of {tracks}); with

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/capacity_report.h"
 #include "cli/argument_parser.h"
@@ -14,8 +19,10 @@
 #include "cli/list_conversion.h"
 #include "cli/pack_output.h"
 #include "cli/platform.h"
+#include "cli/utf8_path.h"
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
+#include "core/text_file_writer.h"
 #include "text/error_report.h"
 #include "velkaro/product.h"
 
@@ -36,10 +43,6 @@ struct Interrupted {
 
 void ThrowIfInterrupted() {
     if (const int signal = Interruption()) throw Interrupted{signal};
-}
-
-std::filesystem::path PathFromUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // Where the list comes from: a named file or standard input.
@@ -99,15 +102,32 @@ private:
     bool regular_ = false;
 };
 
-// Where the file's bytes go: standard output, or the -o file, which replaces
-// its target only when all was written. Throws SaveError.
+// A device or a FIFO (/dev/null, a named pipe) takes the bytes as they come:
+// a file renamed over it would replace the device itself.
+bool IsDevice(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
+// Where the file's bytes go: standard output, a device, or the -o file,
+// which replaces its target only when all was written. Throws SaveError.
 class Output {
 public:
     explicit Output(const std::optional<std::string>& output) {
-        if (output) {
-            file_.emplace(PathFromUtf8(*output));
-            RemoveOnInterrupt(file_->TemporaryPath());
+        if (!output) return;
+        const std::filesystem::path path = PathFromUtf8(*output);
+        if (IsDevice(path)) {
+            errno = 0;
+            device_.emplace(path, std::ios::binary);
+            devicePath_ = path;
+            if (!*device_) throw SaveError(SaveFailure::CannotCreate, path, std::strerror(errno));
+            return;
         }
+        const InterruptionsHeld held;
+        file_.emplace(path);
+        RemoveOnInterrupt({file_->TemporaryPath()});
     }
     ~Output() {
         file_.reset();
@@ -120,6 +140,10 @@ public:
         ThrowIfInterrupted();
         if (file_) {
             file_->Append(bytes);
+        } else if (device_) {
+            errno = 0;
+            if (!device_->write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                throw SaveError(SaveFailure::CannotWrite, devicePath_, std::strerror(errno));
         } else if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
             throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
         }
@@ -130,6 +154,9 @@ public:
         if (file_) {
             file_->Commit();
             RemoveOnInterrupt({});
+        } else if (device_) {
+            errno = 0;
+            if (!device_->flush()) throw SaveError(SaveFailure::CannotWrite, devicePath_, std::strerror(errno));
         } else if (std::fflush(stdout) != 0) {
             throw SaveError(SaveFailure::CannotWrite, {}, std::strerror(errno));
         }
@@ -137,7 +164,56 @@ public:
 
 private:
     std::optional<TextFileWriter> file_;
+    std::optional<std::ofstream> device_;
+    std::filesystem::path devicePath_;
 };
+
+// Files that replace their targets together: each is written in full beside
+// its target before any of them takes its place, so a failure or an
+// interruption while writing leaves every target as it was. Throws SaveError.
+void WriteTogether(const std::vector<std::pair<std::filesystem::path, std::string_view>>& files) {
+    std::vector<std::unique_ptr<TextFileWriter>> writers;
+    std::vector<std::filesystem::path> temporaries;
+    struct Disarm {
+        ~Disarm() { RemoveOnInterrupt({}); }
+    } disarm;
+    for (const auto& [path, bytes] : files) {
+        const InterruptionsHeld held;
+        writers.push_back(std::make_unique<TextFileWriter>(path));
+        temporaries.push_back(writers.back()->TemporaryPath());
+        RemoveOnInterrupt(temporaries);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) writers[i]->Append(files[i].second);
+    for (const auto& writer : writers) writer->Finish();
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        ThrowIfInterrupted();
+        // A file in place is no longer a temporary to remove.
+        const InterruptionsHeld held;
+        temporaries[i].clear();
+        RemoveOnInterrupt(temporaries);
+        writers[i]->Commit();
+    }
+}
+
+// -o replacing INPUT would leave only the conversion of a list (or a cue
+// sheet) that no conversion can give back, and -o replacing the cue sheet of
+// --cue would lose the sheet to the pack file. Links count: the same file
+// under any name is refused.
+void RefuseOutputOverInput(const CommandLine& commandLine) {
+    if (!commandLine.Output || commandLine.Check) return;
+    const std::filesystem::path output = PathFromUtf8(*commandLine.Output);
+    // Writing to a device replaces nothing.
+    if (IsDevice(output)) return;
+    const auto same = [&](const std::string& other) {
+        std::error_code error;
+        return std::filesystem::equivalent(output, PathFromUtf8(other), error) && !error;
+    };
+    const std::string option = "-o '" + *commandLine.Output + "'";
+    if (commandLine.Input && *commandLine.Input != "-" && same(*commandLine.Input))
+        throw InputError(option + " is INPUT itself, which the output would replace; nothing written");
+    if (commandLine.Cue && same(*commandLine.Cue))
+        throw InputError(option + " is the cue sheet of --cue, which the pack file would replace; nothing written");
+}
 
 // What --help, --version and --check print; the exit status says whether
 // all of it reached standard output.
@@ -170,8 +246,9 @@ ConversionOptions BuildOptions(const CommandLine& commandLine) {
     return options;
 }
 
-// The pack file, or --check's count of it; the cue sheet's CDTEXTFILE line
-// once the file is in place. A file a disc cannot hold is not written.
+// The pack file, or --check's count of it, and the cue sheet with its
+// CDTEXTFILE line. A file a disc cannot hold is not written. Throws
+// InputError and SaveError.
 int WritePackFile(const CommandLine& commandLine, const CdTextPackFile& file) {
     for (const std::string& warning : PackFileWarnings(file)) Report("warning: " + warning);
     if (commandLine.Check) {
@@ -185,27 +262,30 @@ int WritePackFile(const CommandLine& commandLine, const CdTextPackFile& file) {
         Report(std::string(CdTextTooLarge(file.Packs, file.Tracks).what()) + "; nothing written");
         return kExitBadInput;
     }
-    if (commandLine.Output) {
-        WriteCdTextPackFile(PathFromUtf8(*commandLine.Output), file);
-    } else {
+    if (!commandLine.Output) {
         Output output(std::nullopt);
         output.Write(file.Bytes);
         output.Finish();
+        return kExitDone;
     }
-    if (commandLine.Cue) {
-        try {
-            AddCdTextFileLine(*commandLine.Cue, CdTextFileName(*commandLine.Cue, *commandLine.Output));
-        } catch (const SaveError& error) {
-            Report(SaveErrorReportUtf8(error));
-            return kExitWriteFailed;
-        }
+    // The sheet is read and checked before anything is written: a sheet that
+    // cannot take the line leaves the pack file unwritten too.
+    std::optional<CueSheetRewrite> sheet;
+    if (commandLine.Cue) sheet = RewriteCueSheet(*commandLine.Cue, *commandLine.Output);
+    std::vector<std::pair<std::filesystem::path, std::string_view>> files;
+    if (const std::filesystem::path target = PathFromUtf8(*commandLine.Output); IsDevice(target)) {
+        Output output(commandLine.Output);
+        output.Write(file.Bytes);
+        output.Finish();
+    } else {
+        files.emplace_back(target, file.Bytes);
     }
+    if (sheet) files.emplace_back(sheet->Path, sheet->Bytes);
+    WriteTogether(files);
     return kExitDone;
 }
 
-}  // namespace
-
-int RunConvert(const std::vector<std::string>& arguments) {
+int Convert(const std::vector<std::string>& arguments) {
     CommandLine commandLine;
     try {
         commandLine = ParseCommandLine(arguments);
@@ -218,6 +298,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
     if (commandLine.Version) return PrintOut(std::string(kProgram) + " " + VELKARO_FILE_VERSION + "\n");
 
     try {
+        RefuseOutputOverInput(commandLine);
         ListConversion conversion;
         conversion.Options = BuildOptions(commandLine);
         conversion.Encoding = commandLine.Encoding;
@@ -274,6 +355,22 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitWriteFailed;
     }
     return kExitDone;
+}
+
+}  // namespace
+
+int RunConvert(const std::vector<std::string>& arguments) {
+    try {
+        return Convert(arguments);
+    } catch (const std::bad_alloc&) {
+        // Unwinding has removed any temporary file. The message is written
+        // without building a string: memory has just run out.
+        try {
+            WriteErrorLine("velkaro-convert: out of memory");
+        } catch (...) {
+        }
+        return kExitWriteFailed;
+    }
 }
 
 }  // namespace velkaro::cli

@@ -1,26 +1,21 @@
 #include "cli/pack_output.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/input_text.h"
+#include "cli/utf8_path.h"
 #include "core/cue_sheet.h"
-#include "core/text_file_writer.h"
 #include "text/codec.h"
+#include "text/utf.h"
 
 namespace velkaro::cli {
 
 namespace {
-
-std::filesystem::path PathFromUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8FromPath(const std::filesystem::path& path) {
-    const std::u8string text = path.generic_u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::string Place(const CdTextPlace& place) {
     return (place.Track == 0 ? std::string("the disc's ") : "track " + std::to_string(place.Track) + "'s ") +
@@ -78,38 +73,122 @@ std::string PackFileReport(const CdTextPackFile& file) {
 }
 
 std::string CdTextFileName(const std::string& cuePath, const std::string& packPath) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    const std::filesystem::path pack = std::filesystem::absolute(PathFromUtf8(packPath), error);
-    const std::filesystem::path folder = std::filesystem::absolute(PathFromUtf8(cuePath), error).parent_path();
-    const std::filesystem::path relative = pack.lexically_relative(folder);
+    fs::path pack = fs::weakly_canonical(PathFromUtf8(packPath), error);
+    if (error) pack = fs::absolute(PathFromUtf8(packPath), error);
+    fs::path sheet = fs::canonical(PathFromUtf8(cuePath), error);
+    if (error) sheet = fs::absolute(PathFromUtf8(cuePath), error);
+    const fs::path relative = pack.lexically_relative(sheet.parent_path());
     return Utf8FromPath(relative.empty() ? pack : relative);
 }
 
-void AddCdTextFileLine(const std::string& cuePath, const std::string& name) {
-    const std::filesystem::path path = PathFromUtf8(cuePath);
-    // Closed before the new sheet takes its place: Windows refuses to
-    // replace an open file.
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+std::string ReadSheet(const std::string& cuePath, const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const std::string name = "the cue sheet '" + cuePath + "'";
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    // Replacing a device or a FIFO with a file would be no rewrite of it.
+    if (fs::is_directory(status)) throw InputError("cannot read " + name + ": it is a directory; nothing written");
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw InputError("cannot use " + name + ": it is not a regular file; nothing written");
     std::string sheet;
     {
+        // Closed before the new sheet takes its place: Windows refuses to
+        // replace an open file.
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw InputError("cannot read " + name + ": " + std::strerror(errno != 0 ? errno : ENOENT) +
+                             "; nothing written");
         std::ostringstream content;
         content << in.rdbuf();
-        if (!in) throw InputError("cannot read the cue sheet '" + cuePath + "'");
-        sheet = content.str();
+        if (in.bad()) throw InputError("cannot read " + name + "; nothing written");
+        sheet = std::move(content).str();
     }
-    if (name.find('"') != std::string::npos)
-        throw InputError("a cue sheet cannot name '" + name + "': it holds a quote");
+    // The sheet is replaced by a new file, which its other names would not
+    // reach; writing it in place could leave it half written.
+    if (const std::uintmax_t links = fs::hard_link_count(path, error); !error && links > 1) {
+        throw InputError(name + " has " + std::to_string(links) +
+                         " hard links, which a rewritten sheet would part; nothing written");
+    }
+    return sheet;
+}
 
+std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+        const auto first = static_cast<unsigned char>(bytes[pos]);
+        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+    }
+    return units;
+}
+
+std::string Utf16Bytes(std::u16string_view units, bool bigEndian) {
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (const char16_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// A UTF-16 sheet gets its line as UTF-16 in the order of its mark; the
+// sheet goes through UTF-8 only when it comes back unchanged.
+std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, const std::string& name) {
+    const bool bigEndian = sheet.starts_with(kUtf16BeMark);
+    const std::string_view body = sheet.substr(2);
+    const std::u16string units = Utf16Units(body, bigEndian);
+    const std::string text = detail::Utf16ToUtf8(units);
+    if (body.size() % 2 != 0 || detail::Utf8ToUtf16(text) != units) {
+        throw InputError("the cue sheet '" + cuePath + "' is not valid UTF-16; nothing written");
+    }
+    return std::string(sheet.substr(0, 2)) + Utf16Bytes(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
+}
+
+}  // namespace
+
+CueSheetRewrite RewriteCueSheet(const std::string& cuePath, const std::string& packPath) {
+    CueSheetRewrite rewrite;
+    rewrite.Path = PathFromUtf8(cuePath);
+    const std::string sheet = ReadSheet(cuePath, rewrite.Path);
+
+    const std::string name = CdTextFileName(cuePath, packPath);
+    if (name.find_first_of("\"\r\n") != std::string::npos)
+        throw InputError("a cue sheet cannot name '" + name + "': it holds a quote or a line break; nothing written");
+    if (sheet.starts_with(kUtf16LeMark) || sheet.starts_with(kUtf16BeMark)) {
+        rewrite.Bytes = RewriteUtf16(cuePath, sheet, name);
+        return rewrite;
+    }
+    // Such a sheet is most likely UTF-16 without a mark, which a line of
+    // single bytes would break.
+    if (sheet.find('\0') != std::string::npos)
+        throw InputError("the cue sheet '" + cuePath +
+                         "' holds zero bytes (UTF-16 without a byte-order mark?); "
+                         "nothing written");
     // The name in the sheet's own encoding: UTF-8 when the sheet is, else
     // code page 932.
     std::string encodedName = name;
-    if (!sheet.starts_with("\xEF\xBB\xBF") && ValidUtf8Length(sheet) != sheet.size()) {
+    if (!sheet.starts_with(kUtf8Mark) && ValidUtf8Length(sheet) != sheet.size()) {
         const EncodeResult encoded = EncodeUtf8(name);
         if (encoded.ReplacedCount + encoded.ApproximatedCount > 0)
-            throw InputError("the cue sheet '" + cuePath + "' is in code page 932, which cannot write '" + name + "'");
+            throw InputError("the cue sheet '" + cuePath + "' is in code page 932, which cannot write '" + name +
+                             "'; nothing written");
         encodedName = encoded.Text;
     }
-    WriteTextFile(path, WithCdTextFile(sheet, encodedName));
+    rewrite.Bytes = WithCdTextFile(sheet, encodedName);
+    return rewrite;
 }
 
 }  // namespace velkaro::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,23 @@ std::vector<std::string> PackFileWarnings(const CdTextPackFile& file);
 std::string PackFileReport(const CdTextPackFile& file);
 
 // The name the cue sheet at `cuePath` gives the pack file at `packPath`: its
-// path from the sheet's folder, with '/' between folders.
+// path from the folder the sheet really lies in (links resolved, as a burner
+// that opens the sheet's folder finds it), with '/' between folders.
 std::string CdTextFileName(const std::string& cuePath, const std::string& packPath);
 
-// Gives the cue sheet at `cuePath` (UTF-8 path) a CDTEXTFILE line with
-// `name` (UTF-8), in the sheet's own encoding, replacing it atomically.
-// Throws InputError when the sheet cannot be read or cannot hold the name,
-// SaveError when it cannot be written.
-void AddCdTextFileLine(const std::string& cuePath, const std::string& name);
+// The cue sheet of --cue as it is to be written: its path and its bytes with
+// the CDTEXTFILE line naming the pack file.
+struct CueSheetRewrite {
+    std::filesystem::path Path;
+    std::string Bytes;
+};
+
+// Reads the cue sheet at `cuePath` (UTF-8) and gives it the CDTEXTFILE line
+// for the pack file at `packPath` in the sheet's own encoding: UTF-8, UTF-16
+// in the byte order of its byte-order mark, or code page 932. Writes nothing.
+// Throws InputError when the sheet cannot be read, is not a regular file,
+// has other hard links (replacing it would part them) or cannot hold the
+// name.
+CueSheetRewrite RewriteCueSheet(const std::string& cuePath, const std::string& packPath);
 
 }  // namespace velkaro::cli

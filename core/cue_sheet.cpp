@@ -118,33 +118,41 @@ CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQ
 }
 
 std::string WithCdTextFile(std::string_view cue, std::string_view name) {
+    // A UTF-8 byte-order mark is not part of the first line's keyword.
+    const std::string_view mark = cue.starts_with("\xEF\xBB\xBF") ? cue.substr(0, 3) : std::string_view();
+    const std::string_view text = cue.substr(mark.size());
     std::string lineBreak = "\r\n";
-    if (const std::size_t at = cue.find_first_of("\r\n"); at != std::string_view::npos) {
-        lineBreak = cue.substr(at, cue[at] == '\r' && at + 1 < cue.size() && cue[at + 1] == '\n' ? 2 : 1);
+    if (const std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos) {
+        lineBreak = text.substr(at, text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
     }
     const std::string line = "CDTEXTFILE \"" + std::string(name) + "\"";
 
-    std::size_t replaceStart = std::string_view::npos;
-    std::size_t replaceSize = 0;
-    std::size_t insertAt = std::string_view::npos;
-    ForEachLine(cue, [&](std::string_view text, std::size_t start) {
-        const Command command = SplitCommand(text);
-        if (replaceStart == std::string_view::npos && SameKeyword(command.Keyword, "CDTEXTFILE")) {
-            replaceStart = start;
-            replaceSize = text.size();
+    // Burners read the first CDTEXTFILE line or the last one: the sheet keeps
+    // only the new one, which must come before the tracks. An old line that
+    // stands there keeps its place.
+    std::string out(mark);
+    bool placed = false;
+    bool inTracks = false;
+    ForEachLine(text, [&](std::string_view current, std::size_t start) {
+        std::size_t end = start + current.size();
+        if (end < text.size()) end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
+        const std::string_view whole = text.substr(start, end - start);
+        const Command command = SplitCommand(current);
+        if (!inTracks && (SameKeyword(command.Keyword, "FILE") || SameKeyword(command.Keyword, "TRACK"))) {
+            inTracks = true;
+            if (!placed) out += line + lineBreak;
+            placed = true;
         }
-        if (insertAt == std::string_view::npos &&
-            (SameKeyword(command.Keyword, "FILE") || SameKeyword(command.Keyword, "TRACK"))) {
-            insertAt = start;
+        if (!SameKeyword(command.Keyword, "CDTEXTFILE")) {
+            out += whole;
+        } else if (!placed) {
+            out += line;
+            out += whole.substr(current.size());
+            placed = true;
         }
     });
-    std::string out(cue);
-    if (replaceStart != std::string_view::npos) {
-        out.replace(replaceStart, replaceSize, line);
-    } else if (insertAt != std::string_view::npos) {
-        out.insert(insertAt, line + lineBreak);
-    } else {
-        if (!out.empty() && out.back() != '\r' && out.back() != '\n') out += lineBreak;
+    if (!placed) {
+        if (!out.empty() && out.back() != '\r' && out.back() != '\n' && out.size() > mark.size()) out += lineBreak;
         out += line + lineBreak;
     }
     return out;

@@ -51,11 +51,13 @@ struct CueTrackList {
 CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQuotation,
                                  const SjisString& artistQuotation);
 
-// `cue` with a CDTEXTFILE line naming `name`: an existing CDTEXTFILE line is
-// replaced, else the line goes before the first FILE or TRACK line (at the
-// end when there is none). Every other byte stays as it was, and the new
-// line ends as the sheet's first line break does (CR LF when it has none).
-// `name` is in the sheet's own encoding and holds no quote.
+// `cue` with one CDTEXTFILE line, naming `name`: an existing CDTEXTFILE line
+// before the first FILE or TRACK line is replaced in its place, else the
+// line goes just before that FILE or TRACK line (at the end when there is
+// none); every other CDTEXTFILE line is left out. A UTF-8 byte-order mark
+// stays in front. Every other byte stays as it was, and the new line ends as
+// the sheet's first line break does (CR LF when it has none). `name` is in
+// the sheet's own encoding and holds no quote and no line break.
 std::string WithCdTextFile(std::string_view cue, std::string_view name);
 
 }  // namespace velkaro

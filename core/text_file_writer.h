@@ -28,7 +28,12 @@ public:
 
     // Throws SaveError (CannotWrite).
     void Append(std::string_view bytes);
-    // Puts the file in place of the target; throws SaveError.
+    // Writes out and closes the temporary file without putting it in place,
+    // so that several files can all be written in full before any of them
+    // replaces its target; throws SaveError (CannotWrite).
+    void Finish();
+    // Finishes the file and puts it in place of the target, with the owner,
+    // group and permission bits of the file it replaces; throws SaveError.
     void Commit();
     void Discard();
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/exclusive_create.h"
+#include "core/file_owner.h"
 #include "core/text_file_writer.h"
 #include "core/write_permission.h"
 
@@ -135,11 +136,12 @@ void TextFileWriter::Append(std::string_view bytes) {
     }
 }
 
-void TextFileWriter::Commit() {
+void TextFileWriter::Finish() {
     if (!temporary_) {
         throw SaveError(SaveFailure::CannotWrite, path_, "the file was already closed");
     }
     std::ofstream& out = temporary_->Stream();
+    if (!out.is_open()) return;
     errno = 0;
     out.flush();
     const int writeError = errno;
@@ -148,6 +150,10 @@ void TextFileWriter::Commit() {
         Discard();
         throw SaveError(SaveFailure::CannotWrite, path_, Reason(writeError != 0 ? writeError : errno));
     }
+}
+
+void TextFileWriter::Commit() {
+    Finish();
 
     // Taken now rather than at the start, so a file changed meanwhile keeps
     // its latest bits. The temporary stays writable while the rename can
@@ -156,6 +162,8 @@ void TextFileWriter::Commit() {
     const fs::file_status existing = fs::status(target_, error);
     const bool keepsBits = fs::exists(existing);
     if (keepsBits) {
+        // Before the bits: a change of owner may clear set-user-ID bits.
+        KeepOwner(temporary_->Path(), target_);
         fs::permissions(temporary_->Path(), existing.permissions() | fs::perms::owner_write, fs::perm_options::replace,
                         error);
     }

@@ -54,6 +54,17 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const CodeUnitChar c = ReadUtf8(text, pos);
+        AppendUtf16(out, c.Valid ? c.CodePoint : U'\uFFFD');
+        pos += c.Length;
+    }
+    return out;
+}
+
 }  // namespace velkaro::detail
 
 namespace velkaro {

@@ -91,5 +91,7 @@ void AppendUtf16(std::u16string& out, char32_t codePoint);
 
 // UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// UTF-8 as UTF-16; an invalid sequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
 
 }  // namespace velkaro::detail

@@ -115,6 +115,28 @@ INSTANTIATE_TEST_SUITE_P(
         CdTextFileRow{"ReplacesAnIndentedOneInItsPlace", "TITLE \"a\"\n  cdtextfile old.cdt\nFILE \"a.wav\" WAVE",
                       "TITLE \"a\"\nCDTEXTFILE \"disc.cdt\"\nFILE \"a.wav\" WAVE"},
         CdTextFileRow{"NoFileLine", "TITLE \"a\"", "TITLE \"a\"\r\nCDTEXTFILE \"disc.cdt\"\r\n"},
+        // Burners take either the first line or the last: only the new one stays.
+        CdTextFileRow{"KeepsOnlyTheNewLine",
+                      "CDTEXTFILE \"a.cdt\"\r\nTITLE \"a\"\r\ncdtextfile \"b.cdt\"\r\nFILE \"a.wav\" WAVE\r\n",
+                      "CDTEXTFILE \"disc.cdt\"\r\nTITLE \"a\"\r\nFILE \"a.wav\" WAVE\r\n"},
+        // A line among the tracks would come too late.
+        CdTextFileRow{"MovesALineAfterFileBeforeIt", "FILE \"a.wav\" WAVE\nCDTEXTFILE \"old.cdt\"\nTRACK 01 AUDIO\n",
+                      "CDTEXTFILE \"disc.cdt\"\nFILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n"},
+        CdTextFileRow{"MarkBeforeFile",
+                      "\xEF\xBB\xBF"
+                      "FILE \"a.wav\" WAVE\r\n",
+                      "\xEF\xBB\xBF"
+                      "CDTEXTFILE \"disc.cdt\"\r\nFILE \"a.wav\" WAVE\r\n"},
+        CdTextFileRow{"MarkBeforeTheOldLine",
+                      "\xEF\xBB\xBF"
+                      "CDTEXTFILE \"old.cdt\"\nFILE \"a.wav\" WAVE\n",
+                      "\xEF\xBB\xBF"
+                      "CDTEXTFILE \"disc.cdt\"\nFILE \"a.wav\" WAVE\n"},
+        CdTextFileRow{"OnlyAMark", "\xEF\xBB\xBF",
+                      "\xEF\xBB\xBF"
+                      "CDTEXTFILE \"disc.cdt\"\r\n"},
+        CdTextFileRow{"OldLineLastWithoutABreak", "TITLE \"a\"\nCDTEXTFILE old.cdt",
+                      "TITLE \"a\"\nCDTEXTFILE \"disc.cdt\""},
         CdTextFileRow{"Empty", "", "CDTEXTFILE \"disc.cdt\"\r\n"}),
     CaseName());
 

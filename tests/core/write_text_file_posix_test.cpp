@@ -103,6 +103,25 @@ TEST_F(WriteTextFilePosixTest, ExistingFileKeepsItsPermissionBits) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+constexpr uid_t kNobodyOwner = 65534;
+
+// Root saving onto a user's file, as a careful editor does: the file stays
+// theirs, with its bits, or its owner might lose access to it.
+TEST_F(WriteTextFilePosixTest, FileSavedByRootKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to save onto another user's file";
+    const fs::path target = Dir() / "disc.txt";
+    WriteFile(target, "old");
+    ASSERT_EQ(chown(target.c_str(), kNobodyOwner, kNobodyOwner), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    WriteTextFile(target, "new");
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobodyOwner);
+    EXPECT_EQ(info.st_gid, kNobodyOwner);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadFile(target), "new");
+}
+
 // Who saves onto whose file, with which permission bits.
 struct PermissionCase {
     const char* name;
