@@ -7,7 +7,7 @@
 #include "link/link_appearance.h"
 #include "link/open_link.h"
 #include "text/codec.h"
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 
 namespace velkaro {
 
