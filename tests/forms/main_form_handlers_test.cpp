@@ -93,6 +93,17 @@ public:
     int abouts = 0;
 };
 
+// Only the multi-line boxes show a text beyond their limit, have their lines
+// replaced or take a paste: an edit, or a control's name, does not compile.
+template <typename Control>
+concept TakesWholeText = requires(MainFormView& view, Control control) {
+    view.ShowWhole(control, u"", 0);
+    view.ReplaceLine(control, 0, u"");
+    view.Paste(control);
+};
+static_assert(TakesWholeText<TextBox>);
+static_assert(!TakesWholeText<LineEdit> && !TakesWholeText<Choice> && !TakesWholeText<std::string_view>);
+
 class MainFormHandlersTest : public test::TempDirTest {
 protected:
     FakeView view;
