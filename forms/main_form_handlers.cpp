@@ -22,10 +22,10 @@ class ViewResultBox : public ResultBox {
 public:
     ViewResultBox(MainFormView& view, std::u16string_view lineBreak) : view_(view), lineBreak_(lineBreak) {}
 
-    SjisString Text() const override { return EncodeControlText(view_.Text("AfterMemo")); }
+    SjisString Text() const override { return EncodeControlText(view_.Text(TextBox::Result)); }
     std::vector<SjisString> Lines() const override { return SplitLines(Text()); }
     void ReplaceLine(std::size_t index, const SjisString& content) override {
-        view_.ReplaceLine("AfterMemo", index, DecodeControlText(content, lineBreak_));
+        view_.ReplaceLine(TextBox::Result, index, DecodeControlText(content, lineBreak_));
     }
 
 private:
@@ -84,24 +84,24 @@ MainFormHandlers::MainFormHandlers(MainFormView& view, std::u16string_view lineB
     : view_(view), lineBreak_(lineBreak) {}
 
 int MainFormHandlers::LanguageIndex() const {
-    return view_.Checked("LanguageJapaneseRadio") ? 1 : 0;
+    return view_.Checked(Choice::JapaneseBlock) ? 1 : 0;
 }
 
-void MainFormHandlers::ConvertButtonClick() {
+void MainFormHandlers::Convert() {
     Run([this] {
         ConversionOptions options;
         options.Language = LanguageIndex() == 0 ? CdTextLanguage::English : CdTextLanguage::Japanese;
-        options.Title = EncodeControlText(view_.Text("TitleEdit"));
-        options.Artist = EncodeControlText(view_.Text("ArtistEdit"));
-        options.AllSet = view_.Checked("AllSetCheckBox");
-        options.TitleQuotation = EncodeControlText(view_.Text("TitleQuotationEdit"));
-        options.ArtistQuotation = EncodeControlText(view_.Text("ArtistQuotationEdit"));
+        options.Title = EncodeControlText(view_.Text(LineEdit::DiscTitle));
+        options.Artist = EncodeControlText(view_.Text(LineEdit::DiscArtist));
+        options.AllSet = view_.Checked(Choice::AllTracksDiscArtist);
+        options.TitleQuotation = EncodeControlText(view_.Text(LineEdit::TitleSeparator));
+        options.ArtistQuotation = EncodeControlText(view_.Text(LineEdit::ArtistSeparator));
 
-        const SjisString before = EncodeControlText(view_.Text("BeforeMemo"));
+        const SjisString before = EncodeControlText(view_.Text(TextBox::List));
         const ConversionResult result = ConvertTrackList(options, before);
         // A list with nothing to fold stays as it is, which spares rebuilding the box.
         if (result.FoldedInput && *result.FoldedInput != before) {
-            view_.ShowWhole("BeforeMemo", DecodeControlText(*result.FoldedInput, lineBreak_),
+            view_.ShowWhole(TextBox::List, DecodeControlText(*result.FoldedInput, lineBreak_),
                             result.FoldedInput->size());
         }
         SjisString after;
@@ -110,23 +110,23 @@ void MainFormHandlers::ConvertButtonClick() {
             after += "\r\n";
         }
         // Showing the result replaces the earlier one, which is the clearing.
-        view_.ShowWhole("AfterMemo", DecodeControlText(after, lineBreak_), after.size());
+        view_.ShowWhole(TextBox::Result, DecodeControlText(after, lineBreak_), after.size());
     });
 }
 
-void MainFormHandlers::BitBtn2Click() {
+void MainFormHandlers::PasteList() {
     Run([this] {
-        view_.ShowWhole("BeforeMemo", u"", 0);
-        view_.Paste("BeforeMemo");
+        view_.ShowWhole(TextBox::List, u"", 0);
+        view_.Paste(TextBox::List);
     });
 }
 
-void MainFormHandlers::AllSetCheckBoxClick() {
+void MainFormHandlers::FollowAllTracksDiscArtist() {
     // The separator is greyed while every track takes the disc artist; its text stays.
-    view_.SetEnabled("ArtistQuotationEdit", !view_.Checked("AllSetCheckBox"));
+    view_.SetEnabled(LineEdit::ArtistSeparator, !view_.Checked(Choice::AllTracksDiscArtist));
 }
 
-void MainFormHandlers::mFileSaveClick() {
+void MainFormHandlers::SaveResult() {
     Run([this] { Save(); });
 }
 
@@ -158,16 +158,16 @@ bool MainFormHandlers::BeforeMemoFileDropped(const std::filesystem::path& path) 
     bool taken = false;
     Run([&] {
         const std::optional<CueTrackList> list =
-            ReadDroppedCueSheet(path, EncodeControlText(view_.Text("TitleQuotationEdit")),
-                                EncodeControlText(view_.Text("ArtistQuotationEdit")));
+            ReadDroppedCueSheet(path, EncodeControlText(view_.Text(LineEdit::TitleSeparator)),
+                                EncodeControlText(view_.Text(LineEdit::ArtistSeparator)));
         if (!list) {
             return;
         }
         taken = true;
-        view_.SetText("TitleEdit", DecodeControlText(list->Title, lineBreak_));
-        view_.SetText("ArtistEdit", DecodeControlText(list->Artist, lineBreak_));
+        view_.SetText(LineEdit::DiscTitle, DecodeControlText(list->Title, lineBreak_));
+        view_.SetText(LineEdit::DiscArtist, DecodeControlText(list->Artist, lineBreak_));
         // Whole, as a converted result is: a long sheet loses no tracks.
-        view_.ShowWhole("BeforeMemo", DecodeControlText(list->List, lineBreak_), list->List.size());
+        view_.ShowWhole(TextBox::List, DecodeControlText(list->List, lineBreak_), list->List.size());
         if (!list->SplitTracks.empty()) {
             std::u16string tracks;
             for (const std::size_t track : list->SplitTracks) {
@@ -175,17 +175,17 @@ bool MainFormHandlers::BeforeMemoFileDropped(const std::filesystem::path& path) 
                 tracks += (tracks.empty() ? u"" : u", ") + std::u16string(number.begin(), number.end());
             }
             view_.ShowNotice(u"トラック " + tracks + u" のタイトルにはアーティスト名の区切り「" +
-                             view_.Text("ArtistQuotationEdit") + u"」があり, 変換するとそこで切れます.");
+                             view_.Text(LineEdit::ArtistSeparator) + u"」があり, 変換するとそこで切れます.");
         }
     });
     return taken;
 }
 
-void MainFormHandlers::mEndClick() {
+void MainFormHandlers::Quit() {
     view_.Close();
 }
 
-void MainFormHandlers::mAboutClick() {
+void MainFormHandlers::ShowAbout() {
     view_.ShowAbout();
 }
 

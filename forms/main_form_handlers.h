@@ -18,12 +18,18 @@ public:
     // `lineBreak` is the view's own: "\n" for Qt's boxes, "\r\n" for Win32 edits.
     MainFormHandlers(MainFormView& view, std::u16string_view lineBreak);
 
-    void ConvertButtonClick();
-    void BitBtn2Click();
-    void AllSetCheckBoxClick();
-    void mFileSaveClick();
-    void mEndClick();
-    void mAboutClick();
+    // Converts the list with the window's options into the result box, and
+    // shows the list folded where the English block folded it.
+    void Convert();
+    // Replaces the list with the clipboard's text.
+    void PasteList();
+    // Greys the artist separator while every track takes the disc's artist.
+    void FollowAllTracksDiscArtist();
+    // The save flow: refuses an empty result box, asks for the file, and
+    // writes what the chosen filter entry of kSaveFilters names.
+    void SaveResult();
+    void Quit();
+    void ShowAbout();
     // A file dropped on the list box: a cue sheet becomes the list, its disc
     // title and artist fill their edits, and true is returned; any other
     // file is left to the box (false).
@@ -34,8 +40,6 @@ public:
 
 private:
     void Run(const std::function<void()>& command);
-    // The save flow: refuses an empty result box, asks for the file, and
-    // writes what the chosen filter entry of kSaveFilters names.
     void Save();
 
     MainFormView& view_;

@@ -22,25 +22,40 @@ struct ChosenFile {
     std::size_t FilterIndex = 0;
 };
 
-// What the main window's handlers need of a toolkit's window. Controls are
-// named as in the layout table; texts are the toolkit's UTF-16 with its own
-// line breaks.
+// The controls the handlers act on, by what they hold. Each kind has its
+// own type, so the compiler refuses an edit where a multi-line box is meant.
+// The multi-line boxes: the list as pasted (BeforeMemo) and the converted
+// lines that are saved (AfterMemo).
+enum class TextBox { List, Result };
+// The one-line edits: the disc's title and artist (TitleEdit, ArtistEdit),
+// and the separators after the track number (TitleQuotationEdit) and before
+// the artist (ArtistQuotationEdit).
+enum class LineEdit { DiscTitle, DiscArtist, TitleSeparator, ArtistSeparator };
+// The choices: every track takes the disc's artist (AllSetCheckBox), and the
+// Japanese block (LanguageJapaneseRadio; unchecked is the English block).
+enum class Choice { AllTracksDiscArtist, JapaneseBlock };
+
+// What the main window's handlers need of a toolkit's window. Texts are the
+// toolkit's UTF-16 with its own line breaks.
 class MainFormView {
 public:
     virtual ~MainFormView() = default;
 
-    virtual std::u16string Text(std::string_view control) const = 0;
-    // Shows `text` whole, beyond the control's byte limit too; it takes
-    // `bytes` bytes in code page 932.
-    virtual void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) = 0;
+    virtual std::u16string Text(TextBox box) const = 0;
+    // Shows `text` whole, beyond the box's byte limit too; it takes `bytes`
+    // bytes in code page 932.
+    virtual void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) = 0;
     // Replaces the content of line `index` (0-based) in place, beyond the limit too.
-    virtual void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) = 0;
-    // Sets a one-line edit's text, which the caller has fitted in its limit.
-    virtual void SetText(std::string_view control, std::u16string_view text) = 0;
-    virtual bool Checked(std::string_view control) const = 0;
-    virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+    virtual void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) = 0;
     // Pastes the clipboard's text at the caret, within the byte limit.
-    virtual void Paste(std::string_view control) = 0;
+    virtual void Paste(TextBox box) = 0;
+
+    virtual std::u16string Text(LineEdit edit) const = 0;
+    // Sets the text, which the caller has fitted in the edit's limit.
+    virtual void SetText(LineEdit edit, std::u16string_view text) = 0;
+    virtual void SetEnabled(LineEdit edit, bool enabled) = 0;
+
+    virtual bool Checked(Choice choice) const = 0;
 
     // The save dialog; nullopt when cancelled.
     virtual std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) = 0;

@@ -26,6 +26,10 @@ struct LinkAppearance {
     friend bool operator==(const LinkAppearance&, const LinkAppearance&) = default;
 };
 
+// The items of a link label's right-click menu.
+inline constexpr std::u16string_view kLinkOpenText = u"開く(&O)";
+inline constexpr std::u16string_view kLinkCopyText = u"コピー(&C)";
+
 // How a link is drawn. `underlined` is the label's current underline, which
 // the hover state keeps unless the hover colour switch is on.
 LinkAppearance AppearanceFor(const TSettings& settings, bool hover, bool underlined);

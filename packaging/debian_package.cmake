@@ -56,8 +56,8 @@ if(TARGET velkaro)
   install(TARGETS velkaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
-  # Every size that ui/resources/draw_icons.py draws, named velkaro-SIZE.png.
-  file(GLOB icons ${PROJECT_SOURCE_DIR}/ui/resources/hicolor/velkaro-*.png)
+  # Every size that artwork/draw_icons.py draws, named velkaro-SIZE.png.
+  file(GLOB icons ${PROJECT_SOURCE_DIR}/artwork/hicolor/velkaro-*.png)
   foreach(icon IN LISTS icons)
     string(REGEX MATCH "([0-9]+)\\.png$" _ ${icon})
     install(FILES ${icon}

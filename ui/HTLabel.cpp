@@ -11,13 +11,11 @@
 #include "link/link_appearance.h"
 #include "link/open_link.h"
 #include "text/codec.h"
+#include "ui/QtText.h"
 
 namespace velkaro {
 
 namespace {
-
-const QString kOpenText = QStringLiteral("開く(&O)");
-const QString kCopyText = QStringLiteral("コピー(&C)");
 
 QColor ToQColor(const RgbColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
@@ -33,8 +31,8 @@ THTLabel::THTLabel(LinkPlatform& platform, TSettings& settings, QWidget* parent)
     // and the parent must not show one of its own on the release.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    openItem_ = menu_->addAction(kOpenText, this, &THTLabel::Click);
-    copyItem_ = menu_->addAction(kCopyText, this, &THTLabel::CopyCaption);
+    openItem_ = menu_->addAction(ToQString(kLinkOpenText), this, &THTLabel::Click);
+    copyItem_ = menu_->addAction(ToQString(kLinkCopyText), this, &THTLabel::CopyCaption);
     menu_->setDefaultAction(openItem_);
     // Styles differ in whether they embolden the default item; make sure.
     QFont bold = openItem_->font();

@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QShortcut>
 
+#include <stdexcept>
+#include <string>
+
 #include "forms/main_form_layout.h"
 #include "forms/save_filters.h"
 #include "ui/Fonts.h"
@@ -46,7 +49,7 @@ T* Named(T* widget, const char* name) {
 }
 
 // The byte-limited boxes; the other kinds are the common widgets.
-QWidget* MakeTextBox(const ControlDesign& row, QWidget* parent) {
+QWidget* MakeLimitedBox(const ControlDesign& row, QWidget* parent) {
     switch (row.Kind) {
     case ControlKind::Memo:
         return new LimitedMemo(row.ByteLimit, parent);
@@ -106,9 +109,14 @@ void TMainForm::CreateMenu() {
 }
 
 void TMainForm::CreateControls(QWidget* client) {
-    controls_ = MakeDesignedWidgets(client, MainFormControls(), &MakeTextBox, LabelSize::Designed);
+    controls_ = MakeDesignedWidgets(client, MainFormControls(), &MakeLimitedBox, LabelSize::Designed);
+    // The row's kind decides the widget made for it; a field that does not
+    // match its row is a programming error, caught at start-up.
     auto control = [this]<typename T>(T*& field, std::string_view name) {
-        field = static_cast<T*>(controls_.at(name));
+        field = qobject_cast<T*>(controls_.at(name));
+        if (field == nullptr) {
+            throw std::logic_error("the layout row " + std::string(name) + " makes another kind of control");
+        }
     };
     control(BeforeMemo, "BeforeMemo");
     control(AfterMemo, "AfterMemo");
@@ -244,36 +252,70 @@ std::optional<ChosenFile> TMainForm::RunSaveDialog(const SaveDialogStart& start)
                       static_cast<std::size_t>(filter < 0 ? 0 : filter)};
 }
 
-std::u16string TMainForm::Text(std::string_view control) const {
-    QWidget* widget = controls_.at(control);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        return memo->toPlainText().toStdU16String();
+LimitedMemo& TMainForm::Box(TextBox box) const {
+    switch (box) {
+    case TextBox::List:
+        return *BeforeMemo;
+    case TextBox::Result:
+        return *AfterMemo;
     }
-    return static_cast<QLineEdit*>(widget)->text().toStdU16String();
+    throw std::logic_error("no such text box");
 }
 
-void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) {
-    static_cast<LimitedMemo*>(controls_.at(control))->SetTextUnlimited(ToQString(text), bytes);
+LimitedEdit& TMainForm::Edit(LineEdit edit) const {
+    switch (edit) {
+    case LineEdit::DiscTitle:
+        return *TitleEdit;
+    case LineEdit::DiscArtist:
+        return *ArtistEdit;
+    case LineEdit::TitleSeparator:
+        return *TitleQuotationEdit;
+    case LineEdit::ArtistSeparator:
+        return *ArtistQuotationEdit;
+    }
+    throw std::logic_error("no such edit");
 }
 
-void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
-    static_cast<LimitedMemo*>(controls_.at(control))->ReplaceLineUnlimited(static_cast<int>(index), ToQString(text));
+QAbstractButton& TMainForm::Button(Choice choice) const {
+    switch (choice) {
+    case Choice::AllTracksDiscArtist:
+        return *AllSetCheckBox;
+    case Choice::JapaneseBlock:
+        return *LanguageJapaneseRadio;
+    }
+    throw std::logic_error("no such choice");
 }
 
-void TMainForm::SetText(std::string_view control, std::u16string_view text) {
-    static_cast<QLineEdit*>(controls_.at(control))->setText(ToQString(text));
+std::u16string TMainForm::Text(TextBox box) const {
+    return Box(box).toPlainText().toStdU16String();
 }
 
-bool TMainForm::Checked(std::string_view control) const {
-    return static_cast<QAbstractButton*>(controls_.at(control))->isChecked();
+void TMainForm::ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) {
+    Box(box).SetTextUnlimited(ToQString(text), bytes);
 }
 
-void TMainForm::SetEnabled(std::string_view control, bool enabled) {
-    controls_.at(control)->setEnabled(enabled);
+void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) {
+    Box(box).ReplaceLineUnlimited(static_cast<int>(index), ToQString(text));
 }
 
-void TMainForm::Paste(std::string_view control) {
-    static_cast<LimitedMemo*>(controls_.at(control))->paste();
+void TMainForm::Paste(TextBox box) {
+    Box(box).paste();
+}
+
+std::u16string TMainForm::Text(LineEdit edit) const {
+    return Edit(edit).text().toStdU16String();
+}
+
+void TMainForm::SetText(LineEdit edit, std::u16string_view text) {
+    Edit(edit).setText(ToQString(text));
+}
+
+void TMainForm::SetEnabled(LineEdit edit, bool enabled) {
+    Edit(edit).setEnabled(enabled);
+}
+
+bool TMainForm::Checked(Choice choice) const {
+    return Button(choice).isChecked();
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

@@ -10,6 +10,7 @@
 #include "forms/main_form_view.h"
 #include "ui/DesignedControls.h"
 
+class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -80,12 +81,12 @@ public:
     QFileDialog* SaveDialog();
 
 public slots:
-    void ConvertButtonClick() { handlers_.ConvertButtonClick(); }
-    void BitBtn2Click() { handlers_.BitBtn2Click(); }
-    void AllSetCheckBoxClick() { handlers_.AllSetCheckBoxClick(); }
-    void mFileSaveClick() { handlers_.mFileSaveClick(); }
-    void mEndClick() { handlers_.mEndClick(); }
-    void mAboutClick() { handlers_.mAboutClick(); }
+    void ConvertButtonClick() { handlers_.Convert(); }
+    void BitBtn2Click() { handlers_.PasteList(); }
+    void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileSaveClick() { handlers_.SaveResult(); }
+    void mEndClick() { handlers_.Quit(); }
+    void mAboutClick() { handlers_.ShowAbout(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,13 +100,17 @@ private:
     std::optional<ChosenFile> RunSaveDialog(const SaveDialogStart& start);
 
     // The window as the handlers see it.
-    std::u16string Text(std::string_view control) const override;
-    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
-    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
-    void SetText(std::string_view control, std::u16string_view text) override;
-    bool Checked(std::string_view control) const override;
-    void SetEnabled(std::string_view control, bool enabled) override;
-    void Paste(std::string_view control) override;
+    LimitedMemo& Box(TextBox box) const;
+    LimitedEdit& Edit(LineEdit edit) const;
+    QAbstractButton& Button(Choice choice) const;
+    std::u16string Text(TextBox box) const override;
+    void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
+    void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
+    void Paste(TextBox box) override;
+    std::u16string Text(LineEdit edit) const override;
+    void SetText(LineEdit edit, std::u16string_view text) override;
+    void SetEnabled(LineEdit edit, bool enabled) override;
+    bool Checked(Choice choice) const override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;

@@ -24,19 +24,19 @@ target_link_libraries(velkaro_ui PUBLIC velkaro_about velkaro_link_system velkar
 qt_add_resources(velkaro_ui velkaro_pictures
   PREFIX /velkaro
   OPTIONS --format-version 1
-  BASE resources
+  BASE ${PROJECT_SOURCE_DIR}/artwork
   FILES
-    resources/convert.png
-    resources/convert-disabled.png
-    resources/paste.png
-    resources/paste-disabled.png
-    resources/save.png
-    resources/save-disabled.png
-    resources/velkaro.png)
+    ${PROJECT_SOURCE_DIR}/artwork/convert.png
+    ${PROJECT_SOURCE_DIR}/artwork/convert-disabled.png
+    ${PROJECT_SOURCE_DIR}/artwork/paste.png
+    ${PROJECT_SOURCE_DIR}/artwork/paste-disabled.png
+    ${PROJECT_SOURCE_DIR}/artwork/save.png
+    ${PROJECT_SOURCE_DIR}/artwork/save-disabled.png
+    ${PROJECT_SOURCE_DIR}/artwork/velkaro.png)
 
 add_executable(velkaro WIN32 ProgramEntry.cpp)
 target_link_libraries(velkaro PRIVATE velkaro_ui)
 if(WIN32)
-  target_sources(velkaro PRIVATE velkaro.rc)
+  target_sources(velkaro PRIVATE ${PROJECT_SOURCE_DIR}/artwork/velkaro.rc)
   target_link_libraries(velkaro PRIVATE velkaro_product)
 endif()

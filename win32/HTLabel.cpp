@@ -3,11 +3,12 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <string>
 
 #include "link/link_appearance.h"
 #include "link/open_link.h"
 #include "text/codec.h"
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 
 namespace velkaro {
 
@@ -15,8 +16,8 @@ THTLabel::THTLabel(HWND label, HFONT plainFont, HFONT underlinedFont, LinkPlatfo
     : label_(label), plainFont_(plainFont), underlinedFont_(underlinedFont), platform_(platform), settings_(settings) {
     settings_ = platform_.ReadSettings();
     menu_ = CreatePopupMenu();
-    AppendMenuW(menu_, MF_STRING, kOpenId, L"開く(&O)");
-    AppendMenuW(menu_, MF_STRING, kCopyId, L"コピー(&C)");
+    AppendMenuW(menu_, MF_STRING, kOpenId, std::wstring(Wide(kLinkOpenText.data()), kLinkOpenText.size()).c_str());
+    AppendMenuW(menu_, MF_STRING, kCopyId, std::wstring(Wide(kLinkCopyText.data()), kLinkCopyText.size()).c_str());
     // The default item is drawn in bold.
     SetMenuDefaultItem(menu_, kOpenId, FALSE);
 }

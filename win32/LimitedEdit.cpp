@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "forms/dropped_text.h"
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 
 namespace velkaro {
 

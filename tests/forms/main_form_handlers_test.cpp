@@ -30,22 +30,42 @@ public:
         }
     }
 
-    std::u16string Text(std::string_view control) const override { return texts.at(std::string(control)); }
-    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override {
-        texts.at(std::string(control)) = text;
-        shownBytes[std::string(control)] = bytes;
+    // The layout rows' names, which the tests read the controls by.
+    static std::string Row(TextBox box) { return box == TextBox::List ? "BeforeMemo" : "AfterMemo"; }
+    static std::string Row(LineEdit edit) {
+        switch (edit) {
+        case LineEdit::DiscTitle:
+            return "TitleEdit";
+        case LineEdit::DiscArtist:
+            return "ArtistEdit";
+        case LineEdit::TitleSeparator:
+            return "TitleQuotationEdit";
+        case LineEdit::ArtistSeparator:
+            return "ArtistQuotationEdit";
+        }
+        throw std::logic_error("no such edit");
     }
-    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override {
-        std::u16string& whole = texts.at(std::string(control));
+    static std::string Row(Choice choice) {
+        return choice == Choice::AllTracksDiscArtist ? "AllSetCheckBox" : "LanguageJapaneseRadio";
+    }
+
+    std::u16string Text(TextBox box) const override { return texts.at(Row(box)); }
+    void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override {
+        texts.at(Row(box)) = text;
+        shownBytes[Row(box)] = bytes;
+    }
+    void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override {
+        std::u16string& whole = texts.at(Row(box));
         std::size_t start = 0;
         for (std::size_t i = 0; i < index; ++i) start = whole.find(u'\n', start) + 1;
         const std::size_t end = whole.find(u'\n', start);
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
-    void SetText(std::string_view control, std::u16string_view text) override { texts.at(std::string(control)) = text; }
-    bool Checked(std::string_view control) const override { return checked.contains(std::string(control)); }
-    void SetEnabled(std::string_view control, bool on) override { enabled[std::string(control)] = on; }
-    void Paste(std::string_view control) override { texts.at(std::string(control)) += clipboard; }
+    void Paste(TextBox box) override { texts.at(Row(box)) += clipboard; }
+    std::u16string Text(LineEdit edit) const override { return texts.at(Row(edit)); }
+    void SetText(LineEdit edit, std::u16string_view text) override { texts.at(Row(edit)) = text; }
+    void SetEnabled(LineEdit edit, bool on) override { enabled[Row(edit)] = on; }
+    bool Checked(Choice choice) const override { return checked.contains(Row(choice)); }
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override {
         starts.push_back(start);
         if (throwInDialog) throw std::runtime_error(throwInDialog);
@@ -73,6 +93,17 @@ public:
     int abouts = 0;
 };
 
+// Only the multi-line boxes show a text beyond their limit, have their lines
+// replaced or take a paste: an edit, or a control's name, does not compile.
+template <typename Control>
+concept TakesWholeText = requires(MainFormView& view, Control control) {
+    view.ShowWhole(control, u"", 0);
+    view.ReplaceLine(control, 0, u"");
+    view.Paste(control);
+};
+static_assert(TakesWholeText<TextBox>);
+static_assert(!TakesWholeText<LineEdit> && !TakesWholeText<Choice> && !TakesWholeText<std::string_view>);
+
 class MainFormHandlersTest : public test::TempDirTest {
 protected:
     FakeView view;
@@ -98,7 +129,7 @@ TEST_P(ConvertTable, FillsTheBoxesFromTheControls) {
     view.texts["AfterMemo"] = u"typed by hand";
     if (row.japanese) view.checked.insert("LanguageJapaneseRadio");
     if (row.allSet) view.checked.insert("AllSetCheckBox");
-    form.ConvertButtonClick();
+    form.Convert();
     EXPECT_EQ(view.texts["BeforeMemo"], row.shownBefore);
     // Shown only when folding changed it.
     EXPECT_EQ(view.shownBytes.contains("BeforeMemo"), row.before != row.shownBefore);
@@ -124,7 +155,7 @@ TEST_F(MainFormHandlersTest, ConvertTakesTheSeparatorsAndGivesTheShownBytes) {
     view.texts["TitleQuotationEdit"] = u"--";
     view.texts["BeforeMemo"] = u"1--Song / Guest";
     view.checked.insert("AllSetCheckBox");
-    form.ConvertButtonClick();
+    form.Convert();
     const std::u16string shown = u"[EN]\n00M=\n00A=\n01M=Song / Guest\n01A=\n";
     EXPECT_EQ(view.texts["AfterMemo"], shown);
     // Every "\n" is CR LF in the file, and the box's allowance counts it so.
@@ -134,24 +165,24 @@ TEST_F(MainFormHandlersTest, ConvertTakesTheSeparatorsAndGivesTheShownBytes) {
 TEST_F(MainFormHandlersTest, PasteReplacesTheInput) {
     view.texts["BeforeMemo"] = u"old list";
     view.clipboard = u"1. 新しい / 一覧";
-    form.BitBtn2Click();
+    form.PasteList();
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. 新しい / 一覧");
     EXPECT_EQ(view.shownBytes["BeforeMemo"], 0u);
 }
 
 TEST_F(MainFormHandlersTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {
     view.checked.insert("AllSetCheckBox");
-    form.AllSetCheckBoxClick();
+    form.FollowAllTracksDiscArtist();
     EXPECT_FALSE(view.enabled["ArtistQuotationEdit"]);
     view.checked.clear();
-    form.AllSetCheckBoxClick();
+    form.FollowAllTracksDiscArtist();
     EXPECT_TRUE(view.enabled["ArtistQuotationEdit"]);
     EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
 }
 
 TEST_F(MainFormHandlersTest, EndAndAboutGoToTheView) {
-    form.mEndClick();
-    form.mAboutClick();
+    form.Quit();
+    form.ShowAbout();
     EXPECT_EQ(view.closes, 1);
     EXPECT_EQ(view.abouts, 1);
     EXPECT_EQ(form.LanguageIndex(), 0);
@@ -162,7 +193,7 @@ TEST_F(MainFormHandlersTest, EndAndAboutGoToTheView) {
 TEST_F(MainFormHandlersTest, SaveTidiesTheBoxAndWritesIt) {
     view.texts["AfterMemo"] = u"[EN]\n00M= Best \n01M=Song 　\n";
     view.chosen = ChosenFile{Dir() / "list.txt", 0};
-    form.mFileSaveClick();
+    form.SaveResult();
     EXPECT_EQ(ReadFile(Dir() / "list.txt"), "[EN]\r\n00M= Best\r\n01M=Song \r\n");
     EXPECT_EQ(view.texts["AfterMemo"], u"[EN]\n00M= Best\n01M=Song \n");
     EXPECT_TRUE(view.errors.empty());
@@ -170,7 +201,7 @@ TEST_F(MainFormHandlersTest, SaveTidiesTheBoxAndWritesIt) {
 }
 
 TEST_F(MainFormHandlersTest, AnEmptyBoxIsANoticeWithoutTheDialog) {
-    form.mFileSaveClick();
+    form.SaveResult();
     EXPECT_EQ(view.notices, std::vector<std::u16string>{u"保存するリストがありません."});
     EXPECT_TRUE(view.starts.empty());
     EXPECT_TRUE(view.errors.empty());
@@ -180,10 +211,10 @@ TEST_F(MainFormHandlersTest, DialogRemembersTheConfirmedPathAndFilterButNotACanc
     view.texts["AfterMemo"] = u"[EN]\n";
     const auto first = Dir() / "first.txt";
     view.chosen = ChosenFile{first, 2};
-    form.mFileSaveClick();
+    form.SaveResult();
     view.chosen.reset();
-    form.mFileSaveClick();
-    form.mFileSaveClick();
+    form.SaveResult();
+    form.SaveResult();
     ASSERT_EQ(view.starts.size(), 3u);
     EXPECT_EQ(view.starts[0].Path, std::filesystem::path());
     EXPECT_EQ(view.starts[0].FilterIndex, 0u);
@@ -198,8 +229,8 @@ TEST_F(MainFormHandlersTest, AFailedSaveIsOneReportWithThePathAndThePathIsKept) 
     view.texts["AfterMemo"] = u"[EN]\n";
     const auto path = Dir() / "missing" / "list.txt";
     view.chosen = ChosenFile{path, 0};
-    form.mFileSaveClick();
-    form.mFileSaveClick();
+    form.SaveResult();
+    form.SaveResult();
     std::filesystem::path shown = path;
     const std::u16string report = u"ファイル " + shown.make_preferred().u16string() + u" を作成できません.";
     EXPECT_EQ(view.errors, (std::vector<std::u16string>{report, report}));
@@ -209,7 +240,7 @@ TEST_F(MainFormHandlersTest, AFailedSaveIsOneReportWithThePathAndThePathIsKept) 
 TEST_F(MainFormHandlersTest, AnyOtherErrorIsReportedWithAFullStop) {
     view.texts["AfterMemo"] = u"[EN]\n";
     view.throwInDialog = "out of memory";
-    form.mFileSaveClick();
+    form.SaveResult();
     EXPECT_EQ(view.errors, std::vector<std::u16string>{u"out of memory."});
 }
 
@@ -267,7 +298,7 @@ TEST_P(SaveFormatTable, TheEntryOrTheNamePicksTheFormat) {
     view.texts["AfterMemo"] = kJapaneseBox;
     const auto path = Dir() / GetParam().file;
     view.chosen = ChosenFile{path, GetParam().filter};
-    form.mFileSaveClick();
+    form.SaveResult();
     EXPECT_TRUE(view.errors.empty());
     // Either way the box shows the lines as they were written.
     EXPECT_EQ(view.texts["AfterMemo"], u"[JP]\n00M=ベスト\n00A=Band\n01M=Song \n01A=Band\n");
@@ -295,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, SaveFormatTable,
 TEST_F(MainFormHandlersTest, ThePackFileEntryIsRememberedForTheNextSave) {
     view.texts["AfterMemo"] = u"[EN]\n01M=Song\n";
     view.chosen = ChosenFile{Dir() / "disc.cdt", 1};
-    form.mFileSaveClick();
-    form.mFileSaveClick();
+    form.SaveResult();
+    form.SaveResult();
     ASSERT_EQ(view.starts.size(), 2u);
     EXPECT_EQ(view.starts[0].FilterIndex, 0u);
     EXPECT_EQ(view.starts[1].FilterIndex, 1u);
@@ -329,7 +360,7 @@ TEST_P(TooLargeTable, IsOneReportAndWritesNothing) {
     WriteFile(existing, "kept");
     for (const auto& path : {fresh, existing}) {
         view.chosen = ChosenFile{path, 1};
-        form.mFileSaveClick();
+        form.SaveResult();
     }
     EXPECT_EQ(view.errors, (std::vector<std::u16string>{GetParam().report, GetParam().report}));
     EXPECT_TRUE(view.notices.empty());
@@ -358,7 +389,7 @@ class PackNoticeTable : public MainFormHandlersTest, public ::testing::WithParam
 TEST_P(PackNoticeTable, FollowsTheWrittenFile) {
     view.texts["AfterMemo"] = GetParam().box;
     view.chosen = ChosenFile{Dir() / "disc.cdt", 1};
-    form.mFileSaveClick();
+    form.SaveResult();
     EXPECT_TRUE(std::filesystem::exists(Dir() / "disc.cdt"));
     EXPECT_EQ(view.notices, GetParam().notices);
     EXPECT_TRUE(view.errors.empty());

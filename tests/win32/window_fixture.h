@@ -15,9 +15,9 @@
 
 #include "tests/support/temp_dir.h"
 #include "tests/ui/fake_link_platform.h"
-#include "win32/AboutForm.h"
-#include "win32/Controls.h"
-#include "win32/MainForm.h"
+#include "win32/About.h"
+#include "win32/DesignedControls.h"
+#include "win32/Main.h"
 
 namespace velkaro::test {
 

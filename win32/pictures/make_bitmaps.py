@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the button pictures of ui/resources (16 x 16 RGBA PNG files, drawn
+"""Writes the button pictures of artwork/ (16 x 16 RGBA PNG files, drawn
 by draw_icons.py) as 32-bit BMP files with alpha for the Win32 window's
 resources, so both windows show the same pictures. Run it again after
 draw_icons.py."""
@@ -8,7 +8,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SOURCE = os.path.join(HERE, '..', '..', 'ui', 'resources')
+SOURCE = os.path.join(HERE, '..', '..', 'artwork')
 NAMES = ['convert', 'convert-disabled', 'paste', 'paste-disabled', 'save', 'save-disabled']
 
 

@@ -7,8 +7,8 @@
 
 #include "link/link_platform.h"
 #include "text/error_report.h"
-#include "win32/AboutForm.h"
-#include "win32/MainForm.h"
+#include "win32/About.h"
+#include "win32/Main.h"
 #include "win32/MessageBoxes.h"
 #include "win32/MessageLoop.h"
 

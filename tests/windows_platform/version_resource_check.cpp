@@ -1,4 +1,4 @@
-// Carries the window's resource script (ui/velkaro.rc) and prints what
+// Carries the window's resource script (artwork/velkaro.rc) and prints what
 // Windows reads back from it: the fixed file version, the version texts and
 // whether the icon group is there, as "Name=value" lines.
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/windows/win_strings.h"
+#include "tests/windows_platform/win_strings.h"
 
 namespace {
 

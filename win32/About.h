@@ -7,7 +7,7 @@
 
 #include "link/link_platform.h"
 #include "link/link_settings.h"
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 #include "win32/HTLabel.h"
 
 namespace velkaro {

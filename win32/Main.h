@@ -11,7 +11,7 @@
 
 #include "forms/main_form_handlers.h"
 #include "forms/main_form_view.h"
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 #include "win32/LimitedEdit.h"
 
 namespace velkaro {
@@ -65,12 +65,12 @@ public:
     HWND BitBtn2 = nullptr;  // pastes the clipboard into BeforeMemo
     std::unique_ptr<LimitedEdit> TitleQuotationEdit;  // the separator between track number and title
 
-    void ConvertButtonClick() { handlers_.ConvertButtonClick(); }
-    void BitBtn2Click() { handlers_.BitBtn2Click(); }
-    void AllSetCheckBoxClick() { handlers_.AllSetCheckBoxClick(); }
-    void mFileSaveClick() { handlers_.mFileSaveClick(); }
-    void mEndClick() { handlers_.mEndClick(); }
-    void mAboutClick() { handlers_.mAboutClick(); }
+    void ConvertButtonClick() { handlers_.Convert(); }
+    void BitBtn2Click() { handlers_.PasteList(); }
+    void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileSaveClick() { handlers_.SaveResult(); }
+    void mEndClick() { handlers_.Quit(); }
+    void mAboutClick() { handlers_.ShowAbout(); }
 
 private:
     friend LRESULT CALLBACK FormWindowProc<TMainForm>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -78,18 +78,21 @@ private:
     void CreateMenu();
     void CreateControls();
     std::unique_ptr<LimitedEdit> MakeLimitedEdit(std::string_view name);
-    LimitedEdit& LimitedEditNamed(std::string_view name) const;
     void SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed);
     void OnCommand(int id, int notification, HWND control, WPARAM wParam, LPARAM lParam);
 
     // The window as the handlers see it.
-    std::u16string Text(std::string_view control) const override;
-    void ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) override;
-    void ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) override;
-    void SetText(std::string_view control, std::u16string_view text) override;
-    bool Checked(std::string_view control) const override;
-    void SetEnabled(std::string_view control, bool enabled) override;
-    void Paste(std::string_view control) override;
+    LimitedEdit& Box(TextBox box) const;
+    LimitedEdit& Edit(LineEdit edit) const;
+    HWND Button(Choice choice) const;
+    std::u16string Text(TextBox box) const override;
+    void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
+    void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
+    void Paste(TextBox box) override;
+    std::u16string Text(LineEdit edit) const override;
+    void SetText(LineEdit edit, std::u16string_view text) override;
+    void SetEnabled(LineEdit edit, bool enabled) override;
+    bool Checked(Choice choice) const override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;

@@ -1,4 +1,4 @@
-#include "win32/Controls.h"
+#include "win32/DesignedControls.h"
 
 #include <algorithm>
 #include <stdexcept>

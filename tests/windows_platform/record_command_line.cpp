@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/windows/win_strings.h"
+#include "tests/windows_platform/win_strings.h"
 
 namespace {
 

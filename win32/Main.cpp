@@ -1,4 +1,4 @@
-#include "win32/MainForm.h"
+#include "win32/Main.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "forms/main_form_layout.h"
-#include "win32/AboutForm.h"
+#include "win32/About.h"
 #include "win32/MessageBoxes.h"
 #include "win32/SaveDialog.h"
 
@@ -20,6 +20,14 @@ constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 
 std::wstring WideOf(std::u16string_view text) {
     return std::wstring(Wide(text.data()), text.size());
+}
+
+// The edits are released with the window.
+LimitedEdit& Alive(const std::unique_ptr<LimitedEdit>& edit) {
+    if (edit == nullptr) {
+        throw std::logic_error("the window's edits are gone with the window");
+    }
+    return *edit;
 }
 
 }  // namespace
@@ -124,21 +132,6 @@ std::unique_ptr<LimitedEdit> TMainForm::MakeLimitedEdit(std::string_view name) {
     return std::make_unique<LimitedEdit>(Control(name), design.ByteLimit, design.Kind == ControlKind::Memo);
 }
 
-LimitedEdit& TMainForm::LimitedEditNamed(std::string_view name) const {
-    const std::pair<std::string_view, LimitedEdit*> edits[] = {{"BeforeMemo", BeforeMemo.get()},
-                                                               {"AfterMemo", AfterMemo.get()},
-                                                               {"ArtistQuotationEdit", ArtistQuotationEdit.get()},
-                                                               {"TitleEdit", TitleEdit.get()},
-                                                               {"ArtistEdit", ArtistEdit.get()},
-                                                               {"TitleQuotationEdit", TitleQuotationEdit.get()}};
-    for (const auto& [editName, edit] : edits) {
-        if (editName == name && edit != nullptr) {
-            return *edit;
-        }
-    }
-    throw std::logic_error("no limited edit named " + std::string(name));
-}
-
 void TMainForm::SetPicture(HWND button, const wchar_t* picture, const wchar_t* greyed) {
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(handle_, GWLP_HINSTANCE));
     auto load = [instance](const wchar_t* name) {
@@ -230,32 +223,70 @@ void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam,
     }
 }
 
-std::u16string TMainForm::Text(std::string_view control) const {
-    return WindowText(Control(control));
+LimitedEdit& TMainForm::Box(TextBox box) const {
+    switch (box) {
+    case TextBox::List:
+        return Alive(BeforeMemo);
+    case TextBox::Result:
+        return Alive(AfterMemo);
+    }
+    throw std::logic_error("no such text box");
 }
 
-void TMainForm::ShowWhole(std::string_view control, std::u16string_view text, std::size_t bytes) {
-    LimitedEditNamed(control).SetTextUnlimited(text, bytes);
+LimitedEdit& TMainForm::Edit(LineEdit edit) const {
+    switch (edit) {
+    case LineEdit::DiscTitle:
+        return Alive(TitleEdit);
+    case LineEdit::DiscArtist:
+        return Alive(ArtistEdit);
+    case LineEdit::TitleSeparator:
+        return Alive(TitleQuotationEdit);
+    case LineEdit::ArtistSeparator:
+        return Alive(ArtistQuotationEdit);
+    }
+    throw std::logic_error("no such edit");
 }
 
-void TMainForm::ReplaceLine(std::string_view control, std::size_t index, std::u16string_view text) {
-    LimitedEditNamed(control).ReplaceLineUnlimited(index, text);
+HWND TMainForm::Button(Choice choice) const {
+    switch (choice) {
+    case Choice::AllTracksDiscArtist:
+        return AllSetCheckBox;
+    case Choice::JapaneseBlock:
+        return LanguageJapaneseRadio;
+    }
+    throw std::logic_error("no such choice");
 }
 
-void TMainForm::SetText(std::string_view control, std::u16string_view text) {
-    SetControlText(Control(control), text);
+std::u16string TMainForm::Text(TextBox box) const {
+    return WindowText(Box(box).Handle());
 }
 
-bool TMainForm::Checked(std::string_view control) const {
-    return SendMessageW(Control(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
+void TMainForm::ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) {
+    Box(box).SetTextUnlimited(text, bytes);
 }
 
-void TMainForm::SetEnabled(std::string_view control, bool enabled) {
-    EnableWindow(Control(control), enabled ? TRUE : FALSE);
+void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) {
+    Box(box).ReplaceLineUnlimited(index, text);
 }
 
-void TMainForm::Paste(std::string_view control) {
-    SendMessageW(Control(control), WM_PASTE, 0, 0);
+void TMainForm::Paste(TextBox box) {
+    SendMessageW(Box(box).Handle(), WM_PASTE, 0, 0);
+}
+
+std::u16string TMainForm::Text(LineEdit edit) const {
+    return WindowText(Edit(edit).Handle());
+}
+
+void TMainForm::SetText(LineEdit edit, std::u16string_view text) {
+    SetControlText(Edit(edit).Handle(), text);
+}
+
+void TMainForm::SetEnabled(LineEdit edit, bool enabled) {
+    EnableWindow(Edit(edit).Handle(), enabled ? TRUE : FALSE);
+}
+
+bool TMainForm::Checked(Choice choice) const {
+    return SendMessageW(Button(choice), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

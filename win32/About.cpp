@@ -1,4 +1,4 @@
-#include "win32/AboutForm.h"
+#include "win32/About.h"
 
 #include "forms/about_form_layout.h"
 #include "win32/MessageLoop.h"
