@@ -29,16 +29,6 @@ private:
     SjisString text_;
 };
 
-// LF, CR LF and a lone CR each end a line; a block never ends between the
-// CR and the LF of a pair.
-std::size_t LineBreaks(std::string_view block) {
-    std::size_t breaks = 0;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        if (block[i] == '\n' || (block[i] == '\r' && (i + 1 == block.size() || block[i + 1] != '\n'))) ++breaks;
-    }
-    return breaks;
-}
-
 }  // namespace
 
 InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read, const WriteBytes& write,
@@ -47,24 +37,20 @@ InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read,
     // The disc's lines wait for the first block, so bad input at its start
     // writes nothing at all.
     TrackListConverter converter(conversion.Options, std::ref(lines));
-    LineBlockReader reader(read, conversion.BlockSize);
+    LineBlockReader reader(read, conversion.BlockSize, CutFor(conversion.Encoding));
     InputDecoder decoder(conversion.Encoding, conversion.InputName);
+    CharacterTally cutLines;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        converter.Convert(decoder.Decode(block, reader.Offset(), static_cast<std::size_t>(converter.LineCount())));
+        const auto linesBefore = static_cast<std::size_t>(converter.LineCount());
+        // A cut line comes alone in its block.
+        if (reader.LeftOut() > 0) cutLines.Add(1, [&] { return TextPosition{linesBefore + 1, kMaxLineBytes + 1}; });
+        converter.Convert(decoder.Decode(block, reader.Offset(), linesBefore));
         lines.HandOver(write);
     }
     lines.HandOver(write);
-    return decoder.Report();
-}
-
-void CheckList(const ListConversion& conversion, const ReadBytes& read) {
-    LineBlockReader reader(read, conversion.BlockSize);
-    const InputDecoder decoder(conversion.Encoding, conversion.InputName);
-    std::size_t lines = 0;
-    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        decoder.Check(block, reader.Offset(), lines);
-        lines += LineBreaks(block);
-    }
+    InputReport report = decoder.Report();
+    report.CutLines = cutLines;
+    return report;
 }
 
 }  // namespace velkaro::cli
