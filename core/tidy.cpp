@@ -1,5 +1,7 @@
 #include "core/tidy.h"
 
+#include <cstring>
+
 #include "core/sjis_view.h"
 
 namespace velkaro {
@@ -20,7 +22,13 @@ void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view
         }
         if (!tidy.empty()) {
             tidy = view::StripTrailingIdeographicSpace(tidy);
-            text.append(prefix).append(tidy).append("\r\n");
+            // One growth of the string for the whole line, then plain copies.
+            const std::size_t start = text.size();
+            text.append(prefix.size() + tidy.size() + 2, '\n');
+            char* const out = text.data() + start;
+            std::memcpy(out, prefix.data(), prefix.size());
+            std::memcpy(out + prefix.size(), tidy.data(), tidy.size());
+            out[prefix.size() + tidy.size()] = '\r';
             return;
         }
     }

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -85,6 +86,20 @@ Out Decode(std::string_view text, std::basic_string_view<typename Out::value_typ
 
 namespace {
 
+// Which byte values lead and which may trail a double-byte character, one
+// load each.
+using ByteTable = std::array<bool, 256>;
+constexpr ByteTable kLeadBytes = [] {
+    ByteTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsLeadValue(static_cast<unsigned char>(byte));
+    return table;
+}();
+constexpr ByteTable kTrailBytes = [] {
+    ByteTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsTrailValue(static_cast<unsigned char>(byte));
+    return table;
+}();
+
 // Past the printable ASCII bytes from `pos` on, eight at a time: a byte below
 // 0x20 borrows and sets its high bit, as a byte from 0x80 on has it set.
 std::size_t SkipPrintableWords(const unsigned char* text, std::size_t pos, std::size_t size) {
@@ -109,9 +124,12 @@ Cp932Scan ScanCp932(std::string_view text) {
         const unsigned char byte = bytes[pos];
         if (byte >= 0x20 && byte < 0x80) {
             pos = SkipPrintableWords(bytes, pos + 1, size);
-        } else if (IsLeadValue(byte)) {
-            if (pos + 1 == size || !IsTrailValue(bytes[pos + 1])) return {pos, crLfOnly};
-            pos += 2;
+        } else if (kLeadBytes[byte]) {
+            // Kana and kanji come in runs: the pairs are stepped over together.
+            do {
+                if (pos + 1 == size || !kTrailBytes[bytes[pos + 1]]) return {pos, crLfOnly};
+                pos += 2;
+            } while (pos < size && kLeadBytes[bytes[pos]]);
         } else if (byte == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
             pos += 2;
         } else if (byte < 0x20) {
