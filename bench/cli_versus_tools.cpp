@@ -4,8 +4,8 @@
 // busy machine slows every command alike. Prints the figures and how they
 // stand against the goals; it measures, it does not judge a build.
 //
-// Usage: cli_versus_tools [--rounds N] [--large-mib M] [--dir DIR] [--baseline PROGRAM]
-// where PROGRAM is another build of velkaro-convert, such as one from an
+// Usage: cli_versus_tools [--rounds N] [--large-mib M] [--dir DIR] [--baseline PROGRAM]...
+// where each PROGRAM is another build of velkaro-convert, such as one from an
 // older commit, run beside this one on the same lists.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -154,7 +154,7 @@ int Main(int argc, char** argv) {
     int rounds = 5;
     std::size_t largeMib = 1024;
     fs::path dir;
-    std::string baseline;
+    std::vector<std::string> baselines;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--rounds")
@@ -164,7 +164,7 @@ int Main(int argc, char** argv) {
         else if (option == "--dir")
             dir = argv[i + 1];
         else if (option == "--baseline")
-            baseline = argv[i + 1];
+            baselines.emplace_back(argv[i + 1]);
     }
     const bool ownDir = dir.empty();
     if (ownDir) dir = fs::temp_directory_path() / ("velkaro-cli-versus-" + std::to_string(getpid()));
@@ -223,10 +223,11 @@ int Main(int argc, char** argv) {
          {},
          true},
     };
-    if (!baseline.empty()) {
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const std::string name = "baseline " + std::to_string(b + 1);
         commands.push_back(
-            {"baseline cp932 (English)", {baseline, "--input-encoding", "cp932", cp932Path}, "", listBytes, {}});
-        commands.push_back({"baseline UTF-8 (English)", {baseline, utf8Path}, "", fs::file_size(utf8Path), {}});
+            {name + " cp932 (English)", {baselines[b], "--input-encoding", "cp932", cp932Path}, "", listBytes, {}});
+        commands.push_back({name + " UTF-8 (English)", {baselines[b], utf8Path}, "", fs::file_size(utf8Path), {}});
     }
     for (Command& command : commands) RunOnce(command.Argv, command.Input, command.Pipe);  // warm the file cache
     for (int round = 0; round < rounds; ++round) {
@@ -240,7 +241,7 @@ int Main(int argc, char** argv) {
                     static_cast<double>(command.Bytes) / 1e6 / command.MinWall());
     }
 
-    const auto find = [&](const char* name) -> const Command& {
+    const auto find = [&](const std::string& name) -> const Command& {
         return *std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.Name == name; });
     };
     const Command& english = find("velkaro-convert cp932 (English)");
@@ -267,18 +268,20 @@ int Main(int argc, char** argv) {
     CpuRatio("", english.MinCpu() / iconv.MinCpu());
     Goal("UTF-8 English / iconv UTF-8 to CP932 (UTF-8 list)", ratio(utf8, iconvUtf8), 1.5, "x");
     CpuRatio("", utf8.MinCpu() / iconvUtf8.MinCpu());
-    if (!baseline.empty()) {
-        const Command& oldCp932 = find("baseline cp932 (English)");
-        const Command& oldUtf8 = find("baseline UTF-8 (English)");
-        std::printf("\nThe baseline build (%s), wall-time ratios as above\n", baseline.c_str());
-        const auto row = [&](const char* what, const Command& a, const Command& b) {
-            std::printf("  %-58s %8.3fx  (%.3fx in processor time)\n", what, ratio(a, b), a.MinCpu() / b.MinCpu());
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const std::string name = "baseline " + std::to_string(b + 1);
+        const Command& oldCp932 = find((name + " cp932 (English)").c_str());
+        const Command& oldUtf8 = find((name + " UTF-8 (English)").c_str());
+        std::printf("\n%s: %s, wall-time ratios as above\n", name.c_str(), baselines[b].c_str());
+        const auto row = [&](const std::string& what, const Command& a, const Command& b2) {
+            std::printf("  %-58s %8.3fx  (%.3fx in processor time)\n", what.c_str(), ratio(a, b2),
+                        a.MinCpu() / b2.MinCpu());
         };
-        row("cp932 English / baseline cp932 English", english, oldCp932);
-        row("UTF-8 English / baseline UTF-8 English", utf8, oldUtf8);
-        row("baseline cp932 English / nkf -s -S -Z4", oldCp932, nkf);
-        row("baseline cp932 English / iconv CP932 to UTF-8", oldCp932, iconv);
-        row("baseline UTF-8 English / iconv UTF-8 to CP932", oldUtf8, iconvUtf8);
+        row("cp932 English / " + name + " cp932 English", english, oldCp932);
+        row("UTF-8 English / " + name + " UTF-8 English", utf8, oldUtf8);
+        row(name + " cp932 English / nkf -s -S -Z4", oldCp932, nkf);
+        row(name + " cp932 English / iconv CP932 to UTF-8", oldCp932, iconv);
+        row(name + " UTF-8 English / iconv UTF-8 to CP932", oldUtf8, iconvUtf8);
     }
     const double mib = 1024.0;
     for (const Command* command : {&english, &utf8, &find("velkaro-convert UTF-8 from a pipe"), &large, &largePipe})
