@@ -224,8 +224,8 @@ int RunConvert(const std::vector<std::string>& arguments) {
             conversion.Encoding = InputEncoding::Cp932;
         }
         // Standard output gets each block as it is converted, from a file as
-        // from a pipe: bad input stops the conversion there, and only -o
-        // (written through a temporary) promises that nothing is written.
+        // from a pipe, and bad input stops the conversion there; an -o file,
+        // written through a temporary, stays as it was.
         const bool packFile = commandLine.Format == OutputFormat::Cdt;
         CdTextPackCounter counter;
         PackFileLines packLines;
