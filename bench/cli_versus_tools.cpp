@@ -4,7 +4,9 @@
 // busy machine slows every command alike. Prints the figures and how they
 // stand against the goals; it measures, it does not judge a build.
 //
-// Usage: cli_versus_tools [--rounds N] [--large-mib M] [--dir DIR]
+// Usage: cli_versus_tools [--rounds N] [--large-mib M] [--dir DIR] [--baseline PROGRAM]...
+// where each PROGRAM is another build of velkaro-convert, such as one from an
+// older commit, run beside this one on the same lists.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -152,6 +154,7 @@ int Main(int argc, char** argv) {
     int rounds = 5;
     std::size_t largeMib = 1024;
     fs::path dir;
+    std::vector<std::string> baselines;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--rounds")
@@ -160,6 +163,8 @@ int Main(int argc, char** argv) {
             largeMib = static_cast<std::size_t>(std::atol(argv[i + 1]));
         else if (option == "--dir")
             dir = argv[i + 1];
+        else if (option == "--baseline")
+            baselines.emplace_back(argv[i + 1]);
     }
     const bool ownDir = dir.empty();
     if (ownDir) dir = fs::temp_directory_path() / ("velkaro-cli-versus-" + std::to_string(getpid()));
@@ -218,6 +223,12 @@ int Main(int argc, char** argv) {
          {},
          true},
     };
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const std::string name = "baseline " + std::to_string(b + 1);
+        commands.push_back(
+            {name + " cp932 (English)", {baselines[b], "--input-encoding", "cp932", cp932Path}, "", listBytes, {}});
+        commands.push_back({name + " UTF-8 (English)", {baselines[b], utf8Path}, "", fs::file_size(utf8Path), {}});
+    }
     for (Command& command : commands) RunOnce(command.Argv, command.Input, command.Pipe);  // warm the file cache
     for (int round = 0; round < rounds; ++round) {
         for (Command& command : commands) command.Samples.push_back(RunOnce(command.Argv, command.Input, command.Pipe));
@@ -230,13 +241,14 @@ int Main(int argc, char** argv) {
                     static_cast<double>(command.Bytes) / 1e6 / command.MinWall());
     }
 
-    const auto find = [&](const char* name) -> const Command& {
+    const auto find = [&](const std::string& name) -> const Command& {
         return *std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.Name == name; });
     };
     const Command& english = find("velkaro-convert cp932 (English)");
     const Command& utf8 = find("velkaro-convert UTF-8 (English)");
     const Command& nkf = find("nkf -s -S -Z4");
     const Command& iconv = find("iconv -f CP932 -t UTF-8");
+    const Command& iconvUtf8 = find("iconv -f UTF-8 -t CP932 (UTF-8 list)");
     const Command& large = find("velkaro-convert cp932, large list");
     const Command& largePipe = find("velkaro-convert cp932, large list from a pipe");
     // A ratio is taken within each round, where both commands met the same
@@ -254,8 +266,23 @@ int Main(int argc, char** argv) {
     CpuRatio("", english.MinCpu() / nkf.MinCpu());
     Goal("cp932 English / iconv CP932 to UTF-8", ratio(english, iconv), 1.0, "x");
     CpuRatio("", english.MinCpu() / iconv.MinCpu());
-    Goal("UTF-8 English / iconv CP932 to UTF-8", ratio(utf8, iconv), 1.5, "x");
-    CpuRatio("", utf8.MinCpu() / iconv.MinCpu());
+    Goal("UTF-8 English / iconv UTF-8 to CP932 (UTF-8 list)", ratio(utf8, iconvUtf8), 1.5, "x");
+    CpuRatio("", utf8.MinCpu() / iconvUtf8.MinCpu());
+    for (std::size_t b = 0; b < baselines.size(); ++b) {
+        const std::string name = "baseline " + std::to_string(b + 1);
+        const Command& oldCp932 = find((name + " cp932 (English)").c_str());
+        const Command& oldUtf8 = find((name + " UTF-8 (English)").c_str());
+        std::printf("\n%s: %s, wall-time ratios as above\n", name.c_str(), baselines[b].c_str());
+        const auto row = [&](const std::string& what, const Command& a, const Command& b2) {
+            std::printf("  %-58s %8.3fx  (%.3fx in processor time)\n", what.c_str(), ratio(a, b2),
+                        a.MinCpu() / b2.MinCpu());
+        };
+        row("cp932 English / " + name + " cp932 English", english, oldCp932);
+        row("UTF-8 English / " + name + " UTF-8 English", utf8, oldUtf8);
+        row(name + " cp932 English / nkf -s -S -Z4", oldCp932, nkf);
+        row(name + " cp932 English / iconv CP932 to UTF-8", oldCp932, iconv);
+        row(name + " UTF-8 English / iconv UTF-8 to CP932", oldUtf8, iconvUtf8);
+    }
     const double mib = 1024.0;
     for (const Command* command : {&english, &utf8, &find("velkaro-convert UTF-8 from a pipe"), &large, &largePipe})
         Goal(("peak memory, " + command->Name).c_str(), static_cast<double>(command->PeakKib()) / mib, 16, " MiB");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/line_block_reader.h"
 #include "core/byte_limits.h"
 #include "core/cdtext_capacity.h"
 #include "velkaro/product.h"
@@ -71,11 +72,12 @@ becomes the list.
 Characters that code page 932 lacks become their nearest text (e for
 e-acute, ss for sharp s, << for a guillemet) or else "?", with a warning.
 A text file that needs more CD-TEXT packs or tracks than a disc holds gets a
-warning too, and is still written; a pack file is not.
+warning too, and is still written; a pack file is not. A line of INPUT longer
+than {line bytes} bytes is cut to its first {line bytes}, with a warning.
 Exit status: 0 written, 1 the output could not be written,
 2 bad input or options, or a pack file a disc cannot hold (nothing written;
-but when INPUT is standard input or a pipe and the output is standard
-output, the lines converted before the bad byte may already be out).
+but on standard output the lines converted before a bad byte of INPUT are
+already out).
 
 Examples:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
@@ -87,6 +89,7 @@ Examples:
                                          {"{number separator}", std::string(kDefaultTitleQuotation)},
                                          {"{artist separator}", std::string(kDefaultArtistQuotation)},
                                          {"{separator bytes}", std::to_string(kSeparatorByteLimit)},
+                                         {"{line bytes}", std::to_string(kMaxLineBytes)},
                                          {"{packs}", std::to_string(kCdTextPackLimit)},
                                          {"{tracks}", std::to_string(kCdTrackLimit)},
                                      });

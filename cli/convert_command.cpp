@@ -59,7 +59,6 @@ public:
         std::error_code kindError;
         const std::filesystem::file_status status = std::filesystem::status(path, kindError);
         if (std::filesystem::is_directory(status)) throw InputError("cannot read " + name_ + ": it is a directory");
-        regular_ = std::filesystem::is_regular_file(status);
         file_.emplace(path, std::ios::binary);
         if (!*file_) throw InputError("cannot read " + name_ + ": " + std::strerror(errno));
     }
@@ -87,19 +86,9 @@ public:
     // which Windows refuses while the file is open.
     void Close() { file_.reset(); }
 
-    // A regular file can be read once to check it and once more to convert
-    // it; a pipe or a terminal cannot.
-    bool CanReadTwice() const { return regular_; }
-    void Rewind() {
-        file_->clear();
-        file_->seekg(0);
-        if (!*file_) throw InputError("cannot read " + name_ + " again");
-    }
-
 private:
     std::string name_;
     std::optional<std::ifstream> file_;
-    bool regular_ = false;
 };
 
 // A device or a FIFO (/dev/null, a named pipe) takes the bytes as they come:
@@ -315,13 +304,10 @@ int Convert(const std::vector<std::string>& arguments) {
             if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;
             conversion.Encoding = InputEncoding::Cp932;
         }
+        // Standard output gets each block as it is converted, from a file as
+        // from a pipe, and bad input stops the conversion there; an -o file,
+        // written through a temporary, stays as it was.
         const bool packFile = commandLine.Format == OutputFormat::Cdt;
-        if (!cue && !packFile && !commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
-            // Standard output cannot take back what it was given: a file is
-            // checked whole before a byte goes out.
-            CheckList(conversion, source.Reader());
-            source.Rewind();
-        }
         CdTextPackCounter counter;
         PackFileLines packLines;
         // --check converts without opening an output; a pack file is built

@@ -62,7 +62,39 @@ std::vector<std::string> InputWarnings(const InputReport& report, std::string_vi
     std::vector<std::string> warnings;
     if (auto warning = CharacterWarning(name, lacking(report.Approximated), lacking(report.Replaced)))
         warnings.push_back(std::move(*warning));
+    if (const std::size_t cut = report.CutLines.Count; cut > 0) {
+        const std::string limit = std::to_string(kMaxLineBytes);
+        warnings.push_back(cut == 1
+                               ? std::string(name) + ": line " + std::to_string(report.CutLines.First.Line) +
+                                     " is longer than " + limit + " bytes; only its first " + limit + " were converted"
+                               : std::string(name) + ": " + Plural(cut, "line") + " are longer than " + limit +
+                                     " bytes, the first is line " + std::to_string(report.CutLines.First.Line) +
+                                     "; only the first " + limit + " bytes of each were converted");
+    }
     return warnings;
+}
+
+namespace {
+
+std::size_t CutUtf8(std::string_view line, std::size_t length) {
+    // Back over the continuation bytes of a sequence the cut would split.
+    std::size_t cut = length;
+    while (cut > 0 && length - cut < 3 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+}
+
+std::size_t CutCp932(std::string_view line, std::size_t length) {
+    // The byte before a run of lead-valued bytes ends a character, so the
+    // run pairs up from its start: an odd run ends in a lead byte.
+    std::size_t run = 0;
+    while (run < length && IsLeadValue(static_cast<unsigned char>(line[length - 1 - run]))) ++run;
+    return run % 2 == 1 ? length - 1 : length;
+}
+
+}  // namespace
+
+CharacterCut CutFor(InputEncoding encoding) {
+    return encoding == InputEncoding::Utf8 ? CutUtf8 : CutCp932;
 }
 
 std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
@@ -128,8 +160,10 @@ void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size
 
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
     if (encoding_ == InputEncoding::Cp932) {
-        Check(block, offset, linesBefore);
-        return NormalizeCp932(block, text_);
+        // One pass checks the bytes and sees whether the breaks need work.
+        const Cp932Scan scan = ScanCp932(block);
+        if (scan.ValidLength != block.size()) Check(block, offset, linesBefore);
+        return scan.CrLfOnly ? block : NormalizeCp932(block, text_);
     }
 
     std::uint64_t skipped = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/argument_parser.h"
+#include "cli/line_block_reader.h"
 #include "core/sjis.h"
 #include "text/codec.h"
 
@@ -40,6 +41,8 @@ struct CharacterTally {
 struct InputReport {
     CharacterTally Approximated;
     CharacterTally Replaced;
+    // Lines longer than kMaxLineBytes, cut to that; First.Line is the first.
+    CharacterTally CutLines;
 };
 
 // Warnings for the user, one line each, about INPUT named `name`.
@@ -70,6 +73,10 @@ private:
     SjisString text_;
     InputReport report_;
 };
+
+// The longest part of `line`, at most `length` bytes, that ends between two
+// characters in `encoding`; `line` holds more than `length` bytes.
+CharacterCut CutFor(InputEncoding encoding);
 
 // LF, CR LF and a lone CR as CR LF, and no zero bytes: `bytes` itself when it
 // is so already, else `scratch` filled with the result. Neither CR nor LF can

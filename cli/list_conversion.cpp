@@ -1,43 +1,57 @@
 #include "cli/list_conversion.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "core/cdtext.h"
+#include "core/tidy.h"
 
 namespace velkaro::cli {
 namespace {
 
 // Every result line passes here on its way to the file: tidied as a save
-// tidies it, CR LF after it, into the text of the block at hand.
+// tidies it, CR LF after it, into the text of the block at hand. A buffer of
+// its own takes each line with one check for room and plain copies.
 class SavedLines {
 public:
     explicit SavedLines(CdTextPackCounter* counter) : counter_(counter) {}
 
     void operator()(std::string_view prefix, std::string_view value) {
-        const std::size_t start = text_.size();
-        AppendSavedLine(text_, prefix, value);
-        if (counter_) counter_->AddSavedLine(std::string_view(text_).substr(start, text_.size() - start - 2));
+        const SavedLineParts line = SavedLine(prefix, value, scratch_);
+        const std::size_t size = line.Head.size() + line.Tail.size();
+        if (capacity_ - size_ < size + 2) Grow(size + 2);
+        char* const out = buffer_.get() + size_;
+        if (!line.Head.empty()) std::memcpy(out, line.Head.data(), line.Head.size());
+        if (!line.Tail.empty()) std::memcpy(out + line.Head.size(), line.Tail.data(), line.Tail.size());
+        out[size] = '\r';
+        out[size + 1] = '\n';
+        size_ += size + 2;
+        if (counter_) counter_->AddSavedLine(std::string_view(out, size));
     }
 
     // Hands the lines gathered so far to `write` and starts afresh, keeping
     // the storage.
     void HandOver(const WriteBytes& write) {
-        if (!text_.empty()) write(text_);
-        text_.clear();
+        if (size_ > 0) write(std::string_view(buffer_.get(), size_));
+        size_ = 0;
     }
 
 private:
-    CdTextPackCounter* counter_;
-    SjisString text_;
-};
-
-// LF, CR LF and a lone CR each end a line; a block never ends between the
-// CR and the LF of a pair.
-std::size_t LineBreaks(std::string_view block) {
-    std::size_t breaks = 0;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        if (block[i] == '\n' || (block[i] == '\r' && (i + 1 == block.size() || block[i + 1] != '\n'))) ++breaks;
+    void Grow(std::size_t more) {
+        const std::size_t capacity = std::max(2 * capacity_, size_ + more + 4096);
+        std::unique_ptr<char[]> buffer(new char[capacity]);
+        if (size_ > 0) std::memcpy(buffer.get(), buffer_.get(), size_);
+        buffer_ = std::move(buffer);
+        capacity_ = capacity;
     }
-    return breaks;
-}
+
+    CdTextPackCounter* counter_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    SjisString scratch_;
+};
 
 }  // namespace
 
@@ -47,24 +61,20 @@ InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read,
     // The disc's lines wait for the first block, so bad input at its start
     // writes nothing at all.
     TrackListConverter converter(conversion.Options, std::ref(lines));
-    LineBlockReader reader(read, conversion.BlockSize);
+    LineBlockReader reader(read, conversion.BlockSize, CutFor(conversion.Encoding));
     InputDecoder decoder(conversion.Encoding, conversion.InputName);
+    CharacterTally cutLines;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        converter.Convert(decoder.Decode(block, reader.Offset(), static_cast<std::size_t>(converter.LineCount())));
+        const auto linesBefore = static_cast<std::size_t>(converter.LineCount());
+        // A cut line comes alone in its block.
+        if (reader.LeftOut() > 0) cutLines.Add(1, [&] { return TextPosition{linesBefore + 1, kMaxLineBytes + 1}; });
+        converter.Convert(decoder.Decode(block, reader.Offset(), linesBefore));
         lines.HandOver(write);
     }
     lines.HandOver(write);
-    return decoder.Report();
-}
-
-void CheckList(const ListConversion& conversion, const ReadBytes& read) {
-    LineBlockReader reader(read, conversion.BlockSize);
-    const InputDecoder decoder(conversion.Encoding, conversion.InputName);
-    std::size_t lines = 0;
-    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        decoder.Check(block, reader.Offset(), lines);
-        lines += LineBreaks(block);
-    }
+    InputReport report = decoder.Report();
+    report.CutLines = cutLines;
+    return report;
 }
 
 }  // namespace velkaro::cli

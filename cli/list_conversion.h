@@ -36,8 +36,4 @@ struct ListConversion {
 InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read, const WriteBytes& write,
                         CdTextPackCounter* counter = nullptr);
 
-// Reads the list that `read` yields, a block at a time, and throws the
-// InputError that ConvertList would, at the same byte, without converting.
-void CheckList(const ListConversion& conversion, const ReadBytes& read);
-
 }  // namespace velkaro::cli

@@ -26,6 +26,13 @@ FoldLookup BuildLookup() {
     return lookup;
 }
 
+// Which byte values lead a double-byte character, one load each.
+constexpr std::array<bool, 256> kLeadBytes = [] {
+    std::array<bool, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsLeadValue(static_cast<unsigned char>(byte));
+    return table;
+}();
+
 const FoldLookup& Lookup() {
     static const FoldLookup lookup = BuildLookup();
     return lookup;
@@ -52,43 +59,45 @@ void FoldToHalfWidth(std::string_view text, SjisString& folded) {
     std::size_t copied = 0;  // the input before this is in the output
     std::size_t i = 0;
     while (i < size) {
-        // Eight ASCII bytes at a time: most lists are mostly ASCII.
-        while (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, in + i, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0) {
-                break;
-            }
-            i += 8;
-        }
-        // Then byte by byte up to the next lead byte.
-        while (i < size && !IsLeadValue(in[i])) {
+        const unsigned char byte = in[i];
+        if (byte < 0x80) {
+            // Then eight ASCII bytes at a time: most lists are mostly ASCII.
             ++i;
+            while (i + 8 <= size) {
+                std::uint64_t word;
+                std::memcpy(&word, in + i, sizeof word);
+                if ((word & 0x8080808080808080ULL) != 0) break;
+                i += 8;
+            }
+            continue;
         }
-        if (i == size) {
-            break;
+        if (!kLeadBytes[byte]) {
+            ++i;
+            continue;
         }
-        const unsigned char lead = in[i];
         if (i + 1 == size) {
             break;  // A lead byte with nothing after it is kept.
         }
-        const unsigned char half =
-            (lead >= kFirstLead && lead <= kLastLead) ? lookup[(lead - kFirstLead) * 256 + in[i + 1]] : 0;
-        if (half != 0) {
-            // Folded characters often follow each other closely: a few bytes
-            // are copied here rather than through a call.
-            if (i - copied <= kShortCopy) {
-                while (copied < i) {
-                    out[written++] = in[copied++];
+        // Kana and kanji come in runs: the pairs are stepped over together.
+        do {
+            const unsigned char lead = in[i];
+            const unsigned char half = lead <= kLastLead ? lookup[(lead - kFirstLead) * 256 + in[i + 1]] : 0;
+            if (half != 0) {
+                // Folded characters often follow each other closely: a few
+                // bytes are copied here rather than through a call.
+                if (i - copied <= kShortCopy) {
+                    while (copied < i) {
+                        out[written++] = in[copied++];
+                    }
+                } else {
+                    std::memcpy(out + written, in + copied, i - copied);
+                    written += i - copied;
                 }
-            } else {
-                std::memcpy(out + written, in + copied, i - copied);
-                written += i - copied;
+                out[written++] = half;
+                copied = i + 2;
             }
-            out[written++] = half;
-            copied = i + 2;
-        }
-        i += 2;
+            i += 2;
+        } while (i + 1 < size && kLeadBytes[in[i]]);
     }
     std::memcpy(out + written, in + copied, size - copied);
     written += size - copied;

@@ -8,7 +8,7 @@ SjisString TidyForSave(const SjisString& line) {
     return SjisString(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
 }
 
-void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value) {
+SavedLineParts SavedLine(std::string_view prefix, std::string_view value, SjisString& scratch) {
     // The converter's prefixes ("01M=") neither start with a blank nor end in
     // a lead byte: then only the value's end can be tidied away, as long as
     // some of it stays, and the value can be tidied alone.
@@ -18,22 +18,16 @@ void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view
         while (!tidy.empty() && static_cast<unsigned char>(tidy.back()) <= ' ') {
             tidy.remove_suffix(1);
         }
-        if (!tidy.empty()) {
-            tidy = view::StripTrailingIdeographicSpace(tidy);
-            text.append(prefix).append(tidy).append("\r\n");
-            return;
-        }
+        if (!tidy.empty()) return {prefix, view::StripTrailingIdeographicSpace(tidy)};
     }
-    const std::size_t start = text.size();
-    text.append(prefix).append(value);
-    const std::string_view line(text.data() + start, text.size() - start);
-    const std::string_view tidy = view::StripTrailingIdeographicSpace(view::TrimSpaces(line));
-    const auto skipped = static_cast<std::size_t>(tidy.data() - line.data());
-    if (skipped > 0) {
-        text.erase(start, skipped);
-    }
-    text.resize(start + tidy.size());
-    text += "\r\n";
+    scratch.assign(prefix).append(value);
+    return {view::StripTrailingIdeographicSpace(view::TrimSpaces(scratch)), {}};
+}
+
+void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value) {
+    SjisString scratch;
+    const SavedLineParts line = SavedLine(prefix, value, scratch);
+    text.append(line.Head).append(line.Tail).append("\r\n");
 }
 
 }  // namespace velkaro

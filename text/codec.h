@@ -42,6 +42,15 @@ std::size_t ValidUtf8Length(std::string_view text);
 // 0xA0, 0xFD to 0xFF and a lead byte without its trail byte end it.
 std::size_t ValidCp932Length(std::string_view text);
 
+// One pass over code page 932 text for what a reader of a list needs to know.
+struct Cp932Scan {
+    // As ValidCp932Length.
+    std::size_t ValidLength = 0;
+    // In the valid part, every line break is CR LF and there is no zero byte.
+    bool CrLfOnly = true;
+};
+Cp932Scan ScanCp932(std::string_view text);
+
 // CR LF becomes `lineBreak`; an invalid byte sequence becomes U+FFFD.
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");
 std::string DecodeToUtf8(std::string_view text, std::string_view lineBreak = "\n");

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "text/codec.h"
@@ -81,22 +84,69 @@ Out Decode(std::string_view text, std::basic_string_view<typename Out::value_typ
 
 }  // namespace
 
-std::size_t ValidCp932Length(std::string_view text) {
+namespace {
+
+// Which byte values lead and which may trail a double-byte character, one
+// load each.
+using ByteTable = std::array<bool, 256>;
+constexpr ByteTable kLeadBytes = [] {
+    ByteTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsLeadValue(static_cast<unsigned char>(byte));
+    return table;
+}();
+constexpr ByteTable kTrailBytes = [] {
+    ByteTable table{};
+    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsTrailValue(static_cast<unsigned char>(byte));
+    return table;
+}();
+
+// Past the printable ASCII bytes from `pos` on, eight at a time: a byte below
+// 0x20 borrows and sets its high bit, as a byte from 0x80 on has it set.
+std::size_t SkipPrintableWords(const unsigned char* text, std::size_t pos, std::size_t size) {
+    while (pos + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, text + pos, sizeof word);
+        if (((word - 0x2020202020202020ULL) | word) & 0x8080808080808080ULL) break;
+        pos += 8;
+    }
+    return pos;
+}
+
+}  // namespace
+
+Cp932Scan ScanCp932(std::string_view text) {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    bool crLfOnly = true;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        pos = detail::SkipAsciiWords(text, pos);
-        if (pos >= text.size()) break;
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF)) {
-            ++pos;
-        } else if (IsLeadValue(byte) && pos + 1 < text.size() &&
-                   IsTrailValue(static_cast<unsigned char>(text[pos + 1]))) {
+    // The branches in the order of how often a list takes them.
+    while (pos < size) {
+        const unsigned char byte = bytes[pos];
+        if (byte >= 0x20 && byte < 0x80) {
+            pos = SkipPrintableWords(bytes, pos + 1, size);
+        } else if (kLeadBytes[byte]) {
+            // Kana and kanji come in runs: the pairs are stepped over together.
+            do {
+                if (pos + 1 == size || !kTrailBytes[bytes[pos + 1]]) return {pos, crLfOnly};
+                pos += 2;
+            } while (pos < size && kLeadBytes[bytes[pos]]);
+        } else if (byte == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
             pos += 2;
+        } else if (byte < 0x20) {
+            // A lone CR, an LF or a zero byte: the breaks need work.
+            if (byte == '\r' || byte == '\n' || byte == 0) crLfOnly = false;
+            ++pos;
+        } else if (byte >= 0xA1 && byte <= 0xDF) {
+            ++pos;  // half-width katakana
         } else {
-            return pos;
+            return {pos, crLfOnly};
         }
     }
-    return text.size();
+    return {size, crLfOnly};
+}
+
+std::size_t ValidCp932Length(std::string_view text) {
+    return ScanCp932(text).ValidLength;
 }
 
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak) {

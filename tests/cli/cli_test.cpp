@@ -239,20 +239,6 @@ protected:
     std::string goodPart_;
 };
 
-TEST_F(LongListWithABadEnd, FromAFileWritesNothingToStandardOutput) {
-    const ProgramRun run = Run({PathText(Scratch("long.txt"))});
-    EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
-}
-
-TEST_F(LongListWithABadEnd, FromACp932FileWritesNothingToStandardOutput) {
-    const ProgramRun run = Run({"--input-encoding", "cp932", PathText(Scratch("long.txt"))});
-    EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
-}
-
 TEST_F(LongListWithABadEnd, LeavesTheOutputFileAndNoTemporary) {
     const std::filesystem::path target = Scratch("disc.txt");
     test::WriteFileBytes(target, "kept");
@@ -267,17 +253,31 @@ TEST_F(LongListWithABadEnd, LeavesTheOutputFileAndNoTemporary) {
     EXPECT_EQ(entries, 5u) << "the lists, the target and the two captured streams";
 }
 
-// Standard input cannot be read twice: what was converted before the bad
-// byte may be out already, and it is the start of the good output.
-TEST_F(LongListWithABadEnd, FromStandardInputStopsAtTheBadByte) {
-    RunSettings settings;
-    settings.Input = Scratch("long.txt");
-    const ProgramRun run = Run({}, settings);
-    EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_NE(run.Err.find(kWhere), std::string::npos) << run.Err;
+// Standard output takes each block as it is converted, from a file as from a
+// pipe: what came before the bad byte is out already, and it is the start of
+// the good output.
+TEST_F(LongListWithABadEnd, ToStandardOutputStopsAtTheBadByte) {
+    struct Way {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool fromStandardInput;
+    };
+    const std::string list = PathText(Scratch("long.txt"));
+    const Way ways[] = {
+        {"file", {list}, false},
+        {"code page 932 file", {"--input-encoding", "cp932", list}, false},
+        {"standard input", {}, true},
+    };
     const ProgramRun good = Run({PathText(Scratch("good.txt"))});
-    EXPECT_EQ(good.Out.substr(0, run.Out.size()), run.Out);
-    EXPECT_LT(run.Out.size(), good.Out.size());
+    for (const Way& way : ways) {
+        RunSettings settings;
+        if (way.fromStandardInput) settings.Input = Scratch("long.txt");
+        const ProgramRun run = Run(way.arguments, settings);
+        EXPECT_EQ(run.ExitStatus, 2) << way.name;
+        EXPECT_NE(run.Err.find(kWhere), std::string::npos) << way.name << ": " << run.Err;
+        EXPECT_EQ(good.Out.substr(0, run.Out.size()), run.Out) << way.name;
+        EXPECT_LT(run.Out.size(), good.Out.size()) << way.name;
+    }
 }
 
 struct MissingFolderCase {
@@ -325,6 +325,31 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
     EXPECT_EQ(run.ExitStatus, 1);
     EXPECT_NE(run.Err.find(Utf8(u8"ストリームへの書き込みエラー.")), std::string::npos) << run.Err;
     EXPECT_EQ(test::ReadFileBytes(target), "kept");
+}
+
+// A line of 256 MiB of zero bytes, as from /dev/zero (a sparse file, so it
+// takes no disk), under a 96 MiB address-space limit: the line is cut to its
+// first 4096 bytes with a warning, and memory does not grow with it.
+TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
+    const std::filesystem::path list = Scratch("zeros.txt");
+    {
+        const int file = ::open(list.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(file, 0);
+        const std::string head = "1. Intro / Band\n2. ";
+        const std::string tail = "\n3. Outro / Guest\n";
+        const off_t zeros = off_t{256} * 1024 * 1024;
+        ASSERT_EQ(::write(file, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+        ASSERT_EQ(::pwrite(file, tail.data(), tail.size(), static_cast<off_t>(head.size()) + zeros),
+                  static_cast<ssize_t>(tail.size()));
+        ::close(file);
+    }
+    const ProgramRun run =
+        test::RunProgram("/bin/sh", {"-c", "ulimit -v 98304 && exec \"$0\" \"$@\"", PathText(kProgram), PathText(list)},
+                         scratch_.Path());
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
+    EXPECT_NE(run.Err.find("line 2 is longer than 4096 bytes; only its first 4096 were converted"), std::string::npos)
+        << run.Err;
 }
 
 struct SignalCase {

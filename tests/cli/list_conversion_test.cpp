@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ ReadBytes StringReader(const std::string& bytes, std::size_t chunk) {
 }
 
 std::vector<std::string> Blocks(const std::string& bytes, std::size_t blockSize) {
-    LineBlockReader reader(StringReader(bytes, bytes.size() + 1), blockSize);
+    LineBlockReader reader(StringReader(bytes, bytes.size() + 1), blockSize, CutFor(InputEncoding::Utf8));
     std::vector<std::string> blocks;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) blocks.emplace_back(block);
     return blocks;
@@ -48,6 +49,88 @@ TEST(LineBlockReader, EndsABlockOnlyAfterALineBreakWhoseEndIsSure) {
     EXPECT_EQ(Blocks("", 4), std::vector<std::string>{});
 }
 
+struct CutCase {
+    const char* name;
+    InputEncoding encoding;
+    std::string input;
+    // The blocks with a maximum line of 8 bytes, and how much of each was left out.
+    std::vector<std::string> blocks;
+    std::vector<std::uint64_t> leftOut;
+};
+
+class CutsLongLines : public ::testing::TestWithParam<CutCase> {};
+
+// Blocks of 4 and of 64 bytes, read a byte at a time and whole: the cut is
+// the same wherever the reads end.
+TEST_P(CutsLongLines, AtACharacterBoundaryKeepingTheLineBreak) {
+    const CutCase& row = GetParam();
+    for (const std::size_t blockSize : {std::size_t{4}, std::size_t{64}}) {
+        for (const std::size_t chunk : {std::size_t{1}, row.input.size() + 1}) {
+            LineBlockReader reader(StringReader(row.input, chunk), blockSize, CutFor(row.encoding), 8);
+            std::vector<std::string> blocks;
+            std::vector<std::uint64_t> leftOut;
+            std::uint64_t offset = 0;
+            for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
+                EXPECT_EQ(reader.Offset(), offset) << "block size " << blockSize << ", reads of " << chunk;
+                offset += block.size() + reader.LeftOut();
+                blocks.emplace_back(block);
+                leftOut.push_back(reader.LeftOut());
+                EXPECT_LE(reader.Capacity(), std::max<std::size_t>(blockSize, 10));
+            }
+            // Small blocks split what large ones hold together; only the cut lines are compared.
+            if (blockSize == 4) {
+                EXPECT_EQ(blocks, row.blocks) << "reads of " << chunk;
+                EXPECT_EQ(leftOut, row.leftOut) << "reads of " << chunk;
+            }
+            EXPECT_EQ(offset, row.input.size());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CutsLongLines,
+    ::testing::Values(
+        CutCase{"AtTheLimit", InputEncoding::Utf8, "1. abcdefghij\r\n2. b\n", {"1. abcde\r\n", "2. b\n"}, {5, 0}},
+        CutCase{"ExactlyTheLimitIsKept", InputEncoding::Utf8, "12345678\r\n", {"12345678\r\n"}, {0}},
+        CutCase{"BeforeAUtf8Sequence", InputEncoding::Utf8, "1234567\xE3\x81\x82xyz\n", {"1234567\n"}, {6}},
+        CutCase{"BeforeACp932LeadByte", InputEncoding::Cp932, "1234567\x83\x5Cxyz\n", {"1234567\n"}, {5}},
+        // 0x5C after 0x83 is a trail byte: the pair ends at the limit.
+        CutCase{"AfterACp932Pair", InputEncoding::Cp932, "123456\x83\x5C\x83\x5C\r", {"123456\x83\x5C\r"}, {2}},
+        CutCase{"LoneCrEndsIt", InputEncoding::Utf8, "abcdefghijk\rb\n", {"abcdefgh\r", "b\n"}, {3, 0}},
+        CutCase{"LastLineWithoutABreak", InputEncoding::Utf8, "1. a\nyyyyyyyyyyyy", {"1. a\n", "yyyyyyyy"}, {0, 4}},
+        CutCase{"ZeroBytes",
+                InputEncoding::Utf8,
+                std::string(20, '\0') + "\n1\n",
+                {std::string(8, '\0') + "\n", "1\n"},
+                {12, 0}}),
+    velkaro::test::CaseName());
+
+// An endless line, such as /dev/zero gives: the buffer stays at its size
+// while the line is read to its end, and only the kept part is handed out.
+TEST(LineBlockReader, KeepsItsSizeOnAnEndlessLine) {
+    constexpr std::uint64_t kZeros = 64ull * 1024 * 1024;
+    std::uint64_t given = 0;
+    bool tailGiven = false;
+    const ReadBytes read = [&](char* buffer, std::size_t size) -> std::size_t {
+        if (given < kZeros) {
+            const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(size, kZeros - given));
+            std::memset(buffer, 0, count);
+            given += count;
+            return count;
+        }
+        if (tailGiven) return 0;
+        tailGiven = true;
+        std::memcpy(buffer, "\n2. b\n", 6);
+        return 6;
+    };
+    LineBlockReader reader(read, kDefaultBlockSize, CutFor(InputEncoding::Utf8));
+    EXPECT_EQ(reader.Next(), std::string(kMaxLineBytes, '\0') + "\n");
+    EXPECT_EQ(reader.LeftOut(), kZeros - kMaxLineBytes);
+    EXPECT_EQ(reader.Next(), "2. b\n");
+    EXPECT_EQ(reader.Offset(), kZeros + 1);
+    EXPECT_EQ(reader.Capacity(), kDefaultBlockSize);
+}
+
 struct Outcome {
     std::string Bytes;
     std::size_t Replaced = 0;
@@ -55,6 +138,8 @@ struct Outcome {
     std::size_t Approximated = 0;
     TextPosition FirstApproximated;
     CdTextCapacity Capacity;
+    std::size_t CutLines = 0;
+    std::size_t FirstCutLine = 0;
     std::string Error;
 };
 
@@ -70,20 +155,12 @@ Outcome Convert(const ListConversion& conversion, const std::string& input, std:
         outcome.Approximated = report.Approximated.Count;
         outcome.FirstApproximated = report.Approximated.First;
         outcome.Capacity = counter.Count();
+        outcome.CutLines = report.CutLines.Count;
+        outcome.FirstCutLine = report.CutLines.First.Line;
     } catch (const InputError& error) {
         outcome.Error = error.what();
     }
     return outcome;
-}
-
-// What CheckList refuses the input with, or "".
-std::string CheckError(const ListConversion& conversion, const std::string& input, std::size_t chunk) {
-    try {
-        CheckList(conversion, StringReader(input, chunk));
-    } catch (const InputError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 struct BlockCase {
@@ -154,7 +231,6 @@ TEST_P(BlockWise, GivesWhatTheWholeListGivesWhereverABlockEnds) {
                     EXPECT_EQ(blocks.Bytes, whole.Bytes) << where;
                 }
                 EXPECT_EQ(blocks.Error, whole.Error) << where;
-                EXPECT_EQ(CheckError(conversion, row.input, chunk), whole.Error) << where;
                 EXPECT_EQ(blocks.Replaced, whole.Replaced) << where;
                 EXPECT_EQ(blocks.FirstReplaced.Line, whole.FirstReplaced.Line) << where;
                 EXPECT_EQ(blocks.FirstReplaced.Column, whole.FirstReplaced.Column) << where;
@@ -205,6 +281,25 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"Cp932UndefinedSingleByte", InputEncoding::Cp932, "1. a\xFD\n", "byte offset 4 (line 1, column 5)"},
         BlockCase{"Cp932LeadByteLast", InputEncoding::Cp932, "1. \x95", "byte offset 3 (line 1, column 4)"}),
     velkaro::test::CaseName());
+
+// A cut line converts as its first 4096 bytes would; the report names it.
+TEST(ConvertList, ConvertsTheStartOfALongLineAndReportsIt) {
+    ListConversion conversion;
+    conversion.InputName = "'list.txt'";
+    const std::string title(kMaxLineBytes - 3, 'x');
+    const std::string longLine = "2. " + title + "tail / never seen\n";
+    const Outcome cut = Convert(conversion, "1. a\n" + longLine + "3. c\n" + longLine, 4096);
+    const Outcome expected = Convert(conversion, "1. a\n2. " + title + "\n3. c\n2. " + title + "\n", 4096);
+    EXPECT_EQ(cut.Error, "");
+    EXPECT_EQ(cut.Bytes, expected.Bytes);
+    EXPECT_EQ(cut.CutLines, 2u);
+    EXPECT_EQ(cut.FirstCutLine, 2u);
+    InputReport report;
+    report.CutLines.Add(2, [] { return TextPosition{2, kMaxLineBytes + 1}; });
+    EXPECT_EQ(InputWarnings(report, "'list.txt'"),
+              std::vector<std::string>{"'list.txt': 2 lines are longer than 4096 bytes, the first is line 2; only "
+                                       "the first 4096 bytes of each were converted"});
+}
 
 }  // namespace
 }  // namespace velkaro::cli
