@@ -422,7 +422,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     if (MatchAt(text, 0, "#ext") != npos) {
         if (const std::size_t end = MatchAt(text, 0, "#extinf:"); end != npos) {
             const std::size_t comma = Find(text, ",", end);
-            pasted.Text = comma == npos ? std::string_view() : TrimBlanks(text.substr(comma + 1));
+            pasted.Text = comma == npos ? std::string_view() : TrimBlanks(text.substr(MatchAt(text, comma, ",")));
             pasted.Kind = LineKind::PlaylistEntry;
         } else {
             pasted.Kind = LineKind::PlaylistMark;

@@ -175,7 +175,8 @@ struct Split {
 std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     const std::size_t at = Find(text, sign);
     if (at == npos) return std::nullopt;
-    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
+    // The sign may be matched by its full-width form, of another length.
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(MatchAt(text, at, sign)))};
 }
 
 // Tells title and performer apart on lines that hold both, choosing one sign
@@ -290,7 +291,7 @@ SjisString CleanTitle(std::string_view title) {
             if (open == npos) continue;
             const std::size_t close = Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
-            const std::size_t after = close + quote.Close.size();
+            const std::size_t after = MatchAt(next, close, quote.Close);
             if (after < next.size()) {
                 const unsigned key = CharKey(next, after);
                 if (!IsBlankKey(key) && key != '(' && key != '[') continue;

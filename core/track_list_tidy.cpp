@@ -82,9 +82,34 @@ bool ConvertsToInBoth(const SjisString& list, const std::vector<FoundTrack>& tra
            ConvertsTo(list, tracks, titleQuotation, artistQuotation, CdTextLanguage::English);
 }
 
+// A separator the list can show and read back: whole characters of code page
+// 932, no control bytes, not only blanks, and for the number separator no
+// digits, which would run into the number.
+bool IsUsable(std::string_view separator, bool number) {
+    bool visible = false;
+    for (std::size_t i = 0; i < separator.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(separator[i]);
+        if (IsLeadValue(byte)) {
+            if (i + 1 == separator.size()) return false;
+            const auto trail = static_cast<unsigned char>(separator[++i]);
+            if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+            if (number && byte == 0x82 && trail >= 0x4F && trail <= 0x58) return false;  // ０..９
+            visible = true;
+        } else if (byte < 0x20 || byte == 0x7F || byte == 0x80 || byte == 0xA0 || byte >= 0xFD) {
+            return false;
+        } else if (number && byte >= '0' && byte <= '9') {
+            return false;
+        } else if (byte != ' ') {
+            visible = true;
+        }
+    }
+    return visible;
+}
+
 template <class Range>
-std::vector<std::string_view> Candidates(std::string_view current, const Range& fallbacks) {
-    std::vector<std::string_view> candidates{current};
+std::vector<std::string_view> Candidates(std::string_view current, const Range& fallbacks, bool number) {
+    std::vector<std::string_view> candidates;
+    if (IsUsable(current, number)) candidates.push_back(current);
     for (std::string_view fallback : fallbacks) {
         if (fallback != current) candidates.push_back(fallback);
     }
@@ -99,9 +124,10 @@ TidiedList Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotatio
     for (const FoundTrack& track : tracks) artists = artists || !track.Artist.empty();
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty()
                                                               ? std::vector<std::string_view>{titleQuotation}
-                                                              : Candidates(titleQuotation, kTitleQuotations);
-    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations);
-    if (artists && artistQuotation.empty()) artistCandidates.erase(artistCandidates.begin());
+                                                              : Candidates(titleQuotation, kTitleQuotations, true);
+    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
+    // An empty artist separator serves a list without performers.
+    if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
     for (std::string_view title : titleCandidates) {
         for (std::string_view artist : artistCandidates) {
             SjisString list = Render(tracks, title, artist);
