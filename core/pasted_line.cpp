@@ -117,6 +117,35 @@ std::string_view Core(std::string_view text) {
     return text.substr(start, end - start);
 }
 
+// A table of words with the keys their first characters have: every line
+// is looked up in several tables, and most characters start no word.
+struct WordTable {
+    explicit WordTable(std::span<const std::string_view> words)
+        : Words(words), Firsts(words, [](std::string_view word) { return word; }) {}
+    std::span<const std::string_view> Words;
+    FirstKeys Firsts;
+};
+
+const WordTable& Headings() {
+    static const WordTable table(kHeadings);
+    return table;
+}
+
+const WordTable& NoiseWords() {
+    static const WordTable table(kNoise);
+    return table;
+}
+
+const WordTable& LinkWords() {
+    static const WordTable table(kLinks);
+    return table;
+}
+
+const FirstKeys& HeaderFirsts() {
+    static const FirstKeys keys(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
+    return keys;
+}
+
 bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
     for (std::string_view word : words) {
         if (MatchWordAt(text, 0, word) == text.size()) return true;
@@ -124,14 +153,19 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
     return false;
 }
 
+bool IsWholeWord(std::string_view text, const WordTable& table) {
+    return !text.empty() && table.Firsts.Has(CharKey(text, 0)) && IsWholeWord(text, table.Words);
+}
+
 // A word from a table at a word start anywhere in `text`.
-bool HoldsWord(std::string_view text, std::span<const std::string_view> words) {
+bool HoldsWord(std::string_view text, const WordTable& table) {
+    unsigned before = ' ';
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (at > 0) {
-            const unsigned before = CharKey(text, LastCharStart(text.substr(0, at)));
-            if (IsLetterKey(before) || IsDigitKey(before)) continue;
-        }
-        for (std::string_view word : words) {
+        const unsigned key = CharKey(text, at);
+        const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
+        before = key;
+        if (!wordStart || !table.Firsts.Has(key)) continue;
+        for (std::string_view word : table.Words) {
             if (MatchWordAt(text, at, word) != npos) return true;
         }
     }
@@ -261,6 +295,7 @@ int CountHeaderWords(std::string_view text, std::vector<ColumnRole>* roles) {
     int count = 0;
     std::size_t at = SkipBlanks(text, 0);
     while (at < text.size()) {
+        if (!HeaderFirsts().Has(CharKey(text, at))) return 0;
         std::size_t best = npos;
         ColumnRole role = ColumnRole::Other;
         for (const HeaderWord& word : kHeaderWords) {
@@ -282,10 +317,11 @@ int CountHeaderWords(std::string_view text, std::vector<ColumnRole>* roles) {
 bool EndsWithWord(std::string_view text, std::string_view word) {
     if (word.size() > text.size()) return false;
     const std::size_t at = text.size() - word.size();
+    if (MatchAt(text, at, word) != text.size()) return false;
     // The ending must start on a character of its own.
     std::size_t start = 0;
     while (start < at) start += CharSize(text, start);
-    return start == at && MatchAt(text, at, word) == text.size();
+    return start == at;
 }
 
 }  // namespace
@@ -490,7 +526,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
     const std::string_view core = Core(text);
-    if (IsDecoration(text) || IsWholeWord(core, kHeadings) || IsSideHeading(core)) {
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }
@@ -529,9 +565,9 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.Kind = LineKind::Credit;
         return pasted;
     }
-    if (HoldsWord(text, kLinks)) {
+    if (HoldsWord(text, LinkWords())) {
         pasted.Kind = LineKind::Link;
-    } else if (IsWholeWord(text, kNoise)) {
+    } else if (IsWholeWord(text, NoiseWords())) {
         pasted.Kind = LineKind::Noise;
     }
     return pasted;

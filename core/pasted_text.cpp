@@ -18,7 +18,7 @@ constexpr WideSign kWideSigns[] = {
     {0x8196, '*'}, {0x817B, '+'}, {0x8181, '='}, {0x8183, '<'}, {0x8184, '>'},
 };
 
-unsigned KeyOfCode(unsigned code) {
+constexpr unsigned KeyOfCode(unsigned code) {
     if (code < 0x100) {
         return (code >= 'A' && code <= 'Z') ? code - 'A' + 'a' : code;
     }
@@ -31,16 +31,22 @@ unsigned KeyOfCode(unsigned code) {
     return code;
 }
 
-}  // namespace
-
-std::size_t CharSize(std::string_view text, std::size_t at) {
-    return (IsLeadValue(static_cast<unsigned char>(text[at])) && at + 1 < text.size()) ? 2 : 1;
+constexpr detail::KeyTables MakeKeyTables() {
+    detail::KeyTables keys{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        keys.Single[byte] = static_cast<unsigned short>(KeyOfCode(byte));
+        keys.Signs[byte] = static_cast<unsigned short>(KeyOfCode(0x8100 + byte));
+        keys.Letters[byte] = static_cast<unsigned short>(KeyOfCode(0x8200 + byte));
+    }
+    return keys;
 }
 
-unsigned CharKey(std::string_view text, std::size_t at) {
-    const auto first = static_cast<unsigned char>(text[at]);
-    if (CharSize(text, at) == 1) return KeyOfCode(first);
-    return KeyOfCode(first * 256u + static_cast<unsigned char>(text[at + 1]));
+}  // namespace
+
+constexpr detail::KeyTables detail::kKeys = MakeKeyTables();
+
+unsigned FirstKeys::CharKeyOf(std::string_view word) {
+    return CharKey(word, 0);
 }
 
 bool IsDigitKey(unsigned key) {
@@ -75,17 +81,17 @@ std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view 
 }
 
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from) {
+    if (word.empty()) return from <= text.size() ? from : npos;
+    const unsigned first = CharKey(word, 0);
     for (std::size_t at = from; at < text.size(); at += CharSize(text, at)) {
-        if (MatchAt(text, at, word) != npos) return at;
+        if (CharKey(text, at) == first && MatchAt(text, at, word) != npos) return at;
     }
     return npos;
 }
 
 std::size_t FindLast(std::string_view text, std::string_view word) {
     std::size_t found = npos;
-    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (MatchAt(text, at, word) != npos) found = at;
-    }
+    for (std::size_t at = Find(text, word); at != npos; at = Find(text, word, at + CharSize(text, at))) found = at;
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/converter.h"
+#include "core/pasted_line.h"
 #include "core/pasted_tracks.h"
 
 namespace velkaro {
@@ -122,7 +123,11 @@ std::vector<std::string_view> Candidates(std::string_view current, const Range& 
 TidiedList Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation) {
     bool artists = false;
     for (const FoundTrack& track : tracks) artists = artists || !track.Artist.empty();
-    const std::vector<std::string_view> titleCandidates = titleQuotation.empty()
+    // Without a number separator the lines carry no numbers; a title that
+    // opens with one ("1 Giant Leap") would then read as numbered.
+    bool numberedTitle = false;
+    for (const FoundTrack& track : tracks) numberedTitle = numberedTitle || paste::ReadOpening(track.Title, "");
+    const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
                                                               : Candidates(titleQuotation, kTitleQuotations, true);
     std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
