@@ -6,6 +6,7 @@
 
 #include "core/pasted_line.h"
 #include "core/pasted_text.h"
+#include "core/sjis_view.h"
 #include "core/track_list_tidy_words.h"
 
 namespace velkaro::paste {
@@ -172,11 +173,12 @@ struct Split {
     std::string_view Right;
 };
 
+// Signs between title and performer are matched byte for byte, as the
+// converter matches its separator: 「／」 is no "/", so "24/7" stays whole.
 std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
-    const std::size_t at = Find(text, sign);
+    const std::size_t at = view::FindBytes(sign, text);
     if (at == npos) return std::nullopt;
-    // The sign may be matched by its full-width form, of another length.
-    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(MatchAt(text, at, sign)))};
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
 }
 
 // Tells title and performer apart on lines that hold both, choosing one sign
@@ -190,8 +192,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
     }
     if (lines.empty()) return;
     const auto count = [&](std::string_view sign) {
-        return static_cast<std::size_t>(std::count_if(
-            lines.begin(), lines.end(), [&](const Parts* parts) { return Find(parts->Title, sign) != npos; }));
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Parts* parts) {
+            return view::FindBytes(sign, parts->Title) != npos;
+        }));
     };
     const auto enough = [&](std::size_t held) {
         return held > 0 && held * 2 >= lines.size();

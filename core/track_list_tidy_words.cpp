@@ -422,10 +422,12 @@ const QuotePair kQuoteTable[] = {
 // Record databases put an en dash (code page 932 has it as ‐) between the
 // performer and the title; a slash and a plain hyphen mostly follow the title.
 const SplitSign kSplitSignTable[] = {
-    {" / ", false},        {"\x81\x5E", false},  // ／
-    {" - ", false},        {" \x81\x5D ", true},  // ‐
-    {" \x81\x5C ", false},  // ―
-    {" | ", false},
+    {" / ", false},  // the designed form's
+    {"\x81\x5E", false},  // ／, with or without blanks
+    {" - ", false},  // a plain hyphen
+    {" \x81\x5D ", true},  // ‐, an en dash
+    {" \x81\x5C ", false},  // ―, an em dash
+    {" | ", false},  // a bar
 };
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
