@@ -252,5 +252,117 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})}),
     test::CaseName());
 
+struct DesignedCase {
+    const char* name;
+    std::u8string_view list;  // CR LF already, as the input box holds it
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+};
+
+void PrintTo(const DesignedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DesignedList : public ::testing::TestWithParam<DesignedCase> {};
+
+TEST_P(DesignedList, ComesBackByteForByte) {
+    const DesignedCase& row = GetParam();
+    const SjisString list = Cp932(row.list);
+    const TidiedList tidied = TidyTrackList(list, Cp932(row.titleQuotation), Cp932(row.artistQuotation));
+    EXPECT_EQ(tidied.List, list);
+    EXPECT_EQ(tidied.TitleQuotation, Cp932(row.titleQuotation));
+    EXPECT_EQ(tidied.ArtistQuotation, Cp932(row.artistQuotation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DesignedList,
+    ::testing::Values(DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
+                      DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
+                      DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
+                      DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
+                      DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
+                      DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
+                      DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
+                      DesignedCase{"Empty", u8"", u8".", u8"/"}),
+    test::CaseName());
+
+struct SeparatorCase {
+    const char* name;
+    std::u8string_view paste;
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+    std::vector<Track> tracks;  // in the Japanese block
+    std::vector<Track> english;  // in the English block, where folding changes them
+};
+
+void PrintTo(const SeparatorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SeparatorHeldByATitle : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorHeldByATitle, IsReplacedSoEveryTrackConvertsWhole) {
+    const SeparatorCase& row = GetParam();
+    const TidiedList tidied = TidyTrackList(Cp932(row.paste), Cp932(row.titleQuotation), Cp932(row.artistQuotation));
+    SCOPED_TRACE("tidied list:\n" + DecodeToUtf8(tidied.List) + "\nseparators: " + DecodeToUtf8(tidied.TitleQuotation) +
+                 " " + DecodeToUtf8(tidied.ArtistQuotation));
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::English), row.english.empty() ? row.tracks : row.english);
+    EXPECT_EQ(TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).List, tidied.List);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, SeparatorHeldByATitle,
+    ::testing::Values(
+        SeparatorCase{"SlashInTitles",
+                      u8"1. 24/7 / Nova\n2. 1/2の月 / 山田花子\n3. Mr. Blue / Aurora Hills\n",
+                      u8".",
+                      u8"/",
+                      Expected({{u8"24/7", u8"Nova"}, {u8"1/2の月", u8"山田花子"}, {u8"Mr. Blue", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"FullWidthSlashInATitle",
+                      u8"1\n1／2の月\n山田花子\n4:32\n2\n風の歌\n山田花子\n3:00\n",
+                      u8".",
+                      u8"／",
+                      Expected({{u8"1／2の月", u8"山田花子"}, {u8"風の歌", u8"山田花子"}}),
+                      {}},
+        SeparatorCase{"HyphenInATitle",
+                      u8"Title\tArtist\nSong - Live\tNova\nNight Drive\tAurora Hills\n",
+                      u8".",
+                      u8"-",
+                      Expected({{u8"Song - Live", u8"Nova"}, {u8"Night Drive", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"EmptyArtistSeparatorWithPerformers",
+                      u8"0:00 Morning Light - Aurora Hills\n3:45 Night Drive - Nova\n",
+                      u8".",
+                      u8"",
+                      Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}}),
+                      {}},
+        // Without a number separator the lines carry no number, and a title
+        // that opens with one would read as numbered.
+        SeparatorCase{"TitleOpeningWithANumber",
+                      u8"1. 1 Giant Leap\n2. 2 Become 1\n",
+                      u8"",
+                      u8"/",
+                      Expected({{u8"1 Giant Leap", u8""}, {u8"2 Become 1", u8""}}),
+                      {}},
+        // The English block folds 「＃」 to "#" before it looks for the separator.
+        SeparatorCase{"SeparatorMadeByFolding", u8"Title\tArtist\nＷｅ＃１\tBand\nOther\tBand\n", u8".", u8"#",
+                      Expected({{u8"Ｗｅ＃１", u8"Band"}, {u8"Other", u8"Band"}}),
+                      Expected({{u8"We#1", u8"Band"}, {u8"Other", u8"Band"}})}),
+    test::CaseName());
+
+// Where nothing is numbered every line that could be a track stays one,
+// a header word such as "Time" included; where the tracks are numbered,
+// the talk around them goes.
+TEST(TidyTrackList, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
+    const TidiedList plain = TidyTrackList(Cp932(u8"Intro\nTime\nMoney\n"), ".", "/");
+    EXPECT_EQ(Converted(plain, CdTextLanguage::Japanese),
+              Expected({{u8"Intro", u8""}, {u8"Time", u8""}, {u8"Money", u8""}}));
+    const TidiedList numbered =
+        TidyTrackList(Cp932(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
+    EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
+}
+
 }  // namespace
 }  // namespace velkaro
