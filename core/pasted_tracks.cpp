@@ -277,7 +277,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
 // finds the same title.
 SjisString CleanTitle(std::string_view title) {
     SjisString text(TrimBlanks(title));
-    for (int round = 0; round < 8; ++round) {
+    // Each round makes the text shorter or ends.
+    while (true) {
         std::string_view view = WithoutTrailingDuration(text);
         // A dash or colon standing alone before the title ("01 - - Title").
         if (!view.empty()) {
@@ -314,7 +315,8 @@ SjisString CleanTitle(std::string_view title) {
 // A performer as a record database writes it: "Name (2)", "Name*".
 SjisString CleanArtist(std::string_view artist) {
     SjisString text(TrimBlanks(artist));
-    for (int round = 0; round < 8; ++round) {
+    // Each round makes the text shorter or ends.
+    while (true) {
         std::string_view view = WithoutTrailingDuration(text);
         const std::size_t last = LastCharStart(view);
         if (last != npos && last > 0 && CharKey(view, last) == '*') {
