@@ -314,6 +314,7 @@ SjisString CleanTitle(std::string_view title) {
 
 // A performer as a record database writes it: "Name (2)", "Name*".
 SjisString CleanArtist(std::string_view artist) {
+    if (IsDuration(artist)) return {};
     SjisString text(TrimBlanks(artist));
     // Each round makes the text shorter or ends.
     while (true) {
@@ -454,7 +455,13 @@ std::vector<Record> NumberedRecords(const Reading& reading) {
         }
         switch (line.Kind) {
         case LineKind::Content:
-            if (following && line.Cells.empty() && !IsSentence(line.Text)) {
+            if (following && !line.Cells.empty()) {
+                // A row that a web player cut after the title: its first text cell.
+                const auto cell = std::find_if(line.Cells.begin(), line.Cells.end(), [](std::string_view text) {
+                    return !text.empty() && !IsDuration(text);
+                });
+                if (cell != line.Cells.end()) records.back().Followers.push_back(*cell);
+            } else if (following && !IsSentence(line.Text)) {
                 records.back().Followers.push_back(line.Text);
             } else {
                 following = false;
@@ -508,6 +515,10 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
         parts.Playlist = record.Playlist;
         if (record.Row) {
             parts = PartsOfRow(record);
+            if (parts.Artist.empty() && artistLines && !followers.empty()) {
+                parts.Artist = followers[0];
+                parts.Split = false;
+            }
         } else if (record.Text.empty()) {
             if (!followers.empty()) parts.Title = followers[0];
             if (followers.size() >= 2) parts.Artist = followers[1];
@@ -595,6 +606,10 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         all = PartsOfNumbered(records);
     } else {
         all = PartsOfUnnumbered(reading);
+    }
+    // "Title – 3:45": the time goes before the sign is looked for.
+    for (Parts& parts : all) {
+        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
     SplitTitles(all, artistQuotation);
 

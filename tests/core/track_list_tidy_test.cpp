@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"夜明けのうた", u8"山田花子"},
                             {u8"1/2の月", u8"山田花子"},
                             {u8"風の歌 (TV size)", u8"山田花子 feat. 鈴木一郎"}})},
+        PasteCase{"WebPlayerRowsCutAfterTheTitle",
+                  u8"#\tTitle\tArtist\tAlbum\tDuration\n"
+                  u8"1\tMorning Light\nAurora Hills\tDawn\t3:41\n"
+                  u8"2\tNight Drive\nNova\tDawn\t4:05\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        PasteCase{
+            "EncyclopediaListWithDashedTimes",
+            u8"1. \"Bright Lights\" – 3:45\n"
+            u8"2. \"Summer Rain\" – 4:02\n"
+            u8"3. \"Night Drive\" (featuring Nova) – 5:10\n",
+            Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive (featuring Nova)", u8""}})},
         PasteCase{"WebPlayerWithoutNumbers",
                   u8"Song\tArtist\tTime\n"
                   u8"Morning Light\nAurora Hills\n3:40\n"
