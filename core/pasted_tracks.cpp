@@ -349,6 +349,8 @@ SjisString CleanArtist(std::string_view artist) {
 struct Reading {
     std::vector<PastedLine> Lines;
     std::size_t End = 0;  // lines from here on belong to a later disc
+    // For each line, the last header row with columns above it, if any.
+    std::vector<const PastedLine*> Headers;
 };
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
@@ -365,6 +367,11 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             line.Kind = LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
         }
+    }
+    const PastedLine* header = nullptr;
+    for (const PastedLine& line : lines) {
+        reading.Headers.push_back(header);
+        if (line.Kind == LineKind::Header && line.Roles.size() >= 2) header = &line;
     }
     // One CD: a second disc heading, or a track of another disc, ends it.
     reading.End = lines.size();
@@ -414,20 +421,12 @@ bool IsNumbered(const Reading& reading) {
     return numbered >= 2 && inOrder * 2 >= numbered;
 }
 
-const PastedLine* HeaderBefore(const Reading& reading, std::size_t i) {
-    while (i-- > 0) {
-        const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Header && line.Roles.size() >= 2) return &line;
-    }
-    return nullptr;
-}
-
 Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     const PastedLine& line = reading.Lines[i];
     Record record;
     if (!line.Cells.empty()) {
         record.Row = &line;
-        record.Header = HeaderBefore(reading, i);
+        record.Header = reading.Headers[i];
     } else if (line.Open && (numbered || line.Open->Strong || line.Kind == LineKind::FilePath)) {
         record.Text = TrimBlanks(line.Text.substr(line.Open->End));
     } else {
