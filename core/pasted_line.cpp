@@ -232,6 +232,10 @@ bool IsSideHeading(std::string_view core) {
 }
 
 bool IsFooter(std::string_view text) {
+    static const WordTable footers(kFooters);
+    if (text.empty()) return false;
+    const unsigned first = CharKey(text, 0);
+    if (!footers.Firsts.Has(first) && !IsDigitKey(first) && first != kAll) return false;
     for (std::string_view word : kFooters) {
         std::size_t at = MatchWordAt(text, 0, word);
         if (at == npos) continue;
@@ -345,8 +349,21 @@ bool IsDuration(std::string_view text) {
     return seconds.Count > 0 && KeyAt(text, seconds.End, kSeconds) && seconds.End + 2 == text.size();
 }
 
+// Whether `text` may end in a duration: a digit, a closing bracket or
+// 「秒」「分」 last. A cheap look at the last bytes, before the careful one.
+bool MayEndInDuration(std::string_view text) {
+    if (text.empty()) return false;
+    const auto last = static_cast<unsigned char>(text.back());
+    if ((last >= '0' && last <= '9') || last == ')' || last == ']') return true;
+    if (text.size() < 2) return false;
+    const unsigned pair = static_cast<unsigned char>(text[text.size() - 2]) * 256u + last;
+    return pair == kSeconds || pair == kMinutes || pair == 0x816A /* ） */ || pair == 0x816E /* ］ */ ||
+           (pair >= 0x824F && pair <= 0x8258);
+}
+
 std::string_view WithoutTrailingDuration(std::string_view text) {
     text = TrimBlanks(text);
+    if (!MayEndInDuration(text)) return text;
     std::size_t tokenStart = 0;
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
         if (IsBlankKey(CharKey(text, at))) tokenStart = at + CharSize(text, at);
@@ -530,8 +547,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.Kind = LineKind::Heading;
         return pasted;
     }
-    if (IsFooter(pasted.Cells.empty() ? text : std::string_view(text).substr(0, text.find('\t'))) ||
-        (!pasted.Cells.empty() && IsFooter(core))) {
+    if (IsFooter(pasted.Cells.empty() ? text : text.substr(0, text.find('\t')))) {
         pasted.Kind = LineKind::Footer;
         return pasted;
     }
