@@ -355,7 +355,14 @@ struct Reading {
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
-    for (std::string_view line : Lines(clean)) reading.Lines.push_back(ReadPastedLine(line, titleQuotation));
+    {
+        const std::vector<std::string_view> texts = Lines(clean);
+        // Reserved whole: a long paste has many lines, and a growing vector
+        // would hold up to twice their room.
+        reading.Lines.reserve(texts.size());
+        reading.Headers.reserve(texts.size());
+        for (std::string_view text : texts) reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+    }
     std::vector<PastedLine>& lines = reading.Lines;
     // One header word alone is a header only beside another: "Time" may be a title.
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -53,7 +53,7 @@ SjisString Render(const std::vector<FoundTrack>& tracks, std::string_view titleQ
 
 // True when ConvertTrackList, with these separators and in this block,
 // gives exactly `tracks`, numbered 1..n.
-bool ConvertsTo(const SjisString& list, const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
+bool ConvertsTo(std::string_view list, const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                 std::string_view artistQuotation, CdTextLanguage language) {
     ConversionOptions options;
     options.Language = language;
@@ -62,7 +62,8 @@ bool ConvertsTo(const SjisString& list, const std::vector<FoundTrack>& tracks, s
     const bool english = language == CdTextLanguage::English;
     std::size_t index = 0;
     bool same = true;
-    ConvertTrackListInto(options, list, [&](std::string_view prefix, std::string_view value) {
+    // The converter of pieces takes the list as it is, without a copy.
+    TrackListConverter converter(options, [&](std::string_view prefix, std::string_view value) {
         if (!same || prefix.size() < 4 || (prefix.back() != '=') || prefix.substr(0, 2) == "00") return;
         const std::size_t track = index / 2;
         const bool title = index % 2 == 0;
@@ -74,10 +75,11 @@ bool ConvertsTo(const SjisString& list, const std::vector<FoundTrack>& tracks, s
         const SjisString& expected = title ? tracks[track].Title : tracks[track].Artist;
         same = english ? value == FoldToHalfWidth(expected) : value == expected;
     });
+    converter.Convert(list);
     return same && index == 2 * tracks.size();
 }
 
-bool ConvertsToInBoth(const SjisString& list, const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
+bool ConvertsToInBoth(std::string_view list, const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                       std::string_view artistQuotation) {
     return ConvertsTo(list, tracks, titleQuotation, artistQuotation, CdTextLanguage::Japanese) &&
            ConvertsTo(list, tracks, titleQuotation, artistQuotation, CdTextLanguage::English);
@@ -152,9 +154,8 @@ TidiedList Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotatio
 
 TidiedList TidyTrackList(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation) {
     std::vector<FoundTrack> tracks = paste::FindTracks(pasted, titleQuotation, artistQuotation);
-    const SjisString input(pasted);
-    if (ConvertsToInBoth(input, tracks, titleQuotation, artistQuotation))
-        return {input, SjisString(titleQuotation), SjisString(artistQuotation)};
+    if (ConvertsToInBoth(pasted, tracks, titleQuotation, artistQuotation))
+        return {SjisString(pasted), SjisString(titleQuotation), SjisString(artistQuotation)};
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
     TidiedList tidied = Write(tracks, titleQuotation, artistQuotation);
