@@ -330,6 +330,15 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
 
 }  // namespace
 
+std::string_view WithoutLeadingSeparators(std::string_view text) {
+    text = TrimBlanks(text);
+    while (true) {
+        const std::size_t at = SkipSeparators(text, 0);
+        if (at == 0) return text;
+        text = text.substr(at);
+    }
+}
+
 bool IsDuration(std::string_view text) {
     text = TrimBlanks(text);
     if (text.empty()) return false;

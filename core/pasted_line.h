@@ -67,6 +67,10 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
 
 bool IsDuration(std::string_view text);
 
+// `text` without the dashes, colons and bars that stand alone at its start
+// ("- Title"), which a number before it would take as its own.
+std::string_view WithoutLeadingSeparators(std::string_view text);
+
 // `text` without a duration at its end ("Song 3:45", "Song (3:45)", "Song -
 // 3:45"), unless nothing else would be left.
 std::string_view WithoutTrailingDuration(std::string_view text);

@@ -281,13 +281,7 @@ SjisString CleanTitle(std::string_view title) {
     while (true) {
         std::string_view view = WithoutTrailingDuration(text);
         // A dash or colon standing alone before the title ("01 - - Title").
-        if (!view.empty()) {
-            const unsigned key = CharKey(view, 0);
-            const std::size_t after = CharSize(view, 0);
-            if ((key == '-' || key == ':' || key == 0x815D || key == 0x815C || key == '|') && after < view.size() &&
-                IsBlankKey(CharKey(view, after)))
-                view = TrimBlanks(view.substr(after));
-        }
+        view = WithoutLeadingSeparators(view);
         SjisString next(view);
         // Quotes around the whole title go; before a note they go as a pair.
         for (const QuotePair& quote : kQuotes) {
@@ -305,7 +299,8 @@ SjisString CleanTitle(std::string_view title) {
             next = SjisString(TrimBlanks(next));
             break;
         }
-        if (next.empty()) break;
+        // Nothing but signs: no title, as a second reading would find.
+        if (next.empty()) return next;
         if (next == text) break;
         text = std::move(next);
     }
