@@ -357,6 +357,10 @@ INSTANTIATE_TEST_SUITE_P(
                       u8"/",
                       Expected({{u8"1 Giant Leap", u8""}, {u8"2 Become 1", u8""}}),
                       {}},
+        // ソ and 表 end in the byte of "\\", ポ in that of "|": no separator is there.
+        SeparatorCase{"TrailBytesLikeTheSeparators", u8"1. ソング表 / 歌手\n2. ポップ / 歌手\n", u8"|", u8"\\",
+                      Expected({{u8"ソング表", u8"歌手"}, {u8"ポップ", u8"歌手"}}),
+                      Expected({{u8"ｿﾝグ表", u8"歌手"}, {u8"ポップ", u8"歌手"}})},
         // The English block folds 「＃」 to "#" before it looks for the separator.
         SeparatorCase{"SeparatorMadeByFolding", u8"Title\tArtist\nＷｅ＃１\tBand\nOther\tBand\n", u8".", u8"#",
                       Expected({{u8"Ｗｅ＃１", u8"Band"}, {u8"Other", u8"Band"}}),
