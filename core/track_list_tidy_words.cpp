@@ -422,7 +422,7 @@ const QuotePair kQuoteTable[] = {
 // Record databases put an en dash (code page 932 has it as ‐) between the
 // performer and the title; a slash and a plain hyphen mostly follow the title.
 const SplitSign kSplitSignTable[] = {
-    {" / ", false},  // the designed form's
+    {" / ", false},  // "1. Title / Artist"
     {"\x81\x5E", false},  // ／, with or without blanks
     {" - ", false},  // a plain hyphen
     {" \x81\x5D ", true},  // ‐, an en dash
