@@ -6,7 +6,7 @@
 
 #include "cli/input_text.h"
 #include "core/cue_sheet.h"
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 #include "text/codec.h"
 
 namespace velkaro::cli {

@@ -5,7 +5,7 @@
 
 #include "core/cdtext_line.h"
 #include "core/sjis_view.h"
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 
 namespace velkaro {
 

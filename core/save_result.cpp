@@ -1,7 +1,7 @@
 #include "core/save_result.h"
 
 #include "core/converter.h"
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 #include "core/tidy.h"
 #include "core/save_messages.h"
 

@@ -1,3 +1,5 @@
+#include "core/atomic_file_writer.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -6,7 +8,6 @@
 #include <system_error>
 
 #include "core/exclusive_create.h"
-#include "core/text_file_writer.h"
 #include "core/write_permission.h"
 
 namespace velkaro {
