@@ -1,12 +1,33 @@
 // Arbitrary bytes, valid code page 932 or not, into every core function that
 // takes text: only crashes and sanitizer reports count.
 #include <string>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "core/cdtext.h"
 #include "core/converter.h"
 #include "core/sjis.h"
+
+namespace {
+
+// The result box as the windows offer it to a save: lines that can be replaced.
+class LinesBox : public velkaro::ResultBox {
+public:
+    explicit LinesBox(const velkaro::SjisString& text) : lines_(velkaro::SplitLines(text)) {}
+    velkaro::SjisString Text() const override {
+        velkaro::SjisString text;
+        for (const velkaro::SjisString& line : lines_) text += line + "\r\n";
+        return text;
+    }
+    std::vector<velkaro::SjisString> Lines() const override { return lines_; }
+    void ReplaceLine(std::size_t index, const velkaro::SjisString& content) override { lines_.at(index) = content; }
+
+private:
+    std::vector<velkaro::SjisString> lines_;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace velkaro;
@@ -38,12 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const ConversionResult result = ConvertTrackList(options, text);
     sink = sink + result.Lines.size();
 
-    // The save procedure up to the dialog, which is cancelled: no file is written.
-    TextResultBox box(text);
-    const std::vector<SjisString> lines = box.Lines();
-    if (!lines.empty()) box.ReplaceLine(index % lines.size(), TidyForSave(lines.front()));
+    // A save's steps up to writing the file, over a box that holds the text.
+    LinesBox box(text);
+    if (HasResultToSave(box, [](const SjisString&) {})) sink = sink + TidyResultBox(box).size();
     sink = sink + box.Text().size();
-    SaveResult(
-        box, [] { return std::nullopt; }, [](const SjisString&) {});
     return 0;
 }
