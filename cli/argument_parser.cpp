@@ -7,6 +7,7 @@
 #include "cli/line_block_reader.h"
 #include "core/byte_limits.h"
 #include "core/cdtext_capacity.h"
+#include "core/file_extension.h"
 #include "velkaro/product.h"
 
 namespace velkaro::cli {
@@ -220,12 +221,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 bool IsCueInput(const CommandLine& commandLine) {
     if (commandLine.InputKind != InputFormat::Auto) return commandLine.InputKind == InputFormat::Cue;
-    if (!commandLine.Input || commandLine.Input->size() < 4) return false;
-    std::string extension = commandLine.Input->substr(commandLine.Input->size() - 4);
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return extension == ".cue";
+    return commandLine.Input && EndsInExtension(*commandLine.Input, ".cue");
 }
 
 }  // namespace velkaro::cli

@@ -23,7 +23,7 @@
 #include "cli/whole_list.h"
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 #include "text/error_report.h"
 #include "velkaro/product.h"
 

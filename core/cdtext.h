@@ -5,5 +5,5 @@
 #include "core/save_error.h"
 #include "core/save_messages.h"
 #include "core/save_result.h"
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 #include "core/tidy.h"

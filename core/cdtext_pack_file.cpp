@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/text_file_writer.h"
+#include "core/atomic_file_writer.h"
 
 namespace velkaro {
 

@@ -85,16 +85,6 @@ std::string_view StripTrailingIdeographicSpace(std::string_view text) {
 
 }  // namespace view
 
-ByteKind ByteKindAt(const SjisString& text, std::size_t index) {
-    if (index == 0 || index > text.size()) {
-        return ByteKind::SingleByte;
-    }
-    if (LeadValuedRunBefore(text, index - 1) % 2 == 1) {
-        return ByteKind::TrailByte;
-    }
-    return IsLeadValue(ByteAt(text, index - 1)) ? ByteKind::LeadByte : ByteKind::SingleByte;
-}
-
 SjisString TrimSpaces(const SjisString& text) {
     return SjisString(view::TrimSpaces(text));
 }
@@ -110,10 +100,6 @@ SjisString StripLeadingIdeographicSpace(const SjisString& text) {
 
 SjisString StripTrailingIdeographicSpace(const SjisString& text) {
     return SjisString(view::StripTrailingIdeographicSpace(text));
-}
-
-std::size_t SeparatorSkip(const SjisString& separator) {
-    return separator.empty() ? 1 : separator.size();
 }
 
 }  // namespace velkaro

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/byte_limits.h"
+#include "core/file_extension.h"
 #include "forms/control_text.h"
 #include "forms/dropped_text.h"
 
@@ -25,13 +26,7 @@ SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes) {
 }
 
 bool EndsInCue(const std::filesystem::path& path) {
-    std::u16string extension = path.extension().u16string();
-    for (char16_t& c : extension) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return extension == u".cue";
+    return EndsInExtension(path.extension().u16string(), ".cue");
 }
 
 }  // namespace

@@ -14,11 +14,9 @@ namespace velkaro {
 // rather than shown as U+FFFD, and does not make UTF-8 look invalid.
 std::u16string DecodeDroppedText(std::string_view bytes, bool whole = true);
 
-// The refusal of a dropped file that is not text, in code page 932; %s
-// stands for the path. The error report adds the full stop.
-inline constexpr std::string_view kNotTextFileText =
-    "\x83\x74\x83\x40\x83\x43\x83\x8B %s \x82\xCD\x83\x65\x83\x4C\x83\x58\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8B\x82"
-    "\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";  // ファイル %s はテキストファイルではありません
+// The refusal of a dropped file that is not text; %s stands for the path.
+// The error report adds the full stop.
+inline constexpr std::u16string_view kNotTextFileText = u"ファイル %s はテキストファイルではありません";
 
 // How many bytes of a dropped file can fill a box of `byteLimit` bytes of
 // code page 932: four bytes per byte (a four-byte UTF-8 character or a

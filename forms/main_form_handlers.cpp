@@ -7,7 +7,6 @@
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
-#include "core/tidy.h"
 #include "forms/control_text.h"
 #include "forms/dropped_cue_sheet.h"
 #include "forms/save_filters.h"
@@ -36,14 +35,9 @@ private:
 // Tidies the box's lines in place, as a save of the text file does, and
 // writes them as a pack file. Returns what was written.
 CdTextPackFile WriteTidiedPackFile(ResultBox& resultBox, const std::filesystem::path& path) {
-    const std::vector<SjisString> lines = resultBox.Lines();
     CdTextPackFileBuilder builder;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const SjisString tidy = TidyForSave(lines[i]);
-        if (tidy != lines[i]) {
-            resultBox.ReplaceLine(i, tidy);
-        }
-        builder.AddSavedLine(tidy);
+    for (const SjisString& line : TidyResultBox(resultBox)) {
+        builder.AddSavedLine(line);
     }
     const CdTextPackFile file = builder.Build();
     WriteCdTextPackFile(path, file);

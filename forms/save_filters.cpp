@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/file_extension.h"
+
 namespace velkaro {
 
 const SaveFilter& SaveFilterAt(std::size_t filterIndex) {
@@ -13,13 +15,7 @@ SaveFormat SaveFormatFor(std::size_t filterIndex, const std::filesystem::path& p
     if (format != SaveFormat::ByName) {
         return format;
     }
-    std::u16string extension = path.extension().u16string();
-    for (char16_t& c : extension) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return extension == u".cdt" ? SaveFormat::PackFile : SaveFormat::CdTextFile;
+    return EndsInExtension(path.extension().u16string(), ".cdt") ? SaveFormat::PackFile : SaveFormat::CdTextFile;
 }
 
 std::filesystem::path WithDefaultExtension(const std::filesystem::path& path, std::size_t filterIndex) {

@@ -49,9 +49,12 @@ void CheckSplitLines(const SjisString& text) {
           "SplitLines joined with CR LF gives back the text");
 }
 
+// Found by a scan from the first byte, apart from the code under test: the
+// 0x81 0x40 at the end must be a character of its own.
 bool EndsInIdeographicSpace(const SjisString& text) {
-    return text.size() >= 2 && text.compare(text.size() - 2, 2, "\x81\x40") == 0 &&
-           ByteKindAt(text, text.size() - 1) == ByteKind::LeadByte;
+    std::size_t start = 0;
+    while (start + 2 < text.size()) start += IsLeadValue(static_cast<unsigned char>(text[start])) ? 2 : 1;
+    return start + 2 == text.size() && text.compare(start, 2, "\x81\x40") == 0;
 }
 
 // A second tidy removes more only where the first uncovered a blank or

@@ -35,6 +35,10 @@ std::u16string ErrorReport(std::string_view sjisText, std::u16string_view path) 
     return WithFullStop(WithPath(DecodeToUtf16(sjisText), path));
 }
 
+std::u16string ErrorReport(std::u16string_view text, std::u16string_view path) {
+    return WithFullStop(WithPath(std::u16string(text), path));
+}
+
 std::string ErrorReportUtf8(std::string_view sjisText, std::string_view utf8Path) {
     std::string text = WithPath(DecodeToUtf8(sjisText), utf8Path);
     if (NeedsFullStop(EncodeUtf8(text).Text)) text += '.';

@@ -6,8 +6,8 @@
 #include "core/save_error.h"
 
 // The error report as the windows show it and the command-line tool prints
-// it: one of the failure texts of code page 932, the path in place of its %s,
-// and the full stop the report adds.
+// it: a failure text (code page 932 from the core, UTF-16 from a window), the
+// path in place of its %s, and the full stop the report adds.
 namespace velkaro {
 
 // `text` ended with a full stop when NeedsFullStop asks for one, judged on
@@ -18,6 +18,8 @@ std::u16string WithFullStop(std::u16string_view text);
 // windows and in UTF-8 for the tool, which shows the path as it was typed.
 std::u16string ErrorReport(std::string_view sjisText, std::u16string_view path = {});
 std::string ErrorReportUtf8(std::string_view sjisText, std::string_view utf8Path = {});
+// The same for a window's own text, which is UTF-16 already.
+std::u16string ErrorReport(std::u16string_view text, std::u16string_view path = {});
 
 // The report of a failed save, full stop included. The path is shown with the
 // system's separators.

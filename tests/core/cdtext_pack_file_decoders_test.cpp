@@ -14,6 +14,7 @@
 
 #include "core/cdtext_pack_file.h"
 #include "tests/support/case_name.h"
+#include "tests/support/iconv.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/utf8.h"
@@ -22,22 +23,6 @@ namespace velkaro {
 namespace {
 using namespace test;
 using namespace burn;
-
-std::string Iconv(const std::string& text, const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string in = text;
-    std::string out(text.size() * 4 + 16, '\0');
-    char* inp = in.data();
-    char* outp = out.data();
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = out.size();
-    const std::size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-    iconv_close(cd);
-    EXPECT_NE(done, static_cast<std::size_t>(-1)) << "iconv " << from << " -> " << to;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 SjisString Cp932(const std::string& utf8) {
     return Iconv(utf8, "CP932", "UTF-8");

@@ -1,4 +1,5 @@
 #include "core/cdtext.h"
+#include "core/converter.h"
 
 #include <gtest/gtest.h>
 
@@ -57,73 +58,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, NeedsFullStopTest,
                                            FullStopCase{"DoubleByte", "a" + kSo, true}),
                          CaseName());
 
-// Records what the save procedure asked of its surroundings.
-class SaveResultTest : public TempDirTest {
-protected:
-    std::optional<std::filesystem::path> chosen_;
-    int dialogs_ = 0;
-    std::vector<SjisString> notices_;
-
-    bool Save(ResultBox& box) {
-        return SaveResult(
-            box,
-            [this] {
-                ++dialogs_;
-                return chosen_;
-            },
-            [this](const SjisString& message) { notices_.push_back(message); });
+// A result box over a plain string, as a window's box holds its text.
+class StringResultBox : public ResultBox {
+public:
+    explicit StringResultBox(const SjisString& text)
+        : lines_(SplitLines(text)), endsWithBreak_(text.ends_with("\r\n")) {}
+    SjisString Text() const override {
+        SjisString text;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            text += (i > 0 ? "\r\n" : "") + lines_[i];
+        }
+        return endsWithBreak_ ? text + "\r\n" : text;
     }
+    std::vector<SjisString> Lines() const override { return lines_; }
+    void ReplaceLine(std::size_t index, const SjisString& content) override {
+        lines_.at(index) = content;
+        ++replaced;
+    }
+
+    int replaced = 0;
+
+private:
+    std::vector<SjisString> lines_;
+    bool endsWithBreak_ = false;
 };
 
-TEST_F(SaveResultTest, EmptyBoxIsRefusedWithoutADialog) {
-    TextResultBox box("");
-    EXPECT_FALSE(Save(box));
-    EXPECT_EQ(dialogs_, 0);
-    ASSERT_EQ(notices_.size(), 1u);
-    EXPECT_EQ(notices_[0], kNothingToSaveText);
-    EXPECT_EQ(notices_[0].back(), '.');
-}
+class SaveResultTest : public TempDirTest {};
 
-TEST_F(SaveResultTest, CancelledDialogLeavesTheBoxAlone) {
-    TextResultBox box("01M=Song \r\n");
-    EXPECT_FALSE(Save(box));
-    EXPECT_EQ(dialogs_, 1);
-    EXPECT_EQ(box.Text(), "01M=Song \r\n");
-    EXPECT_TRUE(notices_.empty());
+TEST_F(SaveResultTest, EmptyBoxIsRefusedWithANotice) {
+    std::vector<SjisString> notices;
+    const auto notify = [&notices](const SjisString& message) {
+        notices.push_back(message);
+    };
+    EXPECT_FALSE(HasResultToSave(StringResultBox(""), notify));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], kNothingToSaveText);
+    EXPECT_EQ(notices[0].back(), '.');
+    EXPECT_TRUE(HasResultToSave(StringResultBox("\r\n"), notify));
+    EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(SaveResultTest, TidiesTheBoxThenWritesItsText) {
-    chosen_ = Dir() / "disc.txt";
-    TextResultBox box("[EN]\r\n00M= Best \r\n01M=Song" + kIdeographicSpace + " \r\n" + kIdeographicSpace + "01A=X\r\n");
-    ASSERT_TRUE(Save(box));
+    const std::filesystem::path chosen = Dir() / "disc.txt";
+    StringResultBox box("[EN]\r\n00M= Best \r\n01M=Song" + kIdeographicSpace + " \r\n" + kIdeographicSpace +
+                        "01A=X\r\n");
+    WriteTidiedResult(box, chosen);
     const SjisString expected = "[EN]\r\n00M= Best\r\n01M=Song\r\n" + kIdeographicSpace + "01A=X\r\n";
     EXPECT_EQ(box.Text(), expected);
-    EXPECT_EQ(ReadFile(*chosen_), expected);
+    EXPECT_EQ(ReadFile(chosen), expected);
+}
+
+TEST_F(SaveResultTest, TidyingReplacesOnlyTheLinesThatChange) {
+    StringResultBox box("[EN]\r\n00M= Best \r\n01M=Song\r\n");
+    EXPECT_EQ(TidyResultBox(box), (std::vector<SjisString>{"[EN]", "00M= Best", "01M=Song"}));
+    EXPECT_EQ(box.replaced, 1);
 }
 
 TEST_F(SaveResultTest, BoxOfBlanksIsSavedAsEmptyLines) {
-    chosen_ = Dir() / "blank.txt";
-    TextResultBox box("  \r\n\t\r\n");
-    ASSERT_TRUE(Save(box));
-    EXPECT_EQ(ReadFile(*chosen_), "\r\n\r\n");
+    const std::filesystem::path chosen = Dir() / "blank.txt";
+    StringResultBox box("  \r\n\t\r\n");
+    WriteTidiedResult(box, chosen);
+    EXPECT_EQ(ReadFile(chosen), "\r\n\r\n");
 }
 
 TEST_F(SaveResultTest, LastLineWithoutBreakIsWrittenWithout) {
-    chosen_ = Dir() / "edited.txt";
-    TextResultBox box("01M=a \r\n01A=b ");
-    ASSERT_TRUE(Save(box));
-    EXPECT_EQ(ReadFile(*chosen_), "01M=a\r\n01A=b");
+    const std::filesystem::path chosen = Dir() / "edited.txt";
+    StringResultBox box("01M=a \r\n01A=b ");
+    WriteTidiedResult(box, chosen);
+    EXPECT_EQ(ReadFile(chosen), "01M=a\r\n01A=b");
 }
 
 TEST_F(SaveResultTest, FailureKeepsTheTidiedLinesAndThrows) {
-    chosen_ = Dir() / "missing" / "disc.txt";
-    TextResultBox box("01M=a \r\n");
+    const std::filesystem::path chosen = Dir() / "missing" / "disc.txt";
+    StringResultBox box("01M=a \r\n");
     try {
-        Save(box);
+        WriteTidiedResult(box, chosen);
         FAIL() << "expected SaveError";
     } catch (const SaveError& error) {
         EXPECT_EQ(error.Failure(), SaveFailure::CannotCreate);
-        EXPECT_EQ(error.Path(), *chosen_);
+        EXPECT_EQ(error.Path(), chosen);
     }
     EXPECT_EQ(box.Text(), "01M=a\r\n");
 }

@@ -1,7 +1,6 @@
 // The cue sheet reader against libcue, a well-kept cue parser the Windows
 // build cannot use. libcue reads each sheet as UTF-8 without a byte-order
 // mark; the reader gets the code page 932 bytes a sheet becomes.
-#include <iconv.h>
 #include <libcue.h>
 
 #include <gtest/gtest.h>
@@ -14,26 +13,12 @@
 #include "core/cue_sheet.h"
 #include "text/text_file.h"
 #include "tests/support/case_name.h"
+#include "tests/support/iconv.h"
 #include "tests/support/utf8.h"
 
 namespace velkaro {
 namespace {
 using namespace test;
-
-std::string Iconv(const std::string& text, const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    std::string in = text;
-    std::string out(text.size() * 4 + 16, '\0');
-    char* inp = in.data();
-    char* outp = out.data();
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = out.size();
-    const std::size_t done = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-    iconv_close(cd);
-    EXPECT_NE(done, static_cast<std::size_t>(-1)) << "iconv " << from << " -> " << to;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 // A sheet's texts in UTF-8: the disc's first, then each track's.
 struct Texts {

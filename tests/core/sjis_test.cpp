@@ -9,38 +9,6 @@ namespace velkaro {
 namespace {
 using namespace test;
 
-TEST(ByteKindAt, ScansFromTheStart) {
-    // メA: the 0x81 of メ has a lead value but is a trail byte.
-    const SjisString text = kMe + "A";
-    EXPECT_EQ(ByteKindAt(text, 1), ByteKind::LeadByte);
-    EXPECT_EQ(ByteKindAt(text, 2), ByteKind::TrailByte);
-    EXPECT_EQ(ByteKindAt(text, 3), ByteKind::SingleByte);
-    EXPECT_EQ(ByteKindAt(text, 4), ByteKind::SingleByte);
-    EXPECT_EQ(ByteKindAt(text, 0), ByteKind::SingleByte);
-}
-
-TEST(ByteKindAt, AgreesWithAForwardScanOnLeadValuedRuns) {
-    // Runs of lead-valued bytes, broken by ASCII and by trail bytes that are not lead-valued.
-    const SjisString text = "a" + kMe + kMe +
-                            "\x81\x81\x81"
-                            "b" +
-                            kSo + "\x95";
-    std::vector<ByteKind> expected;
-    for (std::size_t i = 0; i < text.size();) {
-        const bool lead = IsLeadValue(static_cast<unsigned char>(text[i]));
-        expected.push_back(lead ? ByteKind::LeadByte : ByteKind::SingleByte);
-        if (lead && i + 1 < text.size()) {
-            expected.push_back(ByteKind::TrailByte);
-            i += 2;
-        } else {
-            i += 1;
-        }
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        EXPECT_EQ(ByteKindAt(text, i + 1), expected[i]) << "at index " << i + 1;
-    }
-}
-
 struct TextCase {
     const char* name;
     SjisString input;
@@ -115,14 +83,6 @@ TEST_F(StripIdeographicSpaceTest, TrailingRemovesOneRealIdeographicSpace) {
     // メ@ ends in 0x81 0x40 too, but the 0x81 belongs to メ.
     EXPECT_EQ(StripTrailingIdeographicSpace(kMe + "@"), kMe + "@");
     EXPECT_EQ(StripTrailingIdeographicSpace(kMe + kIdeographicSpace), kMe);
-}
-
-TEST(SeparatorSkip, IsTheSeparatorsByteCount) {
-    EXPECT_EQ(SeparatorSkip("."), 1u);
-    EXPECT_EQ(SeparatorSkip(""), 1u);
-    EXPECT_EQ(SeparatorSkip(kFullSlash), 2u);
-    EXPECT_EQ(SeparatorSkip("--"), 2u);
-    EXPECT_EQ(SeparatorSkip(" -"), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "core/save_error.h"
 #include "core/sjis.h"
 
+// The atomic file writer: every file the program writes (the CD-TEXT text
+// file, a pack file, a cue sheet given a CDTEXTFILE line) goes through it, as
+// bytes; the names say "text" for the CD-TEXT text file it was first made for.
 namespace velkaro {
 
 // Writes `text` to `path` through a temporary file renamed over the target,

@@ -1,3 +1,5 @@
+#include "core/atomic_file_writer.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -7,7 +9,6 @@
 
 #include "core/exclusive_create.h"
 #include "core/file_owner.h"
-#include "core/text_file_writer.h"
 #include "core/write_permission.h"
 
 namespace velkaro {
