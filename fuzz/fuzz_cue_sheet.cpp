@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace velkaro;
     using namespace velkaro::fuzz;
     const std::string_view file(reinterpret_cast<const char*>(bytes), size);
-    const SjisString text = EncodeTextFile(file).Text;
+    const SjisString text = ReadTextFile(file).Text;
     const CueSheet sheet = ReadCueSheet(text);
 
     std::size_t previous = 0;

@@ -110,7 +110,6 @@ void TMainForm::CreateControls() {
     BitBtn2 = Control("BitBtn2");
     TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
-    BeforeMemo->SetAcceptsFiles(true, [this](const std::u16string& report) { ShowError(report); });
     BeforeMemo->SetFileDropHandler(
         [this](const std::filesystem::path& path) { return handlers_.BeforeMemoFileDropped(path); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);

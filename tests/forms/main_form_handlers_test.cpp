@@ -389,8 +389,11 @@ struct CueDropCase {
     bool taken;
     std::u16string title;
     std::u16string artist;
+    // The list box's text for a sheet; what the box takes as a paste for any other file.
     std::u16string list;
     std::vector<std::u16string> notices;
+    // A file that is neither is reported.
+    bool refused = false;
 };
 
 class CueDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<CueDropCase> {};
@@ -404,12 +407,16 @@ TEST_P(CueDropTable, ACueSheetBecomesTheList) {
     view.texts["ArtistQuotationEdit"] = row.artistQuotation;
     const auto path = Dir() / row.file;
     WriteFile(path, row.bytes);
-    EXPECT_EQ(form.BeforeMemoFileDropped(path), row.taken);
+    const std::optional<std::u16string> pasted = form.BeforeMemoFileDropped(path);
+    EXPECT_EQ(!pasted && !row.refused, row.taken);
+    if (pasted) {
+        EXPECT_EQ(*pasted, row.list);
+    }
     EXPECT_EQ(view.texts["TitleEdit"], row.taken ? row.title : u"old title");
     EXPECT_EQ(view.texts["ArtistEdit"], row.taken ? row.artist : u"old artist");
     EXPECT_EQ(view.texts["BeforeMemo"], row.taken ? row.list : u"old list");
     EXPECT_EQ(view.notices, row.notices);
-    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(view.errors.size(), row.refused ? 1u : 0u);
 }
 
 const std::string kRippedSheet =
@@ -478,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     u"",
                     u"",
-                    u"",
+                    u"1. Song / Band\n2. Other\n",
                     {}},
         CueDropCase{"NotTextStaysForTheBox",
                     "disc.cue",
@@ -489,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"",
                     u"",
                     u"",
-                    {}}),
+                    {},
+                    true}),
     test::CaseName());
 
 TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {
@@ -497,7 +505,7 @@ TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {
     std::string bytes = kRippedSheet;
     bytes.resize(2 * 1024 * 1024, ' ');
     WriteFile(path, bytes);
-    EXPECT_FALSE(form.BeforeMemoFileDropped(path));
+    EXPECT_TRUE(form.BeforeMemoFileDropped(path).has_value());
     EXPECT_EQ(view.texts["BeforeMemo"], u"");
 }
 

@@ -39,6 +39,8 @@ void Drop(QWidget* control, const QMimeData& data) {
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    // A dropped file is taken once the drop is over.
+    QCoreApplication::sendPostedEvents();
 }
 
 QMimeData* TextData(const QString& text) {

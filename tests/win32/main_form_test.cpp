@@ -351,6 +351,8 @@ void DropFile(HWND control, const std::filesystem::path& path) {
     std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
     GlobalUnlock(drop);
     SendMessageW(control, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    // The file is taken once the drop is over.
+    ProcessMessages();
 }
 
 TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {

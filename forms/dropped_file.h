@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sjis.h"
+#include "text/cue_sheet_file.h"
+
+namespace velkaro {
+
+// The refusal of a dropped file that is not text, in code page 932; %s
+// stands for the path. The error report adds the full stop.
+inline constexpr std::string_view kNotTextFileText =
+    "\x83\x74\x83\x40\x83\x43\x83\x8B %s \x82\xCD\x83\x65\x83\x4C\x83\x58\x83\x67\x83\x74\x83\x40\x83\x43\x83\x8B\x82"
+    "\xC5\x82\xCD\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";  // ファイル %s はテキストファイルではありません
+
+// How many bytes of a dropped file can fill a box of `byteLimit` bytes of
+// code page 932: four bytes per byte (a four-byte UTF-8 character or a
+// surrogate pair becomes one '?'), a byte-order mark and one character to
+// spare, so the character the head may cut lies beyond the limit.
+constexpr std::size_t DroppedHeadBytes(std::size_t byteLimit) {
+    return 3 + 4 * byteLimit + 4;
+}
+
+// What a file dropped on the list box gives it.
+struct DroppedFile {
+    enum class Outcome {
+        List,  // List holds the text of the file, for the box to take as a paste
+        CueSheet,  // Sheet holds the sheet, which fills the disc texts and the list
+        Refused,  // Report holds the error report, full stop included
+    };
+    Outcome Result = Outcome::Refused;
+    SjisString List;
+    CueSheetFile Sheet;
+    std::u16string Report;
+};
+
+// Reads a file dropped on a list box of `byteLimit` bytes. A cue sheet is a
+// file whose name ends in .cue, or one with a track in it; it is read whole
+// (up to kCueSheetByteLimit) and becomes a list with the separators given.
+// Of any other file only the head that can fill the box is read, so a file
+// of any size takes the time and memory of a small one.
+DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,
+                            const SjisString& artistQuotation);
+
+// The notices about a sheet that the window took, in the order to show them;
+// `artistSeparator` as the user typed it.
+std::vector<std::u16string> CueSheetNotices(const CueTrackList& list, std::u16string_view artistSeparator);
+
+}  // namespace velkaro
