@@ -39,10 +39,13 @@ struct DroppedFile {
 };
 
 // Reads a file dropped on a list box of `byteLimit` bytes. A cue sheet is a
-// file whose name ends in .cue, or one with a track in it; it is read whole
-// (up to kCueSheetByteLimit) and becomes a list with the separators given.
-// Of any other file only the head that can fill the box is read, so a file
-// of any size takes the time and memory of a small one.
+// file whose name ends in .cue (in any case), or one whose head (what the box
+// could show) has a FILE line before its first TRACK line: a list whose lines
+// begin with "Track" stays a list. A sheet is read whole, up to
+// kCueSheetByteLimit, and becomes a list with the separators given, or is
+// refused as velkaro-convert refuses it. Of any other file only the head that
+// can fill the box is read, so a file of any size takes the time and memory
+// of a small one. A folder, a pipe or a device is refused.
 DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,
                             const SjisString& artistQuotation);
 
