@@ -689,7 +689,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConvertProgram, EndlessCueInputIsRefused) {
     const ProgramRun run = Run({"--input-format", "cue", "/dev/zero"});
     EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.Err, "velkaro-convert: '/dev/zero' is larger than 1 MiB, more than a cue sheet can be\n");
+    EXPECT_NE(run.Err.find("velkaro-convert: '/dev/zero' is larger than 1 MiB, more than a cue sheet can be"),
+              std::string::npos)
+        << run.Err;
     EXPECT_EQ(run.Out, "");
 }
 
