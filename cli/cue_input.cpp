@@ -5,54 +5,73 @@
 #include <memory>
 
 #include "cli/character_warning.h"
+#include "cli/input_text.h"
 #include "core/byte_limits.h"
 #include "core/cue_sheet.h"
 #include "text/codec.h"
-#include "text/text_file.h"
+#include "text/cue_sheet_file.h"
 
 namespace velkaro::cli {
 
 namespace {
 
-// `text` cut to at most `maxBytes` at a character boundary.
-SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t next = end + (IsLeadValue(static_cast<unsigned char>(text[end])) ? 2 : 1);
-        if (next > maxBytes) break;
-        end = next;
+std::string At(const TextPosition& position) {
+    return "line " + std::to_string(position.Line) + ", column " + std::to_string(position.Column);
+}
+
+std::string_view EncodingName(TextFileEncoding encoding) {
+    switch (encoding) {
+    case TextFileEncoding::Utf8:
+        return "UTF-8";
+    case TextFileEncoding::Utf16LittleEndian:
+    case TextFileEncoding::Utf16BigEndian:
+        return "UTF-16";
+    case TextFileEncoding::Cp932:
+        break;
     }
-    return text.substr(0, std::min(end, text.size()));
+    return "code page 932";
+}
+
+// Throws the InputError of a sheet that cannot be taken.
+void RefuseUnlessSheet(const CueSheetFile& file, const std::string& name) {
+    switch (file.Result) {
+    case CueSheetFile::Outcome::Sheet:
+        return;
+    case CueSheetFile::Outcome::TooLarge:
+        throw InputError(name + " is larger than " + std::to_string(kCueSheetByteLimit / (1024 * 1024)) +
+                         " MiB, more than a cue sheet can be");
+    case CueSheetFile::Outcome::NotText:
+        throw InputError(name + " is not a text file: a zero byte at " + At(file.Where));
+    case CueSheetFile::Outcome::NotValid:
+        throw InputError(name + " is not valid " + std::string(EncodingName(file.Encoding)) + " at " + At(file.Where));
+    case CueSheetFile::Outcome::BadTrackNumber:
+        throw InputError(name + ": TRACK " + DecodeToUtf8(file.TrackNumber) + " at " + At(file.Where) +
+                         " is no track from 1 to " + std::to_string(kCueTrackLimit) + ", the tracks a disc can hold");
+    }
 }
 
 }  // namespace
 
 CueInput ReadCueInput(const ReadBytes& read, std::string_view name, const ConversionOptions& options) {
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (std::size_t got; (got = read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+    const CueSheetFile file =
+        ReadCueSheetFile(ReadAtMost(read, kCueSheetByteLimit + 1), options.TitleQuotation, options.ArtistQuotation);
+    RefuseUnlessSheet(file, std::string(name));
 
-    const EncodeResult encoded = EncodeTextFile(bytes);
     CueInput input;
-    // Offsets count from after a byte-order mark.
-    const std::string_view text = std::string_view(bytes).substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (auto warning = CharacterWarning(encoded, name, [&](std::size_t offset) {
-            const TextPosition at = PositionOfOffset(text, offset);
-            return "line " + std::to_string(at.Line) + ", column " + std::to_string(at.Column);
-        }))
+    const auto lacking = [](const LackingCount& count) {
+        return count.Count == 0 ? LackingCharacters{} : LackingCharacters{count.Count, At(count.First)};
+    };
+    if (auto warning = CharacterWarning(name, lacking(file.Approximated), lacking(file.Replaced)))
         input.Warnings.push_back(std::move(*warning));
 
-    const CueTrackList list =
-        CueSheetToTrackList(ReadCueSheet(encoded.Text), options.TitleQuotation, options.ArtistQuotation);
+    const CueTrackList& list = file.List;
     input.List = list.List;
-    const std::pair<SjisString*, const SjisString*> disc[] = {{&input.Title, &list.Title},
-                                                              {&input.Artist, &list.Artist}};
-    for (const auto& [target, source] : disc) {
-        *target = CutAtCharacter(*source, kDiscTextByteLimit);
-        if (target->size() < source->size()) {
-            input.Warnings.push_back("the disc " + std::string(target == &input.Title ? "TITLE" : "PERFORMER") +
-                                     " of " + std::string(name) + " is longer than " +
-                                     std::to_string(kDiscTextByteLimit) +
+    input.Title = list.Title;
+    input.Artist = list.Artist;
+    for (const auto& [cut, keyword] : {std::pair{list.TitleCut, "TITLE"}, std::pair{list.ArtistCut, "PERFORMER"}}) {
+        if (cut) {
+            input.Warnings.push_back("the disc " + std::string(keyword) + " of " + std::string(name) +
+                                     " is longer than " + std::to_string(kDiscTextByteLimit) +
                                      " bytes in code page 932; only its first ones are used");
         }
     }

@@ -19,10 +19,11 @@ struct CueInput {
     std::vector<std::string> Warnings;
 };
 
-// Reads the whole sheet that `read` yields (`name` says where it comes from)
-// and makes it the list, with the separators of `options`. A disc title or
-// artist longer than the window's box takes is cut at a character, with a
-// warning.
+// Reads the sheet that `read` yields (`name` says where it comes from) and
+// makes it the list, with the separators of `options`, as the window takes a
+// dropped sheet. A disc title or artist longer than the window's box takes is
+// cut at a character, with a warning. Throws InputError for a file that is no
+// sheet to take, saying why and where.
 CueInput ReadCueInput(const ReadBytes& read, std::string_view name, const ConversionOptions& options);
 
 // A ReadBytes over `bytes`, which must outlive it.

@@ -118,28 +118,6 @@ std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
 
 InputDecoder::InputDecoder(InputEncoding encoding, std::string name) : encoding_(encoding), name_(std::move(name)) {}
 
-namespace {
-
-// Where `offset` lies in code page 932 text: 1-based line, and column in
-// characters, a double-byte character counting as one.
-TextPosition PositionOfCp932Offset(std::string_view text, std::size_t offset) {
-    TextPosition position;
-    for (std::size_t i = 0; i < offset && i < text.size();) {
-        const char byte = text[i];
-        if (byte == '\r' || byte == '\n') {
-            ++position.Line;
-            position.Column = 1;
-            i += byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-            continue;
-        }
-        ++position.Column;
-        i += IsLeadValue(static_cast<unsigned char>(byte)) ? 2 : 1;
-    }
-    return position;
-}
-
-}  // namespace
-
 void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const {
     const std::uint64_t skipped =
         encoding_ == InputEncoding::Utf8 && offset == 0 && block.starts_with(kUtf8ByteOrderMark)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "core/byte_limits.h"
+
 namespace velkaro {
 
 namespace {
@@ -58,11 +60,24 @@ void ForEachLine(std::string_view text, Use&& use) {
     }
 }
 
+// `text` cut to at most `maxBytes` at a character boundary.
+SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + (IsLeadValue(static_cast<unsigned char>(text[end])) ? 2 : 1);
+        if (next > maxBytes) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 CueSheet ReadCueSheet(std::string_view text) {
     CueSheet sheet;
     std::map<std::size_t, CueTrack> tracks;
+    // Where the text each field holds now was found; a later line replaces it.
+    std::map<const SjisString*, CueTextSpan> spans;
     bool inTracks = false;
     CueTrack* current = nullptr;
     ForEachLine(text, [&](std::string_view line, std::size_t) {
@@ -70,16 +85,18 @@ CueSheet ReadCueSheet(std::string_view text) {
         if (SameKeyword(command.Keyword, "TRACK")) {
             inTracks = true;
             current = nullptr;
+            const std::string_view word = SplitCommand(command.Rest).Keyword;
             std::size_t number = 0;
             std::size_t digits = 0;
-            for (; digits < command.Rest.size() && command.Rest[digits] >= '0' && command.Rest[digits] <= '9';
-                 ++digits) {
-                number = number * 10 + static_cast<std::size_t>(command.Rest[digits] - '0');
+            for (; digits < word.size() && word[digits] >= '0' && word[digits] <= '9'; ++digits) {
+                number = number * 10 + static_cast<std::size_t>(word[digits] - '0');
                 if (number > kCueTrackLimit) break;
             }
             if (digits > 0 && number >= 1 && number <= kCueTrackLimit) {
                 current = &tracks[number];
                 current->Number = number;
+            } else if (!sheet.BadTrackNumber) {
+                sheet.BadTrackNumber = CueTextSpan{static_cast<std::size_t>(word.data() - text.data()), word.size()};
             }
             return;
         }
@@ -91,17 +108,37 @@ CueSheet ReadCueSheet(std::string_view text) {
         } else if (current) {
             target = title ? &current->Title : &current->Performer;
         }
-        if (target) target->assign(Value(command.Rest));
+        if (!target) return;
+        const std::string_view value = Value(command.Rest);
+        target->assign(value);
+        spans[target] = {static_cast<std::size_t>(value.data() - text.data()), value.size()};
     });
     for (auto& [number, track] : tracks) sheet.Tracks.push_back(std::move(track));
+    for (const auto& [target, span] : spans) sheet.TextSpans.push_back(span);
+    std::sort(sheet.TextSpans.begin(), sheet.TextSpans.end(),
+              [](const CueTextSpan& a, const CueTextSpan& b) { return a.Offset < b.Offset; });
     return sheet;
+}
+
+bool HasFileBeforeTracks(std::string_view text) {
+    bool file = false;
+    bool track = false;
+    ForEachLine(text, [&](std::string_view line, std::size_t) {
+        if (track) return;
+        const std::string_view keyword = SplitCommand(line).Keyword;
+        file = file || SameKeyword(keyword, "FILE");
+        track = SameKeyword(keyword, "TRACK");
+    });
+    return file && track;
 }
 
 CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQuotation,
                                  const SjisString& artistQuotation) {
     CueTrackList list;
-    list.Title = sheet.Title;
-    list.Artist = sheet.Performer;
+    list.Title = CutAtCharacter(sheet.Title, kDiscTextByteLimit);
+    list.Artist = CutAtCharacter(sheet.Performer, kDiscTextByteLimit);
+    list.TitleCut = list.Title.size() < sheet.Title.size();
+    list.ArtistCut = list.Artist.size() < sheet.Performer.size();
     std::size_t line = 1;
     for (const CueTrack& track : sheet.Tracks) {
         for (; line < track.Number; ++line) list.List += "\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,16 +17,28 @@ struct CueTrack {
     SjisString Performer;
 };
 
+// Where a text lies in the sheet: the offset of its first byte and its length.
+struct CueTextSpan {
+    std::size_t Offset = 0;
+    std::size_t Size = 0;
+};
+
 struct CueSheet {
     SjisString Title;
     SjisString Performer;
     // By track number, each number once (a later TRACK line of the same
     // number adds to it).
     std::vector<CueTrack> Tracks;
+    // Where the sheet holds the texts above, in the order of the sheet, so
+    // that a reader can check their bytes where they were found.
+    std::vector<CueTextSpan> TextSpans;
+    // The number of the first TRACK line that names no track from 1 to
+    // kCueTrackLimit ("00", "100", "AUDIO"; empty when there is none).
+    std::optional<CueTextSpan> BadTrackNumber;
 };
 
 // The highest track number a cue sheet can hold; a TRACK line beyond it, and
-// the texts under it, are skipped.
+// the texts under it, are skipped (and BadTrackNumber says where it is).
 inline constexpr std::size_t kCueTrackLimit = 99;
 
 // Reads a cue sheet in code page 932, with any line breaks (CR LF, LF, CR).
@@ -36,10 +49,20 @@ inline constexpr std::size_t kCueTrackLimit = 99;
 // INDEX, ...) are skipped; any bytes give a result.
 CueSheet ReadCueSheet(std::string_view text);
 
+// True when a FILE line comes before the first TRACK line. Every track of a
+// cue sheet lies in the audio file that a FILE line names, while a track
+// list whose lines begin with "Track" has none.
+bool HasFileBeforeTracks(std::string_view text);
+
 // A cue sheet as the track list the converter takes.
 struct CueTrackList {
-    SjisString Title;  // the disc title
-    SjisString Artist;  // the disc artist
+    // The disc title and artist, cut at a character to what the window's
+    // boxes and the tool's options hold (kDiscTextByteLimit).
+    SjisString Title;
+    SjisString Artist;
+    // True when the sheet's text was longer and has been cut.
+    bool TitleCut = false;
+    bool ArtistCut = false;
     // "N<number separator> Title<artist separator>Performer", CR LF after
     // every line; track N on line N, so tracks the sheet skips are empty lines.
     SjisString List;

@@ -8,7 +8,8 @@
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
 #include "forms/control_text.h"
-#include "forms/dropped_cue_sheet.h"
+#include "core/byte_limits.h"
+#include "forms/dropped_file.h"
 #include "forms/save_filters.h"
 #include "text/error_report.h"
 
@@ -148,31 +149,28 @@ void MainFormHandlers::Save() {
     }
 }
 
-bool MainFormHandlers::BeforeMemoFileDropped(const std::filesystem::path& path) {
-    bool taken = false;
+std::optional<std::u16string> MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
+    std::optional<std::u16string> list;
     Run([&] {
-        const std::optional<CueTrackList> list =
-            ReadDroppedCueSheet(path, EncodeControlText(view_.Text(LineEdit::TitleSeparator)),
-                                EncodeControlText(view_.Text(LineEdit::ArtistSeparator)));
-        if (!list) {
-            return;
-        }
-        taken = true;
-        view_.SetText(LineEdit::DiscTitle, DecodeControlText(list->Title, lineBreak_));
-        view_.SetText(LineEdit::DiscArtist, DecodeControlText(list->Artist, lineBreak_));
-        // Whole, as a converted result is: a long sheet loses no tracks.
-        view_.ShowWhole(TextBox::List, DecodeControlText(list->List, lineBreak_), list->List.size());
-        if (!list->SplitTracks.empty()) {
-            std::u16string tracks;
-            for (const std::size_t track : list->SplitTracks) {
-                const std::string number = std::to_string(track);
-                tracks += (tracks.empty() ? u"" : u", ") + std::u16string(number.begin(), number.end());
+        const DroppedFile dropped =
+            ReadDroppedFile(path, kListByteLimit, EncodeControlText(view_.Text(LineEdit::TitleSeparator)),
+                            EncodeControlText(view_.Text(LineEdit::ArtistSeparator)));
+        if (dropped.Result == DroppedFile::Outcome::Refused) {
+            view_.ShowError(dropped.Report);
+        } else if (dropped.Result == DroppedFile::Outcome::List) {
+            list = DecodeControlText(dropped.List, lineBreak_);
+        } else {
+            const CueTrackList& sheet = dropped.Sheet.List;
+            view_.SetText(LineEdit::DiscTitle, DecodeControlText(sheet.Title, lineBreak_));
+            view_.SetText(LineEdit::DiscArtist, DecodeControlText(sheet.Artist, lineBreak_));
+            // Whole, as a converted result is: a long sheet loses no tracks.
+            view_.ShowWhole(TextBox::List, DecodeControlText(sheet.List, lineBreak_), sheet.List.size());
+            for (const std::u16string& notice : CueSheetNotices(sheet, view_.Text(LineEdit::ArtistSeparator))) {
+                view_.ShowNotice(notice);
             }
-            view_.ShowNotice(u"トラック " + tracks + u" のタイトルにはアーティスト名の区切り「" +
-                             view_.Text(LineEdit::ArtistSeparator) + u"」があり, 変換するとそこで切れます.");
         }
     });
-    return taken;
+    return list;
 }
 
 void MainFormHandlers::Quit() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,11 @@ public:
     void SaveResult();
     void Quit();
     void ShowAbout();
-    // A file dropped on the list box: a cue sheet becomes the list, its disc
-    // title and artist fill their edits, and true is returned; any other
-    // file is left to the box (false).
-    bool BeforeMemoFileDropped(const std::filesystem::path& path);
+    // A file dropped on the list box, once the drop is over: a cue sheet
+    // becomes the list and its disc title and artist fill their edits; the
+    // text of any other file is returned, for the box to take as a paste; a
+    // file that cannot be taken is reported.
+    std::optional<std::u16string> TakeDroppedFile(const std::filesystem::path& path);
 
     // LanguageRadioGroup's index: 0 for "英語", 1 for "日本語".
     int LanguageIndex() const;

@@ -1,6 +1,7 @@
 // Arbitrary bytes as a cue sheet: a file dropped on the window or given to
-// velkaro-convert comes from anywhere. Checks the list it makes and the
-// CDTEXTFILE line put into it.
+// velkaro-convert comes from anywhere. Checks what the intake takes or
+// refuses, the list it makes and the CDTEXTFILE line put into it. tools/fuzz
+// runs it under a memory bound of its own.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/converter.h"
 #include "core/cue_sheet.h"
 #include "core/sjis.h"
+#include "text/cue_sheet_file.h"
 #include "text/text_file.h"
 
 namespace velkaro::fuzz {
@@ -41,8 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     using namespace velkaro;
     using namespace velkaro::fuzz;
     const std::string_view file(reinterpret_cast<const char*>(bytes), size);
-    const SjisString text = EncodeTextFile(file).Text;
+    const CueSheetFile intake = ReadCueSheetFile(file, ".", "/");
+    Check(intake.Result != CueSheetFile::Outcome::TooLarge, "a small file is never too large");
+    const SjisString text = ReadTextFile(file).Text;
     const CueSheet sheet = ReadCueSheet(text);
+    if (intake.Result == CueSheetFile::Outcome::Sheet) {
+        Check(!sheet.BadTrackNumber, "a sheet taken names only tracks 1..99");
+        Check(intake.List.List == CueSheetToTrackList(sheet, ".", "/").List, "the intake makes the sheet's list");
+        Check(intake.List.Title.size() <= 256 && intake.List.Artist.size() <= 256, "the disc texts fit their boxes");
+    }
 
     std::size_t previous = 0;
     for (const CueTrack& track : sheet.Tracks) {

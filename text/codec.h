@@ -63,5 +63,7 @@ struct TextPosition {
 };
 TextPosition PositionOfOffset(std::u16string_view text, std::size_t offset);
 TextPosition PositionOfOffset(std::string_view utf8, std::size_t offset);
+// The same in code page 932 text, a double-byte character counting as one.
+TextPosition PositionOfCp932Offset(std::string_view text, std::size_t offset);
 
 }  // namespace velkaro

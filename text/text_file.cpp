@@ -1,43 +1,152 @@
 #include "text/text_file.h"
 
-#include <string>
+#include <algorithm>
+
+#include "text/utf.h"
 
 namespace velkaro {
 
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsHighSurrogateUnit(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+// The length of `bytes` without a UTF-8 sequence cut short at its end.
+std::size_t WithoutCutUtf8(std::string_view bytes) {
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: its lead byte is further back
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+// The length of `bytes` without a lead byte whose trail byte the cut took.
+std::size_t WithoutCutCp932(std::string_view bytes) {
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        start = at;
+        at += IsLeadValue(static_cast<unsigned char>(bytes[at])) ? 2 : 1;
+    }
+    return at > bytes.size() ? start : bytes.size();
+}
+
 std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
     for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
         const auto first = static_cast<unsigned char>(bytes[pos]);
         const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
     }
-    // A lone last byte is half a character.
-    if (bytes.size() % 2 != 0) text.push_back(u'\uFFFD');
-    return text;
+    return units;
+}
+
+// The counts of an encoding, with their places in `source` (UTF-8 bytes or
+// UTF-16 units).
+template <class Source>
+void TakeEncoded(TextFile& file, EncodeResult&& encoded, Source source) {
+    const auto lacking = [&](std::size_t count, std::size_t first) {
+        return count == 0 ? LackingCount{} : LackingCount{count, PositionOfOffset(source, first)};
+    };
+    file.Approximated = lacking(encoded.ApproximatedCount, encoded.FirstApproximatedOffset);
+    file.Replaced = lacking(encoded.ReplacedCount, encoded.FirstReplacedOffset);
+    file.Text = std::move(encoded.Text);
+}
+
+void FromUtf8(TextFile& file, std::string_view utf8) {
+    file.Encoding = TextFileEncoding::Utf8;
+    EncodeResult encoded = EncodeUtf8(utf8);
+    if (encoded.FirstInvalidOffset) file.FirstInvalid = PositionOfOffset(utf8, *encoded.FirstInvalidOffset);
+    TakeEncoded(file, std::move(encoded), utf8);
+}
+
+void FromUtf16(TextFile& file, std::string_view bytes, bool bigEndian, bool whole) {
+    file.Encoding = bigEndian ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
+    std::u16string units = Utf16Units(bytes, bigEndian);
+    // A head may end inside a surrogate pair.
+    if (!whole && !units.empty() && IsHighSurrogateUnit(units.back())) units.pop_back();
+    for (std::size_t pos = 0; pos < units.size() && !file.FirstInvalid;) {
+        const detail::CodeUnitChar read = detail::ReadUtf16(units, pos);
+        if (!read.Valid) file.FirstInvalid = PositionOfOffset(units, pos);
+        pos += read.Length;
+    }
+    if (whole && bytes.size() % 2 != 0) {
+        // A lone last byte is half a character.
+        if (!file.FirstInvalid) file.FirstInvalid = PositionOfOffset(units, units.size());
+        units.push_back(u'\uFFFD');
+    }
+    TakeEncoded(file, EncodeUtf16(units), std::u16string_view(units));
+}
+
+void FromCp932(TextFile& file, std::string_view bytes, bool whole) {
+    file.Encoding = TextFileEncoding::Cp932;
+    if (!whole) bytes = bytes.substr(0, WithoutCutCp932(bytes));
+    SjisString& text = file.Text;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text += bytes[i] == '\n' ? '\r' : bytes[i];
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            text += '\n';
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        }
+    }
+    if (const std::size_t valid = ValidCp932Length(text); valid < text.size()) {
+        file.FirstInvalid = PositionOfCp932Offset(text, valid);
+    }
+}
+
+// Where the zero byte at `offset` lies, read as the bytes before it would be.
+TextPosition ZeroBytePosition(std::string_view bytes, std::size_t offset) {
+    std::string_view before = bytes.substr(0, offset);
+    if (before.starts_with(kUtf8ByteOrderMark)) before.remove_prefix(kUtf8ByteOrderMark.size());
+    if (ValidUtf8Length(before) == before.size()) return PositionOfOffset(before, before.size());
+    return PositionOfCp932Offset(before, before.size());
 }
 
 }  // namespace
 
-EncodeResult EncodeTextFile(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return EncodeUtf8(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return EncodeUtf16(Utf16Units(bytes.substr(2), false));
-    if (bytes.starts_with("\xFE\xFF")) return EncodeUtf16(Utf16Units(bytes.substr(2), true));
-    if (ValidUtf8Length(bytes) == bytes.size()) return EncodeUtf8(bytes);
-    EncodeResult result;
-    SjisString& text = result.Text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            text += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else if (bytes[i] != '\0') {
-            text += bytes[i];
-        }
+TextFile ReadTextFile(std::string_view bytes, bool whole) {
+    TextFile file;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        FromUtf16(file, bytes.substr(2), bytes[0] == '\xFE', whole);
+        return file;
     }
-    return result;
+    if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) {
+        file.Result = TextFile::Outcome::NotText;
+        file.ZeroByte = ZeroBytePosition(bytes, zero);
+        return file;
+    }
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        FromUtf8(file, whole ? bytes : bytes.substr(0, WithoutCutUtf8(bytes)));
+        return file;
+    }
+    const std::string_view utf8 = whole ? bytes : bytes.substr(0, WithoutCutUtf8(bytes));
+    if (ValidUtf8Length(utf8) == utf8.size()) {
+        FromUtf8(file, utf8);
+    } else {
+        FromCp932(file, bytes, whole);
+    }
+    return file;
+}
+
+std::string ReadAtMost(const ReadFileBytes& read, std::size_t limit) {
+    std::string bytes(std::min<std::size_t>(limit, 64 * 1024), '\0');
+    std::size_t size = 0;
+    while (size < limit) {
+        if (size == bytes.size()) bytes.resize(std::min(limit, 2 * bytes.size()));
+        const std::size_t got = read(bytes.data() + size, bytes.size() - size);
+        if (got == 0) break;
+        size += got;
+    }
+    bytes.resize(size);
+    return bytes;
 }
 
 }  // namespace velkaro

@@ -1,15 +1,62 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/sjis.h"
 #include "text/codec.h"
 
 namespace velkaro {
 
-// A text file of unknown encoding, such as a cue sheet, in code page 932:
-// UTF-8 with or without a byte-order mark, UTF-16 with one, and anything
-// else taken as code page 932 already, as a dropped file is read. Line
-// breaks become CR LF.
-EncodeResult EncodeTextFile(std::string_view bytes);
+// How a text file of unknown encoding is written: a byte-order mark says
+// UTF-8 or UTF-16; without one, a file that is valid UTF-8 throughout is
+// UTF-8, and anything else is taken as code page 932 already.
+enum class TextFileEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Cp932 };
+
+// Characters of one kind that code page 932 lacks: how many, and where the
+// first of them is.
+struct LackingCount {
+    std::size_t Count = 0;
+    TextPosition First;  // meaningful when Count > 0
+};
+
+// A file that the user hands over as text (a list or a cue sheet dropped on
+// the window, a cue sheet given to velkaro-convert), in code page 932.
+struct TextFile {
+    enum class Outcome {
+        Text,
+        // A zero byte, outside UTF-16 with a byte-order mark: a picture, a
+        // program, an audio file. ZeroByte says where.
+        NotText,
+    };
+    Outcome Result = Outcome::Text;
+    TextFileEncoding Encoding = TextFileEncoding::Utf8;
+    // In code page 932, every line break (LF, CR LF, CR) as CR LF.
+    SjisString Text;
+    // Characters of UTF-8 and UTF-16 that code page 932 lacks, written as
+    // their closest text and as '?'. Places count from after a byte-order mark.
+    LackingCount Approximated;
+    LackingCount Replaced;
+    // The first place that is not valid in the file's encoding. UTF-8 and
+    // UTF-16 write it as '?'; code page 932 keeps its bytes as they are, so a
+    // caller that needs valid text can look at the parts it uses.
+    std::optional<TextPosition> FirstInvalid;
+    TextPosition ZeroByte;  // NotText only
+};
+
+// Reads `bytes`, the whole file or, when `whole` is false, the head of a
+// longer one: a character that the head cuts at its end is left off, and does
+// not make UTF-8 look invalid.
+TextFile ReadTextFile(std::string_view bytes, bool whole = true);
+
+// Fills `buffer` with up to `size` bytes and returns how many; 0 only at the end.
+using ReadFileBytes = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+// The first `limit` bytes that `read` yields, or all of them when there are
+// fewer: a file of any size costs no more than `limit` bytes of memory.
+std::string ReadAtMost(const ReadFileBytes& read, std::size_t limit);
 
 }  // namespace velkaro

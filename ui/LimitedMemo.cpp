@@ -1,7 +1,6 @@
 #include "ui/LimitedMemo.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,7 +9,6 @@
 
 #include <filesystem>
 
-#include "forms/dropped_text.h"
 #include "ui/QtText.h"
 
 namespace velkaro {
@@ -25,8 +23,7 @@ QString DroppedFilePath(const QMimeData* source) {
     if (urls.isEmpty() || !urls.first().isLocalFile()) {
         return {};
     }
-    const QString path = urls.first().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
+    return urls.first().toLocalFile();
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ void LimitedMemo::ReplaceTextAsUser(const QString& text) {
 }
 
 bool LimitedMemo::canInsertFromMimeData(const QMimeData* source) const {
-    if (acceptsFiles_ && !DroppedFilePath(source).isEmpty()) {
+    if (fileDropHandler_ && !DroppedFilePath(source).isEmpty()) {
         return true;
     }
     return QPlainTextEdit::canInsertFromMimeData(source);
@@ -92,7 +89,7 @@ void LimitedMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void LimitedMemo::dropEvent(QDropEvent* event) {
-    if (acceptsFiles_ && DropFile(event->mimeData())) {
+    if (fileDropHandler_ && DropFile(event->mimeData())) {
         event->acceptProposedAction();
         return;
     }
@@ -104,19 +101,18 @@ bool LimitedMemo::DropFile(const QMimeData* source) {
     if (path.isEmpty()) {
         return false;
     }
-    if (fileDropHandler_ && fileDropHandler_(std::filesystem::path(path.toStdU16String()))) {
-        return true;
-    }
-    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path.toStdU16String()), limit_.ByteLimit());
-    if (dropped.Result == DroppedFile::Outcome::Unreadable) {
-        return false;
-    }
-    if (dropped.Result == DroppedFile::Outcome::NotText) {
-        emit FileRefused(ToQString(NotTextFileReport(path.toStdU16String())));
-        return true;
-    }
-    ReplaceTextAsUser(ToQString(dropped.Text));
+    // Whatever the file is (a pipe or a folder included), the handler says
+    // what becomes of it; its name never goes into the text.
+    QMetaObject::invokeMethod(
+        this, [this, file = std::filesystem::path(path.toStdU16String())] { TakeDroppedFile(file); },
+        Qt::QueuedConnection);
     return true;
+}
+
+void LimitedMemo::TakeDroppedFile(const std::filesystem::path& path) {
+    if (const std::optional<std::u16string> text = fileDropHandler_(path)) {
+        ReplaceTextAsUser(ToQString(*text));
+    }
 }
 
 void LimitedMemo::FitLastEdit() {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "forms/limited_text.h"
 
@@ -20,10 +22,10 @@ class LimitedMemo : public QPlainTextEdit {
 public:
     LimitedMemo(std::size_t byteLimit, QWidget* parent = nullptr);
 
-    // Dropping a file replaces the whole text with the file's.
-    void SetAcceptsFiles(bool accepts) { acceptsFiles_ = accepts; }
-    // Offered every dropped file first; a file it takes (true) goes no further.
-    void SetFileDropHandler(std::function<bool(const std::filesystem::path&)> handler) {
+    // Takes dropped files: each is handed to `handler` once the drop is over,
+    // so that what it shows does not keep the drag's source waiting; the text
+    // it returns replaces the whole text, as a paste would.
+    void SetFileDropHandler(std::function<std::optional<std::u16string>(const std::filesystem::path&)> handler) {
         fileDropHandler_ = std::move(handler);
     }
 
@@ -35,11 +37,6 @@ public:
     // Replaces the whole text the way a paste would, within the limit.
     void ReplaceTextAsUser(const QString& text);
 
-signals:
-    // A dropped file was not text; the box kept its text. `report` is the
-    // error report's text.
-    void FileRefused(const QString& report);
-
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -48,10 +45,10 @@ protected:
 private:
     void FitLastEdit();
     bool DropFile(const QMimeData* source);
+    void TakeDroppedFile(const std::filesystem::path& path);
 
     LimitedText limit_;
-    bool acceptsFiles_ = false;
-    std::function<bool(const std::filesystem::path&)> fileDropHandler_;
+    std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
 };
 
 }  // namespace velkaro

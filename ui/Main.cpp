@@ -138,11 +138,8 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label5, "Label5");
     control(Label6, "Label6");
 
-    BeforeMemo->SetAcceptsFiles(true);
     BeforeMemo->SetFileDropHandler(
-        [this](const std::filesystem::path& path) { return handlers_.BeforeMemoFileDropped(path); });
-    connect(BeforeMemo, &LimitedMemo::FileRefused, this,
-            [this](const QString& report) { ShowError(Utf16View(report)); });
+        [this](const std::filesystem::path& path) { return handlers_.TakeDroppedFile(path); });
     ConvertButton->setIcon(ButtonIcon(ButtonPicture::Convert));
     BitBtn1->setIcon(ButtonIcon(ButtonPicture::Save));
     BitBtn2->setIcon(ButtonIcon(ButtonPicture::Paste));

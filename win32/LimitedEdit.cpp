@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "forms/dropped_text.h"
 #include "win32/DesignedControls.h"
 
 namespace velkaro {
 
 namespace {
+
+// Posted to the edit by its drop, to take the file once the drop is over.
+constexpr UINT kDroppedFileMessage = WM_APP + 2;
 
 // EM_REPLACESEL wants a terminated text, which a view need not be.
 void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
@@ -45,10 +47,10 @@ LimitedEdit::LimitedEdit(HWND edit, std::size_t byteLimit, bool multiLine)
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
 }
 
-void LimitedEdit::SetAcceptsFiles(bool accepts, std::function<void(const std::u16string& report)> showRefusal) {
-    acceptsFiles_ = accepts;
-    showRefusal_ = std::move(showRefusal);
-    DragAcceptFiles(edit_, accepts ? TRUE : FALSE);
+void LimitedEdit::SetFileDropHandler(
+    std::function<std::optional<std::u16string>(const std::filesystem::path&)> handler) {
+    fileDropHandler_ = std::move(handler);
+    DragAcceptFiles(edit_, fileDropHandler_ ? TRUE : FALSE);
 }
 
 LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -71,11 +73,14 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Paste();
         return 0;
     case WM_DROPFILES:
-        if (acceptsFiles_) {
+        if (fileDropHandler_) {
             DropFile(reinterpret_cast<HDROP>(wParam));
             return 0;
         }
         break;
+    case kDroppedFileMessage:
+        TakeDroppedFile();
+        return 0;
     default:
         break;
     }
@@ -104,18 +109,20 @@ void LimitedEdit::DropFile(HDROP drop) {
         path.resize(length);
     }
     DragFinish(drop);
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+    if (!path.empty()) {
+        droppedFiles_.emplace_back(path);
+        PostMessageW(edit_, kDroppedFileMessage, 0, 0);
+    }
+}
+
+void LimitedEdit::TakeDroppedFile() {
+    if (droppedFiles_.empty()) {
         return;
     }
-    if (fileDropHandler_ && fileDropHandler_(std::filesystem::path(path))) {
-        return;
-    }
-    const DroppedFile dropped = ReadDroppedFile(std::filesystem::path(path), limit_.ByteLimit());
-    if (dropped.Result == DroppedFile::Outcome::NotText && showRefusal_) {
-        showRefusal_(NotTextFileReport(std::filesystem::path(path)));
-    } else if (dropped.Result == DroppedFile::Outcome::Text) {
-        ReplaceTextAsUser(dropped.Text);
+    const std::filesystem::path path = std::move(droppedFiles_.front());
+    droppedFiles_.pop_front();
+    if (const std::optional<std::u16string> text = fileDropHandler_(path)) {
+        ReplaceTextAsUser(*text);
     }
 }
 

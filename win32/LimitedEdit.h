@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,13 +27,10 @@ public:
 
     HWND Handle() const { return edit_; }
 
-    // Dropping a file replaces the whole text with the file's; a file that
-    // is not text is refused through `showRefusal`, and the text stays.
-    void SetAcceptsFiles(bool accepts, std::function<void(const std::u16string& report)> showRefusal = {});
-    // Offered every dropped file first; a file it takes (true) goes no further.
-    void SetFileDropHandler(std::function<bool(const std::filesystem::path&)> handler) {
-        fileDropHandler_ = std::move(handler);
-    }
+    // Takes dropped files: each is handed to `handler` once the drop is over
+    // (a posted message), so that what it shows does not keep the shell
+    // waiting; the text it returns replaces the whole text, as a paste would.
+    void SetFileDropHandler(std::function<std::optional<std::u16string>(const std::filesystem::path&)> handler);
 
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit
     // too: a converted list must never lose lines on its way to the file.
@@ -48,12 +47,13 @@ private:
     void TextChanged();
     void Paste();
     void DropFile(HDROP drop);
+    void TakeDroppedFile();
 
     HWND edit_;
     bool multiLine_;
-    bool acceptsFiles_ = false;
-    std::function<void(const std::u16string& report)> showRefusal_;
-    std::function<bool(const std::filesystem::path&)> fileDropHandler_;
+    std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
+    // Dropped files whose posted message has not come yet.
+    std::deque<std::filesystem::path> droppedFiles_;
     LimitedText limit_;
     // Last, so that it goes first.
     ControlSubclass<LimitedEdit> subclass_{edit_, *this};

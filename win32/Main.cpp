@@ -118,9 +118,8 @@ void TMainForm::CreateControls() {
     BitBtn2 = Control("BitBtn2");
     TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
-    BeforeMemo->SetAcceptsFiles(true, [this](const std::u16string& report) { ShowError(report); });
     BeforeMemo->SetFileDropHandler(
-        [this](const std::filesystem::path& path) { return handlers_.BeforeMemoFileDropped(path); });
+        [this](const std::filesystem::path& path) { return handlers_.TakeDroppedFile(path); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
     SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");

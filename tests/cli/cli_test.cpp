@@ -677,3 +677,88 @@ TEST_F(ConvertProgram, CueGetsTheCdTextFileLine) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+struct HostileSheet {
+    const char* name;
+    std::string sheet;
+    int status;
+    // In standard error; for status 0, the converted file follows.
+    std::string message;
+    std::string written = {};
+};
+
+class HostileSheets : public ConvertProgram, public ::testing::WithParamInterface<HostileSheet> {};
+
+// Refused with status 2 and nothing written, as a bad list is; or converted
+// right where the sheet is sound.
+TEST_P(HostileSheets, AreRefusedOrConvertedRight) {
+    const HostileSheet& row = GetParam();
+    const std::filesystem::path cue = Scratch("rip.cue");
+    test::WriteFileBytes(cue, row.sheet);
+    const std::filesystem::path target = Scratch("disc.txt");
+    const ProgramRun run = Run({"-o", PathText(target), PathText(cue)});
+    EXPECT_EQ(run.ExitStatus, row.status) << run.Err;
+    EXPECT_NE(run.Err.find(row.message), std::string::npos) << run.Err;
+    if (row.status == 0) {
+        EXPECT_EQ(test::ReadFileBytes(target), row.written);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+}
+
+const std::string kSheetHead =
+    "PERFORMER \"Band\"\r\nFILE \"rip.bin\" BINARY\r\n  TRACK 01 AUDIO\r\n    TITLE \"Intro\"\r\n";
+
+std::string Larger(std::size_t size) {
+    std::string sheet = kSheetHead;
+    sheet.resize(size, ' ');
+    return sheet;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, HostileSheets,
+    ::testing::Values(
+        // 0xE9 of Latin-1 before a blank is no code page 932.
+        HostileSheet{"Latin1DiscTitle", "TITLE \"Caf\xE9 Noir\"\r\n" + kSheetHead, 2,
+                     "rip.cue' is not valid code page 932 at line 1, column 11"},
+        HostileSheet{"Latin1TrackTitle", kSheetHead + "  TRACK 02 AUDIO\r\n    TITLE \"Beyonc\xE9\"\r\n", 2,
+                     "is not valid code page 932 at line 6, column 18"},
+        // Where nothing the list takes is touched, the sheet is taken.
+        HostileSheet{"Latin1InARemark", "REM COMMENT \"Jos\xE9\"\r\n" + kSheetHead, 0, "",
+                     "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=\r\n"},
+        HostileSheet{"TrackBeyondNinetyNine", kSheetHead + "  TRACK 100 AUDIO\r\n", 2,
+                     "TRACK 100 at line 5, column 9 is no track from 1 to 99"},
+        HostileSheet{"TrackZero", kSheetHead + "  TRACK 00 AUDIO\r\n", 2, "TRACK 00 at line 5"},
+        HostileSheet{"TrackNineHundredNinetyNine", kSheetHead + "  TRACK 999 AUDIO\r\n", 2, "TRACK 999 at line 5"},
+        HostileSheet{"ZeroByteInATitle", kSheetHead + std::string("    PERFORMER \"Gu\0est\"\r\n", 24), 2,
+                     "is not a text file: a zero byte at line 5, column 18"},
+        HostileSheet{"Utf8MarkAndABadByte", "\xEF\xBB\xBFTITLE \"\xE6\x9B\xB2\xFF\"\r\n" + kSheetHead, 2,
+                     "is not valid UTF-8 at line 1, column 9"},
+        HostileSheet{"Utf16LoneSurrogate",
+                     std::string("\xFF\xFE"
+                                 "T\0\x3D\xD8\r\0\n\0",
+                                 10),
+                     2, "is not valid UTF-16 at line 1, column 2"},
+        HostileSheet{"LargerThanOneMebibyte", Larger(1024 * 1024 + 1), 2, "is larger than 1 MiB"},
+        HostileSheet{"OneMebibyteIsTaken", Larger(1024 * 1024), 0, "",
+                     "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=\r\n"},
+        HostileSheet{"LongDiscTitleIsCut", "TITLE \"" + std::string(300, 'T') + "\"\r\n" + kSheetHead, 0,
+                     "the disc TITLE of '",
+                     "[EN]\r\n00M=" + std::string(256, 'T') + "\r\n00A=Band\r\n01M=Intro\r\n01A=\r\n"}),
+    velkaro::test::CaseName());
+
+// Without a bound the read would take all the memory there is.
+TEST_F(ConvertProgram, EndlessCueInputIsRefused) {
+    const ProgramRun run = Run({"--input-format", "cue", "/dev/zero"});
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_NE(run.Err.find("velkaro-convert: '/dev/zero' is larger than 1 MiB, more than a cue sheet can be"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(run.Out, "");
+}
+
+}  // namespace
+}  // namespace velkaro

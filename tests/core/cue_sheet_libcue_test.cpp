@@ -91,7 +91,7 @@ SjisString ReaderInput(const Row& row) {
     if (row.form == Row::Form::Utf8WithMark) bytes = "\xEF\xBB\xBF" + bytes;
     if (row.form == Row::Form::Utf16WithMark) bytes = "\xFF\xFE" + Iconv(row.utf8, "UTF-16LE", "UTF-8");
     if (row.form == Row::Form::Cp932) bytes = Iconv(row.utf8, "CP932", "UTF-8");
-    return EncodeTextFile(bytes).Text;
+    return ReadTextFile(bytes).Text;
 }
 
 class CueSheetReader : public ::testing::TestWithParam<Row> {};

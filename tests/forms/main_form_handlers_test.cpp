@@ -420,8 +420,11 @@ struct CueDropCase {
     bool taken;
     std::u16string title;
     std::u16string artist;
+    // The list box's text for a sheet; what the box takes as a paste for any other file.
     std::u16string list;
     std::vector<std::u16string> notices;
+    // A file that is neither is reported.
+    bool refused = false;
 };
 
 class CueDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<CueDropCase> {};
@@ -435,12 +438,16 @@ TEST_P(CueDropTable, ACueSheetBecomesTheList) {
     view.texts["ArtistQuotationEdit"] = row.artistQuotation;
     const auto path = Dir() / row.file;
     WriteFile(path, row.bytes);
-    EXPECT_EQ(form.BeforeMemoFileDropped(path), row.taken);
+    const std::optional<std::u16string> pasted = form.TakeDroppedFile(path);
+    EXPECT_EQ(!pasted && !row.refused, row.taken);
+    if (pasted) {
+        EXPECT_EQ(*pasted, row.list);
+    }
     EXPECT_EQ(view.texts["TitleEdit"], row.taken ? row.title : u"old title");
     EXPECT_EQ(view.texts["ArtistEdit"], row.taken ? row.artist : u"old artist");
     EXPECT_EQ(view.texts["BeforeMemo"], row.taken ? row.list : u"old list");
     EXPECT_EQ(view.notices, row.notices);
-    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(view.errors.size(), row.refused ? 1u : 0u);
 }
 
 const std::string kRippedSheet =
@@ -501,6 +508,17 @@ INSTANTIATE_TEST_SUITE_P(
                     u"",
                     u"1. 表\n",
                     {}},
+        // Lines that begin with "Track" make no sheet without a FILE line.
+        CueDropCase{"TrackListStaysForTheBox",
+                    "tracks.txt",
+                    "Track 1. Intro / Band\r\nTrack 2. Outro / Band\r\n",
+                    u".",
+                    u"/",
+                    false,
+                    u"",
+                    u"",
+                    u"Track 1. Intro / Band\nTrack 2. Outro / Band\n",
+                    {}},
         CueDropCase{"PlainListStaysForTheBox",
                     "list.txt",
                     "1. Song / Band\r\n2. Other\r\n",
@@ -509,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     u"",
                     u"",
-                    u"",
+                    u"1. Song / Band\n2. Other\n",
                     {}},
         CueDropCase{"NotTextStaysForTheBox",
                     "disc.cue",
@@ -520,16 +538,74 @@ INSTANTIATE_TEST_SUITE_P(
                     u"",
                     u"",
                     u"",
-                    {}}),
+                    {},
+                    true}),
     test::CaseName());
 
-TEST_F(MainFormHandlersTest, ACueSheetLargerThanTheCapIsLeftToTheBox) {
-    const auto path = Dir() / "huge.cue";
-    std::string bytes = kRippedSheet;
-    bytes.resize(2 * 1024 * 1024, ' ');
-    WriteFile(path, bytes);
-    EXPECT_FALSE(form.BeforeMemoFileDropped(path));
+struct RefusedDropCase {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    std::u16string report;  // after "ファイル <path>"
+};
+
+class RefusedDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<RefusedDropCase> {};
+
+// As velkaro-convert refuses them; the boxes keep what the user typed.
+TEST_P(RefusedDropTable, ASheetThatCannotBeTakenIsReported) {
+    view.texts["TitleEdit"] = u"old title";
+    view.texts["BeforeMemo"] = u"old list";
+    const auto path = Dir() / GetParam().file;
+    WriteFile(path, GetParam().bytes);
+    EXPECT_FALSE(form.TakeDroppedFile(path).has_value());
+    EXPECT_EQ(view.texts["TitleEdit"], u"old title");
+    EXPECT_EQ(view.texts["BeforeMemo"], u"old list");
+    ASSERT_EQ(view.errors.size(), 1u);
+    std::filesystem::path shown = path;
+    EXPECT_EQ(view.errors[0], u"ファイル " + shown.make_preferred().u16string() + GetParam().report);
+}
+
+std::string Padded(std::string bytes, std::size_t size) {
+    bytes.resize(size, ' ');
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedDropTable,
+    ::testing::Values(RefusedDropCase{"LargerThanTheCap", "huge.cue", Padded(kRippedSheet, 2 * 1024 * 1024),
+                                      u" は 1 MiB より大きく, キューシートとして読めません."},
+                      // A FILE line before the tracks makes a sheet of any name.
+                      RefusedDropCase{"LargeSheetOfAnyName", "huge.txt", Padded(kRippedSheet, 2 * 1024 * 1024),
+                                      u" は 1 MiB より大きく, キューシートとして読めません."},
+                      RefusedDropCase{
+                          "Latin1DiscTitle", "disc.cue",
+                          "TITLE \"Caf\xE9 Noir\"\r\nFILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n",
+                          u" の 1 行目 11 文字目は シフト JIS (コードページ 932) の文字として正しくありません."},
+                      RefusedDropCase{"TrackBeyondNinetyNine", "disc.cue",
+                                      "FILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\nTRACK 100 AUDIO\r\n  TITLE \"X\"\r\n",
+                                      u" の 3 行目の TRACK 100 は 1 から 99 までのトラック番号ではありません."},
+                      RefusedDropCase{"TrackZero", "disc.cue", "FILE \"a.wav\" WAVE\nTRACK 00 AUDIO\n",
+                                      u" の 2 行目の TRACK 00 は 1 から 99 までのトラック番号ではありません."},
+                      RefusedDropCase{"ZeroByteInATitle", "disc.cue",
+                                      std::string("FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nTITLE \"In\0tro\"\n", 48),
+                                      u" はテキストファイルではありません."}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, AFolderOrAPipeIsRefused) {
+    EXPECT_FALSE(form.TakeDroppedFile(Dir()).has_value());
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_TRUE(view.errors[0].ends_with(u" はテキストファイルではありません."));
     EXPECT_EQ(view.texts["BeforeMemo"], u"");
+}
+
+TEST_F(MainFormHandlersTest, ALongDiscTitleIsCutWithANotice) {
+    const auto path = Dir() / "disc.cue";
+    WriteFile(path, "TITLE \"" + std::string(300, 'T') + "\"\nFILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n");
+    EXPECT_FALSE(form.TakeDroppedFile(path).has_value());
+    EXPECT_EQ(view.texts["TitleEdit"], std::u16string(256, u'T'));
+    EXPECT_EQ(view.notices,
+              std::vector<std::u16string>{
+                  u"キューシートのディスクのタイトルは 256 バイトを超えるため, 先頭の 256 バイトまでを使います."});
 }
 
 struct FullStopCase {

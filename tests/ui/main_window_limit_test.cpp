@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 #include "main_window_fixture.h"
 #include "core/byte_limits.h"
 #include "tests/support/case_name.h"
@@ -39,6 +41,8 @@ void Drop(QWidget* control, const QMimeData& data) {
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    // A dropped file is taken once the drop is over.
+    QCoreApplication::sendPostedEvents();
 }
 
 QMimeData* TextData(const QString& text) {
@@ -347,3 +351,102 @@ TEST_F(MainWindowTest, TooLongDroppedFileIsCutAtACharacterBoundary) {
     Drop(form->BeforeMemo, data);
     EXPECT_EQ(form->BeforeMemo->toPlainText(), QString(10239, QLatin1Char('a')));
 }
+
+namespace {
+
+QMimeData* FileData(const QString& path) {
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// Lines that begin with "Track" make no cue sheet: the list stays, and so do
+// the disc title and artist.
+TEST_F(MainWindowTest, DroppedTrackListStaysAList) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tracks.txt"));
+    WriteBytes(path, "Track 1. Intro / Band\r\nTrack 2. Outro / Band\r\n");
+    form->TitleEdit->setText(QStringLiteral("Best"));
+    form->ArtistEdit->setText(QStringLiteral("Band"));
+    std::unique_ptr<QMimeData> data(FileData(path));
+    Drop(form->BeforeMemo, *data);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("Track 1. Intro / Band\nTrack 2. Outro / Band\n"));
+    EXPECT_EQ(form->TitleEdit->text(), QStringLiteral("Best"));
+    EXPECT_EQ(form->ArtistEdit->text(), QStringLiteral("Band"));
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+// The notice waits until the drop is over: the source is not kept waiting on it.
+TEST_F(MainWindowTest, NoticeOfADroppedSheetOpensAfterTheDrop) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("disc.cue"));
+    WriteBytes(path, "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"AC/DC\"\n");
+    std::unique_ptr<QMimeData> data(FileData(path));
+    QWidget* target = form->BeforeMemo->viewport();
+    const QPointF at(target->width() / 2, 4);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(notices.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. AC/DC\n"));
+    EXPECT_EQ(notices.size(), 1);
+}
+
+struct RefusedFileCase {
+    const char* name;
+    const char* file;
+    // Makes the file at the path given.
+    void (*make)(const QString& path);
+    const char16_t* report;  // after "ファイル <path>"
+};
+
+class DroppedFileRefused : public MainWindowTest, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+// Refused with the error report; the box keeps its text and never gets the file's name.
+TEST_P(DroppedFileRefused, KeepsTheInput) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(GetParam().file));
+    GetParam().make(path);
+    Commit(form->BeforeMemo, QStringLiteral("old list"));
+    std::unique_ptr<QMimeData> data(FileData(path));
+    Drop(form->BeforeMemo, *data);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("old list"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral(u"ファイル ") + QDir::toNativeSeparators(path) +
+                                  QString::fromUtf16(GetParam().report)});
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DroppedFileRefused,
+    ::testing::Values(
+        RefusedFileCase{"FolderNamedCue", "folder.cue", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+                        u" はテキストファイルではありません."},
+        // Sparse: fifty megabytes cost nothing on disk.
+        RefusedFileCase{"FiftyMegabyteSheet", "huge.cue",
+                        [](const QString& path) {
+                            QFile file(path);
+                            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                            file.write("FILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n");
+                            ASSERT_TRUE(file.resize(50 * 1024 * 1024));
+                        },
+                        u" は 1 MiB より大きく, キューシートとして読めません."},
+        RefusedFileCase{"Latin1DiscTitle", "disc.cue",
+                        [](const QString& path) {
+                            WriteBytes(path, "TITLE \"Caf\xE9 Noir\"\r\nFILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n");
+                        },
+                        u" の 1 行目 11 文字目は シフト JIS (コードページ 932) の文字として正しくありません."},
+        RefusedFileCase{"TrackBeyondNinetyNine", "disc.cue",
+                        [](const QString& path) { WriteBytes(path, "FILE \"a.wav\" WAVE\nTRACK 100 AUDIO\n"); },
+                        u" の 2 行目の TRACK 100 は 1 から 99 までのトラック番号ではありません."}),
+    velkaro::test::CaseName());

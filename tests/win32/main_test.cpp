@@ -351,6 +351,8 @@ void DropFile(HWND control, const std::filesystem::path& path) {
     std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
     GlobalUnlock(drop);
     SendMessageW(control, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    // The file is taken once the drop is over.
+    ProcessMessages();
 }
 
 TEST_F(MainFormTest, ADroppedFileReplacesTheInput) {
@@ -394,6 +396,78 @@ TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
     EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(path.wstring().c_str())) +
                               u" はテキストファイルではありません.");
 }
+
+// Lines that begin with "Track" make no cue sheet: the list stays, and so do
+// the disc title and artist.
+TEST_F(MainFormTest, ADroppedTrackListStaysAList) {
+    const auto path = dir_ / L"tracks.txt";
+    WriteFileBytes(path, "Track 1. Intro / Band\r\nTrack 2. Outro / Band\r\n");
+    Type(Form().TitleEdit->Handle(), u"Best");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"Track 1. Intro / Band\r\nTrack 2. Outro / Band\r\n");
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
+    EXPECT_TRUE(notices_.empty());
+}
+
+// The notice waits until the drop is over: the shell is not kept waiting on it.
+TEST_F(MainFormTest, TheNoticeOfADroppedSheetOpensAfterTheDrop) {
+    const auto path = dir_ / L"disc.cue";
+    WriteFileBytes(path, "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"AC/DC\"\n");
+    const std::wstring file = path.wstring();
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+    GlobalUnlock(drop);
+    SendMessageW(Form().BeforeMemo->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_TRUE(notices_.empty());
+    ProcessMessages();
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. AC/DC\r\n");
+    EXPECT_EQ(notices_.size(), 1u);
+}
+
+struct RefusedDrop {
+    const char* name;
+    const wchar_t* file;
+    std::string bytes;  // a folder when empty
+    std::u16string report;  // after "ファイル <path>"
+};
+
+class ADroppedFileIsRefused : public MainFormTest, public ::testing::WithParamInterface<RefusedDrop> {};
+
+TEST_P(ADroppedFileIsRefused, AndTheInputStays) {
+    const auto path = dir_ / GetParam().file;
+    if (GetParam().bytes.empty()) {
+        std::filesystem::create_directory(path);
+    } else {
+        WriteFileBytes(path, GetParam().bytes);
+    }
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"old");
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], u"ファイル " + std::u16string(reinterpret_cast<const char16_t*>(path.wstring().c_str())) +
+                              GetParam().report);
+}
+
+std::string LargeSheet() {
+    std::string sheet = "FILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n";
+    sheet.resize(2 * 1024 * 1024, ' ');
+    return sheet;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ADroppedFileIsRefused,
+    ::testing::Values(
+        RefusedDrop{"Folder", L"folder.cue", "", u" はテキストファイルではありません."},
+        RefusedDrop{"LargeSheet", L"huge.cue", LargeSheet(), u" は 1 MiB より大きく, キューシートとして読めません."},
+        RefusedDrop{"Latin1DiscTitle", L"disc.cue",
+                    "TITLE \"Caf\xE9 Noir\"\r\nFILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n",
+                    u" の 1 行目 11 文字目は シフト JIS (コードページ 932) の文字として正しくありません."},
+        RefusedDrop{"TrackBeyondNinetyNine", L"disc.cue", "FILE \"a.wav\" WAVE\nTRACK 100 AUDIO\n",
+                    u" の 2 行目の TRACK 100 は 1 から 99 までのトラック番号ではありません."}),
+    CaseName());
 
 // The dialog keys send IDOK for Enter and IDCANCEL for Esc; neither is a command here.
 TEST_F(MainFormTest, EnterAndEscInAnEditDoNothing) {

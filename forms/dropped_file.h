@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sjis.h"
+#include "text/cue_sheet_file.h"
+
+namespace velkaro {
+
+// The refusal of a dropped file that is not text; %s stands for the path.
+// The error report adds the full stop.
+inline constexpr std::u16string_view kNotTextFileText = u"ファイル %s はテキストファイルではありません";
+
+// How many bytes of a dropped file can fill a box of `byteLimit` bytes of
+// code page 932: four bytes per byte (a four-byte UTF-8 character or a
+// surrogate pair becomes one '?'), a byte-order mark and one character to
+// spare, so the character the head may cut lies beyond the limit.
+constexpr std::size_t DroppedHeadBytes(std::size_t byteLimit) {
+    return 3 + 4 * byteLimit + 4;
+}
+
+// What a file dropped on the list box gives it.
+struct DroppedFile {
+    enum class Outcome {
+        List,  // List holds the text of the file, for the box to take as a paste
+        CueSheet,  // Sheet holds the sheet, which fills the disc texts and the list
+        Refused,  // Report holds the error report, full stop included
+    };
+    Outcome Result = Outcome::Refused;
+    SjisString List;
+    CueSheetFile Sheet;
+    std::u16string Report;
+};
+
+// Reads a file dropped on a list box of `byteLimit` bytes. A cue sheet is a
+// file whose name ends in .cue (in any case), or one whose head (what the box
+// could show) has a FILE line before its first TRACK line: a list whose lines
+// begin with "Track" stays a list. A sheet is read whole, up to
+// kCueSheetByteLimit, and becomes a list with the separators given, or is
+// refused as velkaro-convert refuses it. Of any other file only the head that
+// can fill the box is read, so a file of any size takes the time and memory
+// of a small one. A folder, a pipe or a device is refused.
+DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,
+                            const SjisString& artistQuotation);
+
+// The notices about a sheet that the window took, in the order to show them;
+// `artistSeparator` as the user typed it.
+std::vector<std::u16string> CueSheetNotices(const CueTrackList& list, std::u16string_view artistSeparator);
+
+}  // namespace velkaro
