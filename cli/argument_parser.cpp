@@ -37,6 +37,11 @@ becomes the list.
   -t, --title TEXT            disc title (at most {disc text bytes} bytes in code page 932)
   -a, --artist TEXT           disc artist (at most {disc text bytes} bytes in code page 932)
       --all-set               give every track the disc artist
+      --tidy                  first tidy a list copied from a web page or a
+                              player, as the window's tidy does: headings,
+                              column headers, durations, credits and talk go,
+                              each track becomes "N. Title / Artist"; where a
+                              title holds a separator, another takes its place
       --number-separator S    between track number and title (default "{number separator}")
       --artist-separator S    between title and artist (default "{artist separator}"); may be
                               empty; each separator at most {separator bytes} bytes
@@ -55,7 +60,9 @@ becomes the list.
                               CD-TEXT pack file (18-byte packs, no header), the
                               Japanese block in full-width JIS X 0208, the
                               English block in ISO-8859-1; refused, and nothing
-                              written, when a disc cannot hold it
+                              written, when a disc cannot hold it; list: the
+                              list itself in UTF-8 (after --tidy, the tidied
+                              list), to check before converting
       --cue FILE              with --format cdt and -o: give the cue sheet FILE
                               a CDTEXTFILE line naming the pack file (an old one
                               is replaced, every other line kept as it is); a
@@ -79,6 +86,8 @@ output, the lines converted before the bad byte may already be out).
 
 Examples:
   velkaro-convert -j -t "Best of" -a "Band" -o disc.txt tracks.txt
+  velkaro-convert --tidy --format list pasted.txt     (check the tracks found)
+  velkaro-convert --tidy -j -t "Best of" -o disc.txt pasted.txt
   velkaro-convert -j --format cdt -o disc.cdt --cue disc.cue disc.cue
 )",
                                      {
@@ -109,7 +118,8 @@ const ValueOption kTextOptions[] = {
 OutputFormat ParseFormat(const std::string& name) {
     if (name == "text") return OutputFormat::Text;
     if (name == "cdt") return OutputFormat::Cdt;
-    throw UsageError("unknown format '" + name + "' (use text or cdt)");
+    if (name == "list") return OutputFormat::List;
+    throw UsageError("unknown format '" + name + "' (use text, cdt or list)");
 }
 
 InputFormat ParseInputFormat(const std::string& name) {
@@ -171,6 +181,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.AllSet = true;
         } else if (isFlag("", "--check")) {
             commandLine.Check = true;
+        } else if (isFlag("", "--tidy")) {
+            commandLine.Tidy = true;
         } else if (name == "--input-encoding") {
             commandLine.Encoding = ParseEncoding(takeValue());
         } else if (name == "-o" || name == "--output") {
@@ -198,6 +210,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             throw UsageError("--cue names the pack file written with --format cdt and --output FILE");
         if (commandLine.Check) throw UsageError("--cue and --check: --check writes no pack file to name");
     }
+    if (commandLine.Format == OutputFormat::List && commandLine.Check && !commandLine.Help && !commandLine.Version)
+        throw UsageError("--format list and --check: the list holds no CD-TEXT to count");
     return commandLine;
 }
 

@@ -10,8 +10,9 @@
 namespace velkaro::cli {
 
 enum class InputEncoding { Utf8, Cp932 };
-// What is written: the designed CD-TEXT text file, or a binary pack file.
-enum class OutputFormat { Text, Cdt };
+// What is written: the designed CD-TEXT text file, a binary pack file, or
+// the list itself (UTF-8).
+enum class OutputFormat { Text, Cdt, List };
 // What INPUT is: a track list, or a cue sheet (Auto: a name ending in .cue).
 enum class InputFormat { Auto, List, Cue };
 
@@ -23,6 +24,8 @@ struct CommandLine {
     bool AllSet = false;
     // Print the CD-TEXT count instead of writing the file.
     bool Check = false;
+    // Tidy the list as the window's tidy does before converting it.
+    bool Tidy = false;
     std::string Title;
     std::string Artist;
     std::string NumberSeparator{kDefaultTitleQuotation};
@@ -44,8 +47,8 @@ public:
 };
 
 // Throws UsageError for an unknown option, a missing value, an unknown
-// encoding, format or input format, a second INPUT, or --cue without
-// --format cdt and --output, or with --check.
+// encoding, format or input format, a second INPUT, --cue without
+// --format cdt and --output or with --check, or --format list with --check.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // True when INPUT is to be read as a cue sheet.

@@ -20,6 +20,7 @@
 #include "cli/pack_output.h"
 #include "cli/platform.h"
 #include "cli/utf8_path.h"
+#include "cli/whole_list.h"
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
 #include "core/text_file_writer.h"
@@ -315,8 +316,31 @@ int Convert(const std::vector<std::string>& arguments) {
             if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;
             conversion.Encoding = InputEncoding::Cp932;
         }
+        // --tidy and --format list take the list whole.
+        std::optional<WholeList> whole;
+        if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
+            whole =
+                ReadWholeList(cue ? ReadFromText(cueInput->List) : source.Reader(), conversion.Encoding, source.Name(),
+                              commandLine.Tidy, conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
+            if (!cue) {
+                for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
+                    Report("warning: " + warning);
+            }
+            const std::string note =
+                SeparatorNote(*whole, conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
+            if (!note.empty()) Report("note: " + note);
+            conversion.Options.TitleQuotation = whole->TitleQuotation;
+            conversion.Options.ArtistQuotation = whole->ArtistQuotation;
+            conversion.Encoding = InputEncoding::Cp932;
+            if (commandLine.Format == OutputFormat::List) {
+                Output output(commandLine.Output);
+                output.Write(ListText(whole->List));
+                output.Finish();
+                return kExitDone;
+            }
+        }
         const bool packFile = commandLine.Format == OutputFormat::Cdt;
-        if (!cue && !packFile && !commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
+        if (!cue && !whole && !packFile && !commandLine.Output && !commandLine.Check && source.CanReadTwice()) {
             // Standard output cannot take back what it was given: a file is
             // checked whole before a byte goes out.
             CheckList(conversion, source.Reader());
@@ -329,13 +353,16 @@ int Convert(const std::vector<std::string>& arguments) {
         std::optional<Output> output;
         if (!commandLine.Check && !packFile) output.emplace(commandLine.Output);
         const InputReport report = ConvertList(
-            conversion, cue ? ReadFromText(cueInput->List) : source.Reader(),
+            conversion,
+            whole ? ReadFromText(whole->List)
+            : cue ? ReadFromText(cueInput->List)
+                  : source.Reader(),
             [&](std::string_view bytes) {
                 if (packFile) packLines.Write(bytes);
                 if (output) output->Write(bytes);
             },
             &counter);
-        if (!cue) {
+        if (!cue && !whole) {
             for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
         }
         if (packFile) return WritePackFile(commandLine, packLines.Build());

@@ -18,7 +18,8 @@ using Arguments = std::vector<std::string>;
 auto Fields(const CommandLine& line) {
     return std::make_tuple(line.Help, line.Version, line.Japanese, line.AllSet, line.Check, line.Title, line.Artist,
                            line.NumberSeparator, line.ArtistSeparator, static_cast<int>(line.Encoding), line.Input,
-                           line.Output, static_cast<int>(line.Format), static_cast<int>(line.InputKind), line.Cue);
+                           line.Output, static_cast<int>(line.Format), static_cast<int>(line.InputKind), line.Cue,
+                           line.Tidy);
 }
 
 // The expected command line: the defaults with what a row changes.
@@ -29,6 +30,7 @@ public:
     Line& Japanese() { return Set(&CommandLine::Japanese, true); }
     Line& AllSet() { return Set(&CommandLine::AllSet, true); }
     Line& Check() { return Set(&CommandLine::Check, true); }
+    Line& Tidy() { return Set(&CommandLine::Tidy, true); }
     Line& Title(std::string text) { return Set(&CommandLine::Title, std::move(text)); }
     Line& Artist(std::string text) { return Set(&CommandLine::Artist, std::move(text)); }
     Line& NumberSeparator(std::string text) { return Set(&CommandLine::NumberSeparator, std::move(text)); }
@@ -104,6 +106,7 @@ const ParseCase kParseCases[] = {
     {"OutputInline", {"--output=disc.txt"}, Line().Output("disc.txt")},
     {"FormatText", {"--format", "cdt", "--format=text"}, Line()},
     {"FormatCdt", {"--format", "cdt"}, Line().Format(OutputFormat::Cdt)},
+    {"TidyAndFormatList", {"--tidy", "--format=list"}, Line().Tidy().Format(OutputFormat::List)},
     // The name of the output does not pick the format.
     {"CdtNameAlone", {"-o", "disc.cdt"}, Line().Output("disc.cdt")},
     {"InputFormatCue", {"--input-format", "cue"}, Line().InputKind(InputFormat::Cue)},
@@ -174,7 +177,8 @@ const UsageCase kUsageCases[] = {
     {"CheckWithAValue", {"--check=1"}, "option '--check' takes no value"},
     {"UnknownEncoding", {"--input-encoding", "latin1"}, "unknown input encoding 'latin1' (use utf-8 or cp932)"},
     {"EmptyEncoding", {"--input-encoding="}, "unknown input encoding '' (use utf-8 or cp932)"},
-    {"UnknownFormat", {"--format", "cue"}, "unknown format 'cue' (use text or cdt)"},
+    {"UnknownFormat", {"--format", "cue"}, "unknown format 'cue' (use text, cdt or list)"},
+    {"ListWithCheck", {"--format", "list", "--check"}, "--format list and --check: the list holds no CD-TEXT to count"},
     {"UnknownInputFormat", {"--input-format", "toc"}, "unknown input format 'toc' (use list or cue)"},
     {"CueWithoutPackFormat",
      {"-o", "disc.cdt", "--cue", "disc.cue"},

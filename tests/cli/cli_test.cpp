@@ -118,10 +118,50 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"LinesTidiedAsOnSave",
                     {"-j", "-t", Utf8(u8" Best \u3000"), "-a", "Band ", Fixture("tidy.txt")},
                     "[JP]\r\n00M= Best \r\n00A=Band\r\n01M=Song\r\n01A=Guest\r\n02M=\r\n02A=\r\n"},
+        // A table copied from a web page: the tracks, without the heading,
+        // the header row, the quotes, the durations and the footer.
+        ConvertCase{
+            "TidiedTable",
+            {"--tidy", "-j", "-t", "Best", Fixture("pasted_table.txt")},
+            "[JP]\r\n00M=Best\r\n00A=\r\n01M=Morning Light\r\n01A=Aurora Hills\r\n"
+            "02M=\x96\xE9\x96\xBE\x82\xAF\x82\xCC\x82\xA4\x82\xBD (Live)\r\n02A=\x8E\x52\x93\x63\x89\xD4\x8E\x71\r\n"
+            "03M=Night Drive\r\n03A=Nova feat. Aurora Hills\r\n"},
+        ConvertCase{"TidiedListInUtf8",
+                    {"--tidy", "--format", "list", Fixture("pasted_table.txt")},
+                    Utf8(u8"1. Morning Light / Aurora Hills\n2. 夜明けのうた (Live) / 山田花子\n"
+                         u8"3. Night Drive / Nova feat. Aurora Hills\n")},
+        ConvertCase{"ListWithoutTidyAsRead",
+                    {"--format", "list", Fixture("worked_example.txt")},
+                    Utf8(u8"1. Intro / Band\n\n3. Ｏｕｔｒｏ / Guest\n")},
         ConvertCase{"TitleAtTheByteLimit",
                     {"-t", std::string(kDiscTextByteLimit, 'x'), Fixture("byte_order_mark.txt")},
                     "[EN]\r\n00M=" + std::string(kDiscTextByteLimit, 'x') + "\r\n00A=\r\n01M=Song\r\n01A=Band\r\n"}),
     velkaro::test::CaseName());
+
+// The same tracks whatever the separators: where a title holds one, the
+// tidy takes another and says so.
+TEST_F(ConvertProgram, TidyGivesTheSameTracksWhateverTheSeparators) {
+    const std::filesystem::path paste = Scratch("paste.txt");
+    test::WriteFileBytes(paste, Utf8(u8"0:00 24/7 - Nova\n3:45 Mr. Blue - Aurora Hills\n8:10 1/2の月 - 山田花子\n"));
+    const std::string expected = "[EN]\r\n" + kDefaultDisc +
+                                 "01M=24/7\r\n01A=Nova\r\n02M=Mr. Blue\r\n02A=Aurora Hills\r\n"
+                                 "03M=1/2\x82\xCC\x8C\x8E\r\n03A=\x8E\x52\x93\x63\x89\xD4\x8E\x71\r\n";
+    const std::vector<std::vector<std::string>> separators = {
+        {},
+        {"--artist-separator", ""},
+        {"--number-separator", "", "--artist-separator", "-"},
+        {"--number-separator", Utf8(u8"．"), "--artist-separator", Utf8(u8"／")}};
+    for (std::vector<std::string> arguments : separators) {
+        arguments.insert(arguments.begin(), "--tidy");
+        arguments.push_back(PathText(paste));
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_EQ(run.Out, expected) << arguments[1];
+    }
+    const ProgramRun run = Run({"--tidy", PathText(paste)});
+    EXPECT_EQ(run.Err,
+              Utf8(u8"velkaro-convert: note: the tidied list is read with --artist-separator '／' in place of '/'\n"));
+}
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
     RunSettings settings;

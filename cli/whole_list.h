@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/argument_parser.h"
+#include "cli/input_text.h"
+#include "cli/line_block_reader.h"
+#include "core/sjis.h"
+
+namespace velkaro::cli {
+
+// A list read whole, for --tidy and --format list: in code page 932 with CR
+// LF line breaks, tidied when asked, with the separators that read it.
+struct WholeList {
+    SjisString List;
+    SjisString TitleQuotation;
+    SjisString ArtistQuotation;
+    InputReport Report;
+};
+
+// Reads all that `read` yields (`name` says where it comes from) in
+// `encoding`, and with `tidy` tidies it as the window's tidy does, starting
+// from the separators given. Throws InputError for bad input. Memory: the
+// input, its code page 932 text and the tidied list, each about its size.
+WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
+                        std::string_view titleQuotation, std::string_view artistQuotation);
+
+// The list in UTF-8, LF after every line, for --format list.
+std::string ListText(const SjisString& list);
+
+// A note for the user when the tidy changed a separator, in UTF-8; empty
+// when it did not.
+std::string SeparatorNote(const WholeList& list, std::string_view titleQuotation, std::string_view artistQuotation);
+
+}  // namespace velkaro::cli

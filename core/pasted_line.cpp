@@ -1,0 +1,576 @@
+#include "core/pasted_line.h"
+
+#include "core/pasted_text.h"
+
+namespace velkaro::paste {
+namespace {
+
+constexpr unsigned kCircledOne = 0x8740;  // ①
+constexpr unsigned kCircledTwenty = 0x8753;  // ⑳
+constexpr unsigned kIdeographicComma = 0x8141;  // 、
+constexpr unsigned kHyphen = 0x815D;  // ‐, where an en dash arrives
+constexpr unsigned kHorizontalBar = 0x815C;  // ―, where an em dash arrives
+constexpr unsigned kMinutes = 0x95AA;  // 分
+constexpr unsigned kSeconds = 0x9562;  // 秒
+constexpr unsigned kAll = 0x9153;  // 全
+
+struct Digits {
+    int Value = 0;
+    std::size_t Count = 0;
+    std::size_t End = 0;
+};
+
+Digits ReadDigits(std::string_view text, std::size_t at, std::size_t most) {
+    Digits digits{0, 0, at};
+    while (digits.End < text.size() && IsDigitKey(CharKey(text, digits.End))) {
+        if (digits.Count < 9) digits.Value = digits.Value * 10 + static_cast<int>(CharKey(text, digits.End) - '0');
+        ++digits.Count;
+        digits.End += CharSize(text, digits.End);
+    }
+    if (digits.Count > most) digits.Count = 0;
+    return digits;
+}
+
+bool KeyAt(std::string_view text, std::size_t at, unsigned key) {
+    return at < text.size() && CharKey(text, at) == key;
+}
+
+bool IsDashKey(unsigned key) {
+    return key == '-' || key == kHyphen || key == kHorizontalBar || key == 0x8160 /* ～ */ || key == '~';
+}
+
+// "3:45", "1:02:03", "04:32": the end of such a time at `at`, else npos.
+std::size_t ReadClock(std::string_view text, std::size_t at) {
+    const Digits minutes = ReadDigits(text, at, 3);
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, ':')) return npos;
+    std::size_t end = minutes.End + CharSize(text, minutes.End);
+    const Digits seconds = ReadDigits(text, end, 2);
+    if (seconds.Count != 2) return npos;
+    end = seconds.End;
+    if (KeyAt(text, end, ':')) {
+        const Digits more = ReadDigits(text, end + CharSize(text, end), 2);
+        if (more.Count != 2) return npos;
+        end = more.End;
+    }
+    return end;
+}
+
+unsigned CloserOf(unsigned key) {
+    switch (key) {
+    case '(':
+        return ')';
+    case '[':
+        return ']';
+    case 0x8179:  // 【
+        return 0x817A;
+    case 0x816B:  // 〔
+        return 0x816C;
+    case 0x8171:  // 〈
+        return 0x8172;
+    case '<':
+        return '>';
+    default:
+        return 0;
+    }
+}
+
+// Blanks, then one dash or colon standing alone: "01 - Title", "0:00 - Title".
+std::size_t SkipSeparators(std::string_view text, std::size_t at) {
+    at = SkipBlanks(text, at);
+    if (at < text.size()) {
+        const unsigned key = CharKey(text, at);
+        const std::size_t after = at + CharSize(text, at);
+        if ((IsDashKey(key) || key == ':' || key == '|') && (after == text.size() || IsBlankKey(CharKey(text, after))))
+            at = SkipBlanks(text, after);
+    }
+    return at;
+}
+
+// A sign, blank or full-width sign only: decoration such as "-----" or 「◆◆◆」.
+bool IsDecoration(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (IsLetterKey(key) || IsDigitKey(key)) return false;
+        if (key >= 0x100 && !(key >= 0x8140 && key <= 0x81FF)) return false;
+        if (key >= 0xA1 && key <= 0xDF) return false;  // half-width katakana
+    }
+    return true;
+}
+
+// The text without signs and blanks at either end: "【収録曲】" reads as 収録曲.
+std::string_view Core(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const unsigned key = CharKey(text, start);
+        const bool sign =
+            (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '#') || (key >= 0x8140 && key <= 0x81FF);
+        if (!sign) break;
+        start += CharSize(text, start);
+    }
+    std::size_t end = start;
+    for (std::size_t at = start; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        const bool sign = (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '.' && key != ')') ||
+                          (key >= 0x8140 && key <= 0x81FF);
+        if (!sign) end = at + CharSize(text, at);
+    }
+    return text.substr(start, end - start);
+}
+
+// A table of words with the keys their first characters have: every line
+// is looked up in several tables, and most characters start no word.
+struct WordTable {
+    explicit WordTable(std::span<const std::string_view> words)
+        : Words(words), Firsts(words, [](std::string_view word) { return word; }) {}
+    std::span<const std::string_view> Words;
+    FirstKeys Firsts;
+};
+
+const WordTable& Headings() {
+    static const WordTable table(kHeadings);
+    return table;
+}
+
+const WordTable& NoiseWords() {
+    static const WordTable table(kNoise);
+    return table;
+}
+
+const WordTable& LinkWords() {
+    static const WordTable table(kLinks);
+    return table;
+}
+
+const FirstKeys& HeaderFirsts() {
+    static const FirstKeys keys(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
+    return keys;
+}
+
+bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (MatchWordAt(text, 0, word) == text.size()) return true;
+    }
+    return false;
+}
+
+bool IsWholeWord(std::string_view text, const WordTable& table) {
+    return !text.empty() && table.Firsts.Has(CharKey(text, 0)) && IsWholeWord(text, table.Words);
+}
+
+// A word from a table at a word start anywhere in `text`.
+bool HoldsWord(std::string_view text, const WordTable& table) {
+    unsigned before = ' ';
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
+        before = key;
+        if (!wordStart || !table.Firsts.Has(key)) continue;
+        for (std::string_view word : table.Words) {
+            if (MatchWordAt(text, at, word) != npos) return true;
+        }
+    }
+    return false;
+}
+
+int ReadDisc(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && CloserOf(CharKey(text, start)) != 0) start += CharSize(text, start);
+    for (std::string_view word : kDiscWords) {
+        std::size_t at = MatchAt(text, start, word);
+        if (at == npos) continue;
+        at = SkipBlanks(text, at);
+        if (at < text.size()) {
+            const unsigned key = CharKey(text, at);
+            if (key == ':' || key == '.' || key == '-' || key == '#') at = SkipBlanks(text, at + CharSize(text, at));
+        }
+        int number = 0;
+        std::size_t end = npos;
+        if (const Digits digits = ReadDigits(text, at, 2); digits.Count > 0) {
+            number = digits.Value;
+            end = digits.End;
+        } else {
+            for (std::size_t i = 0; i < kNumberWords.size(); ++i) {
+                if (const std::size_t e = MatchWordAt(text, at, kNumberWords[i]); e != npos) {
+                    number = static_cast<int>(i) + 1;
+                    end = e;
+                    break;
+                }
+            }
+        }
+        if (end == npos || number == 0) continue;
+        while (end < text.size() && !IsBlankKey(CharKey(text, end)) && CloserOf(CharKey(text, end)) == 0 &&
+               !IsLetterKey(CharKey(text, end)) && !IsDigitKey(CharKey(text, end)) && CharKey(text, end) < 0x80 &&
+               CharKey(text, end) != ':' && CharKey(text, end) != '-') {
+            end += CharSize(text, end);  // closing brackets
+        }
+        if (end == text.size()) return number;
+        const unsigned next = CharKey(text, end);
+        if (IsBlankKey(next) || next == ':' || next == '-' || next == kHyphen || (next >= 0x8140 && next <= 0x81FF) ||
+            next == ')' || next == ']')
+            return number;
+    }
+    return 0;
+}
+
+bool IsSideHeading(std::string_view core) {
+    for (std::string_view word : kSideWords) {
+        std::size_t at = MatchWordAt(core, 0, word);
+        if (at == npos) continue;
+        at = SkipBlanks(core, at);
+        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at))) &&
+            at + 1 == core.size())
+            return true;
+        if (IsWholeWord(core.substr(at), kNumberWords)) return true;
+    }
+    // 「A面」, "A-Side"
+    if (core.size() >= 1 && IsLetterKey(CharKey(core, 0))) {
+        const std::size_t at = CharSize(core, 0);
+        if (MatchAt(core, at, "\x96\xCA") == core.size()) return true;  // 面
+        if (MatchAt(core, at, "-side") == core.size() || MatchAt(core, at, " side") == core.size()) return true;
+    }
+    return false;
+}
+
+bool IsFooter(std::string_view text) {
+    for (std::string_view word : kFooters) {
+        std::size_t at = MatchWordAt(text, 0, word);
+        if (at == npos) continue;
+        at = SkipBlanks(text, at);
+        if (KeyAt(text, at, ':')) at = SkipBlanks(text, at + CharSize(text, at));
+        const std::string_view rest = TrimBlanks(text.substr(at));
+        if (rest.empty() || IsDuration(rest)) return true;
+    }
+    // "12 tracks", 「全12曲」
+    std::size_t at = 0;
+    if (KeyAt(text, 0, kAll)) at = 2;
+    const Digits digits = ReadDigits(text, at, 3);
+    if (digits.Count == 0) return false;
+    at = SkipBlanks(text, digits.End);
+    for (std::string_view word : kFooterCounts) {
+        const std::size_t end = MatchWordAt(text, at, word);
+        if (end == npos) continue;
+        if (end == text.size()) return true;
+        const unsigned next = CharKey(text, end);
+        if (IsBlankKey(next) || next == ':' || next == ',' || next == '/' || next == '(' || next >= 0x8140) return true;
+    }
+    return false;
+}
+
+enum class CreditKind { None, Credit, Performer };
+
+struct CreditLine {
+    CreditKind Kind = CreditKind::None;
+    std::string_view Name;
+};
+
+CreditLine ReadCredit(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && CloserOf(CharKey(text, start)) != 0) start += CharSize(text, start);
+    const auto tryWords = [&](std::span<const std::string_view> words, CreditKind kind) -> CreditLine {
+        for (std::string_view word : words) {
+            std::size_t at = MatchWordAt(text, start, word);
+            if (at == npos) continue;
+            const bool by = word.size() > 3 && word.substr(word.size() - 3) == " by";
+            const std::size_t sign = SkipBlanks(text, at);
+            if (sign < text.size()) {
+                const unsigned key = CharKey(text, sign);
+                if (key == ':' || key == '=' || key == '/' || IsDashKey(key)) {
+                    at = sign + CharSize(text, sign);
+                } else if (!(by && sign > at)) {
+                    continue;
+                }
+            } else if (!by) {
+                continue;
+            }
+            return {kind, TrimBlanks(text.substr(at))};
+        }
+        return {};
+    };
+    if (CreditLine line = tryWords(kPerformers, CreditKind::Performer); line.Kind != CreditKind::None) return line;
+    return tryWords(kCredits, CreditKind::Credit);
+}
+
+// Header words from `at` to the end of `text`: how many, or 0 when something else is there.
+int CountHeaderWords(std::string_view text, std::vector<ColumnRole>* roles) {
+    int count = 0;
+    std::size_t at = SkipBlanks(text, 0);
+    while (at < text.size()) {
+        if (!HeaderFirsts().Has(CharKey(text, at))) return 0;
+        std::size_t best = npos;
+        ColumnRole role = ColumnRole::Other;
+        for (const HeaderWord& word : kHeaderWords) {
+            const std::size_t end = MatchWordAt(text, at, word.Text);
+            if (end == npos || (end < text.size() && !IsBlankKey(CharKey(text, end)))) continue;
+            if (best == npos || end > best) {
+                best = end;
+                role = word.Role;
+            }
+        }
+        if (best == npos) return 0;
+        if (roles) roles->push_back(role);
+        ++count;
+        at = SkipBlanks(text, best);
+    }
+    return count;
+}
+
+bool EndsWithWord(std::string_view text, std::string_view word) {
+    if (word.size() > text.size()) return false;
+    const std::size_t at = text.size() - word.size();
+    if (MatchAt(text, at, word) != text.size()) return false;
+    // The ending must start on a character of its own.
+    std::size_t start = 0;
+    while (start < at) start += CharSize(text, start);
+    return start == at;
+}
+
+}  // namespace
+
+bool IsDuration(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
+    if (const unsigned closer = CloserOf(CharKey(text, 0)); closer != 0) {
+        const std::size_t last = LastCharStart(text);
+        if (last == 0 || CharKey(text, last) != closer) return false;
+        text = TrimBlanks(text.substr(CharSize(text, 0), last - CharSize(text, 0)));
+        if (text.empty()) return false;
+    }
+    if (ReadClock(text, 0) == text.size()) return true;
+    // 「4分32秒」, 「4分」
+    const Digits minutes = ReadDigits(text, 0, 3);
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return false;
+    std::size_t at = minutes.End + 2;
+    if (at == text.size()) return true;
+    const Digits seconds = ReadDigits(text, at, 2);
+    return seconds.Count > 0 && KeyAt(text, seconds.End, kSeconds) && seconds.End + 2 == text.size();
+}
+
+std::string_view WithoutTrailingDuration(std::string_view text) {
+    text = TrimBlanks(text);
+    std::size_t tokenStart = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        if (IsBlankKey(CharKey(text, at))) tokenStart = at + CharSize(text, at);
+    }
+    if (tokenStart == 0 || !IsDuration(text.substr(tokenStart))) return text;
+    std::string_view rest = TrimBlanks(text.substr(0, tokenStart));
+    // "Song - 3:45": the dash stood between the two.
+    if (const std::size_t last = LastCharStart(rest); last != npos && last > 0) {
+        const unsigned key = CharKey(rest, last);
+        if ((IsDashKey(key) || key == '/' || key == '|') &&
+            IsBlankKey(CharKey(rest, LastCharStart(rest.substr(0, last)))))
+            rest = TrimBlanks(rest.substr(0, last));
+    }
+    return rest.empty() ? text : rest;
+}
+
+std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation) {
+    if (text.empty()) return std::nullopt;
+    // A timestamp: "0:00 Title", "[12:31] Title".
+    {
+        std::size_t at = 0;
+        const unsigned closer = CloserOf(CharKey(text, 0));
+        if (closer == ')' || closer == ']') at = 1;
+        std::size_t end = ReadClock(text, at);
+        if (end != npos && closer != 0 && at == 1) end = KeyAt(text, end, closer) ? end + 1 : npos;
+        if (end != npos && end < text.size()) {
+            const std::size_t rest = SkipSeparators(text, end);
+            if (rest > end || IsDashKey(CharKey(text, end))) return Opening{rest, 0, 0, true, true};
+        }
+    }
+    std::size_t at = 0;
+    unsigned closer = 0;
+    if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
+        closer = CloserOf(key);
+        at = 1;
+    }
+    bool word = false;
+    if (closer == 0) {
+        for (std::string_view trackWord : kTrackWords) {
+            std::size_t end = MatchAt(text, at, trackWord);
+            if (end == npos) continue;
+            if (end < text.size() &&
+                (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
+                end += CharSize(text, end);
+            if (end < text.size() && IsDigitKey(CharKey(text, end))) {
+                at = end;
+                word = true;
+                break;
+            }
+        }
+    }
+    int disc = 0;
+    int number = 0;
+    bool strong = word || closer != 0;
+    const unsigned first = at < text.size() ? CharKey(text, at) : 0;
+    if (!word && first >= kCircledOne && first <= kCircledTwenty) {
+        // A circled number needs no sign after it: 「①夜明け」.
+        return Opening{SkipSeparators(text, at + CharSize(text, at)), static_cast<int>(first - kCircledOne) + 1, 0,
+                       false, true};
+    } else {
+        // Vinyl sides: "A1", "B4".
+        if (!word && closer == 0 && at < text.size() && text[at] >= 'A' && text[at] <= 'H' && at + 1 < text.size() &&
+            IsDigitKey(CharKey(text, at + 1))) {
+            at += 1;
+            strong = true;
+        }
+        const Digits digits = ReadDigits(text, at, 3);
+        if (digits.Count == 0) return std::nullopt;
+        number = digits.Value;
+        at = digits.End;
+        // "1-01": disc 1, track 1.
+        if (at < text.size() && text[at] == '-') {
+            const Digits track = ReadDigits(text, at + 1, 3);
+            if (track.Count > 0 &&
+                (track.End == text.size() || IsBlankKey(CharKey(text, track.End)) || CharKey(text, track.End) == '.')) {
+                disc = digits.Value;
+                number = track.Value;
+                strong = true;
+                at = track.End;
+            }
+        }
+    }
+    if (closer != 0) {
+        if (!KeyAt(text, at, closer)) return std::nullopt;
+        at += 1;
+    }
+    if (at == text.size()) return Opening{at, number, disc, false, true};
+    const unsigned key = CharKey(text, at);
+    if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
+        at = end;
+        strong = true;
+    } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || key == '-' ||
+               key == kHyphen) {
+        at += CharSize(text, at);
+        if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
+        strong = true;
+    } else if (!IsBlankKey(key)) {
+        return std::nullopt;  // 2nd, 1999, 3D
+    }
+    return Opening{SkipSeparators(text, at), number, disc, false, strong};
+}
+
+PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation) {
+    PastedLine pasted;
+    const std::string_view text = TrimBlanks(line);
+    pasted.Text = text;
+    if (text.empty()) return pasted;
+
+    if (MatchAt(text, 0, "#ext") != npos) {
+        if (const std::size_t end = MatchAt(text, 0, "#extinf:"); end != npos) {
+            const std::size_t comma = Find(text, ",", end);
+            pasted.Text = comma == npos ? std::string_view() : TrimBlanks(text.substr(MatchAt(text, comma, ",")));
+            pasted.Kind = LineKind::PlaylistEntry;
+        } else {
+            pasted.Kind = LineKind::PlaylistMark;
+        }
+        return pasted;
+    }
+    for (std::string_view extension : kAudioExtensions) {
+        if (!EndsWithWord(text, extension)) continue;
+        std::size_t nameStart = 0;
+        for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+            if (CharSize(text, at) == 1 && (text[at] == '/' || text[at] == '\\')) nameStart = at + 1;
+        }
+        pasted.Kind = LineKind::FilePath;
+        pasted.Text = TrimBlanks(text.substr(nameStart, text.size() - extension.size() - nameStart));
+        pasted.Open = ReadOpening(pasted.Text, titleQuotation);
+        return pasted;
+    }
+
+    if (text.find('\t') != std::string_view::npos) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t tab = text.find('\t', start);
+            pasted.Cells.push_back(TrimBlanks(text.substr(start, tab == npos ? npos : tab - start)));
+            if (tab == npos) break;
+            start = tab + 1;
+        }
+    }
+
+    // A header row: every cell, or every word, a header word.
+    if (!pasted.Cells.empty()) {
+        int words = 0;
+        bool all = true;
+        for (std::string_view cell : pasted.Cells) {
+            ColumnRole role = ColumnRole::Other;
+            if (!cell.empty()) {
+                std::vector<ColumnRole> roles;
+                if (CountHeaderWords(cell, &roles) != 1) {
+                    all = false;
+                    break;
+                }
+                role = roles.front();
+                ++words;
+            }
+            pasted.Roles.push_back(role);
+        }
+        if (all && words >= 1) {
+            pasted.Kind = LineKind::Header;
+            pasted.HeaderWords = words;
+            return pasted;
+        }
+        pasted.Roles.clear();
+    } else if (const int words = CountHeaderWords(text, nullptr); words > 0) {
+        pasted.Kind = LineKind::Header;
+        pasted.HeaderWords = words;
+        return pasted;
+    }
+
+    if (pasted.Cells.empty() && IsDuration(text)) {
+        pasted.Kind = LineKind::Duration;
+        return pasted;
+    }
+    if (const int disc = ReadDisc(text); disc > 0) {
+        pasted.Kind = LineKind::Disc;
+        pasted.DiscNumber = disc;
+        return pasted;
+    }
+    const std::string_view core = Core(text);
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
+        pasted.Kind = LineKind::Heading;
+        return pasted;
+    }
+    if (IsFooter(pasted.Cells.empty() ? text : std::string_view(text).substr(0, text.find('\t'))) ||
+        (!pasted.Cells.empty() && IsFooter(core))) {
+        pasted.Kind = LineKind::Footer;
+        return pasted;
+    }
+
+    pasted.Kind = LineKind::Content;
+    if (!pasted.Cells.empty()) {
+        for (std::size_t i = 0; i < pasted.Cells.size(); ++i) {
+            if (pasted.Cells[i].empty()) continue;
+            if (std::optional<Opening> opening = ReadOpening(pasted.Cells[i], titleQuotation)) {
+                pasted.Open = opening;
+                pasted.NumberCell = static_cast<int>(i);
+                pasted.Cells[i] = pasted.Cells[i].substr(opening->End);
+                // The opening's End counts within the first cell; the line's
+                // text after it is not used for a table row.
+                pasted.Open->End = text.size();
+            }
+            break;
+        }
+        return pasted;
+    }
+    pasted.Open = ReadOpening(text, titleQuotation);
+    if (pasted.Open) return pasted;
+
+    const CreditLine credit = ReadCredit(text);
+    if (credit.Kind == CreditKind::Performer) {
+        pasted.Kind = LineKind::Performer;
+        pasted.Text = credit.Name;
+        return pasted;
+    }
+    if (credit.Kind == CreditKind::Credit) {
+        pasted.Kind = LineKind::Credit;
+        return pasted;
+    }
+    if (HoldsWord(text, LinkWords())) {
+        pasted.Kind = LineKind::Link;
+    } else if (IsWholeWord(text, NoiseWords())) {
+        pasted.Kind = LineKind::Noise;
+    }
+    return pasted;
+}
+
+}  // namespace velkaro::paste

@@ -1,0 +1,627 @@
+#include "core/pasted_tracks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "core/pasted_line.h"
+#include "core/pasted_text.h"
+#include "core/sjis_view.h"
+#include "core/track_list_tidy_words.h"
+
+namespace velkaro::paste {
+namespace {
+
+// A follower line longer than this, or one that ends a sentence, is talk.
+constexpr std::size_t kLongestFollower = 80;
+
+bool IsTrailValue(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Control bytes but TAB and the line breaks become blanks, and a byte that
+// starts no character of code page 932 a '?', so every later step reads
+// whole characters and the list it writes is one the converter reads alike.
+SjisString Sanitize(std::string_view pasted) {
+    SjisString clean;
+    clean.reserve(pasted.size());
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(pasted[i]);
+        if (byte == '\r' || byte == '\n' || byte == '\t') {
+            clean += static_cast<char>(byte);
+        } else if (byte < 0x20 || byte == 0x7F) {
+            clean += ' ';
+        } else if (IsLeadValue(byte)) {
+            if (i + 1 < pasted.size() && IsTrailValue(static_cast<unsigned char>(pasted[i + 1]))) {
+                clean += pasted.substr(i, 2);
+                ++i;
+            } else {
+                clean += '?';
+            }
+        } else if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) {
+            clean += '?';
+        } else {
+            clean += static_cast<char>(byte);
+        }
+    }
+    return clean;
+}
+
+// LF, CR LF and a lone CR each end a line.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool IsSentence(std::string_view text) {
+    if (text.size() > kLongestFollower) return true;
+    const std::size_t last = LastCharStart(text);
+    if (last == npos) return false;
+    const unsigned key = CharKey(text, last);
+    return key == '!' || key == '?' || key == 0x8142 /* 。 */ || (key == '.' && text.size() > 30);
+}
+
+// A track as the page's lines give it, before title and performer are told apart.
+struct Record {
+    std::string_view Text;  // a line's text after its number: title and maybe performer
+    const PastedLine* Row = nullptr;  // a table row instead of Text
+    const PastedLine* Header = nullptr;  // the row's header
+    std::vector<std::string_view> Followers;
+    std::string_view Performer;
+    bool Playlist = false;
+};
+
+struct Parts {
+    std::string_view Title;
+    std::string_view Artist;
+    bool Split = false;  // Title still holds the performer, to be split off
+    bool Playlist = false;
+};
+
+std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
+    text = TrimBlanks(text);
+    const std::size_t last = LastCharStart(text);
+    had = false;
+    if (last == npos || last == 0) return text;
+    const unsigned key = CharKey(text, last);
+    if (key == '-' || key == 0x815D || key == 0x815C) {
+        had = true;
+        return TrimBlanks(text.substr(0, last));
+    }
+    return text;
+}
+
+Parts PartsOfRow(const Record& record) {
+    const PastedLine& row = *record.Row;
+    Parts parts;
+    if (const PastedLine* header = record.Header) {
+        for (std::size_t i = 0; i < header->Roles.size() && i < row.Cells.size(); ++i) {
+            if (header->Roles[i] == ColumnRole::Title && parts.Title.empty()) parts.Title = row.Cells[i];
+            if (header->Roles[i] == ColumnRole::Artist && parts.Artist.empty()) parts.Artist = row.Cells[i];
+        }
+        if (!parts.Title.empty()) return parts;
+        parts.Artist = {};
+    }
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        const std::string_view cell = row.Cells[i];
+        if (cell.empty() || IsDuration(cell)) continue;
+        texts.push_back(cell);
+    }
+    if (texts.empty()) return parts;
+    // "Artist –" in one cell, the title in the next, as record databases lay out compilations.
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        bool dash = false;
+        const std::string_view artist = WithoutTrailingDash(texts[i], dash);
+        if (dash && !artist.empty()) {
+            parts.Artist = artist;
+            parts.Title = texts[i + 1];
+            return parts;
+        }
+    }
+    parts.Title = texts[0];
+    if (texts.size() >= 2) {
+        parts.Artist = texts[1];
+    } else {
+        parts.Split = true;
+    }
+    return parts;
+}
+
+// How strongly a side of "A - B" reads as a title: quoted, or a version
+// note in brackets; a featuring word outside brackets reads as a performer.
+int TitleEvidence(std::string_view side) {
+    int score = 0;
+    if (!side.empty()) {
+        for (const QuotePair& quote : kQuotes) {
+            if (MatchAt(side, 0, quote.Open) != npos) score += 2;
+        }
+    }
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        const unsigned key = CharKey(side, at);
+        if (key == '(' || key == '[') {
+            const std::size_t inside = at + CharSize(side, at);
+            for (std::string_view word : kVersionWords) {
+                if (Find(side.substr(inside), word) != npos) {
+                    ++score;
+                    break;
+                }
+            }
+            break;
+        }
+        for (std::string_view word : kFeaturingWords) {
+            if ((at == 0 || IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) &&
+                MatchAt(side, at, word) != npos) {
+                --score;
+                break;
+            }
+        }
+    }
+    return score;
+}
+
+struct Split {
+    std::string_view Left;
+    std::string_view Right;
+};
+
+// Signs between title and performer are matched byte for byte, as the
+// converter matches its separator: 「／」 is no "/", so "24/7" stays whole.
+std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
+    const std::size_t at = view::FindBytes(sign, text);
+    if (at == npos) return std::nullopt;
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
+}
+
+// Tells title and performer apart on lines that hold both, choosing one sign
+// for the whole list: the one most lines hold. The window's own artist
+// separator with blanks around it comes first, and so does its bare form
+// when every line holds it: a list already written that way stays so.
+void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
+    std::vector<Parts*> lines;
+    for (Parts& parts : all) {
+        if (parts.Split) lines.push_back(&parts);
+    }
+    if (lines.empty()) return;
+    const auto count = [&](std::string_view sign) {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Parts* parts) {
+            return view::FindBytes(sign, parts->Title) != npos;
+        }));
+    };
+    const auto enough = [&](std::size_t held) {
+        return held > 0 && held * 2 >= lines.size();
+    };
+    std::string own;
+    bool ownBlank = false;
+    if (!TrimBlanks(artistQuotation).empty()) {
+        own = " " + std::string(artistQuotation) + " ";
+        ownBlank = enough(count(own));
+    }
+    std::optional<SplitSign> chosen;
+    bool ownBare = false;
+    if (!ownBlank) {
+        if (!TrimBlanks(artistQuotation).empty() && count(artistQuotation) == lines.size()) {
+            ownBare = true;
+        } else {
+            std::size_t best = 0;
+            for (const SplitSign& sign : kSplitSigns) {
+                const std::size_t held = count(sign.Text);
+                if (held > best && enough(held)) {
+                    best = held;
+                    chosen = sign;
+                }
+            }
+        }
+    }
+
+    // Which side is the performer, for a sign other than the window's own.
+    bool artistFirst = false;
+    if (chosen) {
+        std::map<std::string_view, int> lefts;
+        std::map<std::string_view, int> rights;
+        int evidence = 0;
+        std::size_t held = 0;
+        std::size_t playlist = 0;
+        for (const Parts* parts : lines) {
+            const std::optional<Split> split = SplitAt(parts->Title, chosen->Text);
+            if (!split) continue;
+            ++held;
+            ++lefts[split->Left];
+            ++rights[split->Right];
+            evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
+            if (parts->Playlist) ++playlist;
+        }
+        const auto most = [](const std::map<std::string_view, int>& sides) {
+            int top = 0;
+            for (const auto& [side, times] : sides) top = std::max(top, times);
+            return static_cast<std::size_t>(top);
+        };
+        const std::size_t left = most(lefts);
+        const std::size_t right = most(rights);
+        // The side repeated on (nearly) every line is the performer.
+        if (held >= 2 && left >= 2 && left * 5 >= held * 3 && left > right) {
+            artistFirst = true;
+        } else if (held >= 2 && right >= 2 && right * 5 >= held * 3 && right > left) {
+            artistFirst = false;
+        } else if (evidence != 0) {
+            artistFirst = evidence < 0;
+        } else {
+            artistFirst = playlist * 2 > held ? true : chosen->ArtistFirst;
+        }
+    }
+
+    for (Parts* parts : lines) {
+        std::optional<Split> split;
+        bool first = false;
+        if (!own.empty()) split = SplitAt(parts->Title, own);
+        if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
+        if (!split && chosen) {
+            split = SplitAt(parts->Title, chosen->Text);
+            first = artistFirst;
+        }
+        if (!split) continue;
+        parts->Title = first ? split->Right : split->Left;
+        parts->Artist = first ? split->Left : split->Right;
+    }
+}
+
+// Cleans a title to a fixed point, so that reading the written list again
+// finds the same title.
+SjisString CleanTitle(std::string_view title) {
+    SjisString text(TrimBlanks(title));
+    // Each round makes the text shorter or ends.
+    while (true) {
+        std::string_view view = WithoutTrailingDuration(text);
+        // A dash or colon standing alone before the title ("01 - - Title").
+        if (!view.empty()) {
+            const unsigned key = CharKey(view, 0);
+            const std::size_t after = CharSize(view, 0);
+            if ((key == '-' || key == ':' || key == 0x815D || key == 0x815C || key == '|') && after < view.size() &&
+                IsBlankKey(CharKey(view, after)))
+                view = TrimBlanks(view.substr(after));
+        }
+        SjisString next(view);
+        // Quotes around the whole title go; before a note they go as a pair.
+        for (const QuotePair& quote : kQuotes) {
+            const std::size_t open = MatchAt(next, 0, quote.Open);
+            if (open == npos) continue;
+            const std::size_t close = Find(next, quote.Close, open);
+            if (close == npos || close == open) continue;
+            const std::size_t after = MatchAt(next, close, quote.Close);
+            if (after < next.size()) {
+                const unsigned key = CharKey(next, after);
+                if (!IsBlankKey(key) && key != '(' && key != '[') continue;
+            }
+            next = SjisString(TrimBlanks(std::string_view(next).substr(open, close - open))) +
+                   (after < next.size() ? " " + SjisString(TrimBlanks(std::string_view(next).substr(after))) : "");
+            next = SjisString(TrimBlanks(next));
+            break;
+        }
+        if (next.empty()) break;
+        if (next == text) break;
+        text = std::move(next);
+    }
+    return text;
+}
+
+// A performer as a record database writes it: "Name (2)", "Name*".
+SjisString CleanArtist(std::string_view artist) {
+    if (IsDuration(artist)) return {};
+    SjisString text(TrimBlanks(artist));
+    // Each round makes the text shorter or ends.
+    while (true) {
+        std::string_view view = WithoutTrailingDuration(text);
+        const std::size_t last = LastCharStart(view);
+        if (last != npos && last > 0 && CharKey(view, last) == '*') {
+            view = TrimBlanks(view.substr(0, last));
+        } else if (last != npos && CharKey(view, last) == ')') {
+            std::size_t open = last;
+            std::size_t at = last;
+            while (at > 0) {
+                const std::size_t before = LastCharStart(view.substr(0, at));
+                const unsigned key = CharKey(view, before);
+                if (key == '(') {
+                    open = before;
+                    break;
+                }
+                if (!IsDigitKey(key)) break;
+                at = before;
+            }
+            if (open != last && open > 0 && open + 1 < last &&
+                IsBlankKey(CharKey(view, LastCharStart(view.substr(0, open)))))
+                view = TrimBlanks(view.substr(0, open));
+        }
+        SjisString next(view);
+        if (next.empty() || next == text) break;
+        text = std::move(next);
+    }
+    return text;
+}
+
+struct Reading {
+    std::vector<PastedLine> Lines;
+    std::size_t End = 0;  // lines from here on belong to a later disc
+};
+
+Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
+    Reading reading;
+    for (std::string_view line : Lines(clean)) reading.Lines.push_back(ReadPastedLine(line, titleQuotation));
+    std::vector<PastedLine>& lines = reading.Lines;
+    // One header word alone is a header only beside another: "Time" may be a title.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PastedLine& line = lines[i];
+        if (line.Kind != LineKind::Header || line.HeaderWords != 1 || !line.Cells.empty()) continue;
+        const bool before = i > 0 && lines[i - 1].Kind == LineKind::Header;
+        const bool after = i + 1 < lines.size() && lines[i + 1].Kind == LineKind::Header;
+        if (!before && !after) {
+            line.Kind = LineKind::Content;
+            line.Open = ReadOpening(line.Text, titleQuotation);
+        }
+    }
+    // One CD: a second disc heading, or a track of another disc, ends it.
+    reading.End = lines.size();
+    int disc = 0;
+    int positionDisc = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PastedLine& line = lines[i];
+        if (line.Kind == LineKind::Disc) {
+            if (disc != 0) {
+                reading.End = i;
+                break;
+            }
+            disc = line.DiscNumber;
+        }
+        if (line.Open && line.Open->Disc > 0) {
+            if (positionDisc == 0) positionDisc = line.Open->Disc;
+            if (line.Open->Disc != positionDisc) line.Kind = LineKind::Heading;
+        }
+    }
+    return reading;
+}
+
+bool IsTrackOpening(const PastedLine& line) {
+    return (line.Kind == LineKind::Content && line.Open) || line.Kind == LineKind::PlaylistEntry ||
+           line.Kind == LineKind::FilePath;
+}
+
+// True when the numbered lines number the tracks: enough of them, each mostly
+// one after the one before (a timestamp or a playlist entry always is).
+bool IsNumbered(const Reading& reading) {
+    std::size_t numbered = 0;
+    std::size_t inOrder = 0;
+    std::size_t plain = 0;
+    int previous = -1;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content && !line.Open) ++plain;
+        if (!IsTrackOpening(line)) continue;
+        ++numbered;
+        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp ||
+                             (previous >= 0 && line.Open->Number == previous + 1) ||
+                             (previous < 0 && line.Open->Number <= 1);
+        if (ordered) ++inOrder;
+        previous = line.Kind == LineKind::Content ? line.Open->Number : previous;
+    }
+    if (numbered == 1) return plain == 0;
+    return numbered >= 2 && inOrder * 2 >= numbered;
+}
+
+const PastedLine* HeaderBefore(const Reading& reading, std::size_t i) {
+    while (i-- > 0) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Header && line.Roles.size() >= 2) return &line;
+    }
+    return nullptr;
+}
+
+Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
+    const PastedLine& line = reading.Lines[i];
+    Record record;
+    if (!line.Cells.empty()) {
+        record.Row = &line;
+        record.Header = HeaderBefore(reading, i);
+    } else if (line.Open && (numbered || line.Open->Strong || line.Kind == LineKind::FilePath)) {
+        record.Text = TrimBlanks(line.Text.substr(line.Open->End));
+    } else {
+        record.Text = line.Text;
+    }
+    record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
+    return record;
+}
+
+std::vector<Record> NumberedRecords(const Reading& reading) {
+    std::vector<Record> records;
+    bool following = false;
+    bool afterEntry = false;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::FilePath && afterEntry) {
+            afterEntry = false;  // the file of the entry before
+            continue;
+        }
+        if (IsTrackOpening(line)) {
+            records.push_back(RecordOf(reading, i, true));
+            following = true;
+            afterEntry = line.Kind == LineKind::PlaylistEntry;
+            continue;
+        }
+        switch (line.Kind) {
+        case LineKind::Content:
+            if (following && !line.Cells.empty()) {
+                // A row that a web player cut after the title: its first text cell.
+                const auto cell = std::find_if(line.Cells.begin(), line.Cells.end(), [](std::string_view text) {
+                    return !text.empty() && !IsDuration(text);
+                });
+                if (cell != line.Cells.end()) records.back().Followers.push_back(*cell);
+            } else if (following && !IsSentence(line.Text)) {
+                records.back().Followers.push_back(line.Text);
+            } else {
+                following = false;
+            }
+            break;
+        case LineKind::Performer:
+            if (!records.empty() && following) records.back().Performer = line.Text;
+            break;
+        case LineKind::Blank:
+        case LineKind::Heading:
+        case LineKind::Disc:
+        case LineKind::Footer:
+            following = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return records;
+}
+
+// Resolves the lines that followed each numbered line: the title and the
+// performer of a number alone, or the performer of a numbered title, where
+// the tracks before the last follow one pattern (the last may be followed by talk).
+std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
+    std::vector<Parts> all;
+    std::map<std::size_t, std::size_t> patterns;
+    std::size_t withFollowers = 0;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        ++patterns[std::min<std::size_t>(records[i].Followers.size(), 3)];
+        if (!records[i].Followers.empty()) ++withFollowers;
+    }
+    std::size_t typical = 0;
+    std::size_t often = 0;
+    for (const auto& [size, times] : patterns) {
+        if (times > often) {
+            typical = size;
+            often = times;
+        }
+    }
+    const std::size_t earlier = records.empty() ? 0 : records.size() - 1;
+    const bool artistLines = earlier > 0 && withFollowers * 3 >= earlier * 2;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Record& record = records[i];
+        std::vector<std::string_view>& followers = record.Followers;
+        const bool last = i + 1 == records.size();
+        const std::size_t limit =
+            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : typical) : followers.size();
+        if (followers.size() > limit) followers.resize(limit);
+        Parts parts;
+        parts.Playlist = record.Playlist;
+        if (record.Row) {
+            parts = PartsOfRow(record);
+            if (parts.Artist.empty() && artistLines && !followers.empty()) {
+                parts.Artist = followers[0];
+                parts.Split = false;
+            }
+        } else if (record.Text.empty()) {
+            if (!followers.empty()) parts.Title = followers[0];
+            if (followers.size() >= 2) parts.Artist = followers[1];
+            parts.Split = parts.Artist.empty();
+        } else {
+            parts.Title = record.Text;
+            if (artistLines && !followers.empty()) {
+                parts.Artist = followers[0];
+            } else {
+                parts.Split = true;
+            }
+        }
+        if (!record.Performer.empty() && parts.Artist.empty()) {
+            parts.Artist = record.Performer;
+            parts.Split = false;
+        }
+        parts.Playlist = record.Playlist;
+        all.push_back(parts);
+    }
+    return all;
+}
+
+std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
+    std::size_t durations = 0;
+    std::size_t contents = 0;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const LineKind kind = reading.Lines[i].Kind;
+        if (kind == LineKind::Duration) ++durations;
+        if (kind == LineKind::Content) ++contents;
+    }
+    std::vector<Parts> all;
+    // A web player without numbers: title, performer, time; the time ends a track.
+    if (durations >= 2 && durations * 3 >= contents) {
+        std::vector<std::string_view> group;
+        const auto flush = [&] {
+            if (group.empty()) return;
+            Parts parts;
+            parts.Title = group[0];
+            if (group.size() >= 2) parts.Artist = group[1];
+            parts.Split = parts.Artist.empty();
+            all.push_back(parts);
+            group.clear();
+        };
+        for (std::size_t i = 0; i < reading.End; ++i) {
+            const PastedLine& line = reading.Lines[i];
+            if (line.Kind == LineKind::Content) {
+                group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
+                                                                         : RecordOf(reading, i, false).Text);
+            } else if (line.Kind == LineKind::Duration) {
+                flush();
+            }
+        }
+        flush();
+        return all;
+    }
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise) {
+            const Record record = RecordOf(reading, i, false);
+            Parts parts;
+            if (record.Row) {
+                parts = PartsOfRow(record);
+            } else {
+                parts.Title = record.Text;
+                parts.Split = true;
+            }
+            all.push_back(parts);
+        } else if (line.Kind == LineKind::Performer && !all.empty() && all.back().Artist.empty()) {
+            all.back().Artist = line.Text;
+            all.back().Split = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
+                                   std::string_view artistQuotation) {
+    const SjisString clean = Sanitize(pasted);
+    const Reading reading = ReadLines(clean, titleQuotation);
+    std::vector<Parts> all;
+    if (IsNumbered(reading)) {
+        std::vector<Record> records = NumberedRecords(reading);
+        all = PartsOfNumbered(records);
+    } else {
+        all = PartsOfUnnumbered(reading);
+    }
+    // "Title – 3:45": the time goes before the sign is looked for.
+    for (Parts& parts : all) {
+        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+    }
+    SplitTitles(all, artistQuotation);
+
+    std::vector<FoundTrack> tracks;
+    tracks.reserve(all.size());
+    for (const Parts& parts : all) {
+        FoundTrack track{CleanTitle(parts.Title), CleanArtist(parts.Artist)};
+        if (track.Title.empty()) std::swap(track.Title, track.Artist);
+        if (track.Title.empty()) continue;
+        tracks.push_back(std::move(track));
+    }
+    return tracks;
+}
+
+}  // namespace velkaro::paste

@@ -1,0 +1,87 @@
+// Arbitrary bytes as a pasted list, with separators from the fuzz bytes,
+// through the list tidy; checks what the window and velkaro-convert rely on.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "core/byte_limits.h"
+#include "core/converter.h"
+#include "core/track_list_tidy.h"
+
+namespace velkaro::fuzz {
+namespace {
+
+constexpr std::size_t kMaxInputBytes = 8192;
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "property broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// LF, CR LF and a lone CR each end a line, as the tidy reads a paste.
+std::size_t LineCount(const std::string& text) {
+    std::size_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\r' || text[i] == '\n') ++lines;
+    }
+    return lines;
+}
+
+// The separators a window may hold: the designed ones, double-byte ones,
+// empty ones, and any two bytes.
+std::string ConsumeSeparator(FuzzedDataProvider& data) {
+    static const char* const kUsual[] = {".", "/", "", "\x81\x5E", "\x81\x44", "-", " ", "\x81\x7C", "|", "\\"};
+    if (data.ConsumeBool()) return kUsual[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kUsual) - 1)];
+    return data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(0, kSeparatorByteLimit));
+}
+
+// Every line of the list a track of its own, in order (empty lines only at
+// the end), each with a title, in both blocks.
+void CheckDesignedForm(const TidiedList& tidied) {
+    const std::vector<SjisString> lines = SplitLines(tidied.List);
+    std::size_t tracks = lines.size();
+    while (tracks > 0 && lines[tracks - 1].empty()) --tracks;
+    for (std::size_t i = 0; i < tracks; ++i) Check(!lines[i].empty(), "no empty line between tracks");
+    for (const CdTextLanguage language : {CdTextLanguage::Japanese, CdTextLanguage::English}) {
+        ConversionOptions options;
+        options.Language = language;
+        options.TitleQuotation = tidied.TitleQuotation;
+        options.ArtistQuotation = tidied.ArtistQuotation;
+        const std::vector<SjisString> result = ConvertTrackList(options, tidied.List).Lines;
+        Check(result.size() == 3 + 2 * tracks, "one track per line");
+        for (std::size_t i = 0; i < tracks; ++i) {
+            const SjisString label = TrackLabel(static_cast<int>(i) + 1);
+            Check(result[3 + 2 * i] != label + "M=", "every track has a title");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkaro::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    using namespace velkaro;
+    using namespace velkaro::fuzz;
+    FuzzedDataProvider data(bytes, size);
+    const std::string titleQuotation = ConsumeSeparator(data);
+    const std::string artistQuotation = ConsumeSeparator(data);
+    const std::string pasted = data.ConsumeRemainingBytesAsString().substr(0, kMaxInputBytes);
+
+    const TidiedList tidied = TidyTrackList(pasted, titleQuotation, artistQuotation);
+    Check(tidied.TitleQuotation.size() <= kSeparatorByteLimit && tidied.ArtistQuotation.size() <= kSeparatorByteLimit,
+          "the separators fit their boxes");
+    CheckDesignedForm(tidied);
+    Check(SplitLines(tidied.List).size() <= LineCount(pasted), "never more tracks than input lines");
+
+    const TidiedList again = TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
+    Check(again.List == tidied.List, "tidying twice changes nothing the second time: the list");
+    Check(again.TitleQuotation == tidied.TitleQuotation && again.ArtistQuotation == tidied.ArtistQuotation,
+          "tidying twice changes nothing the second time: the separators");
+    return 0;
+}

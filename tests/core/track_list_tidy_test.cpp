@@ -1,0 +1,379 @@
+#include "core/track_list_tidy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/converter.h"
+#include "text/codec.h"
+
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
+
+namespace velkaro {
+namespace {
+using test::Utf8;
+
+SjisString Cp932(std::u8string_view text) {
+    return EncodeUtf8(Utf8(text)).Text;
+}
+
+struct Track {
+    std::string Title;
+    std::string Artist;
+    bool operator==(const Track&) const = default;
+};
+
+void PrintTo(const Track& track, std::ostream* out) {
+    *out << "{" << track.Title << " | " << track.Artist << "}";
+}
+
+// The tracks ConvertTrackList makes of a list, in UTF-8, each under the
+// number its line gives it; a skipped number shows as an empty track.
+std::vector<Track> Converted(const TidiedList& tidied, CdTextLanguage language) {
+    ConversionOptions options;
+    options.Language = language;
+    options.TitleQuotation = tidied.TitleQuotation;
+    options.ArtistQuotation = tidied.ArtistQuotation;
+    const std::vector<SjisString> lines = ConvertTrackList(options, tidied.List).Lines;
+    std::vector<Track> tracks;
+    for (std::size_t i = 3; i + 1 < lines.size(); i += 2) {
+        const std::size_t number = std::stoul(lines[i].substr(0, lines[i].find('M')));
+        tracks.resize(std::max(tracks.size(), number));
+        tracks[number - 1] = {DecodeToUtf8(lines[i].substr(lines[i].find('=') + 1)),
+                              DecodeToUtf8(lines[i + 1].substr(lines[i + 1].find('=') + 1))};
+    }
+    return tracks;
+}
+
+std::vector<Track> Expected(std::initializer_list<std::pair<std::u8string_view, std::u8string_view>> tracks) {
+    std::vector<Track> expected;
+    for (const auto& [title, artist] : tracks) expected.push_back({Utf8(title), Utf8(artist)});
+    return expected;
+}
+
+struct PasteCase {
+    const char* name;
+    // As a browser or a player copies it; LF becomes CR LF as in the input box.
+    std::u8string_view paste;
+    std::vector<Track> tracks;
+};
+
+void PrintTo(const PasteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TidyPaste : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(TidyPaste, GivesThePagesTracksAfterConvert) {
+    const PasteCase& row = GetParam();
+    const TidiedList tidied = TidyTrackList(Cp932(row.paste), ".", "/");
+    SCOPED_TRACE("tidied list:\n" + DecodeToUtf8(tidied.List) + "\nseparators: " + DecodeToUtf8(tidied.TitleQuotation) +
+                 " " + DecodeToUtf8(tidied.ArtistQuotation));
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
+    // The second tidy finds the list already in form.
+    const TidiedList again = TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
+    EXPECT_EQ(again.List, tidied.List);
+    EXPECT_EQ(again.TitleQuotation, tidied.TitleQuotation);
+    EXPECT_EQ(again.ArtistQuotation, tidied.ArtistQuotation);
+}
+
+// Pastes as each kind of page gives them, English and Japanese.
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TidyPaste,
+    ::testing::Values(
+        PasteCase{"EncyclopediaTable",
+                  u8"Track listing\n"
+                  u8"No.\tTitle\tWriter(s)\tLength\n"
+                  u8"1.\t\"Bright Lights\"\tJohn Smith\t3:45\n"
+                  u8"2.\t\"24/7\" (featuring Jane Doe)\tJohn Smith, Jane Doe\t4:12\n"
+                  u8"3.\t\"Mr. Blue\"\tSmith\t5:01\n"
+                  u8"Total length:\t12:58\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"24/7 (featuring Jane Doe)", u8""}, {u8"Mr. Blue", u8""}})},
+        PasteCase{"EncyclopediaCompilationTable",
+                  u8"Side one\n"
+                  u8"No.\tTitle\tArtist\tProducer(s)\tLength\n"
+                  u8"1.\t\"Summer Rain\"\tThe Lakes\tNova\t3:30\n"
+                  u8"2.\t\"Night Drive (Live)\"\tNova\t\t4:00\n"
+                  u8"Side two\n"
+                  u8"No.\tTitle\tArtist\tProducer(s)\tLength\n"
+                  u8"3.\t\"Outro\"\tAurora Hills\tNova\t2:10\n",
+                  Expected({{u8"Summer Rain", u8"The Lakes"},
+                            {u8"Night Drive (Live)", u8"Nova"},
+                            {u8"Outro", u8"Aurora Hills"}})},
+        PasteCase{"EncyclopediaTableJapanese",
+                  u8"収録曲\n"
+                  u8"#\tタイトル\t作詞\t作曲\t編曲\t時間\n"
+                  u8"1.\t「夜明けのうた」\t山田太郎\t鈴木一郎\t佐藤次郎\t4:32\n"
+                  u8"2.\t「1/2の月」\t山田太郎\t鈴木一郎\t\t5:01\n"
+                  u8"3.\t「風の歌 -instrumental-」\t\t鈴木一郎\t佐藤次郎\t4:10\n"
+                  u8"合計時間:\t\t\t\t\t13:43\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月", u8""}, {u8"風の歌 -instrumental-", u8""}})},
+        PasteCase{"RecordDatabaseVinylWithCredits",
+                  u8"Tracklist\n"
+                  u8"A1\t\tBright Lights\t3:45\n"
+                  u8"Featuring – Jane Doe\n"
+                  u8"Written-By – J. Smith\n"
+                  u8"A2\t\tSummer Rain\t4:02\n"
+                  u8"B1\t\tNight Drive\t5:10\n"
+                  u8"Producer – Nova\n"
+                  u8"B2\t\tOutro (Original Mix)\t6:00\n",
+                  Expected({{u8"Bright Lights", u8""},
+                            {u8"Summer Rain", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"Outro (Original Mix)", u8""}})},
+        PasteCase{"RecordDatabaseCompilationOfTwoDiscs",
+                  u8"Tracklist\n"
+                  u8"Disc 1\n"
+                  u8"1-01\tThe Lakes (2) –\tSummer Rain\t3:30\n"
+                  u8"1-02\tNova* –\tNight Drive\t4:00\n"
+                  u8"Written-By – Nova\n"
+                  u8"1-03\t山田花子 –\t夜明けのうた\t4:32\n"
+                  u8"Disc 2\n"
+                  u8"2-01\tAurora Hills –\tMorning Light\t3:00\n",
+                  Expected({{u8"Summer Rain", u8"The Lakes"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"夜明けのうた", u8"山田花子"}})},
+        PasteCase{"RecordDatabaseArtistDashTitleInOneCell",
+                  u8"1\tAurora Hills – Morning Light\t4:20\n"
+                  u8"2\tNova – Night Drive\t3:55\n"
+                  u8"3\tThe Lakes – Summer Rain (Extended Mix)\t6:01\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain (Extended Mix)", u8"The Lakes"}})},
+        PasteCase{"WebPlayer",
+                  u8"1\nBright Lights\nThe Lakes\n3:45\n"
+                  u8"2\nSummer Rain\nE\nThe Lakes, Nova\n4:02\n"
+                  u8"3\nNight Drive\nThe Lakes\n5:10\n"
+                  u8"March 1, 2024\n",
+                  Expected({{u8"Bright Lights", u8"The Lakes"},
+                            {u8"Summer Rain", u8"The Lakes, Nova"},
+                            {u8"Night Drive", u8"The Lakes"}})},
+        PasteCase{"WebPlayerJapanese",
+                  u8"1\n夜明けのうた\n山田花子\n4:32\n"
+                  u8"2\n1/2の月\n山田花子\n5:01\n"
+                  u8"3\n風の歌 (TV size)\n山田花子 feat. 鈴木一郎\n1:30\n",
+                  Expected({{u8"夜明けのうた", u8"山田花子"},
+                            {u8"1/2の月", u8"山田花子"},
+                            {u8"風の歌 (TV size)", u8"山田花子 feat. 鈴木一郎"}})},
+        PasteCase{"WebPlayerRowsCutAfterTheTitle",
+                  u8"#\tTitle\tArtist\tAlbum\tDuration\n"
+                  u8"1\tMorning Light\nAurora Hills\tDawn\t3:41\n"
+                  u8"2\tNight Drive\nNova\tDawn\t4:05\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        PasteCase{
+            "EncyclopediaListWithDashedTimes",
+            u8"1. \"Bright Lights\" – 3:45\n"
+            u8"2. \"Summer Rain\" – 4:02\n"
+            u8"3. \"Night Drive\" (featuring Nova) – 5:10\n",
+            Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive (featuring Nova)", u8""}})},
+        PasteCase{"WebPlayerWithoutNumbers",
+                  u8"Song\tArtist\tTime\n"
+                  u8"Morning Light\nAurora Hills\n3:40\n"
+                  u8"Night Drive\nNova\n4:00\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        PasteCase{"VideoDescription",
+                  u8"Tracklist:\n"
+                  u8"0:00 Morning Light - Aurora Hills\n"
+                  u8"3:45 Night Drive - Nova\n"
+                  u8"8:10 Summer Rain (Live) - The Lakes\n"
+                  u8"12:31 Outro - Aurora Hills\n"
+                  u8"\n"
+                  u8"Thanks for watching! Subscribe for more mixes.\n"
+                  u8"https://example.com/mix\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain (Live)", u8"The Lakes"},
+                            {u8"Outro", u8"Aurora Hills"}})},
+        PasteCase{"VideoDescriptionArtistFirst",
+                  u8"00:00 Nova - Night Drive\n"
+                  u8"04:10 Nova - Summer Rain\n"
+                  u8"08:20 Nova feat. Aurora Hills - Morning Light\n",
+                  Expected({{u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain", u8"Nova"},
+                            {u8"Morning Light", u8"Nova feat. Aurora Hills"}})},
+        PasteCase{
+            "VideoDescriptionJapanese",
+            u8"【セットリスト】\n"
+            u8"0:00 夜明けのうた / 山田花子\n"
+            u8"4:32 1/2の月 / 山田花子\n"
+            u8"12:31 風の歌 / 鈴木一郎\n"
+            u8"チャンネル登録よろしくお願いします！\n",
+            Expected({{u8"夜明けのうた", u8"山田花子"}, {u8"1/2の月", u8"山田花子"}, {u8"風の歌", u8"鈴木一郎"}})},
+        PasteCase{
+            "LabelSiteWithCreditsAndDiscs",
+            u8"【収録曲】\n"
+            u8"Disc 1\n"
+            u8"M-1 夜明けのうた\n"
+            u8"作詞：山田太郎／作曲：鈴木一郎\n"
+            u8"M-2 1/2の月 (TV size)\n"
+            u8"作詞・作曲：鈴木一郎\n"
+            u8"M-3 風の歌 -instrumental-\n"
+            u8"Disc 2\n"
+            u8"M-1 夜明けのうた (Live)\n"
+            u8"全4曲\n",
+            Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月 (TV size)", u8""}, {u8"風の歌 -instrumental-", u8""}})},
+        PasteCase{"BlogAroundAList",
+                  u8"こんにちは！今日は新しいアルバムの紹介です。\n"
+                  u8"発売日は3月1日です。\n"
+                  u8"【収録曲】\n"
+                  u8"１．夜明けのうた\n"
+                  u8"２．1/2の月\n"
+                  u8"３．Summer Breeze ~夏の終わりに~\n"
+                  u8"４．Mr. Blue\n"
+                  u8"発売が楽しみですね♪\n",
+                  Expected({{u8"夜明けのうた", u8""},
+                            {u8"1/2の月", u8""},
+                            {u8"Summer Breeze ~夏の終わりに~", u8""},
+                            {u8"Mr. Blue", u8""}})},
+        PasteCase{"ShopWithDiscHeadings",
+                  u8"ディスク: 1\n"
+                  u8"Tr.01\t夜明けのうた\t4:32\n"
+                  u8"Tr.02\t風の歌\t5:01\n"
+                  u8"ディスク: 2\n"
+                  u8"Tr.01\t夜明けのうた (Instrumental)\t4:32\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"風の歌", u8""}})},
+        PasteCase{
+            "ShopWithPerformers",
+            u8"01. Morning Light / Aurora Hills\n"
+            u8"02. 24/7 / Nova\n"
+            u8"03. 夜明けのうた / 山田花子 (4:32)\n",
+            Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"24/7", u8"Nova"}, {u8"夜明けのうた", u8"山田花子"}})},
+        PasteCase{"ShopWithCircledNumbersAndMinutes",
+                  u8"①夜明けのうた　4分32秒\n"
+                  u8"②1/2の月　5分01秒\n"
+                  u8"③風の歌　4分10秒\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月", u8""}, {u8"風の歌", u8""}})},
+        PasteCase{"PlaylistExport",
+                  u8"#EXTM3U\n"
+                  u8"#EXTINF:221,Aurora Hills - Morning Light\n"
+                  u8"/music/Aurora Hills/Dawn/01 - Aurora Hills - Morning Light.mp3\n"
+                  u8"#EXTINF:245,Nova - Night Drive (Radio Edit)\n"
+                  u8"/music/Nova/Dawn/02 - Nova - Night Drive.mp3\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive (Radio Edit)", u8"Nova"}})},
+        PasteCase{"PlaylistFileNamesJapanese",
+                  u8"01 - 山田花子 - 夜明けのうた.flac\n"
+                  u8"02 - 鈴木一郎 - 風の歌.flac\n",
+                  Expected({{u8"夜明けのうた", u8"山田花子"}, {u8"風の歌", u8"鈴木一郎"}})},
+        PasteCase{"PlayerTableExport",
+                  u8"Name\tArtist\tComposer\tAlbum\tTime\n"
+                  u8"Morning Light\tAurora Hills\tA. Hill\tDawn\t3:41\n"
+                  u8"Night Drive\tNova\t\tDawn\t4:05\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})}),
+    test::CaseName());
+
+struct DesignedCase {
+    const char* name;
+    std::u8string_view list;  // CR LF already, as the input box holds it
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+};
+
+void PrintTo(const DesignedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DesignedList : public ::testing::TestWithParam<DesignedCase> {};
+
+TEST_P(DesignedList, ComesBackByteForByte) {
+    const DesignedCase& row = GetParam();
+    const SjisString list = Cp932(row.list);
+    const TidiedList tidied = TidyTrackList(list, Cp932(row.titleQuotation), Cp932(row.artistQuotation));
+    EXPECT_EQ(tidied.List, list);
+    EXPECT_EQ(tidied.TitleQuotation, Cp932(row.titleQuotation));
+    EXPECT_EQ(tidied.ArtistQuotation, Cp932(row.artistQuotation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DesignedList,
+    ::testing::Values(DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
+                      DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
+                      DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
+                      DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
+                      DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
+                      DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
+                      DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
+                      DesignedCase{"Empty", u8"", u8".", u8"/"}),
+    test::CaseName());
+
+struct SeparatorCase {
+    const char* name;
+    std::u8string_view paste;
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+    std::vector<Track> tracks;  // in the Japanese block
+    std::vector<Track> english;  // in the English block, where folding changes them
+};
+
+void PrintTo(const SeparatorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SeparatorHeldByATitle : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorHeldByATitle, IsReplacedSoEveryTrackConvertsWhole) {
+    const SeparatorCase& row = GetParam();
+    const TidiedList tidied = TidyTrackList(Cp932(row.paste), Cp932(row.titleQuotation), Cp932(row.artistQuotation));
+    SCOPED_TRACE("tidied list:\n" + DecodeToUtf8(tidied.List) + "\nseparators: " + DecodeToUtf8(tidied.TitleQuotation) +
+                 " " + DecodeToUtf8(tidied.ArtistQuotation));
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::English), row.english.empty() ? row.tracks : row.english);
+    EXPECT_EQ(TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).List, tidied.List);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, SeparatorHeldByATitle,
+    ::testing::Values(
+        SeparatorCase{"SlashInTitles",
+                      u8"1. 24/7 / Nova\n2. 1/2の月 / 山田花子\n3. Mr. Blue / Aurora Hills\n",
+                      u8".",
+                      u8"/",
+                      Expected({{u8"24/7", u8"Nova"}, {u8"1/2の月", u8"山田花子"}, {u8"Mr. Blue", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"FullWidthSlashInATitle",
+                      u8"1\n1／2の月\n山田花子\n4:32\n2\n風の歌\n山田花子\n3:00\n",
+                      u8".",
+                      u8"／",
+                      Expected({{u8"1／2の月", u8"山田花子"}, {u8"風の歌", u8"山田花子"}}),
+                      {}},
+        SeparatorCase{"HyphenInATitle",
+                      u8"Title\tArtist\nSong - Live\tNova\nNight Drive\tAurora Hills\n",
+                      u8".",
+                      u8"-",
+                      Expected({{u8"Song - Live", u8"Nova"}, {u8"Night Drive", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"EmptyArtistSeparatorWithPerformers",
+                      u8"0:00 Morning Light - Aurora Hills\n3:45 Night Drive - Nova\n",
+                      u8".",
+                      u8"",
+                      Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}}),
+                      {}},
+        // Without a number separator the lines carry no number, and a title
+        // that opens with one would read as numbered.
+        SeparatorCase{"TitleOpeningWithANumber",
+                      u8"1. 1 Giant Leap\n2. 2 Become 1\n",
+                      u8"",
+                      u8"/",
+                      Expected({{u8"1 Giant Leap", u8""}, {u8"2 Become 1", u8""}}),
+                      {}},
+        // The English block folds 「＃」 to "#" before it looks for the separator.
+        SeparatorCase{"SeparatorMadeByFolding", u8"Title\tArtist\nＷｅ＃１\tBand\nOther\tBand\n", u8".", u8"#",
+                      Expected({{u8"Ｗｅ＃１", u8"Band"}, {u8"Other", u8"Band"}}),
+                      Expected({{u8"We#1", u8"Band"}, {u8"Other", u8"Band"}})}),
+    test::CaseName());
+
+// Where nothing is numbered every line that could be a track stays one,
+// a header word such as "Time" included; where the tracks are numbered,
+// the talk around them goes.
+TEST(TidyTrackList, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
+    const TidiedList plain = TidyTrackList(Cp932(u8"Intro\nTime\nMoney\n"), ".", "/");
+    EXPECT_EQ(Converted(plain, CdTextLanguage::Japanese),
+              Expected({{u8"Intro", u8""}, {u8"Time", u8""}, {u8"Money", u8""}}));
+    const TidiedList numbered =
+        TidyTrackList(Cp932(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
+    EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
+}
+
+}  // namespace
+}  // namespace velkaro
