@@ -1,5 +1,6 @@
 #include "forms/main_form_handlers.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
+#include "core/track_list_tidy.h"
 #include "forms/control_text.h"
 #include "core/byte_limits.h"
 #include "forms/dropped_file.h"
@@ -113,6 +115,30 @@ void MainFormHandlers::PasteList() {
     Run([this] {
         view_.ShowWhole(TextBox::List, u"", 0);
         view_.Paste(TextBox::List);
+    });
+}
+
+void MainFormHandlers::TidyList() {
+    Run([this] {
+        const SjisString list = EncodeControlText(view_.Text(TextBox::List));
+        const SjisString titleSeparator = EncodeControlText(view_.Text(LineEdit::TitleSeparator));
+        const SjisString artistSeparator = EncodeControlText(view_.Text(LineEdit::ArtistSeparator));
+        const TidiedList tidied = TidyTrackList(list, titleSeparator, artistSeparator);
+        // A list already in form stays untouched, and so does the undo.
+        if (tidied.List != list) {
+            // Whole, as a converted result is: a tidied list longer than the
+            // box allows loses no tracks, and the undo brings the paste back
+            // whole, also one shown beyond the limit before.
+            view_.ReplaceAllUndoably(TextBox::List, DecodeControlText(tidied.List, lineBreak_),
+                                     std::max(tidied.List.size(), list.size()));
+        }
+        // Visibly: Convert reads the list with these.
+        if (tidied.TitleQuotation != titleSeparator) {
+            view_.SetText(LineEdit::TitleSeparator, DecodeControlText(tidied.TitleQuotation, lineBreak_));
+        }
+        if (tidied.ArtistQuotation != artistSeparator) {
+            view_.SetText(LineEdit::ArtistSeparator, DecodeControlText(tidied.ArtistQuotation, lineBreak_));
+        }
     });
 }
 

@@ -24,6 +24,10 @@ public:
     void Convert();
     // Replaces the list with the clipboard's text.
     void PasteList();
+    // Tidies a list copied from a page or a player into one track per line,
+    // as an edit the list box's undo takes back, and sets the separators
+    // where the tracks' own texts hold the current ones.
+    void TidyList();
     // Greys the artist separator while every track takes the disc's artist.
     void FollowAllTracksDiscArtist();
     // The save flow: refuses an empty result box, asks for the file, and

@@ -19,6 +19,10 @@ inline constexpr std::u16string_view kMainFormCaption = kProductName16;
 inline constexpr std::u16string_view kFileMenuText = u"ファイル";
 inline constexpr std::u16string_view kFileSaveText = u"B's形式で保存(&S)...";
 inline constexpr std::u16string_view kEndText = u"終了(&E)";
+inline constexpr std::u16string_view kEditMenuText = u"編集(&E)";
+inline constexpr std::u16string_view kTidyListText = u"リストを整える(&T)";
+// Ctrl with this letter tidies the list from anywhere in the window.
+inline constexpr char kTidyListKey = 'T';
 inline constexpr std::u16string_view kHelpMenuText = u"ヘルプ(&H)";
 inline constexpr std::u16string_view kAboutText = u"" VELKARO_PRODUCT_NAME u"について(&A)";
 

@@ -49,6 +49,11 @@ public:
     virtual void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) = 0;
     // Pastes the clipboard's text at the caret, within the byte limit.
     virtual void Paste(TextBox box) = 0;
+    // Replaces the whole text with `text` as one edit that the box's own undo
+    // takes back, with the caret at the start. Shown whole, beyond the limit
+    // too: `bytes` is how many bytes in code page 932 the box then allows,
+    // enough for the text and for the one its undo brings back.
+    virtual void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) = 0;
 
     virtual std::u16string Text(LineEdit edit) const = 0;
     // Sets the text, which the caller has fitted in the edit's limit.

@@ -43,6 +43,19 @@ void LimitedMemo::SetTextUnlimited(const QString& text, std::size_t bytes) {
     limit_.ShownWhole(Utf16View(document()->toRawText()), bytes);
 }
 
+void LimitedMemo::ReplaceTextUndoably(const QString& text, std::size_t bytes) {
+    LimitedText::Applying applying(limit_);
+    // setPlainText would clear the undo stack; a cursor's edit joins it.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+    limit_.ShownWhole(Utf16View(document()->toRawText()), bytes);
+}
+
 void LimitedMemo::ReplaceLineUnlimited(int index, const QString& text) {
     const QTextBlock block = document()->findBlockByNumber(index);
     if (!block.isValid() || block.text() == text) {

@@ -31,6 +31,9 @@ public:
 
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit too.
     void SetTextUnlimited(const QString& text, std::size_t bytes);
+    // Replaces the whole text as one edit that undo takes back, and allows
+    // `bytes` bytes from then on, beyond the limit too. The caret goes to the start.
+    void ReplaceTextUndoably(const QString& text, std::size_t bytes);
     // Replaces the content of line `index` (0-based) in place, unlimited.
     void ReplaceLineUnlimited(int index, const QString& text);
 

@@ -92,14 +92,19 @@ void TMainForm::CreateMenu() {
     mFile = Named(MainMenu1->addMenu(ToQString(kFileMenuText)), "mFile");
     mFileSave = Named(mFile->addAction(ToQString(kFileSaveText)), "mFileSave");
     mEnd = Named(mFile->addAction(ToQString(kEndText)), "mEnd");
+    mEdit = Named(MainMenu1->addMenu(ToQString(kEditMenuText)), "mEdit");
+    mTidy = Named(mEdit->addAction(ToQString(kTidyListText)), "mTidy");
+    mTidy->setShortcut(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(kTidyListKey)));
     mHelp = Named(MainMenu1->addMenu(ToQString(kHelpMenuText)), "mHelp");
     mAbout = Named(mHelp->addAction(ToQString(kAboutText)), "mAbout");
     // Menus are windows of their own and do not inherit the window's font.
-    mFile->setFont(WindowFont());
-    mHelp->setFont(WindowFont());
+    for (QMenu* menu : {mFile, mEdit, mHelp}) {
+        menu->setFont(WindowFont());
+    }
 
     connect(mFileSave, &QAction::triggered, this, &TMainForm::mFileSaveClick);
     connect(mEnd, &QAction::triggered, this, &TMainForm::mEndClick);
+    connect(mTidy, &QAction::triggered, this, &TMainForm::mTidyClick);
     connect(mAbout, &QAction::triggered, this, &TMainForm::mAboutClick);
 
     // "ファイル" has no mnemonic, so the keyboard reaches the menus by F10,
@@ -297,6 +302,10 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
 
 void TMainForm::Paste(TextBox box) {
     Box(box).paste();
+}
+
+void TMainForm::ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) {
+    Box(box).ReplaceTextUndoably(ToQString(text), bytes);
 }
 
 std::u16string TMainForm::Text(LineEdit edit) const {

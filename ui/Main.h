@@ -53,6 +53,8 @@ public:
     QMenu* mFile;
     QAction* mFileSave;
     QAction* mEnd;  // ends the program
+    QMenu* mEdit;
+    QAction* mTidy;  // tidies the pasted list, Ctrl+T
     QMenu* mHelp;
     QAction* mAbout;  // shows the About box
 
@@ -83,6 +85,7 @@ public:
 public slots:
     void ConvertButtonClick() { handlers_.Convert(); }
     void BitBtn2Click() { handlers_.PasteList(); }
+    void mTidyClick() { handlers_.TidyList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
@@ -107,6 +110,7 @@ private:
     void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
     void Paste(TextBox box) override;
+    void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override;
     std::u16string Text(LineEdit edit) const override;
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;

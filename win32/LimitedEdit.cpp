@@ -138,6 +138,16 @@ void LimitedEdit::SetTextUnlimited(std::u16string_view text, std::size_t bytes) 
     limit_.ShownWhole(WindowText(edit_), bytes);
 }
 
+void LimitedEdit::ReplaceTextUndoably(std::u16string_view text, std::size_t bytes) {
+    LimitedText::Applying applying(limit_);
+    // WM_SETTEXT would empty the undo buffer; an undoable EM_REPLACESEL fills it.
+    SendMessageW(edit_, EM_SETSEL, 0, -1);
+    ReplaceSelection(edit_, text, true);
+    limit_.ShownWhole(WindowText(edit_), bytes);
+    SendMessageW(edit_, EM_SETSEL, 0, 0);
+    SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
 void LimitedEdit::ReplaceLineUnlimited(std::size_t index, std::u16string_view text) {
     const auto start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
     if (start < 0) {

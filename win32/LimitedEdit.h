@@ -36,6 +36,9 @@ public:
     // too: a converted list must never lose lines on its way to the file.
     // Line breaks are CR LF.
     void SetTextUnlimited(std::u16string_view text, std::size_t bytes);
+    // Replaces the whole text as one edit that EM_UNDO takes back, and allows
+    // `bytes` bytes from then on, beyond the limit too. The caret goes to the start.
+    void ReplaceTextUndoably(std::u16string_view text, std::size_t bytes);
     // Replaces the content of line `index` (0-based) in place, unlimited.
     void ReplaceLineUnlimited(std::size_t index, std::u16string_view text);
     // Replaces the whole text the way a paste would, within the limit.

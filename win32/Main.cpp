@@ -87,19 +87,37 @@ TMainForm::~TMainForm() {
     for (HIMAGELIST pictures : pictures_) {
         ImageList_Destroy(pictures);
     }
+    if (accelerators_ != nullptr) {
+        DestroyAcceleratorTable(accelerators_);
+    }
 }
 
 void TMainForm::CreateMenu() {
     MainMenu1 = ::CreateMenu();
     HMENU mFile = CreatePopupMenu();
+    HMENU mEdit = CreatePopupMenu();
     HMENU mHelp = CreatePopupMenu();
     AppendMenuW(mFile, MF_STRING, kFileSaveId, WideOf(kFileSaveText).c_str());
     AppendMenuW(mFile, MF_STRING, kEndId, WideOf(kEndText).c_str());
+    // A menu shows its item's key after a tab.
+    const std::wstring tidy = WideOf(kTidyListText) + L"\tCtrl+" + static_cast<wchar_t>(kTidyListKey);
+    AppendMenuW(mEdit, MF_STRING, kTidyId, tidy.c_str());
     AppendMenuW(mHelp, MF_STRING, kAboutId, WideOf(kAboutText).c_str());
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(mFile), WideOf(kFileMenuText).c_str());
+    AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(mEdit), WideOf(kEditMenuText).c_str());
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(mHelp), WideOf(kHelpMenuText).c_str());
     // Owned by the window from here on and destroyed with it.
     SetMenu(handle_, MainMenu1);
+
+    // With FVIRTKEY, a letter's virtual key is its capital.
+    ACCEL tidyKey{};
+    tidyKey.fVirt = FVIRTKEY | FCONTROL;
+    tidyKey.key = static_cast<WORD>(kTidyListKey);
+    tidyKey.cmd = kTidyId;
+    accelerators_ = CreateAcceleratorTableW(&tidyKey, 1);
+    if (accelerators_ == nullptr) {
+        throw std::runtime_error("cannot create the menu's keys (error " + std::to_string(GetLastError()) + ")");
+    }
 }
 
 void TMainForm::CreateControls() {
@@ -201,6 +219,9 @@ void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam,
         case kAboutId:
             mAboutClick();
             break;
+        case kTidyId:
+            mTidyClick();
+            break;
         default:
             break;
         }
@@ -270,6 +291,10 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
 
 void TMainForm::Paste(TextBox box) {
     SendMessageW(Box(box).Handle(), WM_PASTE, 0, 0);
+}
+
+void TMainForm::ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) {
+    Box(box).ReplaceTextUndoably(text, bytes);
 }
 
 std::u16string TMainForm::Text(LineEdit edit) const {

@@ -26,7 +26,7 @@ class TMainForm : private MainFormView {
 public:
     // Menu command ids, clear of IDOK and IDCANCEL, which the dialog keys
     // send for Enter and Esc; the controls count up from kFirstControlId.
-    enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kFirstControlId = 100 };
+    enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kTidyId = 1004, kFirstControlId = 100 };
 
     TMainForm(HINSTANCE instance, Scaler scaler);
     ~TMainForm() override;
@@ -51,6 +51,8 @@ public:
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
 
     HMENU MainMenu1 = nullptr;  // the menu bar
+    // The menu items' keys (Ctrl+T), for the message loop to translate.
+    HACCEL Accelerators() const { return accelerators_; }
     std::unique_ptr<LimitedEdit> BeforeMemo;  // the track list as pasted
     std::unique_ptr<LimitedEdit> AfterMemo;  // the converted lines, saved as the file
     HWND ConvertButton = nullptr;
@@ -67,6 +69,7 @@ public:
 
     void ConvertButtonClick() { handlers_.Convert(); }
     void BitBtn2Click() { handlers_.PasteList(); }
+    void mTidyClick() { handlers_.TidyList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
@@ -89,6 +92,7 @@ private:
     void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
     void Paste(TextBox box) override;
+    void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override;
     std::u16string Text(LineEdit edit) const override;
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;
@@ -105,6 +109,7 @@ private:
     Scaler scaler_;
     Fonts fonts_;
     HICON icon_ = nullptr;
+    HACCEL accelerators_ = nullptr;
     // One list per picture button: its picture for every state but the
     // disabled one, which shows the greyed twin.
     std::vector<HIMAGELIST> pictures_;

@@ -10,7 +10,15 @@ void DispatchWithDialogKeys(MSG& message) {
     }
 }
 
-int RunMessageLoop() {
+bool TranslateMenuKey(HWND window, HACCEL accelerators, MSG& message) {
+    if (window == nullptr || accelerators == nullptr || message.hwnd == nullptr ||
+        GetAncestor(message.hwnd, GA_ROOT) != window) {
+        return false;
+    }
+    return TranslateAcceleratorW(window, accelerators, &message) != 0;
+}
+
+int RunMessageLoop(HWND window, HACCEL accelerators) {
     MSG message{};
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -20,7 +28,9 @@ int RunMessageLoop() {
         if (got < 0) {
             return 1;
         }
-        DispatchWithDialogKeys(message);
+        if (!TranslateMenuKey(window, accelerators, message)) {
+            DispatchWithDialogKeys(message);
+        }
     }
 }
 

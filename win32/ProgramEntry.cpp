@@ -30,5 +30,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     MainForm->SetAboutForm(&AboutForm);
     ShowWindow(MainForm->Handle(), show);
     UpdateWindow(MainForm->Handle());
-    return velkaro::RunMessageLoop();
+    return velkaro::RunMessageLoop(MainForm->Handle(), MainForm->Accelerators());
 }

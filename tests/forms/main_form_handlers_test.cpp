@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/byte_limits.h"
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
+#include "forms/control_text.h"
 #include "forms/main_form_handlers.h"
 #include "forms/main_form_layout.h"
 #include "forms/save_filters.h"
@@ -62,6 +65,13 @@ public:
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
     void Paste(TextBox box) override { texts.at(Row(box)) += clipboard; }
+    void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override {
+        undoText[Row(box)] = texts.at(Row(box));
+        texts.at(Row(box)) = text;
+        shownBytes[Row(box)] = bytes;
+    }
+    // The box's own undo after an undoable replacement: the text it replaced comes back.
+    void Undo(TextBox box) { std::swap(texts.at(Row(box)), undoText.at(Row(box))); }
     std::u16string Text(LineEdit edit) const override { return texts.at(Row(edit)); }
     void SetText(LineEdit edit, std::u16string_view text) override { texts.at(Row(edit)) = text; }
     void SetEnabled(LineEdit edit, bool on) override { enabled[Row(edit)] = on; }
@@ -81,6 +91,7 @@ public:
 
     std::map<std::string, std::u16string> texts;
     std::map<std::string, std::size_t> shownBytes;
+    std::map<std::string, std::u16string> undoText;
     std::map<std::string, bool> enabled;
     std::set<std::string> checked;
     std::u16string clipboard;
@@ -98,6 +109,7 @@ public:
 template <typename Control>
 concept TakesWholeText = requires(MainFormView& view, Control control) {
     view.ShowWhole(control, u"", 0);
+    view.ReplaceAllUndoably(control, u"", 0);
     view.ReplaceLine(control, 0, u"");
     view.Paste(control);
 };
@@ -168,6 +180,130 @@ TEST_F(MainFormHandlersTest, PasteReplacesTheInput) {
     form.PasteList();
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. 新しい / 一覧");
     EXPECT_EQ(view.shownBytes["BeforeMemo"], 0u);
+}
+
+struct TidyCase {
+    const char* name;
+    // As a browser or a player copies it, with Qt's line breaks.
+    std::u16string paste;
+    std::u16string list;
+    // Convert's result in the Japanese block afterwards.
+    std::u16string after;
+};
+
+class TidyTable : public MainFormHandlersTest, public ::testing::WithParamInterface<TidyCase> {};
+
+TEST_P(TidyTable, ThePasteBecomesOneTrackPerLineAndUndoBringsItBack) {
+    const TidyCase& row = GetParam();
+    view.texts["BeforeMemo"] = row.paste;
+    view.checked.insert("LanguageJapaneseRadio");
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], row.list);
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+    // The box allows the longer of the two texts, as the file counts them.
+    const std::size_t pasteBytes = EncodeControlText(row.paste).size();
+    EXPECT_EQ(view.shownBytes["BeforeMemo"], std::max(EncodeControlText(row.list).size(), pasteBytes));
+    form.Convert();
+    EXPECT_EQ(view.texts["AfterMemo"], row.after);
+    view.Undo(TextBox::List);
+    EXPECT_EQ(view.texts["BeforeMemo"], row.paste);
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_TRUE(view.notices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TidyTable,
+    ::testing::Values(
+        TidyCase{"EncyclopediaTable",
+                 u"Track listing\n"
+                 u"No.\tTitle\tArtist\tProducer(s)\tLength\n"
+                 u"1.\t\"Summer Rain\"\tThe Lakes\tNova\t3:30\n"
+                 u"2.\t\"Night Drive (Live)\"\tNova\t\t4:00\n"
+                 u"3.\t\"Outro\"\tAurora Hills\tNova\t2:10\n"
+                 u"Total length:\t9:40\n",
+                 u"1. Summer Rain / The Lakes\n2. Night Drive (Live) / Nova\n3. Outro / Aurora Hills",
+                 u"[JP]\n00M=\n00A=\n01M=Summer Rain\n01A=The Lakes\n02M=Night Drive (Live)\n02A=Nova\n"
+                 u"03M=Outro\n03A=Aurora Hills\n"},
+        TidyCase{"WebPlayerJapanese",
+                 u"収録曲\n1\n夜明けのうた\n山田花子\n4:32\n2\n風の歌 -instrumental-\n山田花子\n3:58\n",
+                 u"1. 夜明けのうた / 山田花子\n2. 風の歌 -instrumental- / 山田花子",
+                 u"[JP]\n00M=\n00A=\n01M=夜明けのうた\n01A=山田花子\n02M=風の歌 -instrumental-\n02A=山田花子\n"},
+        TidyCase{"VideoDescription", u"Tracklist:\n0:00 Morning Light - Aurora Hills\n3:45 Night Drive - Nova\n",
+                 u"1. Morning Light / Aurora Hills\n2. Night Drive / Nova",
+                 u"[JP]\n00M=\n00A=\n01M=Morning Light\n01A=Aurora Hills\n02M=Night Drive\n02A=Nova\n"}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, TidyingSetsSeparatorsThatNoTitleHoldsSoConvertGivesEveryTrack) {
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n2. 1/2の月 / 山田花子\n3. Mr. Blue / Aurora Hills\n";
+    form.TidyList();
+    const std::u16string artistSeparator = view.texts["ArtistQuotationEdit"];
+    EXPECT_NE(artistSeparator, u"/");
+    EXPECT_FALSE(artistSeparator.empty());
+    EXPECT_LE(EncodeControlText(artistSeparator).size(), 2u);
+    EXPECT_EQ(view.texts["BeforeMemo"].find(u" " + artistSeparator + u" Nova"), 7u);
+    for (const bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese block" : "English block");
+        if (japanese)
+            view.checked.insert("LanguageJapaneseRadio");
+        else
+            view.checked.erase("LanguageJapaneseRadio");
+        form.Convert();
+        EXPECT_EQ(view.texts["AfterMemo"], std::u16string(japanese ? u"[JP]" : u"[EN]") +
+                                               u"\n00M=\n00A=\n01M=24/7\n01A=Nova\n02M=1/2の月\n02A=山田花子\n"
+                                               u"03M=Mr. Blue\n03A=Aurora Hills\n");
+    }
+}
+
+TEST_F(MainFormHandlersTest, AListAlreadyInFormIsLeftAsItIs) {
+    view.texts["TitleQuotationEdit"] = u")";
+    view.texts["BeforeMemo"] = u"1) Intro / Band\n2) Outro\n";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1) Intro / Band\n2) Outro\n");
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u")");
+    // Nothing for undo to take back.
+    EXPECT_FALSE(view.undoText.contains("BeforeMemo"));
+    form.TidyList();
+    EXPECT_FALSE(view.undoText.contains("BeforeMemo"));
+}
+
+TEST_F(MainFormHandlersTest, ATidiedListLongerThanTheBoxIsShownWhole) {
+    // A table's rows gain their numbers and separators and grow past the box's 10,240 bytes.
+    const auto letters = [](int i) {
+        return std::string{static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
+    };
+    const auto title = [&](int i) {
+        return "A song about the morning light and the evening rain over the harbour, part " + letters(i);
+    };
+    const auto artist = [&](int i) {
+        return "The Harbour Lights " + letters(i);
+    };
+    std::string paste = "Title\tArtist\n";
+    for (int i = 0; i < 99; ++i) paste += title(i) + "\t" + artist(i) + "\n";
+    ASSERT_LE(EncodeControlText(std::u16string(paste.begin(), paste.end())).size(), kListByteLimit);
+    view.texts["BeforeMemo"] = std::u16string(paste.begin(), paste.end());
+    form.TidyList();
+    const SjisString tidied = EncodeControlText(view.texts["BeforeMemo"]);
+    EXPECT_GT(tidied.size(), kListByteLimit);
+    EXPECT_EQ(view.shownBytes["BeforeMemo"], tidied.size());
+    EXPECT_TRUE(tidied.starts_with("1. " + title(0) + " / " + artist(0) + "\r\n2. "));
+    EXPECT_TRUE(tidied.ends_with("\r\n99. " + title(98) + " / " + artist(98)));
+}
+
+TEST_F(MainFormHandlersTest, TidyingWritesTheViewsOwnLineBreaks) {
+    MainFormHandlers win32Form(view, u"\r\n");
+    view.texts["BeforeMemo"] = u"Title\tArtist\r\nIntro\tBand\r\nOutro\tGuest\r\n";
+    win32Form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Intro / Band\r\n2. Outro / Guest");
+}
+
+TEST_F(MainFormHandlersTest, TidyingAnEmptyBoxChangesNothing) {
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"");
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+    EXPECT_FALSE(view.undoText.contains("BeforeMemo"));
+    EXPECT_TRUE(view.errors.empty());
 }
 
 TEST_F(MainFormHandlersTest, AllSetGreysTheArtistSeparatorAndKeepsItsText) {

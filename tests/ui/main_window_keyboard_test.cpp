@@ -61,6 +61,8 @@ TEST_F(KeyboardTest, F10OpensTheFileMenuAndEscLeavesTheKeyboardInTheMenuBar) {
     EXPECT_EQ(form->MainMenu1->activeAction(), form->mFile->menuAction());
     // The arrow keys walk the menu bar from there.
     QTest::keyClick(form->MainMenu1, Qt::Key_Right);
+    EXPECT_EQ(form->MainMenu1->activeAction(), form->mEdit->menuAction());
+    QTest::keyClick(form->MainMenu1, Qt::Key_Right);
     EXPECT_EQ(form->MainMenu1->activeAction(), form->mHelp->menuAction());
 }
 
@@ -89,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(TextBoxes, AltLetterTest,
 TEST_F(KeyboardTest, AltWithTheHelpMnemonicOpensTheHelpMenu) {
     QTest::keyClick(form->TitleEdit, Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(form->mHelp->isVisible());
+}
+
+TEST_F(KeyboardTest, AltWithTheEditMnemonicOpensTheEditMenu) {
+    QTest::keyClick(form->BeforeMemo, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(form->mEdit->isVisible());
+    EXPECT_TRUE(form->BeforeMemo->toPlainText().isEmpty());
 }
 
 TEST_F(KeyboardTest, AltAloneEntersTheMenuBar) {

@@ -90,7 +90,10 @@ TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->mEnd->text(), QStringLiteral("終了(&E)"));
     EXPECT_EQ(form->mHelp->title(), QStringLiteral("ヘルプ(&H)"));
     EXPECT_EQ(form->mAbout->text(), QStringLiteral(VELKARO_PRODUCT_NAME "について(&A)"));
+    EXPECT_EQ(form->mEdit->title(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(form->mTidy->text(), QStringLiteral("リストを整える(&T)"));
     EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileSave, form->mEnd}));
+    EXPECT_EQ(form->mEdit->actions(), (QList<QAction*>{form->mTidy}));
     EXPECT_EQ(form->mHelp->actions(), (QList<QAction*>{form->mAbout}));
 }
 

@@ -55,9 +55,9 @@ xdotool key Escape
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^名前を付けて保存$' >/dev/null || break; sleep 0.1; done
 xdotool windowactivate --sync "$window"
 
-# Alt alone enters the menu bar at "ファイル"; Right to "ヘルプ(&H)", Down
-# opens it at its one item, Return chooses the About box.
-xdotool key --delay 200 alt Right Down Return
+# Alt alone enters the menu bar at "ファイル"; Right twice, past "編集(&E)",
+# to "ヘルプ(&H)", Down opens it at its one item, Return chooses the About box.
+xdotool key --delay 200 alt Right Right Down Return
 about=$(timeout 20 xdotool search --sync --onlyvisible --name '^VELKAROについて$' | head -n1) ||
   fail "no About box: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
 # openbox maps the box before it has placed it, and a busy machine can take

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <dlgs.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "forms/main_form_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/window_fixture.h"
+#include "win32/MessageLoop.h"
 
 namespace velkaro::test {
 namespace {
@@ -157,6 +159,95 @@ TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) 
     SetClipboardText(std::u16string(6000, u'表'));
     Click(Form().BitBtn2);
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(5120, u'表'));
+}
+
+std::u16string MenuText(HMENU menu, UINT position) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
+TEST_F(MainFormTest, TheEditMenuStandsBetweenFileAndHelpWithCtrlT) {
+    HMENU bar = GetMenu(Form().Handle());
+    ASSERT_EQ(bar, Form().MainMenu1);
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(MenuText(bar, 0), u"ファイル");
+    EXPECT_EQ(MenuText(bar, 1), u"編集(&E)");
+    EXPECT_EQ(MenuText(bar, 2), u"ヘルプ(&H)");
+    HMENU edit = GetSubMenu(bar, 1);
+    ASSERT_EQ(GetMenuItemCount(edit), 1);
+    EXPECT_EQ(MenuText(edit, 0), u"リストを整える(&T)\tCtrl+T");
+    EXPECT_EQ(GetMenuItemID(edit, 0), static_cast<UINT>(TMainForm::kTidyId));
+}
+
+// A paste as a web player's page gives it: number, title, artist and time on lines of their own.
+const std::u16string kPlayerPaste = u"1\r\n夜明けのうた\r\n山田花子\r\n4:32\r\n2\r\n24/7\r\nNova\r\n3:58\r\n";
+
+TEST_F(MainFormTest, TheMenuItemTidiesTheListAndUndoBringsThePasteBack) {
+    SetClipboardText(kPlayerPaste);
+    Click(Form().BitBtn2);
+    ASSERT_EQ(Text(Form().BeforeMemo->Handle()), kPlayerPaste);
+    Command(TMainForm::kTidyId);
+    const std::u16string separator = Text(Form().ArtistQuotationEdit->Handle());
+    EXPECT_NE(separator, u"/");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()),
+              u"1. 夜明けのうた " + separator + u" 山田花子\r\n2. 24/7 " + separator + u" Nova");
+    Click(Form().LanguageJapaneseRadio);
+    Click(Form().ConvertButton);
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()),
+              u"[JP]\r\n00M=\r\n00A=\r\n01M=夜明けのうた\r\n01A=山田花子\r\n02M=24/7\r\n02A=Nova\r\n");
+    EXPECT_TRUE(SendMessageW(Form().BeforeMemo->Handle(), EM_CANUNDO, 0, 0));
+    SendMessageW(Form().BeforeMemo->Handle(), EM_UNDO, 0, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), kPlayerPaste);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(MainFormTest, CtrlTInTheInputBoxTidiesTheList) {
+    SetClipboardText(kPlayerPaste);
+    Click(Form().BitBtn2);
+    // The key as the message loop sees it, with Ctrl held in the thread's key state.
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = 0x80;
+    SetKeyboardState(held);
+    MSG key{};
+    key.hwnd = Form().BeforeMemo->Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'T';
+    key.lParam = 1;
+    MSG plain = key;
+    const bool translated = TranslateMenuKey(Form().Handle(), Form().Accelerators(), key);
+    SetKeyboardState(keys);
+    EXPECT_TRUE(translated);
+    EXPECT_TRUE(Text(Form().BeforeMemo->Handle()).starts_with(u"1. 夜明けのうた "));
+    // Without Ctrl, T is typing.
+    EXPECT_FALSE(TranslateMenuKey(Form().Handle(), Form().Accelerators(), plain));
+}
+
+TEST_F(MainFormTest, ATidiedListBeyondTheLimitIsShownWholeAndUndoneWhole) {
+    // A table's rows gain their numbers and separators and grow past the limit.
+    std::u16string paste = u"Title\tArtist\r\n";
+    for (int i = 0; i < 99; ++i) {
+        const std::u16string letters{static_cast<char16_t>(u'a' + i / 26), static_cast<char16_t>(u'a' + i % 26)};
+        paste += u"A song about the morning light and the evening rain over the harbour, part " + letters +
+                 u"\tThe Harbour Lights " + letters + u"\r\n";
+    }
+    ASSERT_LE(EncodeControlText(paste).size(), kListByteLimit);
+    SetClipboardText(paste);
+    Click(Form().BitBtn2);
+    Command(TMainForm::kTidyId);
+    const std::u16string tidied = Text(Form().BeforeMemo->Handle());
+    EXPECT_GT(EncodeControlText(tidied).size(), kListByteLimit);
+    EXPECT_TRUE(
+        tidied.ends_with(u"\r\n99. A song about the morning light and the evening rain over the harbour, part du / The "
+                         u"Harbour Lights du"));
+    SendMessageW(Form().BeforeMemo->Handle(), EM_UNDO, 0, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), paste);
+    // The edit's undo is one step that toggles: the tidied list comes back whole.
+    SendMessageW(Form().BeforeMemo->Handle(), EM_UNDO, 0, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), tidied);
 }
 
 TEST_F(MainFormTest, ConvertFoldsTheInputAndFillsTheResult) {
