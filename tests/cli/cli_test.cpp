@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -159,8 +160,10 @@ TEST_F(ConvertProgram, TidyGivesTheSameTracksWhateverTheSeparators) {
         EXPECT_EQ(run.Out, expected) << arguments[1];
     }
     const ProgramRun run = Run({"--tidy", PathText(paste)});
-    EXPECT_EQ(run.Err,
-              Utf8(u8"velkaro-convert: note: the tidied list is read with --artist-separator '／' in place of '/'\n"));
+    // Windows ends the note in CR LF.
+    EXPECT_EQ(run.Err.substr(0, run.Err.find_first_of("\r\n")),
+              Utf8(u8"velkaro-convert: note: the tidied list is read with --artist-separator '／' in place of '/'"));
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
 }
 
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
