@@ -27,7 +27,7 @@ std::optional<CdTextLine> ParseCdTextLine(std::string_view line) {
 }
 
 std::optional<CdTextLine> CdTextBlockLines::Read(std::string_view line) {
-    return ReadSaved(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+    return ReadSaved(view::WithoutTrailingIdeographicSpace(view::WithoutOuterSpaces(line)));
 }
 
 // One result object, so that it is built in place: this runs for every line

@@ -21,28 +21,28 @@ struct Track {
 // The text after the first occurrence of `separator`, or the whole text when
 // it does not occur. A found separator is skipped whole, one byte or two.
 std::string_view AfterSeparator(std::string_view text, std::string_view separator) {
-    const std::size_t at = view::FindBytes(separator, text);
+    const std::size_t at = view::OffsetOfBytes(separator, text);
     return at == std::string_view::npos ? text : text.substr(at + separator.size());
 }
 
 Track SplitTrackLine(std::string_view line, const ConversionOptions& options, std::string_view titleQuotation,
                      std::string_view artistQuotation) {
     const std::string_view remainder =
-        view::StripLeadingIdeographicSpace(view::TrimSpaces(AfterSeparator(line, titleQuotation)));
+        view::WithoutLeadingIdeographicSpace(view::WithoutOuterSpaces(AfterSeparator(line, titleQuotation)));
 
     Track track;
     if (options.AllSet) {
         track.Title = remainder;
         track.Artist = options.Artist;
-    } else if (const std::size_t at = view::FindBytes(artistQuotation, remainder); at != std::string_view::npos) {
+    } else if (const std::size_t at = view::OffsetOfBytes(artistQuotation, remainder); at != std::string_view::npos) {
         track.Title = remainder.substr(0, at);
         track.Artist = remainder.substr(at + artistQuotation.size());
     } else {
         // Also the case of an empty artist separator: nothing is found.
         track.Title = remainder;
     }
-    track.Title = view::StripTrailingIdeographicSpace(view::TrimSpaces(track.Title));
-    track.Artist = view::StripLeadingIdeographicSpace(view::TrimSpaces(track.Artist));
+    track.Title = view::WithoutTrailingIdeographicSpace(view::WithoutOuterSpaces(track.Title));
+    track.Artist = view::WithoutLeadingIdeographicSpace(view::WithoutOuterSpaces(track.Artist));
     return track;
 }
 

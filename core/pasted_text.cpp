@@ -98,7 +98,7 @@ std::size_t FindLast(std::string_view text, std::string_view word) {
 std::string_view TrimBlanks(std::string_view text) {
     while (true) {
         const std::string_view trimmed =
-            view::StripTrailingIdeographicSpace(view::StripLeadingIdeographicSpace(view::TrimSpaces(text)));
+            view::WithoutTrailingIdeographicSpace(view::WithoutLeadingIdeographicSpace(view::WithoutOuterSpaces(text)));
         if (trimmed.size() == text.size()) return text;
         text = trimmed;
     }

@@ -176,7 +176,7 @@ struct Split {
 // Signs between title and performer are matched byte for byte, as the
 // converter matches its separator: 「／」 is no "/", so "24/7" stays whole.
 std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
-    const std::size_t at = view::FindBytes(sign, text);
+    const std::size_t at = view::OffsetOfBytes(sign, text);
     if (at == npos) return std::nullopt;
     return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
 }
@@ -193,7 +193,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
     if (lines.empty()) return;
     const auto count = [&](std::string_view sign) {
         return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Parts* parts) {
-            return view::FindBytes(sign, parts->Title) != npos;
+            return view::OffsetOfBytes(sign, parts->Title) != npos;
         }));
     };
     const auto enough = [&](std::size_t held) {

@@ -37,7 +37,7 @@ bool StartsWithIdeographicSpace(std::string_view text) {
 
 namespace view {
 
-std::string_view TrimSpaces(std::string_view text) {
+std::string_view WithoutOuterSpaces(std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && IsBlankOrControl(ByteAt(text, first))) {
         ++first;
@@ -49,7 +49,7 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, last - first);
 }
 
-std::size_t FindBytes(std::string_view needle, std::string_view text) {
+std::size_t OffsetOfBytes(std::string_view needle, std::string_view text) {
     if (needle.empty()) {
         return std::string_view::npos;
     }
@@ -70,11 +70,11 @@ std::size_t FindBytes(std::string_view needle, std::string_view text) {
     }
 }
 
-std::string_view StripLeadingIdeographicSpace(std::string_view text) {
+std::string_view WithoutLeadingIdeographicSpace(std::string_view text) {
     return StartsWithIdeographicSpace(text) ? text.substr(2) : text;
 }
 
-std::string_view StripTrailingIdeographicSpace(std::string_view text) {
+std::string_view WithoutTrailingIdeographicSpace(std::string_view text) {
     const std::size_t size = text.size();
     if (size < 2 || !StartsWithIdeographicSpace(text.substr(size - 2))) {
         return text;
@@ -86,20 +86,20 @@ std::string_view StripTrailingIdeographicSpace(std::string_view text) {
 }  // namespace view
 
 SjisString TrimSpaces(const SjisString& text) {
-    return SjisString(view::TrimSpaces(text));
+    return SjisString(view::WithoutOuterSpaces(text));
 }
 
 std::size_t FindBytes(const SjisString& needle, const SjisString& text) {
-    const std::size_t hit = view::FindBytes(needle, text);
+    const std::size_t hit = view::OffsetOfBytes(needle, text);
     return hit == std::string_view::npos ? 0 : hit + 1;
 }
 
 SjisString StripLeadingIdeographicSpace(const SjisString& text) {
-    return SjisString(view::StripLeadingIdeographicSpace(text));
+    return SjisString(view::WithoutLeadingIdeographicSpace(text));
 }
 
 SjisString StripTrailingIdeographicSpace(const SjisString& text) {
-    return SjisString(view::StripTrailingIdeographicSpace(text));
+    return SjisString(view::WithoutTrailingIdeographicSpace(text));
 }
 
 }  // namespace velkaro

@@ -7,12 +7,14 @@
 
 // The text helpers over views, so the converter can cut a long list into
 // lines and fields without copying each piece. Positions are 0-based here;
-// npos means not found.
+// npos means not found. Each is the helper of core/sjis.h named beside it,
+// over a view; those helpers call these.
 namespace velkaro::view {
 
-std::string_view TrimSpaces(std::string_view text);
-std::size_t FindBytes(std::string_view needle, std::string_view text);
-std::string_view StripLeadingIdeographicSpace(std::string_view text);
-std::string_view StripTrailingIdeographicSpace(std::string_view text);
+std::string_view WithoutOuterSpaces(std::string_view text);  // TrimSpaces
+// The 0-based offset of `needle` in `text`, or npos.
+std::size_t OffsetOfBytes(std::string_view needle, std::string_view text);  // FindBytes
+std::string_view WithoutLeadingIdeographicSpace(std::string_view text);  // StripLeadingIdeographicSpace
+std::string_view WithoutTrailingIdeographicSpace(std::string_view text);  // StripTrailingIdeographicSpace
 
 }  // namespace velkaro::view

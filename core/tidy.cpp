@@ -5,7 +5,7 @@
 namespace velkaro {
 
 SjisString TidyForSave(const SjisString& line) {
-    return SjisString(view::StripTrailingIdeographicSpace(view::TrimSpaces(line)));
+    return SjisString(view::WithoutTrailingIdeographicSpace(view::WithoutOuterSpaces(line)));
 }
 
 SavedLineParts SavedLine(std::string_view prefix, std::string_view value, SjisString& scratch) {
@@ -18,10 +18,10 @@ SavedLineParts SavedLine(std::string_view prefix, std::string_view value, SjisSt
         while (!tidy.empty() && static_cast<unsigned char>(tidy.back()) <= ' ') {
             tidy.remove_suffix(1);
         }
-        if (!tidy.empty()) return {prefix, view::StripTrailingIdeographicSpace(tidy)};
+        if (!tidy.empty()) return {prefix, view::WithoutTrailingIdeographicSpace(tidy)};
     }
     scratch.assign(prefix).append(value);
-    return {view::StripTrailingIdeographicSpace(view::TrimSpaces(scratch)), {}};
+    return {view::WithoutTrailingIdeographicSpace(view::WithoutOuterSpaces(scratch)), {}};
 }
 
 void AppendSavedLine(SjisString& text, std::string_view prefix, std::string_view value) {
