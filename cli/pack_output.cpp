@@ -12,6 +12,7 @@
 #include "core/cue_sheet.h"
 #include "text/codec.h"
 #include "text/utf.h"
+#include "text/utf16_bytes.h"
 
 namespace velkaro::cli {
 
@@ -121,40 +122,18 @@ std::string ReadSheet(const std::string& cuePath, const std::filesystem::path& p
     return sheet;
 }
 
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
-        const auto first = static_cast<unsigned char>(bytes[pos]);
-        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
-    }
-    return units;
-}
-
-std::string Utf16Bytes(std::u16string_view units, bool bigEndian) {
-    std::string bytes;
-    bytes.reserve(units.size() * 2);
-    for (const char16_t unit : units) {
-        const auto high = static_cast<char>(unit >> 8);
-        const auto low = static_cast<char>(unit & 0xFF);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
-
 // A UTF-16 sheet gets its line as UTF-16 in the order of its mark; the
 // sheet goes through UTF-8 only when it comes back unchanged.
 std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, const std::string& name) {
     const bool bigEndian = sheet.starts_with(kUtf16BeMark);
     const std::string_view body = sheet.substr(2);
-    const std::u16string units = Utf16Units(body, bigEndian);
+    const std::u16string units = Utf16UnitsFromBytes(body, bigEndian);
     const std::string text = detail::Utf16ToUtf8(units);
     if (body.size() % 2 != 0 || detail::Utf8ToUtf16(text) != units) {
         throw InputError("the cue sheet '" + cuePath + "' is not valid UTF-16; nothing written");
     }
-    return std::string(sheet.substr(0, 2)) + Utf16Bytes(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
+    return std::string(sheet.substr(0, 2)) +
+           Utf16BytesFromUnits(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/utf.h"
+#include "text/utf16_bytes.h"
 
 namespace velkaro {
 
@@ -36,17 +37,6 @@ std::size_t WithoutCutCp932(std::string_view bytes) {
     return at > bytes.size() ? start : bytes.size();
 }
 
-std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
-        const auto first = static_cast<unsigned char>(bytes[pos]);
-        const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
-    }
-    return units;
-}
-
 // The counts of an encoding, with their places in `source` (UTF-8 bytes or
 // UTF-16 units).
 template <class Source>
@@ -68,7 +58,7 @@ void FromUtf8(TextFile& file, std::string_view utf8) {
 
 void FromUtf16(TextFile& file, std::string_view bytes, bool bigEndian, bool whole) {
     file.Encoding = bigEndian ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
-    std::u16string units = Utf16Units(bytes, bigEndian);
+    std::u16string units = Utf16UnitsFromBytes(bytes, bigEndian);
     // A head may end inside a surrogate pair.
     if (!whole && !units.empty() && IsHighSurrogateUnit(units.back())) units.pop_back();
     for (std::size_t pos = 0; pos < units.size() && !file.FirstInvalid;) {
