@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -62,11 +63,18 @@ void FoldToHalfWidth(std::string_view text, SjisString& folded) {
         const unsigned char byte = in[i];
         if (byte < 0x80) {
             // Then eight ASCII bytes at a time: most lists are mostly ASCII.
+            // On a little-endian machine the lowest high bit set is the first
+            // byte that is not ASCII, so the skip stops right on it.
             ++i;
             while (i + 8 <= size) {
                 std::uint64_t word;
                 std::memcpy(&word, in + i, sizeof word);
-                if ((word & 0x8080808080808080ULL) != 0) break;
+                const std::uint64_t high = word & 0x8080808080808080ULL;
+                if (high != 0) {
+                    if constexpr (std::endian::native == std::endian::little)
+                        i += static_cast<std::size_t>(std::countr_zero(high)) / 8;
+                    break;
+                }
                 i += 8;
             }
             continue;

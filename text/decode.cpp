@@ -1,6 +1,4 @@
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "text/codec.h"
@@ -100,18 +98,6 @@ constexpr ByteTable kTrailBytes = [] {
     return table;
 }();
 
-// Past the printable ASCII bytes from `pos` on, eight at a time: a byte below
-// 0x20 borrows and sets its high bit, as a byte from 0x80 on has it set.
-std::size_t SkipPrintableWords(const unsigned char* text, std::size_t pos, std::size_t size) {
-    while (pos + 8 <= size) {
-        std::uint64_t word;
-        std::memcpy(&word, text + pos, sizeof word);
-        if (((word - 0x2020202020202020ULL) | word) & 0x8080808080808080ULL) break;
-        pos += 8;
-    }
-    return pos;
-}
-
 }  // namespace
 
 Cp932Scan ScanCp932(std::string_view text) {
@@ -123,7 +109,7 @@ Cp932Scan ScanCp932(std::string_view text) {
     while (pos < size) {
         const unsigned char byte = bytes[pos];
         if (byte >= 0x20 && byte < 0x80) {
-            pos = SkipPrintableWords(bytes, pos + 1, size);
+            pos = detail::SkipPrintableAsciiWords(text, pos + 1);
         } else if (kLeadBytes[byte]) {
             // Kana and kanji come in runs: the pairs are stepped over together.
             do {

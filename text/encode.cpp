@@ -120,7 +120,16 @@ public:
         for (std::size_t pos = 0; pos < text.size();) {
             // Runs of plain ASCII in one go: most lists are mostly ASCII.
             std::size_t plain = pos;
-            while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
+            if constexpr (std::is_same_v<typename Text::value_type, char>) {
+                // Whole words of printable ASCII, then a tab or other control byte on its own.
+                for (;;) {
+                    plain = detail::SkipPrintableAsciiWords(text, plain);
+                    if (plain == text.size() || !IsPlainAscii(UnitValue(text[plain]))) break;
+                    ++plain;
+                }
+            } else {
+                while (plain < text.size() && IsPlainAscii(UnitValue(text[plain]))) ++plain;
+            }
             if (plain > pos) {
                 previous_ = UnitValue(text[plain - 1]);
                 accentDropped_ = false;

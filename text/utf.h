@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,27 @@ inline std::size_t SkipAsciiWords(std::string_view text, std::size_t pos) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + pos, sizeof word);
         if ((word & 0x8080808080808080ULL) != 0) break;
+        pos += 8;
+    }
+    return pos;
+}
+
+// Past the printable ASCII bytes (0x20 to 0x7F) from `pos` on, eight at a
+// time: a byte below 0x20 borrows and sets its high bit, as a byte from 0x80
+// on has it set. A borrow only reaches later bytes, so on a little-endian
+// machine the lowest set bit marks the first byte that is not printable, and
+// the skip stops right on it; elsewhere it stops at the start of that word.
+// It also stops within the last seven bytes.
+inline std::size_t SkipPrintableAsciiWords(std::string_view text, std::size_t pos) {
+    while (pos + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        const std::uint64_t stops = ((word - 0x2020202020202020ULL) | word) & 0x8080808080808080ULL;
+        if (stops != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return pos + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+            break;
+        }
         pos += 8;
     }
     return pos;

@@ -46,6 +46,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldCase{"LeadByteBeforeLineFeed", "\x82\n", "\x82\n"}, FoldCase{"Empty", "", ""}),
     CaseName());
 
+class FoldsAcrossAsciiWords : public ::testing::TestWithParam<FoldCase> {};
+
+// ASCII is skipped eight bytes at a time: each piece is put at every place
+// across such words of a list, and only the piece may change.
+TEST_P(FoldsAcrossAsciiWords, WhereverThePieceStands) {
+    const SjisString before = "1. Song / Band\r\n2. Another title / x\r\n";
+    for (std::size_t at = 0; at <= before.size(); ++at) {
+        for (const SjisString after : {"", "A long enough English title\r\n"}) {
+            EXPECT_EQ(FoldToHalfWidth(before.substr(0, at) + GetParam().input + after),
+                      before.substr(0, at) + GetParam().expected + after)
+                << "at " << at << ", then " << after.size();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoldsAcrossAsciiWords,
+                         ::testing::Values(FoldCase{"FullWidthLetters", "\x82\x60\x82\x61", "AB"},
+                                           FoldCase{"Katakana", kSo, "\xBF"}, FoldCase{"Unfolded", kGa, kGa},
+                                           FoldCase{"HalfWidthKatakana", "\xB1", "\xB1"}),
+                         CaseName());
+
 TEST(FoldToHalfWidth, EveryTableEntryFoldsToItsPartner) {
     ASSERT_EQ(kFullWidthTable.size(), 244u);
     ASSERT_EQ(kHalfWidthTable.size(), 122u);

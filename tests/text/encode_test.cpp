@@ -161,5 +161,38 @@ INSTANTIATE_TEST_SUITE_P(Codec, InvalidUtf8,
                                            InvalidUtf8Case{"AfterValidKanji", "\xE6\x9B\xB2\x80", "\x8B\xC8?", 3}),
                          velkaro::test::CaseName());
 
+struct PieceCase {
+    const char* name;
+    std::u16string piece;
+};
+
+class EncodesUtf8 : public ::testing::TestWithParam<PieceCase> {};
+
+// UTF-8 skips printable ASCII eight bytes at a time; UTF-16 goes one unit at a
+// time. Each piece is put at every place across such words of a list, and
+// both ways in must give the same bytes and counts.
+TEST_P(EncodesUtf8, AsUtf16WhereverThePieceStands) {
+    const std::u16string before = u"1. Song / Band\r\n2. \u30BD\u30F3\u30B0 / Bande\r\n";
+    for (std::size_t at = 0; at <= before.size(); ++at) {
+        for (const std::u16string& after : {std::u16string(), std::u16string(u"A long enough English title\r\n")}) {
+            const std::u16string text = before.substr(0, at) + GetParam().piece + after;
+            const EncodeResult fromUtf16 = EncodeUtf16(text);
+            const EncodeResult fromUtf8 = EncodeUtf8(Utf8(std::u16string_view(text)));
+            EXPECT_EQ(fromUtf8.Text, fromUtf16.Text) << "at " << at << ", then " << after.size();
+            EXPECT_EQ(fromUtf8.ReplacedCount, fromUtf16.ReplacedCount) << "at " << at;
+            EXPECT_EQ(fromUtf8.ApproximatedCount, fromUtf16.ApproximatedCount) << "at " << at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codec, EncodesUtf8,
+                         ::testing::Values(PieceCase{"Nothing", u""}, PieceCase{"Tab", u"\t"},
+                                           PieceCase{"LoneCr", u"\r"}, PieceCase{"LoneLf", u"\n"},
+                                           PieceCase{"CrLf", u"\r\n"}, PieceCase{"ZeroByte", std::u16string(1, u'\0')},
+                                           PieceCase{"Delete", u"\x7F"}, PieceCase{"CombiningAcute", u"\u0301"},
+                                           PieceCase{"LatinSmallEAcute", u"\u00E9"}, PieceCase{"Hangul", u"\uAC00"},
+                                           PieceCase{"HalfWidthKatakana", u"\uFF71"}),
+                         velkaro::test::CaseName());
+
 }  // namespace
 }  // namespace velkaro
