@@ -386,9 +386,15 @@ TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
                   static_cast<ssize_t>(tail.size()));
         ::close(file);
     }
-    const ProgramRun run =
-        test::RunProgram("/bin/sh", {"-c", "ulimit -v 98304 && exec \"$0\" \"$@\"", PathText(kProgram), PathText(list)},
-                         scratch_.Path());
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves more address space than the limit
+    // leaves; the cut is still checked without it.
+    const std::string limit;
+#else
+    const std::string limit = "ulimit -v 98304 && ";
+#endif
+    const ProgramRun run = test::RunProgram(
+        "/bin/sh", {"-c", limit + "exec \"$0\" \"$@\"", PathText(kProgram), PathText(list)}, scratch_.Path());
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
     EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
     EXPECT_NE(run.Err.find("line 2 is longer than 4096 bytes; only its first 4096 were converted"), std::string::npos)
