@@ -55,7 +55,12 @@ int RunShell(const std::string& command) {
     const int size = MultiByteToWideChar(CP_UTF8, 0, wrapped.c_str(), -1, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, wrapped.c_str(), -1, wide.data(), size);
-    return _wsystem(wide.c_str());
+    // -1 is the runtime's "could not start the command interpreter", never a
+    // status of ours; Wine under a parallel test load now and then gives it
+    // once, so the command is tried again.
+    int status = _wsystem(wide.c_str());
+    if (status == -1) status = _wsystem(wide.c_str());
+    return status;
 #else
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
