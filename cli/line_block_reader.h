@@ -6,11 +6,13 @@
 #include <memory>
 #include <string_view>
 
+#include "text/text_file.h"
+
 namespace velkaro::cli {
 
-// Fills `buffer` with up to `size` bytes and returns how many; 0 only at the
-// end of the input. Throws InputError when the input cannot be read.
-using ReadBytes = std::function<std::size_t(char* buffer, std::size_t size)>;
+// The reader of text files' bytes; here it throws InputError when the input
+// cannot be read.
+using ReadBytes = ReadFileBytes;
 
 // The start of a line and a length: the longest part of the line, at most
 // that long, that ends between two characters of the input's encoding.

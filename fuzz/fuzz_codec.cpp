@@ -5,16 +5,12 @@
 #include <string>
 
 #include "fuzz/cp932_text.h"
+#include "fuzz/property_check.h"
 #include "text/codec.h"
 
 namespace {
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
+using velkaro::fuzz::Check;
 
 void CheckEncoded(const velkaro::EncodeResult& result, std::size_t inputUnits) {
     const std::string& text = result.Text;

@@ -13,18 +13,12 @@
 #include "core/converter.h"
 #include "core/sjis.h"
 #include "fuzz/cp932_text.h"
+#include "fuzz/property_check.h"
 
 namespace velkaro::fuzz {
 namespace {
 
 constexpr std::size_t kMaxInputBytes = 4096;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string LineBreaksOf(const std::string& text) {
     std::string breaks;

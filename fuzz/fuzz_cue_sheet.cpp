@@ -10,18 +10,12 @@
 #include "core/converter.h"
 #include "core/cue_sheet.h"
 #include "core/sjis.h"
+#include "fuzz/property_check.h"
 #include "text/cue_sheet_file.h"
 #include "text/text_file.h"
 
 namespace velkaro::fuzz {
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool IsPlainAscii(const SjisString& text) {
     for (const char byte : text) {

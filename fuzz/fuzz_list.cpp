@@ -15,16 +15,10 @@
 #include "cli/input_text.h"
 #include "cli/line_block_reader.h"
 #include "cli/list_conversion.h"
+#include "fuzz/property_check.h"
 
 namespace velkaro::fuzz {
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // `bytes` over and over, `times` times, at most `chunk` bytes per read.
 cli::ReadBytes Repeated(const std::string& bytes, std::size_t times, std::size_t chunk) {

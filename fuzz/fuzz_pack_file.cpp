@@ -18,6 +18,7 @@
 #include "core/converter.h"
 #include "core/sjis.h"
 #include "fuzz/cp932_text.h"
+#include "fuzz/property_check.h"
 
 namespace velkaro::fuzz {
 namespace {
@@ -25,13 +26,6 @@ namespace {
 using namespace burn;
 
 constexpr std::size_t kMaxInputBytes = 4096;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // libburn's pseudo drive, held for the whole run: its CRC check needs one.
 struct PseudoDrive {

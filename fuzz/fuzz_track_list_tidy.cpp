@@ -10,18 +10,12 @@
 #include "core/byte_limits.h"
 #include "core/converter.h"
 #include "core/track_list_tidy.h"
+#include "fuzz/property_check.h"
 
 namespace velkaro::fuzz {
 namespace {
 
 constexpr std::size_t kMaxInputBytes = 8192;
-
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "property broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // LF, CR LF and a lone CR each end a line, as the tidy reads a paste.
 std::size_t LineCount(const std::string& text) {
