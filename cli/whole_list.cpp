@@ -1,31 +1,18 @@
 #include "cli/whole_list.h"
 
+#include <limits>
+
 #include "core/track_list_tidy.h"
 #include "text/codec.h"
+#include "text/text_file.h"
 
 namespace velkaro::cli {
-namespace {
-
-constexpr std::size_t kReadSize = 64 * 1024;
-
-std::string ReadAll(const ReadBytes& read) {
-    std::string bytes;
-    while (true) {
-        const std::size_t size = bytes.size();
-        bytes.resize(size + kReadSize);
-        const std::size_t got = read(bytes.data() + size, kReadSize);
-        bytes.resize(size + got);
-        if (got == 0) return bytes;
-    }
-}
-
-}  // namespace
 
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
                         std::string_view titleQuotation, std::string_view artistQuotation) {
     WholeList whole;
     {
-        const std::string bytes = ReadAll(read);
+        const std::string bytes = ReadAtMost(read, std::numeric_limits<std::size_t>::max());
         InputDecoder decoder(encoding, name);
         whole.List = SjisString(decoder.Decode(bytes, 0, 0));
         whole.Report = decoder.Report();
