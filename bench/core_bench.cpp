@@ -48,8 +48,7 @@ void BM_ConvertEnglishToFileText(benchmark::State& state) {
         SjisString text;
         text.reserve(input.size() + input.size() / 2);
         std::optional<SjisString> folded = ConvertTrackListInto(
-            {}, input,
-            [&text](std::string_view prefix, std::string_view value) { AppendSavedLine(text, prefix, value); });
+            {}, input, [&text](const ResultLine& line) { AppendSavedLine(text, line.Prefix, line.Value); });
         benchmark::DoNotOptimize(text);
         benchmark::DoNotOptimize(folded);
     }

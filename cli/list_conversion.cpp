@@ -17,28 +17,65 @@ class SavedLines {
 public:
     explicit SavedLines(CdTextPackCounter* counter) : counter_(counter) {}
 
-    void operator()(std::string_view prefix, std::string_view value) {
-        const SavedLineParts line = SavedLine(prefix, value, scratch_);
+    void operator()(const ResultLine& result) {
+        const SavedLineParts line = SavedLine(result.Prefix, result.Value, scratch_);
         const std::size_t size = line.Head.size() + line.Tail.size();
         if (capacity_ - size_ < size + 2) Grow(size + 2);
         char* const out = buffer_.get() + size_;
-        if (!line.Head.empty()) std::memcpy(out, line.Head.data(), line.Head.size());
-        if (!line.Tail.empty()) std::memcpy(out + line.Head.size(), line.Tail.data(), line.Tail.size());
+        Copy(out, line.Head);
+        Copy(out + line.Head.size(), line.Tail);
         out[size] = '\r';
         out[size + 1] = '\n';
         size_ += size + 2;
-        if (counter_) counter_->AddSavedLine(std::string_view(out, size));
+        if (counter_) Count(result, line, std::string_view(out, size));
     }
 
     // Hands the lines gathered so far to `write` and starts afresh, keeping
     // the storage.
     void HandOver(const WriteBytes& write) {
+        // The counter looks at the texts of the block where they are: in this
+        // buffer, or in the converter's text, which the next block replaces.
+        if (counter_) counter_->KeepTexts();
         if (size_ > 0) write(std::string_view(buffer_.get(), size_));
         size_ = 0;
     }
 
 private:
+    // Reading the track number back from every saved line would cost more
+    // than the rest of the counting, and tidying leaves the converter's
+    // prefixes whole.
+    void Count(const ResultLine& result, const SavedLineParts& line, std::string_view saved) {
+        if (!result.Track) {
+            counter_->AddSavedLine(saved);
+        } else if (line.Head.data() == result.Prefix.data()) {
+            counter_->AddSavedText(CdTextLine{*result.Track, result.Title, line.Tail});
+        } else if (saved.starts_with(result.Prefix)) {
+            counter_->AddSavedText(CdTextLine{*result.Track, result.Title, saved.substr(result.Prefix.size())});
+        } else {
+            counter_->AddSavedLine(saved);
+        }
+    }
+
+    // Most pieces are a few bytes: two overlapping word copies take them
+    // without a call.
+    static void Copy(char* out, std::string_view piece) {
+        const std::size_t size = piece.size();
+        const char* const in = piece.data();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(out, in, 8);
+            std::memcpy(out + size - 8, in + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(out, in, 4);
+            std::memcpy(out + size - 4, in + size - 4, 4);
+        } else if (size > 16) {
+            std::memcpy(out, in, size);
+        } else {
+            for (std::size_t i = 0; i < size; ++i) out[i] = in[i];
+        }
+    }
+
     void Grow(std::size_t more) {
+        if (counter_) counter_->KeepTexts();
         const std::size_t capacity = std::max(2 * capacity_, size_ + more + 4096);
         std::unique_ptr<char[]> buffer(new char[capacity]);
         if (size_ > 0) std::memcpy(buffer.get(), buffer_.get(), size_);

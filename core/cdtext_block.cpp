@@ -35,7 +35,7 @@ std::optional<CdTextLine> CdTextBlockLines::Read(std::string_view line) {
 std::optional<CdTextLine> CdTextBlockLines::ReadSaved(std::string_view line) {
     std::optional<CdTextLine> parsed = ParseCdTextLine(line);
     if (parsed) {
-        if (parsed->Track > lastTrack_) lastTrack_ = parsed->Track;
+        Take(*parsed);
     } else if (line == "[JP]" || line == "[EN]") {
         japanese_ = line == "[JP]";
     }

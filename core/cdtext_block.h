@@ -57,6 +57,11 @@ public:
     // A line as the text file holds it, tidied already; the text views
     // `line`.
     std::optional<CdTextLine> ReadSaved(std::string_view line);
+    // A title or artist line whose track and kind the caller knows already.
+    const CdTextLine& Take(const CdTextLine& line) {
+        if (line.Track > lastTrack_) lastTrack_ = line.Track;
+        return line;
+    }
 
     bool Japanese() const { return japanese_; }
     // The zero bytes after every text: two in the Japanese block, where every
@@ -87,14 +92,30 @@ public:
     // True when the text is stored as a TAB.
     bool Add(std::size_t track, std::string_view bytes) {
         const bool repeated = Place(track, bytes);
-        previous_.assign(bytes);
+        kept_.assign(bytes);
+        previous_ = kept_;
         return repeated;
     }
     // The same for bytes made for this call alone, kept without a copy.
     bool Add(std::size_t track, std::string&& bytes) {
         const bool repeated = Place(track, bytes);
-        previous_ = std::move(bytes);
+        kept_ = std::move(bytes);
+        previous_ = kept_;
         return repeated;
+    }
+    // The same for bytes that stay where they are until Keep() is called:
+    // looked at there, not copied, which saves a copy of every text when
+    // a long list streams through.
+    bool AddInPlace(std::size_t track, std::string_view bytes) {
+        const bool repeated = Place(track, bytes);
+        previous_ = bytes;
+        return repeated;
+    }
+    // Copies the text last added in place, before its bytes go.
+    void Keep() {
+        if (previous_.data() == kept_.data()) return;
+        kept_.assign(previous_);
+        previous_ = kept_;
     }
 
     // True once a text was added.
@@ -109,7 +130,7 @@ private:
     bool Place(std::size_t track, std::string_view bytes) {
         if (track > next_) {
             texts_ += track - next_;
-            previous_.clear();
+            previous_ = {};
             next_ = track;
         }
         textBytes_ += bytes.size();
@@ -128,7 +149,8 @@ private:
     std::size_t texts_ = 0;  // the texts stored, skipped tracks' empty ones included
     std::size_t repeated_ = 0;
     std::size_t next_;  // the track after the last one added
-    std::string previous_;  // the text of track next_ - 1
+    std::string_view previous_;  // the text of track next_ - 1: kept_, or bytes added in place
+    std::string kept_;
 };
 
 // Appends what the block stores for one text: its bytes, or a TAB for a

@@ -3,16 +3,26 @@
 namespace velkaro {
 
 void CdTextPackCounter::AddLine(std::string_view line) {
-    Add(lines_.Read(line));
+    if (const std::optional<CdTextLine> text = lines_.Read(line)) Add(*text);
 }
 
 void CdTextPackCounter::AddSavedLine(std::string_view line) {
-    Add(lines_.ReadSaved(line));
+    if (const std::optional<CdTextLine> text = lines_.ReadSaved(line)) Add(*text);
+}
+
+void CdTextPackCounter::AddSavedText(const CdTextLine& line) {
+    const CdTextLine& text = lines_.Take(line);
+    (text.Title ? titles_ : performers_).AddInPlace(text.Track, text.Text);
+}
+
+void CdTextPackCounter::KeepTexts() {
+    titles_.Keep();
+    performers_.Keep();
 }
 
 // The text file's bytes are the text itself.
-void CdTextPackCounter::Add(const std::optional<CdTextLine>& line) {
-    if (line) (line->Title ? titles_ : performers_).Add(line->Track, line->Text);
+void CdTextPackCounter::Add(const CdTextLine& line) {
+    (line.Title ? titles_ : performers_).Add(line.Track, line.Text);
 }
 
 CdTextCapacity CdTextPackCounter::Count() const {

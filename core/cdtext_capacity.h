@@ -44,10 +44,16 @@ public:
     void AddLine(std::string_view line);
     // A line as the file holds it, tidied already.
     void AddSavedLine(std::string_view line);
+    // A title or artist line as the file holds it, given as its track, kind
+    // and text: the same count without reading the line back. The text is
+    // looked at where it is, so it must stay there until KeepTexts().
+    void AddSavedText(const CdTextLine& line);
+    // Copies what the counter still needs of the texts given so far.
+    void KeepTexts();
     CdTextCapacity Count() const;
 
 private:
-    void Add(const std::optional<CdTextLine>& line);
+    void Add(const CdTextLine& line);
 
     CdTextBlockLines lines_;
     CdTextKindLayout titles_;

@@ -106,9 +106,9 @@ SjisString SearchedSeparator(const ConversionOptions& options, const SjisString&
 
 template <class Sink>
 void ConvertHead(const ConversionOptions& options, Sink&& sink) {
-    sink(options.Language == CdTextLanguage::English ? kEnglishMarker : kJapaneseMarker, std::string_view());
-    sink("00M=", options.Title);
-    sink("00A=", options.Artist);
+    sink(ResultLine{options.Language == CdTextLanguage::English ? kEnglishMarker : kJapaneseMarker, {}, {}, false});
+    sink(ResultLine{"00M=", options.Title, 0, true});
+    sink(ResultLine{"00A=", options.Artist, 0, false});
 }
 
 // Converts the lines of the working text; `number` is the number of the line
@@ -133,9 +133,10 @@ void ConvertLines(std::string_view workingText, const ConversionOptions& options
         prefix[labelSize] = 'M';
         prefix[labelSize + 1] = '=';
         const std::string_view linePrefix(prefix, labelSize + 2);
-        sink(linePrefix, track.Title);
+        const auto trackNumber = static_cast<std::size_t>(number);
+        sink(ResultLine{linePrefix, track.Title, trackNumber, true});
         prefix[labelSize] = 'A';
-        sink(linePrefix, track.Artist);
+        sink(ResultLine{linePrefix, track.Artist, trackNumber, false});
     });
 }
 
@@ -172,10 +173,10 @@ ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisSt
     // keeps every line feed.
     const auto lineFeeds = static_cast<std::size_t>(std::count(inputText.begin(), inputText.end(), '\n'));
     result.Lines.reserve(3 + 2 * (lineFeeds + 1));
-    result.FoldedInput = Convert(options, inputText, [&result](std::string_view prefix, std::string_view value) {
+    result.FoldedInput = Convert(options, inputText, [&result](const ResultLine& piece) {
         SjisString& line = result.Lines.emplace_back();
-        line.reserve(prefix.size() + value.size());
-        line.append(prefix).append(value);
+        line.reserve(piece.Prefix.size() + piece.Value.size());
+        line.append(piece.Prefix).append(piece.Value);
     });
     return result;
 }

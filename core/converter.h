@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -32,10 +33,19 @@ struct ConversionResult {
 
 ConversionResult ConvertTrackList(const ConversionOptions& options, const SjisString& inputText);
 
-// Receives each result line as two pieces, a prefix ("[EN]", "00M=", "01A=")
-// and a value, so that a long list can be written into one buffer without a
-// string per line.
-using ResultLineSink = std::function<void(std::string_view prefix, std::string_view value)>;
+// A result line as two pieces, a prefix ("[EN]", "00M=", "01A=") and a
+// value, so that a long list can be written into one buffer without a string
+// per line. A title or artist line also says its track and kind, so that a
+// reader of the lines, such as the pack counter, need not parse them back.
+struct ResultLine {
+    std::string_view Prefix;
+    std::string_view Value;
+    // Set on the title and artist lines (the disc's are track 0); not on the
+    // block's marker.
+    std::optional<std::size_t> Track;
+    bool Title = false;
+};
+using ResultLineSink = std::function<void(const ResultLine& line)>;
 
 // ConvertTrackList handing its lines to `sink` in order; returns the folded
 // input for the English block.

@@ -63,17 +63,17 @@ bool ConvertsTo(std::string_view list, const std::vector<FoundTrack>& tracks, st
     std::size_t index = 0;
     bool same = true;
     // The converter of pieces takes the list as it is, without a copy.
-    TrackListConverter converter(options, [&](std::string_view prefix, std::string_view value) {
-        if (!same || prefix.size() < 4 || (prefix.back() != '=') || prefix.substr(0, 2) == "00") return;
+    TrackListConverter converter(options, [&](const ResultLine& line) {
+        if (!same || !line.Track || *line.Track == 0) return;
         const std::size_t track = index / 2;
         const bool title = index % 2 == 0;
         ++index;
-        if (track >= tracks.size() || prefix.substr(0, prefix.size() - 2) != TrackLabel(static_cast<int>(track) + 1)) {
+        if (track >= tracks.size() || *line.Track != track + 1) {
             same = false;
             return;
         }
         const SjisString& expected = title ? tracks[track].Title : tracks[track].Artist;
-        same = english ? value == FoldToHalfWidth(expected) : value == expected;
+        same = english ? line.Value == FoldToHalfWidth(expected) : line.Value == expected;
     });
     converter.Convert(list);
     return same && index == 2 * tracks.size();

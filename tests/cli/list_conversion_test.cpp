@@ -190,9 +190,8 @@ SjisString WholeListText(const BlockCase& row) {
 
 std::string WholeListBytes(const ConversionOptions& options, const BlockCase& row) {
     SjisString file;
-    ConvertTrackListInto(options, WholeListText(row), [&file](std::string_view prefix, std::string_view value) {
-        AppendSavedLine(file, prefix, value);
-    });
+    ConvertTrackListInto(options, WholeListText(row),
+                         [&file](const ResultLine& line) { AppendSavedLine(file, line.Prefix, line.Value); });
     return file;
 }
 
@@ -271,6 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\r\n3. x\r\0\n\r5. "
                   "\x82\x61/\x81\x40y\r"s,
                   ""},
+        // Texts equal to the previous track's, in English only after folding
+        // (Ｂａｎｄ), and across any block boundary: the counter compares each
+        // with the one before it, which an earlier block held.
+        BlockCase{"Cp932RepeatedTexts", InputEncoding::Cp932,
+                  "1. Intro / \x82\x61\x82\x81\x82\x8E\x82\x84\n2. Song / Band\r\n3. Song / Band\n\n"
+                  "5. Outro / Band\n6. Outro / \x82\x61\x82\x81\x82\x8E\x82\x84\n",
+                  ""},
+        BlockCase{"Utf8RepeatedTexts", InputEncoding::Utf8,
+                  Utf8(u8"1. \u591C / \uFF22and\n2. \u591C / Band\n3. \u591C / Band\n4. x / Band\n"), ""},
         // Code page 932 defines neither 0x80, 0xA0 and 0xFD to 0xFF nor a
         // lead byte without its trail byte; a double-byte character counts
         // as one column.

@@ -263,10 +263,9 @@ TEST(ConvertTrackListInto, WritesWhatASaveOfTheResultWrites) {
             }
 
             SjisString streamed;
-            const std::optional<SjisString> folded =
-                ConvertTrackListInto(options, input, [&streamed](std::string_view prefix, std::string_view value) {
-                    AppendSavedLine(streamed, prefix, value);
-                });
+            const std::optional<SjisString> folded = ConvertTrackListInto(
+                options, input,
+                [&streamed](const ResultLine& line) { AppendSavedLine(streamed, line.Prefix, line.Value); });
 
             EXPECT_EQ(streamed, expected) << "language " << static_cast<int>(language) << ", all set " << allSet;
             EXPECT_EQ(folded, whole.FoldedInput);
@@ -297,8 +296,8 @@ TEST(TrackListConverter, GivesTheLinesOfTheWholeListWhereverThePiecesEnd) {
         cutSets.push_back(everyLine);
         for (const std::vector<std::size_t>& cuts : cutSets) {
             Lines lines;
-            TrackListConverter converter(options, [&lines](std::string_view prefix, std::string_view value) {
-                lines.push_back(SjisString(prefix) + SjisString(value));
+            TrackListConverter converter(options, [&lines](const ResultLine& line) {
+                lines.push_back(SjisString(line.Prefix) + SjisString(line.Value));
             });
             std::size_t start = 0;
             for (const std::size_t cut : cuts) {
