@@ -116,7 +116,8 @@ std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch) {
     return scratch;
 }
 
-InputDecoder::InputDecoder(InputEncoding encoding, std::string name) : encoding_(encoding), name_(std::move(name)) {}
+InputDecoder::InputDecoder(InputEncoding encoding, std::string name, bool foldToHalfWidth)
+    : encoding_(encoding), name_(std::move(name)), fold_(foldToHalfWidth) {}
 
 void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const {
     const std::uint64_t skipped =
@@ -138,10 +139,12 @@ void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size
 
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
     if (encoding_ == InputEncoding::Cp932) {
-        // One pass checks the bytes and sees whether the breaks need work.
-        const Cp932Scan scan = ScanCp932(block);
+        // One pass checks the bytes, sees whether the breaks need work and
+        // folds. Folding leaves every CR, LF and zero byte where it was.
+        const Cp932Scan scan = fold_ ? ScanAndFoldCp932(block, folded_) : ScanCp932(block);
         if (scan.ValidLength != block.size()) Check(block, offset, linesBefore);
-        return scan.CrLfOnly ? block : NormalizeCp932(block, text_);
+        const std::string_view text = fold_ ? std::string_view(folded_) : block;
+        return scan.CrLfOnly ? text : NormalizeCp932(text, text_);
     }
 
     std::uint64_t skipped = 0;
@@ -165,7 +168,9 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
     report_.Approximated.Add(result.ApproximatedCount, [&] { return where(result.FirstApproximatedOffset); });
     report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });
     text_ = std::move(result.Text);
-    return text_;
+    if (!fold_) return text_;
+    FoldToHalfWidth(text_, folded_);
+    return folded_;
 }
 
 SjisString EncodeOptionText(std::string_view option, std::string_view value, std::size_t maxBytes,

@@ -52,8 +52,10 @@ std::vector<std::string> InputWarnings(const InputReport& report, std::string_vi
 // Every block must start at the start of a line (LineBlockReader's blocks).
 class InputDecoder {
 public:
-    // `name` says where the bytes come from, for the messages.
-    InputDecoder(InputEncoding encoding, std::string name);
+    // `name` says where the bytes come from, for the messages. With
+    // `foldToHalfWidth` the text is also folded (FoldToHalfWidth), in the
+    // pass that checks code page 932 input.
+    InputDecoder(InputEncoding encoding, std::string name, bool foldToHalfWidth = false);
 
     // The block as code page 932; valid until the next call. `offset` is where
     // the block starts in the input and `linesBefore` how many lines come
@@ -70,7 +72,9 @@ public:
 private:
     InputEncoding encoding_;
     std::string name_;
+    bool fold_;
     SjisString text_;
+    SjisString folded_;
     InputReport report_;
 };
 

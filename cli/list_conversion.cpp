@@ -99,13 +99,16 @@ InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read,
     // writes nothing at all.
     TrackListConverter converter(conversion.Options, std::ref(lines));
     LineBlockReader reader(read, conversion.BlockSize, CutFor(conversion.Encoding));
-    InputDecoder decoder(conversion.Encoding, conversion.InputName);
+    // The English block reads the list folded: the decoder folds each block
+    // in the pass that checks it.
+    InputDecoder decoder(conversion.Encoding, conversion.InputName,
+                         conversion.Options.Language == CdTextLanguage::English);
     CharacterTally cutLines;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
         const auto linesBefore = static_cast<std::size_t>(converter.LineCount());
         // A cut line comes alone in its block.
         if (reader.LeftOut() > 0) cutLines.Add(1, [&] { return TextPosition{linesBefore + 1, kMaxLineBytes + 1}; });
-        converter.Convert(decoder.Decode(block, reader.Offset(), linesBefore));
+        converter.ConvertFolded(decoder.Decode(block, reader.Offset(), linesBefore));
         lines.HandOver(write);
     }
     lines.HandOver(write);

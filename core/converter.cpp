@@ -202,7 +202,11 @@ void TrackListConverter::Convert(std::string_view lines) {
         FoldToHalfWidth(lines, folded_);
         workingText = folded_;
     }
-    ConvertLines(workingText, options_, titleQuotation_, artistQuotation_, number_, sink_);
+    ConvertFolded(workingText);
+}
+
+void TrackListConverter::ConvertFolded(std::string_view lines) {
+    ConvertLines(lines, options_, titleQuotation_, artistQuotation_, number_, sink_);
 }
 
 }  // namespace velkaro

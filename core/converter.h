@@ -62,6 +62,9 @@ public:
     TrackListConverter(const ConversionOptions& options, ResultLineSink sink);
 
     void Convert(std::string_view lines);
+    // Convert for lines that the caller folded already where the block needs
+    // it (FoldToHalfWidth in the English block), maybe while checking them.
+    void ConvertFolded(std::string_view lines);
     // Lines taken so far, empty ones included: the number of the last track.
     int LineCount() const { return number_; }
 

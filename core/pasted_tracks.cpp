@@ -15,10 +15,6 @@ namespace {
 // A follower line longer than this, or one that ends a sentence, is talk.
 constexpr std::size_t kLongestFollower = 80;
 
-bool IsTrailValue(unsigned char byte) {
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
 // Control bytes but TAB and the line breaks become blanks, and a byte that
 // starts no character of code page 932 a '?', so every later step reads
 // whole characters and the list it writes is one the converter reads alike.

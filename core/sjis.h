@@ -15,6 +15,11 @@ constexpr bool IsLeadValue(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// True for the byte values that may end a double-byte character.
+constexpr bool IsTrailValue(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
 // Removes leading and trailing bytes <= 0x20; the ideographic space stays.
 SjisString TrimSpaces(const SjisString& text);
 

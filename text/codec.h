@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/sjis.h"
+#include "text/cp932_scan.h"
 
 // The one place where Unicode text meets code page 932.
 namespace velkaro {
@@ -41,15 +42,6 @@ std::size_t ValidUtf8Length(std::string_view text);
 // single byte of code page 932 or half of a lead and trail byte pair: 0x80,
 // 0xA0, 0xFD to 0xFF and a lead byte without its trail byte end it.
 std::size_t ValidCp932Length(std::string_view text);
-
-// One pass over code page 932 text for what a reader of a list needs to know.
-struct Cp932Scan {
-    // As ValidCp932Length.
-    std::size_t ValidLength = 0;
-    // In the valid part, every line break is CR LF and there is no zero byte.
-    bool CrLfOnly = true;
-};
-Cp932Scan ScanCp932(std::string_view text);
 
 // CR LF becomes `lineBreak`; an invalid byte sequence becomes U+FFFD.
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak = u"\n");

@@ -10,10 +10,6 @@ namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
 
-constexpr bool IsTrailValue(unsigned char byte) {
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
-
 void Append(std::u16string& out, char32_t codePoint) {
     detail::AppendUtf16(out, codePoint);
 }
@@ -81,59 +77,6 @@ Out Decode(std::string_view text, std::basic_string_view<typename Out::value_typ
 }
 
 }  // namespace
-
-namespace {
-
-// Which byte values lead and which may trail a double-byte character, one
-// load each.
-using ByteTable = std::array<bool, 256>;
-constexpr ByteTable kLeadBytes = [] {
-    ByteTable table{};
-    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsLeadValue(static_cast<unsigned char>(byte));
-    return table;
-}();
-constexpr ByteTable kTrailBytes = [] {
-    ByteTable table{};
-    for (unsigned byte = 0; byte < 256; ++byte) table[byte] = IsTrailValue(static_cast<unsigned char>(byte));
-    return table;
-}();
-
-}  // namespace
-
-Cp932Scan ScanCp932(std::string_view text) {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    bool crLfOnly = true;
-    std::size_t pos = 0;
-    // The branches in the order of how often a list takes them.
-    while (pos < size) {
-        const unsigned char byte = bytes[pos];
-        if (byte >= 0x20 && byte < 0x80) {
-            pos = detail::SkipPrintableAsciiWords(text, pos + 1);
-        } else if (kLeadBytes[byte]) {
-            // Kana and kanji come in runs: the pairs are stepped over together.
-            do {
-                if (pos + 1 == size || !kTrailBytes[bytes[pos + 1]]) return {pos, crLfOnly};
-                pos += 2;
-            } while (pos < size && kLeadBytes[bytes[pos]]);
-        } else if (byte == '\r' && pos + 1 < size && bytes[pos + 1] == '\n') {
-            pos += 2;
-        } else if (byte < 0x20) {
-            // A lone CR, an LF or a zero byte: the breaks need work.
-            if (byte == '\r' || byte == '\n' || byte == 0) crLfOnly = false;
-            ++pos;
-        } else if (byte >= 0xA1 && byte <= 0xDF) {
-            ++pos;  // half-width katakana
-        } else {
-            return {pos, crLfOnly};
-        }
-    }
-    return {size, crLfOnly};
-}
-
-std::size_t ValidCp932Length(std::string_view text) {
-    return ScanCp932(text).ValidLength;
-}
 
 std::u16string DecodeToUtf16(std::string_view text, std::u16string_view lineBreak) {
     return Decode<std::u16string>(text, lineBreak);

@@ -76,6 +76,21 @@ TEST(FoldToHalfWidth, EveryTableEntryFoldsToItsPartner) {
     }
 }
 
+// The bytes between two folded characters, and after the last, are copied in
+// blocks: every gap and every end, short and long, must come out whole.
+TEST(FoldToHalfWidth, CopiesEveryGapAndEnd) {
+    for (std::size_t gap = 0; gap <= 40; ++gap) {
+        for (std::size_t end = 0; end <= 40; ++end) {
+            const SjisString between(gap, 'x');
+            const SjisString rest(end, 'y');
+            EXPECT_EQ(FoldToHalfWidth("\x82\x60" + between + "\x82\x61" + rest + kGa), "A" + between + "B" + rest + kGa)
+                << "gap " << gap << ", end " << end;
+            EXPECT_EQ(FoldToHalfWidth(kGa + between + "\x82\x61" + rest), kGa + between + "B" + rest)
+                << "gap " << gap << ", end " << end;
+        }
+    }
+}
+
 TEST(FoldToHalfWidth, MatchesWholeCharactersOnly) {
     // ０ is 0x82 0x4F; the bytes 0x4F 0x82 of "O" + a lead byte never count as a character.
     EXPECT_EQ(FoldToHalfWidth("O\x82\x50"), "O1");

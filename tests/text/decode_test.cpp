@@ -87,6 +87,8 @@ class ScansCp932 : public ::testing::TestWithParam<ScanCase> {};
 
 // The scan skips printable ASCII eight bytes at a time: each piece is put at
 // every place across such words, in an otherwise valid list with CR LF breaks.
+// The scan that also folds must agree, and fold what it found valid as
+// FoldToHalfWidth does.
 TEST_P(ScansCp932, AsTheByteByByteRuleWhereverThePieceStands) {
     using namespace std::string_literals;
     const std::string before = "1. Song / Band\r\n2. \x83\x5C\x83\x93\x83\x4F\xB1 / x\r\n"s;
@@ -98,6 +100,11 @@ TEST_P(ScansCp932, AsTheByteByByteRuleWhereverThePieceStands) {
             EXPECT_EQ(scan.ValidLength, expected.ValidLength) << "at " << at << ", then " << after.size();
             EXPECT_EQ(scan.CrLfOnly, expected.CrLfOnly) << "at " << at << ", then " << after.size();
             EXPECT_EQ(ValidCp932Length(text), expected.ValidLength);
+            std::string folded = "left over";
+            const Cp932Scan foldingScan = ScanAndFoldCp932(text, folded);
+            EXPECT_EQ(foldingScan.ValidLength, expected.ValidLength) << "at " << at << ", then " << after.size();
+            EXPECT_EQ(foldingScan.CrLfOnly, expected.CrLfOnly) << "at " << at << ", then " << after.size();
+            EXPECT_EQ(folded, FoldToHalfWidth(text.substr(0, expected.ValidLength)));
         }
     }
 }
@@ -110,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(Codec, ScansCp932,
                                            ScanCase{"UndefinedFD", "\xFD"}, ScanCase{"LeadBeforeCr", "\x81\r\n"},
                                            ScanCase{"LeadBefore7F", "\x81\x7F"}, ScanCase{"BackslashTrail", "\x95\x5C"},
                                            ScanCase{"LeadValuedTrail", "\x81\x81\x81"},
-                                           ScanCase{"IdeographicSpace", "\x81\x40"}),
+                                           ScanCase{"IdeographicSpace", "\x81\x40"},
+                                           ScanCase{"FullWidthLetters", "\x82\x60\x82\x61"},
+                                           ScanCase{"FullWidthLetterBeforeABadByte", "\x82\x60\xFF"}),
                          velkaro::test::CaseName());
 
 }  // namespace
