@@ -18,16 +18,16 @@ public:
     explicit SavedLines(CdTextPackCounter* counter) : counter_(counter) {}
 
     void operator()(const ResultLine& result) {
-        const SavedLineParts line = SavedLine(result.Prefix, result.Value, scratch_);
-        const std::size_t size = line.Head.size() + line.Tail.size();
+        const auto [head, tail] = SavedLine(result.Prefix, result.Value, scratch_);
+        const std::size_t size = head.size() + tail.size();
         if (capacity_ - size_ < size + 2) Grow(size + 2);
         char* const out = buffer_.get() + size_;
-        Copy(out, line.Head);
-        Copy(out + line.Head.size(), line.Tail);
+        Copy(out, head);
+        Copy(out + head.size(), tail);
         out[size] = '\r';
         out[size + 1] = '\n';
         size_ += size + 2;
-        if (counter_) Count(result, line, std::string_view(out, size));
+        if (counter_) Count(result, head, tail, std::string_view(out, size));
     }
 
     // Hands the lines gathered so far to `write` and starts afresh, keeping
@@ -44,13 +44,15 @@ private:
     // Reading the track number back from every saved line would cost more
     // than the rest of the counting, and tidying leaves the converter's
     // prefixes whole.
-    void Count(const ResultLine& result, const SavedLineParts& line, std::string_view saved) {
+    // The pieces come as values: a piece read back from memory just written
+    // waits for the write to finish.
+    void Count(const ResultLine& result, std::string_view head, std::string_view tail, std::string_view saved) {
         if (!result.Track) {
             counter_->AddSavedLine(saved);
-        } else if (line.Head.data() == result.Prefix.data()) {
-            counter_->AddSavedText(CdTextLine{*result.Track, result.Title, line.Tail});
+        } else if (head.data() == result.Prefix.data()) {
+            counter_->AddSavedText(*result.Track, result.Title, tail);
         } else if (saved.starts_with(result.Prefix)) {
-            counter_->AddSavedText(CdTextLine{*result.Track, result.Title, saved.substr(result.Prefix.size())});
+            counter_->AddSavedText(*result.Track, result.Title, saved.substr(result.Prefix.size()));
         } else {
             counter_->AddSavedLine(saved);
         }

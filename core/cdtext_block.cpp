@@ -35,7 +35,7 @@ std::optional<CdTextLine> CdTextBlockLines::Read(std::string_view line) {
 std::optional<CdTextLine> CdTextBlockLines::ReadSaved(std::string_view line) {
     std::optional<CdTextLine> parsed = ParseCdTextLine(line);
     if (parsed) {
-        Take(*parsed);
+        Take(parsed->Track);
     } else if (line == "[JP]" || line == "[EN]") {
         japanese_ = line == "[JP]";
     }

@@ -57,10 +57,9 @@ public:
     // A line as the text file holds it, tidied already; the text views
     // `line`.
     std::optional<CdTextLine> ReadSaved(std::string_view line);
-    // A title or artist line whose track and kind the caller knows already.
-    const CdTextLine& Take(const CdTextLine& line) {
-        if (line.Track > lastTrack_) lastTrack_ = line.Track;
-        return line;
+    // A title or artist line of `track` that the caller has read already.
+    void Take(std::size_t track) {
+        if (track > lastTrack_) lastTrack_ = track;
     }
 
     bool Japanese() const { return japanese_; }

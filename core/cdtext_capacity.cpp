@@ -10,9 +10,9 @@ void CdTextPackCounter::AddSavedLine(std::string_view line) {
     if (const std::optional<CdTextLine> text = lines_.ReadSaved(line)) Add(*text);
 }
 
-void CdTextPackCounter::AddSavedText(const CdTextLine& line) {
-    const CdTextLine& text = lines_.Take(line);
-    (text.Title ? titles_ : performers_).AddInPlace(text.Track, text.Text);
+void CdTextPackCounter::AddSavedText(std::size_t track, bool title, std::string_view text) {
+    lines_.Take(track);
+    (title ? titles_ : performers_).AddInPlace(track, text);
 }
 
 void CdTextPackCounter::KeepTexts() {

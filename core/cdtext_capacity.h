@@ -47,7 +47,7 @@ public:
     // A title or artist line as the file holds it, given as its track, kind
     // and text: the same count without reading the line back. The text is
     // looked at where it is, so it must stay there until KeepTexts().
-    void AddSavedText(const CdTextLine& line);
+    void AddSavedText(std::size_t track, bool title, std::string_view text);
     // Copies what the counter still needs of the texts given so far.
     void KeepTexts();
     CdTextCapacity Count() const;

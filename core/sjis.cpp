@@ -5,15 +5,8 @@
 namespace velkaro {
 namespace {
 
-constexpr unsigned char kIdeographicSpaceLead = 0x81;
-constexpr unsigned char kIdeographicSpaceTrail = 0x40;
-
 unsigned char ByteAt(std::string_view text, std::size_t zeroBasedIndex) {
     return static_cast<unsigned char>(text[zeroBasedIndex]);
-}
-
-bool IsBlankOrControl(unsigned char byte) {
-    return byte <= 0x20;
 }
 
 // How many lead-valued bytes stand right before `end`, counting back no further
@@ -29,27 +22,11 @@ std::size_t LeadValuedRunBefore(std::string_view text, std::size_t end, std::siz
     return end - start;
 }
 
-bool StartsWithIdeographicSpace(std::string_view text) {
-    return text.size() >= 2 && ByteAt(text, 0) == kIdeographicSpaceLead && ByteAt(text, 1) == kIdeographicSpaceTrail;
-}
-
 }  // namespace
 
 namespace view {
 
-std::string_view WithoutOuterSpaces(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && IsBlankOrControl(ByteAt(text, first))) {
-        ++first;
-    }
-    std::size_t last = text.size();
-    while (last > first && IsBlankOrControl(ByteAt(text, last - 1))) {
-        --last;
-    }
-    return text.substr(first, last - first);
-}
-
-std::size_t OffsetOfBytes(std::string_view needle, std::string_view text) {
+std::size_t detail::OffsetOfAnyBytes(std::string_view needle, std::string_view text) {
     if (needle.empty()) {
         return std::string_view::npos;
     }
@@ -70,17 +47,9 @@ std::size_t OffsetOfBytes(std::string_view needle, std::string_view text) {
     }
 }
 
-std::string_view WithoutLeadingIdeographicSpace(std::string_view text) {
-    return StartsWithIdeographicSpace(text) ? text.substr(2) : text;
-}
-
-std::string_view WithoutTrailingIdeographicSpace(std::string_view text) {
-    const std::size_t size = text.size();
-    if (size < 2 || !StartsWithIdeographicSpace(text.substr(size - 2))) {
-        return text;
-    }
+std::string_view detail::WithoutEndingIdeographicSpace(std::string_view text) {
     // 「メ@」 also ends in 0x81 0x40, but there the 0x81 is the trail byte of メ.
-    return LeadValuedRunBefore(text, size - 2) % 2 == 0 ? text.substr(0, size - 2) : text;
+    return LeadValuedRunBefore(text, text.size() - 2) % 2 == 0 ? text.substr(0, text.size() - 2) : text;
 }
 
 }  // namespace view

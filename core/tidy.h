@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/sjis.h"
+#include "core/sjis_view.h"
 
 namespace velkaro {
 
@@ -15,7 +16,27 @@ struct SavedLineParts {
     std::string_view Head;
     std::string_view Tail;
 };
-SavedLineParts SavedLine(std::string_view prefix, std::string_view value, SjisString& scratch);
+
+namespace detail {
+SavedLineParts SavedLineInScratch(std::string_view prefix, std::string_view value, SjisString& scratch);
+}
+
+// Inline: velkaro-convert calls it for every line, and a result passed back
+// through memory costs more than the work.
+inline SavedLineParts SavedLine(std::string_view prefix, std::string_view value, SjisString& scratch) {
+    // The converter's prefixes ("01M=") neither start with a blank nor end in
+    // a lead byte: then only the value's end can be tidied away, as long as
+    // some of it stays, and the value can be tidied alone.
+    if (!prefix.empty() && static_cast<unsigned char>(prefix.front()) > ' ' &&
+        !IsLeadValue(static_cast<unsigned char>(prefix.back()))) {
+        std::string_view tidy = value;
+        while (!tidy.empty() && static_cast<unsigned char>(tidy.back()) <= ' ') {
+            tidy.remove_suffix(1);
+        }
+        if (!tidy.empty()) return {prefix, view::WithoutTrailingIdeographicSpace(tidy)};
+    }
+    return detail::SavedLineInScratch(prefix, value, scratch);
+}
 
 // Appends TidyForSave(prefix + value) and CR LF to `text`: what a save writes
 // for one result line, without a string of its own.

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindBytesTest,
                                            // ア followed by メ: the bytes 0x41 0x83 straddle two characters.
                                            FindCase{"NeedleStraddlingCharacters", "\x41\x83", kA + kMe, 0},
                                            FindCase{"LeadValuedTrailBeforeNeedle", kMe, "x" + kMe + kMe, 2},
+                                           // メ's trail byte could lead a character: the slash still starts one.
+                                           FindCase{"SlashAfterALeadValuedTrail", "/", kMe + "/", 3},
+                                           FindCase{"SlashAsTheTrailOfALoneLead", "/", "\x82/a/", 4},
                                            FindCase{"NeedleLongerThanText", "abc", "ab", 0}),
                          CaseName());
 
