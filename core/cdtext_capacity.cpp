@@ -10,11 +10,6 @@ void CdTextPackCounter::AddSavedLine(std::string_view line) {
     if (const std::optional<CdTextLine> text = lines_.ReadSaved(line)) Add(*text);
 }
 
-void CdTextPackCounter::AddSavedText(std::size_t track, bool title, std::string_view text) {
-    lines_.Take(track);
-    (title ? titles_ : performers_).AddInPlace(track, text);
-}
-
 void CdTextPackCounter::KeepTexts() {
     titles_.Keep();
     performers_.Keep();

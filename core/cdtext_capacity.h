@@ -46,8 +46,12 @@ public:
     void AddSavedLine(std::string_view line);
     // A title or artist line as the file holds it, given as its track, kind
     // and text: the same count without reading the line back. The text is
-    // looked at where it is, so it must stay there until KeepTexts().
-    void AddSavedText(std::size_t track, bool title, std::string_view text);
+    // looked at where it is, so it must stay there until KeepTexts(). Inline:
+    // velkaro-convert counts every line it writes.
+    void AddSavedText(std::size_t track, bool title, std::string_view text) {
+        lines_.Take(track);
+        (title ? titles_ : performers_).AddInPlace(track, text);
+    }
     // Copies what the counter still needs of the texts given so far.
     void KeepTexts();
     CdTextCapacity Count() const;
