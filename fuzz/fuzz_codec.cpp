@@ -1,5 +1,6 @@
 // Arbitrary bytes through the edge codec both ways; what comes out toward the
 // core must be valid code page 932 with CR LF line breaks and no zero byte.
+// The same bytes as code page 932 through both scans of a list.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,5 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     CheckEncoded(again, utf8.size());
     const std::u16string decoded = velkaro::DecodeToUtf16(input);
     CheckEncoded(velkaro::EncodeUtf16(decoded), decoded.size());
+
+    // The scan that folds as it goes agrees with the scan and the fold.
+    const velkaro::Cp932Scan scan = velkaro::ScanCp932(input);
+    std::string folded;
+    const velkaro::Cp932Scan foldingScan = velkaro::ScanAndFoldCp932(input, folded);
+    Check(foldingScan.ValidLength == scan.ValidLength && foldingScan.CrLfOnly == scan.CrLfOnly,
+          "the folding scan finds what the scan finds");
+    Check(folded == velkaro::FoldToHalfWidth(std::string(input.substr(0, scan.ValidLength))),
+          "the folding scan folds the valid part as FoldToHalfWidth does");
     return 0;
 }
