@@ -43,9 +43,8 @@ public:
 private:
     // Reading the track number back from every saved line would cost more
     // than the rest of the counting, and tidying leaves the converter's
-    // prefixes whole.
-    // The pieces come as values: a piece read back from memory just written
-    // waits for the write to finish.
+    // prefixes whole. The pieces come as values: a piece read back from
+    // memory just written waits for the write to finish.
     void Count(const ResultLine& result, std::string_view head, std::string_view tail, std::string_view saved) {
         if (!result.Track) {
             counter_->AddSavedLine(saved);

@@ -91,15 +91,15 @@ public:
     // True when the text is stored as a TAB.
     bool Add(std::size_t track, std::string_view bytes) {
         const bool repeated = Place(track, bytes);
-        kept_.assign(bytes);
-        previous_ = kept_;
+        previous_.assign(bytes);
+        inPlace_ = false;
         return repeated;
     }
     // The same for bytes made for this call alone, kept without a copy.
     bool Add(std::size_t track, std::string&& bytes) {
         const bool repeated = Place(track, bytes);
-        kept_ = std::move(bytes);
-        previous_ = kept_;
+        previous_ = std::move(bytes);
+        inPlace_ = false;
         return repeated;
     }
     // The same for bytes that stay where they are until Keep() is called:
@@ -107,14 +107,15 @@ public:
     // a long list streams through.
     bool AddInPlace(std::size_t track, std::string_view bytes) {
         const bool repeated = Place(track, bytes);
-        previous_ = bytes;
+        previousInPlace_ = bytes;
+        inPlace_ = true;
         return repeated;
     }
     // Copies the text last added in place, before its bytes go.
     void Keep() {
-        if (previous_.data() == kept_.data()) return;
-        kept_.assign(previous_);
-        previous_ = kept_;
+        if (!inPlace_) return;
+        previous_.assign(previousInPlace_);
+        inPlace_ = false;
     }
 
     // True once a text was added.
@@ -129,12 +130,14 @@ private:
     bool Place(std::size_t track, std::string_view bytes) {
         if (track > next_) {
             texts_ += track - next_;
-            previous_ = {};
+            previous_.clear();
+            inPlace_ = false;
             next_ = track;
         }
         textBytes_ += bytes.size();
         ++texts_;
-        const bool repeated = track >= 2 && track == next_ && !bytes.empty() && bytes == previous_;
+        const bool repeated = track >= 2 && track == next_ && !bytes.empty() &&
+                              bytes == (inPlace_ ? previousInPlace_ : std::string_view(previous_));
         if (repeated) {
             repeatedBytes_ += bytes.size();
             ++repeated_;
@@ -148,8 +151,10 @@ private:
     std::size_t texts_ = 0;  // the texts stored, skipped tracks' empty ones included
     std::size_t repeated_ = 0;
     std::size_t next_;  // the track after the last one added
-    std::string_view previous_;  // the text of track next_ - 1: kept_, or bytes added in place
-    std::string kept_;
+    // The text of track next_ - 1: previousInPlace_ when it was added in place.
+    std::string previous_;
+    std::string_view previousInPlace_;
+    bool inPlace_ = false;
 };
 
 // Appends what the block stores for one text: its bytes, or a TAB for a
