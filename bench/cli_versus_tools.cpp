@@ -205,6 +205,7 @@ int Main(int argc, char** argv) {
          listBytes,
          {}},
         {"nkf -s -S -Z4", {"nkf", "-s", "-S", "-Z4", cp932Path}, "", listBytes, {}},
+        {"nkf -s -W -Z4 (UTF-8 list)", {"nkf", "-s", "-W", "-Z4", utf8Path}, "", fs::file_size(utf8Path), {}},
         {"iconv -f CP932 -t UTF-8", {"iconv", "-f", "CP932", "-t", "UTF-8", cp932Path}, "", listBytes, {}},
         {"iconv -f UTF-8 -t CP932 (UTF-8 list)",
          {"iconv", "-f", "UTF-8", "-t", "CP932", utf8Path},
@@ -247,6 +248,7 @@ int Main(int argc, char** argv) {
     const Command& english = find("velkaro-convert cp932 (English)");
     const Command& utf8 = find("velkaro-convert UTF-8 (English)");
     const Command& nkf = find("nkf -s -S -Z4");
+    const Command& nkfUtf8 = find("nkf -s -W -Z4 (UTF-8 list)");
     const Command& iconv = find("iconv -f CP932 -t UTF-8");
     const Command& iconvUtf8 = find("iconv -f UTF-8 -t CP932 (UTF-8 list)");
     const Command& large = find("velkaro-convert cp932, large list");
@@ -268,6 +270,8 @@ int Main(int argc, char** argv) {
     CpuRatio("", english.MinCpu() / iconv.MinCpu());
     Goal("UTF-8 English / iconv UTF-8 to CP932 (UTF-8 list)", ratio(utf8, iconvUtf8), 1.5, "x");
     CpuRatio("", utf8.MinCpu() / iconvUtf8.MinCpu());
+    std::printf("  %-58s %8.3fx  (no goal; %.3fx in processor time)\n", "UTF-8 English / nkf -s -W -Z4 (UTF-8 list)",
+                ratio(utf8, nkfUtf8), utf8.MinCpu() / nkfUtf8.MinCpu());
     for (std::size_t b = 0; b < baselines.size(); ++b) {
         const std::string name = "baseline " + std::to_string(b + 1);
         const Command& oldCp932 = find((name + " cp932 (English)").c_str());
@@ -282,6 +286,7 @@ int Main(int argc, char** argv) {
         row(name + " cp932 English / nkf -s -S -Z4", oldCp932, nkf);
         row(name + " cp932 English / iconv CP932 to UTF-8", oldCp932, iconv);
         row(name + " UTF-8 English / iconv UTF-8 to CP932", oldUtf8, iconvUtf8);
+        row(name + " UTF-8 English / nkf -s -W -Z4", oldUtf8, nkfUtf8);
     }
     const double mib = 1024.0;
     for (const Command* command : {&english, &utf8, &find("velkaro-convert UTF-8 from a pipe"), &large, &largePipe})
