@@ -347,7 +347,8 @@ int Convert(const std::vector<std::string>& arguments) {
                 if (packFile) packLines.Write(bytes);
                 if (output) output->Write(bytes);
             },
-            &counter);
+            // The pack file builder counts its own packs.
+            packFile ? nullptr : &counter);
         if (!cue && !whole) {
             for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
         }

@@ -89,12 +89,6 @@ std::size_t Find(std::string_view text, std::string_view word, std::size_t from)
     return npos;
 }
 
-std::size_t FindLast(std::string_view text, std::string_view word) {
-    std::size_t found = npos;
-    for (std::size_t at = Find(text, word); at != npos; at = Find(text, word, at + CharSize(text, at))) found = at;
-    return found;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     while (true) {
         const std::string_view trimmed =

@@ -79,9 +79,6 @@ std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view 
 // The first character-aligned occurrence of `word` from `from`; npos if none.
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from = 0);
 
-// The last one; npos if none.
-std::size_t FindLast(std::string_view text, std::string_view word);
-
 // Blanks, control bytes and ideographic spaces removed at both ends.
 std::string_view TrimBlanks(std::string_view text);
 

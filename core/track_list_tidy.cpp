@@ -95,7 +95,7 @@ bool IsUsable(std::string_view separator, bool number) {
         if (IsLeadValue(byte)) {
             if (i + 1 == separator.size()) return false;
             const auto trail = static_cast<unsigned char>(separator[++i]);
-            if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+            if (!IsTrailValue(trail)) return false;
             if (number && byte == 0x82 && trail >= 0x4F && trail <= 0x58) return false;  // ０..９
             visible = true;
         } else if (byte < 0x20 || byte == 0x7F || byte == 0x80 || byte == 0xA0 || byte >= 0xFD) {

@@ -157,7 +157,6 @@ const std::string_view kDiscWordTable[] = {
     "disk",
     "cd",
     "\x83\x66\x83\x42\x83\x58\x83\x4E",  // ディスク
-    "\x83\x66\x83\x42\x83\x58\x83\x4E",  // ディスク
 };
 
 // A word that, with a letter or number, heads a side of a record.
