@@ -153,9 +153,7 @@ const std::string_view kHeadingTable[] = {
 
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
-    "disc",
-    "disk",
-    "cd",
+    "disc", "disk", "cd",
     "\x83\x66\x83\x42\x83\x58\x83\x4E",  // ディスク
 };
 
