@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "win32/Clipboard.h"
 #include "win32/DesignedControls.h"
 
 namespace velkaro {
@@ -20,22 +21,6 @@ constexpr UINT kDroppedFileMessage = WM_APP + 2;
 void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
     const std::wstring wide(Wide(text.data()), text.size());
     SendMessageW(edit, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
-}
-
-std::u16string ClipboardText(HWND owner) {
-    std::u16string text;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
-        return text;
-    }
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-            const std::size_t capacity = GlobalSize(data) / sizeof(char16_t);
-            text.assign(units, std::find(units, units + capacity, u'\0'));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 }  // namespace
@@ -62,8 +47,27 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (multiLine_ && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB) {
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
         }
+        // A multi-line edit takes Escape as a dialog's cancel and closes
+        // its parent, list and all: the dialog keys have it instead, and
+        // the window does nothing with it.
+        if (multiLine_ && key != nullptr && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+            key->wParam == VK_ESCAPE) {
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        }
         return code;
     }
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        // The same for an Escape that reaches the edit without the dialog keys.
+        if (multiLine_ && wParam == VK_ESCAPE) {
+            return 0;
+        }
+        // Ctrl+Z types 0x1A, which the edit takes as its undo.
+        if (message == WM_CHAR && wParam == 0x1A && undoHandler_) {
+            undoHandler_();
+            return 0;
+        }
+        break;
     case kReflectedCommand:
         if (HIWORD(wParam) == EN_CHANGE) {
             TextChanged();

@@ -32,6 +32,10 @@ public:
     // waiting; the text it returns replaces the whole text, as a paste would.
     void SetFileDropHandler(std::function<std::optional<std::u16string>(const std::filesystem::path&)> handler);
 
+    // Ctrl+Z calls `handler` instead of the edit's own undo, which the
+    // handler may then run with EM_UNDO.
+    void SetUndoHandler(std::function<void()> handler) { undoHandler_ = std::move(handler); }
+
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit
     // too: a converted list must never lose lines on its way to the file.
     // Line breaks are CR LF.
@@ -55,6 +59,7 @@ private:
     HWND edit_;
     bool multiLine_;
     std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
+    std::function<void()> undoHandler_;
     // Dropped files whose posted message has not come yet.
     std::deque<std::filesystem::path> droppedFiles_;
     LimitedText limit_;
