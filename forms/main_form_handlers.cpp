@@ -289,6 +289,15 @@ void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, boo
     }
 }
 
+void MainFormHandlers::NoticeCutText(LineEdit edit, std::size_t leftOutBytes) {
+    if (leftOutBytes == 0 || (edit != LineEdit::DiscTitle && edit != LineEdit::DiscArtist)) {
+        return;
+    }
+    view_.ShowNotice(
+        FillIn(kDiscTextCutNoticeText, {edit == LineEdit::DiscTitle ? u"CDのタイトル" : u"CDのアーティスト名",
+                                        Decimal(kDiscTextByteLimit), Decimal(leftOutBytes)}));
+}
+
 void MainFormHandlers::FollowAllTracksDiscArtist() {
     // The separator is greyed while every track takes the disc artist; its text stays.
     view_.SetEnabled(LineEdit::ArtistSeparator, !view_.Checked(Choice::AllTracksDiscArtist));

@@ -21,6 +21,11 @@ inline constexpr std::u16string_view kCutPasteNoticeText =
     u"貼り付けたテキストは %1 バイトあり, 入力欄に入る %2 バイトを超えた %3 バイト (%4 行) は表示していません. "
     u"「リストを整える」は貼り付けたテキスト全体から曲を探します.";
 
+// The notice of a paste or drop into the disc title or artist cut at the
+// edit's limit: %1 the edit's caption, %2 its limit, %3 the bytes left out.
+inline constexpr std::u16string_view kDiscTextCutNoticeText =
+    u"%1に入るのは %2 バイトまでのため, 貼り付けたうちの %3 バイトは入っていません.";
+
 // What the main window does, whichever toolkit draws it: each handler reads
 // the controls through the view, calls the conversion core and puts the
 // results back. Every failure that escapes a handler becomes the one error
@@ -48,6 +53,9 @@ public:
     // Takes back the list box's last change, and with a tidy, swap, paste or
     // drop the separators it set or put back.
     void UndoList();
+    // Tells that a paste or drop into the disc title or artist lost
+    // `leftOutBytes` bytes at the edit's limit; other edits say nothing.
+    void NoticeCutText(LineEdit edit, std::size_t leftOutBytes);
     // Greys the artist separator while every track takes the disc's artist.
     void FollowAllTracksDiscArtist();
     // The save flow: refuses an empty result box, asks for the file, and

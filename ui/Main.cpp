@@ -150,6 +150,8 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label5, "Label5");
     control(Label6, "Label6");
 
+    TitleEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscTitle, bytes); });
+    ArtistEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscArtist, bytes); });
     // The handlers put what the file gives into the box themselves.
     BeforeMemo->SetFileDropHandler([this](const std::filesystem::path& path) {
         handlers_.TakeDroppedFile(path);

@@ -16,6 +16,8 @@ namespace {
 
 // Posted to the edit by its drop, to take the file once the drop is over.
 constexpr UINT kDroppedFileMessage = WM_APP + 2;
+// Posted by a fit that left bytes out, to tell it once the edit is over.
+constexpr UINT kCutMessage = WM_APP + 3;
 
 // EM_REPLACESEL wants a terminated text, which a view need not be.
 void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
@@ -84,6 +86,9 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case kDroppedFileMessage:
         TakeDroppedFile();
+        return 0;
+    case kCutMessage:
+        if (cutHandler_) cutHandler_(static_cast<std::size_t>(wParam));
         return 0;
     default:
         break;
@@ -180,6 +185,9 @@ void LimitedEdit::TextChanged() {
     SendMessageW(edit_, EM_SETSEL, fit->Start, static_cast<LPARAM>(fit->Start + fit->Length));
     ReplaceSelection(edit_, fit->Inserted, false);
     limit_.Accept(WindowText(edit_));
+    if (fit->LeftOutBytes > 0 && cutHandler_) {
+        PostMessageW(edit_, kCutMessage, fit->LeftOutBytes, 0);
+    }
 }
 
 }  // namespace velkaro

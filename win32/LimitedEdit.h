@@ -35,6 +35,9 @@ public:
     // Ctrl+Z calls `handler` instead of the edit's own undo, which the
     // handler may then run with EM_UNDO.
     void SetUndoHandler(std::function<void()> handler) { undoHandler_ = std::move(handler); }
+    // Called once the edit is over (a posted message) with the bytes of a
+    // paste or drop that the limit left out.
+    void SetCutHandler(std::function<void(std::size_t)> handler) { cutHandler_ = std::move(handler); }
 
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit
     // too: a converted list must never lose lines on its way to the file.
@@ -60,6 +63,7 @@ private:
     bool multiLine_;
     std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
     std::function<void()> undoHandler_;
+    std::function<void(std::size_t)> cutHandler_;
     // Dropped files whose posted message has not come yet.
     std::deque<std::filesystem::path> droppedFiles_;
     LimitedText limit_;

@@ -140,6 +140,8 @@ void TMainForm::CreateControls() {
     BitBtn2 = Control("BitBtn2");
     TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
+    TitleEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscTitle, bytes); });
+    ArtistEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscArtist, bytes); });
     // The handlers put what the file gives into the box themselves.
     BeforeMemo->SetFileDropHandler([this](const std::filesystem::path& path) {
         handlers_.TakeDroppedFile(path);

@@ -988,5 +988,17 @@ TEST_F(MainFormHandlersTest, ConvertSaysWhatDoesNotFitADisc) {
     EXPECT_TRUE(view.notices.empty());
 }
 
+TEST_F(MainFormHandlersTest, APasteCutInTheDiscTitleOrArtistSaysSo) {
+    form.NoticeCutText(LineEdit::DiscTitle, 44);
+    form.NoticeCutText(LineEdit::DiscArtist, 1);
+    // The separators are two bytes by design: nothing to tell.
+    form.NoticeCutText(LineEdit::ArtistSeparator, 3);
+    form.NoticeCutText(LineEdit::DiscTitle, 0);
+    EXPECT_EQ(view.notices,
+              (std::vector<std::u16string>{
+                  u"CDのタイトルに入るのは 256 バイトまでのため, 貼り付けたうちの 44 バイトは入っていません.",
+                  u"CDのアーティスト名に入るのは 256 バイトまでのため, 貼り付けたうちの 1 バイトは入っていません."}));
+}
+
 }  // namespace
 }  // namespace velkaro

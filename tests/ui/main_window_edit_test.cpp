@@ -130,4 +130,21 @@ TEST_F(EditTest, EscapeEndsNothingFromAnyControl) {
     EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. Song / Band\n"));
 }
 
+TEST_F(EditTest, APasteCutInTheDiscTitleSaysSoOnceThePasteIsOver) {
+    QGuiApplication::clipboard()->setText(QString(300, QChar(u'T')));
+    form->TitleEdit->setFocus();
+    QTest::keyClick(form->TitleEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->TitleEdit->text(), QString(256, QChar(u'T')));
+    EXPECT_TRUE(notices.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notices,
+              QStringList{QStringLiteral(
+                  u"CDのタイトルに入るのは 256 バイトまでのため, 貼り付けたうちの 44 バイトは入っていません.")});
+    // Typing at the limit says nothing.
+    notices.clear();
+    QTest::keyClick(form->TitleEdit, Qt::Key_X);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(notices.isEmpty());
+}
+
 }  // namespace

@@ -229,6 +229,16 @@ TEST_F(MainFormTest, CtrlZInTheListIsTheMenusUndoAndPutsTheTidysSeparatorBack) {
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), kPlayerPaste);
 }
 
+TEST_F(MainFormTest, APasteCutInTheDiscArtistSaysSoOnceThePasteIsOver) {
+    SetClipboardText(std::u16string(130, u'歌'));
+    SendMessageW(Form().ArtistEdit->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), std::u16string(128, u'歌'));
+    EXPECT_TRUE(notices_.empty());
+    ProcessMessages();
+    EXPECT_EQ(notices_, std::vector<std::u16string>{u"CDのアーティスト名に入るのは 256 バイトまでのため, "
+                                                    u"貼り付けたうちの 4 バイトは入っていません."});
+}
+
 TEST_F(MainFormTest, ConvertTellsWhatDoesNotFitADisc) {
     std::u16string list;
     for (int i = 0; i < 120; ++i) list += u"1. Song / Band\r\n";
