@@ -163,6 +163,14 @@ void MainFormHandlers::PasteList() {
     });
 }
 
+void MainFormHandlers::PasteIntoList() {
+    if (view_.SelectsAll(TextBox::List)) {
+        PasteList();
+    } else {
+        Run([this] { view_.PasteAtCaret(TextBox::List); });
+    }
+}
+
 void MainFormHandlers::TidyList() {
     Run([this] {
         const SjisString list = EncodeControlText(view_.Text(TextBox::List));
@@ -289,13 +297,19 @@ void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, boo
     }
 }
 
+void MainFormHandlers::NoticeCutText(TextBox box, std::size_t leftOutBytes) {
+    if (leftOutBytes == 0 || box != TextBox::List) {
+        return;
+    }
+    view_.ShowNotice(FillIn(kCutTextNoticeText, {u"入力欄", Decimal(kListByteLimit), Decimal(leftOutBytes)}));
+}
+
 void MainFormHandlers::NoticeCutText(LineEdit edit, std::size_t leftOutBytes) {
     if (leftOutBytes == 0 || (edit != LineEdit::DiscTitle && edit != LineEdit::DiscArtist)) {
         return;
     }
-    view_.ShowNotice(
-        FillIn(kDiscTextCutNoticeText, {edit == LineEdit::DiscTitle ? u"CDのタイトル" : u"CDのアーティスト名",
-                                        Decimal(kDiscTextByteLimit), Decimal(leftOutBytes)}));
+    view_.ShowNotice(FillIn(kCutTextNoticeText, {edit == LineEdit::DiscTitle ? u"CDのタイトル" : u"CDのアーティスト名",
+                                                 Decimal(kDiscTextByteLimit), Decimal(leftOutBytes)}));
 }
 
 void MainFormHandlers::FollowAllTracksDiscArtist() {

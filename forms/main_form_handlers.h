@@ -21,9 +21,10 @@ inline constexpr std::u16string_view kCutPasteNoticeText =
     u"貼り付けたテキストは %1 バイトあり, 入力欄に入る %2 バイトを超えた %3 バイト (%4 行) は表示していません. "
     u"「リストを整える」は貼り付けたテキスト全体から曲を探します.";
 
-// The notice of a paste or drop into the disc title or artist cut at the
-// edit's limit: %1 the edit's caption, %2 its limit, %3 the bytes left out.
-inline constexpr std::u16string_view kDiscTextCutNoticeText =
+// The notice of a paste or drop into the disc title or artist, or into the
+// middle of the list, cut at the control's limit: %1 the control's caption,
+// %2 its limit, %3 the bytes left out.
+inline constexpr std::u16string_view kCutTextNoticeText =
     u"%1に入るのは %2 バイトまでのため, 貼り付けたうちの %3 バイトは入っていません.";
 
 // What the main window does, whichever toolkit draws it: each handler reads
@@ -43,6 +44,9 @@ public:
     // undo takes back. What the box cannot hold is told in a notice and kept
     // for the tidy.
     void PasteList();
+    // The list box's own paste key (Ctrl+V): PasteList when it would
+    // replace the whole list, else a paste at the caret.
+    void PasteIntoList();
     // Tidies a list copied from a page or a player into one track per line,
     // as an edit the list box's undo takes back, and sets the separators
     // where the tracks' own texts hold the current ones. A paste cut at the
@@ -56,6 +60,8 @@ public:
     // Tells that a paste or drop into the disc title or artist lost
     // `leftOutBytes` bytes at the edit's limit; other edits say nothing.
     void NoticeCutText(LineEdit edit, std::size_t leftOutBytes);
+    // The same for a paste at the caret of the list box.
+    void NoticeCutText(TextBox box, std::size_t leftOutBytes);
     // Greys the artist separator while every track takes the disc's artist.
     void FollowAllTracksDiscArtist();
     // The save flow: refuses an empty result box, asks for the file, and

@@ -49,6 +49,11 @@ public:
     virtual void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) = 0;
     // The box's own undo: takes back its last change.
     virtual void Undo(TextBox box) = 0;
+    // True when a paste would replace the whole text: the selection holds
+    // it all, or there is none.
+    virtual bool SelectsAll(TextBox box) const = 0;
+    // The box's own paste of the clipboard's text at the caret, within the limit.
+    virtual void PasteAtCaret(TextBox box) = 0;
     // Replaces the whole text with `text` as one edit that the box's own undo
     // takes back, with the caret at the start. Shown whole, beyond the limit
     // too: `bytes` is how many bytes in code page 932 the box then allows,

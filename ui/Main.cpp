@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <stdexcept>
 #include <string>
@@ -150,6 +152,7 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label5, "Label5");
     control(Label6, "Label6");
 
+    BeforeMemo->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(TextBox::List, bytes); });
     TitleEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscTitle, bytes); });
     ArtistEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscArtist, bytes); });
     // The handlers put what the file gives into the box themselves.
@@ -232,6 +235,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         // a tidy or a paste set with the list.
         if (watched == BeforeMemo && key->matches(QKeySequence::Undo)) {
             mUndoClick();
+            return true;
+        }
+        // A paste that replaces the list is the paste button's, told when cut.
+        if (watched == BeforeMemo && key->matches(QKeySequence::Paste)) {
+            handlers_.PasteIntoList();
             return true;
         }
         const Qt::KeyboardModifiers modifiers = key->modifiers();
@@ -320,6 +328,17 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
 
 void TMainForm::Undo(TextBox box) {
     Box(box).undo();
+}
+
+bool TMainForm::SelectsAll(TextBox box) const {
+    const LimitedMemo& memo = Box(box);
+    const QTextCursor cursor = memo.textCursor();
+    return memo.document()->isEmpty() ||
+           (cursor.selectionStart() == 0 && cursor.selectionEnd() == memo.document()->characterCount() - 1);
+}
+
+void TMainForm::PasteAtCaret(TextBox box) {
+    Box(box).paste();
 }
 
 void TMainForm::ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) {

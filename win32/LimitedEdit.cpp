@@ -76,7 +76,11 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_PASTE:
-        Paste();
+        if (pasteHandler_) {
+            pasteHandler_();
+        } else {
+            PasteAtCaret();
+        }
         return 0;
     case WM_DROPFILES:
         if (fileDropHandler_) {
@@ -96,7 +100,15 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
-void LimitedEdit::Paste() {
+bool LimitedEdit::SelectsAll() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit_));
+    return length == 0 || (start == 0 && end >= length);
+}
+
+void LimitedEdit::PasteAtCaret() {
     std::u16string text = ClipboardText(edit_);
     if (text.empty()) {
         return;

@@ -150,6 +150,9 @@ void TMainForm::CreateControls() {
     // The list box's undo is the menu's, which puts back the separators a
     // tidy or a paste set with the list.
     BeforeMemo->SetUndoHandler([this] { mUndoClick(); });
+    // A paste that replaces the list is the paste button's, told when cut.
+    BeforeMemo->SetPasteHandler([this] { handlers_.PasteIntoList(); });
+    BeforeMemo->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(TextBox::List, bytes); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
     SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");
@@ -313,6 +316,14 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
 
 void TMainForm::Undo(TextBox box) {
     SendMessageW(Box(box).Handle(), EM_UNDO, 0, 0);
+}
+
+bool TMainForm::SelectsAll(TextBox box) const {
+    return Box(box).SelectsAll();
+}
+
+void TMainForm::PasteAtCaret(TextBox box) {
+    Box(box).PasteAtCaret();
 }
 
 void TMainForm::ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) {

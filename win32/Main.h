@@ -102,6 +102,8 @@ private:
     void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
     void Undo(TextBox box) override;
+    bool SelectsAll(TextBox box) const override;
+    void PasteAtCaret(TextBox box) override;
     void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override;
     std::u16string Text(LineEdit edit) const override;
     void SetText(LineEdit edit, std::u16string_view text) override;

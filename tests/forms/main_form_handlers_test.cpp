@@ -80,6 +80,8 @@ public:
     void SetEnabled(LineEdit edit, bool on) override { enabled[Row(edit)] = on; }
     bool Checked(Choice choice) const override { return checked.contains(Row(choice)); }
     std::u16string ClipboardText() const override { return clipboard; }
+    bool SelectsAll(TextBox box) const override { return texts.at(Row(box)).empty() || allSelected; }
+    void PasteAtCaret(TextBox box) override { texts.at(Row(box)) += clipboard; }
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override {
         starts.push_back(start);
         if (throwInDialog) throw std::runtime_error(throwInDialog);
@@ -99,6 +101,7 @@ public:
     std::map<std::string, bool> enabled;
     std::set<std::string> checked;
     std::u16string clipboard;
+    bool allSelected = false;
     std::optional<ChosenFile> chosen;
     const char* throwInDialog = nullptr;
     std::vector<SaveDialogStart> starts;
@@ -998,6 +1001,29 @@ TEST_F(MainFormHandlersTest, APasteCutInTheDiscTitleOrArtistSaysSo) {
               (std::vector<std::u16string>{
                   u"CDのタイトルに入るのは 256 バイトまでのため, 貼り付けたうちの 44 バイトは入っていません.",
                   u"CDのアーティスト名に入るのは 256 バイトまでのため, 貼り付けたうちの 1 バイトは入っていません."}));
+    view.notices.clear();
+    form.NoticeCutText(TextBox::List, 7);
+    form.NoticeCutText(TextBox::Result, 7);
+    EXPECT_EQ(view.notices,
+              std::vector<std::u16string>{
+                  u"入力欄に入るのは 10240 バイトまでのため, 貼り付けたうちの 7 バイトは入っていません."});
+}
+
+TEST_F(MainFormHandlersTest, TheListsPasteKeyReplacesAsThePasteButtonOnlyWhenAllIsSelected) {
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n";
+    form.TidyList();
+    view.clipboard = u"\n2. Song / Band";
+    // Into the list where the caret is: the tidied list stays, and its separators.
+    const std::u16string separator = view.texts["ArtistQuotationEdit"];
+    form.PasteIntoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. 24/7 " + separator + u" Nova\n2. Song / Band");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], separator);
+    // Over the whole list: a new list, with the user's separators back.
+    view.allSelected = true;
+    view.clipboard = u"1. Song / Band";
+    form.PasteIntoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Song / Band");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
 }
 
 }  // namespace

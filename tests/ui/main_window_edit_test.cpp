@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include "core/byte_limits.h"
 #include "forms/notice_text.h"
@@ -81,28 +82,66 @@ TEST_F(EditTest, ANewPasteGivesBackTheUsersSeparator) {
     EXPECT_EQ(form->AfterMemo->toPlainText(), QStringLiteral("[EN]\n00M=\n00A=\n01M=Song\n01A=Band\n"));
 }
 
-TEST_F(EditTest, ACutPasteIsToldAndTidiedWhole) {
+// A page copied whole: an introduction longer than the box, then its table.
+struct LongPage {
     QString page;
+    QString tracks;  // the table tidied
+};
+
+LongPage MakeLongPage() {
+    LongPage long_;
     for (int i = 0; i < 190; ++i) {
-        page += QStringLiteral("This album was recorded in the winter of 1998 at a small studio by the sea.\n");
+        long_.page += QStringLiteral("This album was recorded in the winter of 1998 at a small studio by the sea.\n");
     }
-    page += QStringLiteral("No.\tTitle\tArtist\tLength\n");
-    QString tracks;
+    long_.page += QStringLiteral("No.\tTitle\tArtist\tLength\n");
     for (int i = 1; i <= 30; ++i) {
-        page += QStringLiteral("%1.\t\"Song %1\"\tBand\t3:%2\n").arg(i).arg(i, 2, 10, QChar(u'0'));
-        tracks += QStringLiteral("%1%2. Song %2 / Band").arg(i == 1 ? QString() : QStringLiteral("\n")).arg(i);
+        long_.page += QStringLiteral("%1.\t\"Song %1\"\tBand\t3:%2\n").arg(i).arg(i, 2, 10, QChar(u'0'));
+        long_.tracks += QStringLiteral("%1%2. Song %2 / Band").arg(i == 1 ? QString() : QStringLiteral("\n")).arg(i);
     }
-    PasteButton(page);
+    return long_;
+}
+
+enum class PasteBy { Button, CtrlV };
+
+class CutPasteTest : public EditTest, public ::testing::WithParamInterface<PasteBy> {};
+
+TEST_P(CutPasteTest, IsToldAndTidiedWhole) {
+    const LongPage long_ = MakeLongPage();
+    QGuiApplication::clipboard()->setText(long_.page);
+    if (GetParam() == PasteBy::Button) {
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    } else {
+        form->BeforeMemo->setFocus();
+        QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
+    }
     EXPECT_LE(Bytes(form->BeforeMemo->toPlainText()), velkaro::kListByteLimit);
-    EXPECT_TRUE(page.startsWith(form->BeforeMemo->toPlainText()));
+    EXPECT_TRUE(long_.page.startsWith(form->BeforeMemo->toPlainText()));
     const std::size_t shown = Bytes(form->BeforeMemo->toPlainText());
+    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0], velkaro::ToQString(
-                              velkaro::FillIn(velkaro::kCutPasteNoticeText,
-                                              {velkaro::Decimal(Bytes(page)), velkaro::Decimal(velkaro::kListByteLimit),
-                                               velkaro::Decimal(Bytes(page) - shown), u"89"})));
+    EXPECT_EQ(notices[0], velkaro::ToQString(velkaro::FillIn(
+                              velkaro::kCutPasteNoticeText,
+                              {velkaro::Decimal(Bytes(long_.page)), velkaro::Decimal(velkaro::kListByteLimit),
+                               velkaro::Decimal(Bytes(long_.page) - shown), u"89"})));
     QTest::keyClick(form->BeforeMemo, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), tracks);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), long_.tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CutPasteTest, ::testing::Values(PasteBy::Button, PasteBy::CtrlV),
+                         [](const auto& row) { return row.param == PasteBy::Button ? "Button" : "CtrlV"; });
+
+TEST_F(EditTest, CtrlVInTheMiddleOfTheListPastesAtTheCaretAndTellsACut) {
+    PasteButton(QString(5000, QChar(u'a')));
+    QTextCursor cursor = form->BeforeMemo->textCursor();
+    cursor.setPosition(10);
+    form->BeforeMemo->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(QString(5300, QChar(u'b')));
+    QTest::keyClick(form->BeforeMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->BeforeMemo->toPlainText(),
+              QString(10, QChar(u'a')) + QString(5240, QChar(u'b')) + QString(4990, QChar(u'a')));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notices, QStringList{QStringLiteral(
+                           u"入力欄に入るのは 10240 バイトまでのため, 貼り付けたうちの 60 バイトは入っていません.")});
 }
 
 TEST_F(EditTest, ConvertTellsWhatDoesNotFitADisc) {

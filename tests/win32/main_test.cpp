@@ -239,6 +239,31 @@ TEST_F(MainFormTest, APasteCutInTheDiscArtistSaysSoOnceThePasteIsOver) {
                                                     u"貼り付けたうちの 4 バイトは入っていません."});
 }
 
+// Ctrl+V in the empty list box: a page longer than the box, an introduction
+// and then its table.
+TEST_F(MainFormTest, ACutPasteByTheKeyIsToldAndTidiedWhole) {
+    std::u16string page;
+    for (int i = 0; i < 190; ++i)
+        page += u"This album was recorded in the winter of 1998 at a small studio by the sea.\r\n";
+    page += u"No.\tTitle\tArtist\tLength\r\n";
+    std::u16string tracks;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string number(n.begin(), n.end());
+        page += number + u".\t\"Song " + number + u"\"\tBand\t3:" + (i < 10 ? u"0" : u"") + number + u"\r\n";
+        tracks += (i == 1 ? u"" : u"\r\n") + number + u". Song " + number + u" / Band";
+    }
+    SetClipboardText(page);
+    SendMessageW(Form().BeforeMemo->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), page.substr(0, 132 * 77 + 75));
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_TRUE(
+        notices_[0].starts_with(u"貼り付けたテキストは 15387 バイトあり, 入力欄に入る 10240 バイトを超えた 5148 "
+                                u"バイト (89 行) は表示していません."));
+    Command(TMainForm::kTidyId);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), tracks);
+}
+
 TEST_F(MainFormTest, ConvertTellsWhatDoesNotFitADisc) {
     std::u16string list;
     for (int i = 0; i < 120; ++i) list += u"1. Song / Band\r\n";
