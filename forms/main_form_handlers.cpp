@@ -187,8 +187,8 @@ void MainFormHandlers::TidyList() {
         }
         // Whole, as a converted result is: a tidied list longer than the
         // box allows loses no tracks, and the undo brings the paste back
-        // whole, also one shown beyond the limit before.
-        // Visibly: Convert reads the list with these separators.
+        // whole, also one shown beyond the limit before. The separators
+        // visibly, as Convert reads the list with them.
         ChangeList(tidied.List, std::max(tidied.List.size(), list.size()), false,
                    Separators{DecodeControlText(tidied.TitleQuotation, lineBreak_),
                               DecodeControlText(tidied.ArtistQuotation, lineBreak_)});
@@ -274,7 +274,7 @@ void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, boo
             target[which] = wanted;
         }
     }
-    // A list the user edited since keeps its separators as they are now.
+    // A separator the user typed since the command set it is the user's own.
     for (std::size_t which = 0; which < 2; ++which) {
         if (borrowed_[which] && borrowed_[which]->Set != target[which]) borrowed_[which].reset();
     }
