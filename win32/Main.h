@@ -31,8 +31,8 @@ public:
         kEndId = 1002,
         kAboutId = 1003,
         kTidyId = 1004,
-        kUndoId = 1005,
-        kSwapId = 1006,
+        kUndoId = 1006,
+        kSwapId = 1007,
         kFirstControlId = 100
     };
 
