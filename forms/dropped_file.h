@@ -33,6 +33,8 @@ struct DroppedFile {
     Outcome Result = Outcome::Refused;
     SjisString List;
     CueSheetFile Sheet;
+    // The artist separator the sheet's list is written with (CueSheet only).
+    SjisString ArtistQuotation;
     std::u16string Report;
 };
 
@@ -41,7 +43,9 @@ struct DroppedFile {
 // could show) has a FILE line before its first TRACK line: a list whose lines
 // begin with "Track" stays a list. A sheet is read whole, up to
 // kCueSheetByteLimit, and becomes a list with the separators given, or is
-// refused as velkaro-convert refuses it. Of any other file only the head that
+// refused as velkaro-convert refuses it. Where a title holds the artist
+// separator, the first fallback separator that no title holds takes its
+// place, so that the list converts to the sheet's own texts. Of any other file only the head that
 // can fill the box is read, so a file of any size takes the time and memory
 // of a small one. A folder, a pipe or a device is refused.
 DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,

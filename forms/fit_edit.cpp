@@ -50,7 +50,13 @@ FittedEdit FitEdit(std::u16string_view before, std::u16string_view after, std::s
     const std::size_t kept = EncodeControlText(after.substr(0, prefix)).size() +
                              EncodeControlText(after.substr(after.size() - suffix)).size();
     const std::size_t room = kept < limit ? limit - kept : 0;
-    fit.Inserted = DecodeControlText(EncodeControlTextWithin(fitting, room), lineBreak);
+    const SjisString within = EncodeControlTextWithin(fitting, room);
+    fit.Inserted = DecodeControlText(within, lineBreak);
+    const bool oneCharacter =
+        fitting.size() == 1 || (fitting.size() == 2 && IsHighSurrogate(fitting[0]) && IsLowSurrogate(fitting[1]));
+    if (!oneCharacter) {
+        fit.LeftOutBytes = EncodeControlText(fitting).size() - within.size();
+    }
 
     fit.NeedsFix = fit.Inserted != inserted;
     return fit;

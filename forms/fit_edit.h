@@ -14,6 +14,10 @@ struct FittedEdit {
     // What should stand there instead.
     std::u16string Inserted;
     bool NeedsFix = false;
+    // Bytes of a pasted or dropped insertion (more than one character; its
+    // first line in a one-line control) that the limit left out: a single
+    // typed character that does not fit is no news.
+    std::size_t LeftOutBytes = 0;
 };
 
 // Finds what an edit inserted by comparing the text before and after it, and

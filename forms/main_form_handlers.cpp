@@ -9,15 +9,42 @@
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
 #include "core/track_list_tidy.h"
+#include "forms/capacity_notice.h"
 #include "forms/control_text.h"
 #include "core/byte_limits.h"
 #include "forms/dropped_file.h"
+#include "forms/notice_text.h"
 #include "forms/save_filters.h"
+#include "forms/track_list_swap.h"
 #include "text/error_report.h"
 
 namespace velkaro {
 
 namespace {
+
+// How many of the commands' list changes are kept for the undo: more than
+// anyone takes back by hand.
+constexpr std::size_t kKeptListChanges = 100;
+
+// The most of a clipboard's text kept for the tidy, in UTF-16 units: a few
+// pages' worth; a larger paste is no track list.
+constexpr std::size_t kWholePasteUnitLimit = 1024 * 1024;
+
+// The one call of the tidy.
+TidiedList Tidy(const SjisString& list, const SjisString& titleSeparator, const SjisString& artistSeparator) {
+    return TidyTrackList(list, titleSeparator, artistSeparator);
+}
+
+std::size_t LineBreaks(std::string_view text) {
+    std::size_t breaks = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++breaks;
+    return breaks;
+}
+
+// Lines of a text, the last one counted also without its line break.
+std::size_t LineCount(std::string_view text) {
+    return LineBreaks(text) + (text.empty() || text.ends_with("\r\n") ? 0 : 1);
+}
 
 // The saving procedure's view of the result box.
 class ViewResultBox : public ResultBox {
@@ -108,38 +135,181 @@ void MainFormHandlers::Convert() {
         }
         // Showing the result replaces the earlier one, which is the clearing.
         view_.ShowWhole(TextBox::Result, DecodeControlText(after, lineBreak_), after.size());
+        if (const std::u16string notice = CapacityNotice(result.Lines); !notice.empty()) {
+            view_.ShowNotice(notice);
+        }
     });
 }
 
 void MainFormHandlers::PasteList() {
     Run([this] {
-        view_.ShowWhole(TextBox::List, u"", 0);
-        view_.Paste(TextBox::List);
+        std::u16string clipboard = view_.ClipboardText();
+        if (clipboard.size() > kWholePasteUnitLimit) {
+            clipboard.resize(kWholePasteUnitLimit);
+            if (IsHighSurrogate(clipboard.back())) clipboard.pop_back();
+        }
+        SjisString whole = EncodeControlText(clipboard);
+        SjisString shown = whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
+        const bool cut = shown.size() < whole.size();
+        ChangeList(shown, std::max(shown.size(), EncodeControlText(view_.Text(TextBox::List)).size()), true);
+        if (cut) {
+            cutPasteShown_ = view_.Text(TextBox::List);
+            // A line the box shows only in part counts as left out.
+            const std::size_t leftLines = LineCount(whole) - LineBreaks(shown);
+            view_.ShowNotice(FillIn(kCutPasteNoticeText, {Decimal(whole.size()), Decimal(kListByteLimit),
+                                                          Decimal(whole.size() - shown.size()), Decimal(leftLines)}));
+            wholePaste_ = std::move(whole);
+        }
     });
+}
+
+void MainFormHandlers::PasteIntoList() {
+    if (view_.SelectsAll(TextBox::List)) {
+        PasteList();
+    } else {
+        Run([this] { view_.PasteAtCaret(TextBox::List); });
+    }
 }
 
 void MainFormHandlers::TidyList() {
     Run([this] {
         const SjisString list = EncodeControlText(view_.Text(TextBox::List));
-        const SjisString titleSeparator = EncodeControlText(view_.Text(LineEdit::TitleSeparator));
-        const SjisString artistSeparator = EncodeControlText(view_.Text(LineEdit::ArtistSeparator));
-        const TidiedList tidied = TidyTrackList(list, titleSeparator, artistSeparator);
+        // The box still shows the head of a longer paste: the page's tracks
+        // may lie beyond it.
+        const bool whole = wholePaste_ && view_.Text(TextBox::List) == cutPasteShown_;
+        const Separators separators = CurrentSeparators();
+        const TidiedList tidied =
+            Tidy(whole ? *wholePaste_ : list, EncodeControlText(separators[0]), EncodeControlText(separators[1]));
         // A list already in form stays untouched, and so does the undo.
-        if (tidied.List != list) {
-            // Whole, as a converted result is: a tidied list longer than the
-            // box allows loses no tracks, and the undo brings the paste back
-            // whole, also one shown beyond the limit before.
-            view_.ReplaceAllUndoably(TextBox::List, DecodeControlText(tidied.List, lineBreak_),
-                                     std::max(tidied.List.size(), list.size()));
+        if (tidied.List == list && EncodeControlText(separators[0]) == tidied.TitleQuotation &&
+            EncodeControlText(separators[1]) == tidied.ArtistQuotation) {
+            return;
         }
-        // Visibly: Convert reads the list with these.
-        if (tidied.TitleQuotation != titleSeparator) {
-            view_.SetText(LineEdit::TitleSeparator, DecodeControlText(tidied.TitleQuotation, lineBreak_));
+        // Whole, as a converted result is: a tidied list longer than the
+        // box allows loses no tracks, and the undo brings the paste back
+        // whole, also one shown beyond the limit before. The separators
+        // visibly, as Convert reads the list with them.
+        ChangeList(tidied.List, std::max(tidied.List.size(), list.size()), false,
+                   Separators{DecodeControlText(tidied.TitleQuotation, lineBreak_),
+                              DecodeControlText(tidied.ArtistQuotation, lineBreak_)});
+    });
+}
+
+void MainFormHandlers::SwapTitlesAndArtists() {
+    Run([this] {
+        const SjisString list = EncodeControlText(view_.Text(TextBox::List));
+        Separators separators = CurrentSeparators();
+        const SwappedList swapped =
+            velkaro::SwapTitlesAndArtists(list, EncodeControlText(separators[0]), EncodeControlText(separators[1]));
+        if (swapped.List == list) {
+            return;
         }
-        if (tidied.ArtistQuotation != artistSeparator) {
-            view_.SetText(LineEdit::ArtistSeparator, DecodeControlText(tidied.ArtistQuotation, lineBreak_));
+        separators[1] = DecodeControlText(swapped.ArtistQuotation, lineBreak_);
+        ChangeList(swapped.List, std::max(swapped.List.size(), list.size()), false, separators);
+    });
+}
+
+void MainFormHandlers::UndoList() {
+    Run([this] {
+        const std::u16string before = view_.Text(TextBox::List);
+        view_.Undo(TextBox::List);
+        const std::u16string now = view_.Text(TextBox::List);
+        // The undo took back one of the commands' changes, or brought it
+        // back again (a Win32 edit's undo undoes itself): its separators
+        // follow, where the user has not changed them since.
+        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+            const bool undone = change->After == before && change->Before == now;
+            const bool redone = change->Before == before && change->After == now;
+            if (!undone && !redone) continue;
+            const Separators& from = undone ? change->SeparatorsAfter : change->SeparatorsBefore;
+            const Separators& to = undone ? change->SeparatorsBefore : change->SeparatorsAfter;
+            const Separators current = CurrentSeparators();
+            for (std::size_t which = 0; which < 2; ++which) {
+                if (current[which] == from[which] && from[which] != to[which]) SetSeparator(which, to[which]);
+            }
+            borrowed_ = undone ? change->BorrowedBefore : change->BorrowedAfter;
+            break;
         }
     });
+}
+
+MainFormHandlers::Separators MainFormHandlers::CurrentSeparators() const {
+    return {view_.Text(LineEdit::TitleSeparator), view_.Text(LineEdit::ArtistSeparator)};
+}
+
+MainFormHandlers::Separators MainFormHandlers::UsersSeparators() const {
+    Separators separators = CurrentSeparators();
+    for (std::size_t which = 0; which < 2; ++which) {
+        if (borrowed_[which] && separators[which] == borrowed_[which]->Set) separators[which] = borrowed_[which]->Users;
+    }
+    return separators;
+}
+
+void MainFormHandlers::SetSeparator(std::size_t which, const std::u16string& text) {
+    view_.SetText(which == 0 ? LineEdit::TitleSeparator : LineEdit::ArtistSeparator, text);
+}
+
+void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, bool newList,
+                                  const std::optional<Separators>& separators) {
+    ListChange change;
+    change.Before = view_.Text(TextBox::List);
+    change.SeparatorsBefore = CurrentSeparators();
+    change.BorrowedBefore = borrowed_;
+    Separators target = change.SeparatorsBefore;
+    // The user's own separators come back when the list they were set for goes.
+    if (newList) {
+        target = UsersSeparators();
+        borrowed_ = {};
+    }
+    if (separators) {
+        for (std::size_t which = 0; which < 2; ++which) {
+            const std::u16string& wanted = (*separators)[which];
+            if (wanted == target[which]) continue;
+            const std::u16string users = borrowed_[which] ? borrowed_[which]->Users : target[which];
+            if (wanted == users) {
+                borrowed_[which].reset();
+            } else {
+                borrowed_[which] = Borrowed{users, wanted};
+            }
+            target[which] = wanted;
+        }
+    }
+    // A separator the user typed since the command set it is the user's own.
+    for (std::size_t which = 0; which < 2; ++which) {
+        if (borrowed_[which] && borrowed_[which]->Set != target[which]) borrowed_[which].reset();
+    }
+
+    const std::u16string shown = DecodeControlText(list, lineBreak_);
+    if (shown != change.Before) {
+        view_.ReplaceAllUndoably(TextBox::List, shown, bytes);
+    }
+    for (std::size_t which = 0; which < 2; ++which) {
+        if (target[which] != change.SeparatorsBefore[which]) SetSeparator(which, target[which]);
+    }
+    // A new list is no longer the head of an earlier paste.
+    if (newList) wholePaste_.reset();
+    change.After = view_.Text(TextBox::List);
+    change.SeparatorsAfter = CurrentSeparators();
+    change.BorrowedAfter = borrowed_;
+    if (change.After != change.Before) {
+        changes_.push_back(std::move(change));
+        if (changes_.size() > kKeptListChanges) changes_.pop_front();
+    }
+}
+
+void MainFormHandlers::NoticeCutText(TextBox box, std::size_t leftOutBytes) {
+    if (leftOutBytes == 0 || box != TextBox::List) {
+        return;
+    }
+    view_.ShowNotice(FillIn(kCutTextNoticeText, {u"入力欄", Decimal(kListByteLimit), Decimal(leftOutBytes)}));
+}
+
+void MainFormHandlers::NoticeCutText(LineEdit edit, std::size_t leftOutBytes) {
+    if (leftOutBytes == 0 || (edit != LineEdit::DiscTitle && edit != LineEdit::DiscArtist)) {
+        return;
+    }
+    view_.ShowNotice(FillIn(kCutTextNoticeText, {edit == LineEdit::DiscTitle ? u"CDのタイトル" : u"CDのアーティスト名",
+                                                 Decimal(kDiscTextByteLimit), Decimal(leftOutBytes)}));
 }
 
 void MainFormHandlers::FollowAllTracksDiscArtist() {
@@ -175,28 +345,34 @@ void MainFormHandlers::Save() {
     }
 }
 
-std::optional<std::u16string> MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
-    std::optional<std::u16string> list;
+void MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
     Run([&] {
+        // The sheet is written with the separators the new list will have.
+        const Separators separators = UsersSeparators();
         const DroppedFile dropped =
-            ReadDroppedFile(path, kListByteLimit, EncodeControlText(view_.Text(LineEdit::TitleSeparator)),
-                            EncodeControlText(view_.Text(LineEdit::ArtistSeparator)));
+            ReadDroppedFile(path, kListByteLimit, EncodeControlText(separators[0]), EncodeControlText(separators[1]));
+        const std::size_t before = EncodeControlText(view_.Text(TextBox::List)).size();
         if (dropped.Result == DroppedFile::Outcome::Refused) {
             view_.ShowError(dropped.Report);
         } else if (dropped.Result == DroppedFile::Outcome::List) {
-            list = DecodeControlText(dropped.List, lineBreak_);
+            // As a paste takes it: what fits the box.
+            const SjisString list =
+                EncodeControlTextWithin(DecodeControlText(dropped.List, lineBreak_), kListByteLimit);
+            ChangeList(list, std::max(list.size(), before), true);
         } else {
             const CueTrackList& sheet = dropped.Sheet.List;
             view_.SetText(LineEdit::DiscTitle, DecodeControlText(sheet.Title, lineBreak_));
             view_.SetText(LineEdit::DiscArtist, DecodeControlText(sheet.Artist, lineBreak_));
             // Whole, as a converted result is: a long sheet loses no tracks.
-            view_.ShowWhole(TextBox::List, DecodeControlText(sheet.List, lineBreak_), sheet.List.size());
+            // The separators the sheet was written with, so that Convert
+            // gives every track the sheet's own title and performer.
+            ChangeList(sheet.List, std::max(sheet.List.size(), before), true,
+                       Separators{separators[0], DecodeControlText(dropped.ArtistQuotation, lineBreak_)});
             for (const std::u16string& notice : CueSheetNotices(sheet, view_.Text(LineEdit::ArtistSeparator))) {
                 view_.ShowNotice(notice);
             }
         }
     });
-    return list;
 }
 
 void MainFormHandlers::Quit() {

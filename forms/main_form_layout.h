@@ -20,9 +20,14 @@ inline constexpr std::u16string_view kFileMenuText = u"ファイル";
 inline constexpr std::u16string_view kFileSaveText = u"B's形式で保存(&S)...";
 inline constexpr std::u16string_view kEndText = u"終了(&E)";
 inline constexpr std::u16string_view kEditMenuText = u"編集(&E)";
+// Takes back the list box's last change, wherever the focus is; Ctrl+Z in
+// the list box is the same, in any other box that box's own undo.
+inline constexpr std::u16string_view kUndoListText = u"元に戻す(&U)";
 inline constexpr std::u16string_view kTidyListText = u"リストを整える(&T)";
 // Ctrl with this letter tidies the list from anywhere in the window.
 inline constexpr char kTidyListKey = 'T';
+// Fixes a list read the wrong way round ("Artist - Title").
+inline constexpr std::u16string_view kSwapTitlesText = u"タイトルとアーティストを入れ替える(&S)";
 inline constexpr std::u16string_view kHelpMenuText = u"ヘルプ(&H)";
 inline constexpr std::u16string_view kAboutText = u"" VELKARO_PRODUCT_NAME u"について(&A)";
 

@@ -47,8 +47,13 @@ public:
     virtual void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) = 0;
     // Replaces the content of line `index` (0-based) in place, beyond the limit too.
     virtual void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) = 0;
-    // Pastes the clipboard's text at the caret, within the byte limit.
-    virtual void Paste(TextBox box) = 0;
+    // The box's own undo: takes back its last change.
+    virtual void Undo(TextBox box) = 0;
+    // True when a paste would replace the whole text: the selection holds
+    // it all, or there is none.
+    virtual bool SelectsAll(TextBox box) const = 0;
+    // The box's own paste of the clipboard's text at the caret, within the limit.
+    virtual void PasteAtCaret(TextBox box) = 0;
     // Replaces the whole text with `text` as one edit that the box's own undo
     // takes back, with the caret at the start. Shown whole, beyond the limit
     // too: `bytes` is how many bytes in code page 932 the box then allows,
@@ -61,6 +66,9 @@ public:
     virtual void SetEnabled(LineEdit edit, bool enabled) = 0;
 
     virtual bool Checked(Choice choice) const = 0;
+
+    // The clipboard's text, whole; empty when it holds none.
+    virtual std::u16string ClipboardText() const = 0;
 
     // The save dialog; nullopt when cancelled.
     virtual std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) = 0;

@@ -11,11 +11,17 @@ const SaveFilter& SaveFilterAt(std::size_t filterIndex) {
 }
 
 SaveFormat SaveFormatFor(std::size_t filterIndex, const std::filesystem::path& path) {
-    const SaveFormat format = SaveFilterAt(filterIndex).Format;
-    if (format != SaveFormat::ByName) {
-        return format;
+    // A name the user typed with its extension says what it wants, whichever
+    // entry the dialog kept from the last save.
+    const std::u16string extension = path.extension().u16string();
+    if (EndsInExtension(extension, ".cdt")) {
+        return SaveFormat::PackFile;
     }
-    return EndsInExtension(path.extension().u16string(), ".cdt") ? SaveFormat::PackFile : SaveFormat::CdTextFile;
+    if (EndsInExtension(extension, ".txt")) {
+        return SaveFormat::CdTextFile;
+    }
+    const SaveFormat format = SaveFilterAt(filterIndex).Format;
+    return format == SaveFormat::ByName ? SaveFormat::CdTextFile : format;
 }
 
 std::filesystem::path WithDefaultExtension(const std::filesystem::path& path, std::size_t filterIndex) {

@@ -10,7 +10,7 @@ namespace velkaro {
 enum class SaveFormat {
     CdTextFile,  // the result box's lines, tidied, as the CD-TEXT text file
     PackFile,  // the same lines as a CD-TEXT pack file for other burners
-    ByName,  // the pack file for a name ending in .cdt, else the text file
+    ByName,  // the text file, unless the name asks for the pack file
 };
 
 // The save dialog's filter entries, in the dialog's order, each a caption,
@@ -31,7 +31,9 @@ inline constexpr SaveFilter kSaveFilters[] = {
 // The entry at `filterIndex`; the first for an index beyond the list.
 const SaveFilter& SaveFilterAt(std::size_t filterIndex);
 
-// What saving `path` under the entry at `filterIndex` writes: CdTextFile or PackFile.
+// What saving `path` under the entry at `filterIndex` writes: CdTextFile or
+// PackFile. A name ending in .txt or .cdt (in any case) decides by itself;
+// any other name takes the entry's format.
 SaveFormat SaveFormatFor(std::size_t filterIndex, const std::filesystem::path& path);
 
 // `path` with the entry's default extension appended when its name has none,

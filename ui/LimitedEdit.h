@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <cstddef>
+#include <functional>
 
 #include "forms/limited_text.h"
 
@@ -17,8 +18,15 @@ class LimitedEdit : public QLineEdit {
 public:
     LimitedEdit(std::size_t byteLimit, QWidget* parent = nullptr);
 
+    // Called once the edit is over with the bytes of a paste or drop that
+    // the limit left out.
+    void SetCutHandler(std::function<void(std::size_t)> handler) { cutHandler_ = std::move(handler); }
+    // What the validator found cut; told after the edit, not inside it.
+    void Cut(std::size_t leftOutBytes);
+
 private:
     LimitedText limit_;
+    std::function<void(std::size_t)> cutHandler_;
 };
 
 }  // namespace velkaro

@@ -144,6 +144,10 @@ void LimitedMemo::FitLastEdit() {
     cursor.endEditBlock();
     setTextCursor(cursor);
     limit_.Accept(Utf16View(document()->toRawText()));
+    if (fit->LeftOutBytes > 0 && cutHandler_) {
+        QMetaObject::invokeMethod(
+            this, [this, bytes = fit->LeftOutBytes] { cutHandler_(bytes); }, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace velkaro

@@ -40,6 +40,10 @@ public:
     // Replaces the whole text the way a paste would, within the limit.
     void ReplaceTextAsUser(const QString& text);
 
+    // Called once the edit is over with the bytes of a paste or drop that
+    // the limit left out.
+    void SetCutHandler(std::function<void(std::size_t)> handler) { cutHandler_ = std::move(handler); }
+
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -52,6 +56,7 @@ private:
 
     LimitedText limit_;
     std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
+    std::function<void(std::size_t)> cutHandler_;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <stdexcept>
 #include <string>
@@ -93,8 +97,11 @@ void TMainForm::CreateMenu() {
     mFileSave = Named(mFile->addAction(ToQString(kFileSaveText)), "mFileSave");
     mEnd = Named(mFile->addAction(ToQString(kEndText)), "mEnd");
     mEdit = Named(MainMenu1->addMenu(ToQString(kEditMenuText)), "mEdit");
+    mUndo = Named(mEdit->addAction(ToQString(kUndoListText)), "mUndo");
+    mEdit->addSeparator();
     mTidy = Named(mEdit->addAction(ToQString(kTidyListText)), "mTidy");
     mTidy->setShortcut(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(kTidyListKey)));
+    mSwap = Named(mEdit->addAction(ToQString(kSwapTitlesText)), "mSwap");
     mHelp = Named(MainMenu1->addMenu(ToQString(kHelpMenuText)), "mHelp");
     mAbout = Named(mHelp->addAction(ToQString(kAboutText)), "mAbout");
     // Menus are windows of their own and do not inherit the window's font.
@@ -104,7 +111,9 @@ void TMainForm::CreateMenu() {
 
     connect(mFileSave, &QAction::triggered, this, &TMainForm::mFileSaveClick);
     connect(mEnd, &QAction::triggered, this, &TMainForm::mEndClick);
+    connect(mUndo, &QAction::triggered, this, &TMainForm::mUndoClick);
     connect(mTidy, &QAction::triggered, this, &TMainForm::mTidyClick);
+    connect(mSwap, &QAction::triggered, this, &TMainForm::mSwapClick);
     connect(mAbout, &QAction::triggered, this, &TMainForm::mAboutClick);
 
     // "ファイル" has no mnemonic, so the keyboard reaches the menus by F10,
@@ -143,8 +152,14 @@ void TMainForm::CreateControls(QWidget* client) {
     control(Label5, "Label5");
     control(Label6, "Label6");
 
-    BeforeMemo->SetFileDropHandler(
-        [this](const std::filesystem::path& path) { return handlers_.TakeDroppedFile(path); });
+    BeforeMemo->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(TextBox::List, bytes); });
+    TitleEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscTitle, bytes); });
+    ArtistEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscArtist, bytes); });
+    // The handlers put what the file gives into the box themselves.
+    BeforeMemo->SetFileDropHandler([this](const std::filesystem::path& path) {
+        handlers_.TakeDroppedFile(path);
+        return std::optional<std::u16string>();
+    });
     ConvertButton->setIcon(ButtonIcon(ButtonPicture::Convert));
     BitBtn1->setIcon(ButtonIcon(ButtonPicture::Save));
     BitBtn2->setIcon(ButtonIcon(ButtonPicture::Paste));
@@ -216,6 +231,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // takes ("ファイル" has none) types nothing, where Qt would type it.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The list box's undo is the menu's, which puts back the separators
+        // a tidy or a paste set with the list.
+        if (watched == BeforeMemo && key->matches(QKeySequence::Undo)) {
+            mUndoClick();
+            return true;
+        }
+        // A paste that replaces the list is the paste button's, told when cut.
+        if (watched == BeforeMemo && key->matches(QKeySequence::Paste)) {
+            handlers_.PasteIntoList();
+            return true;
+        }
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         // Ctrl with Alt is AltGr on Windows, which types characters.
         if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
@@ -300,7 +326,18 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
     Box(box).ReplaceLineUnlimited(static_cast<int>(index), ToQString(text));
 }
 
-void TMainForm::Paste(TextBox box) {
+void TMainForm::Undo(TextBox box) {
+    Box(box).undo();
+}
+
+bool TMainForm::SelectsAll(TextBox box) const {
+    const LimitedMemo& memo = Box(box);
+    const QTextCursor cursor = memo.textCursor();
+    return memo.document()->isEmpty() ||
+           (cursor.selectionStart() == 0 && cursor.selectionEnd() == memo.document()->characterCount() - 1);
+}
+
+void TMainForm::PasteAtCaret(TextBox box) {
     Box(box).paste();
 }
 
@@ -322,6 +359,10 @@ void TMainForm::SetEnabled(LineEdit edit, bool enabled) {
 
 bool TMainForm::Checked(Choice choice) const {
     return Button(choice).isChecked();
+}
+
+std::u16string TMainForm::ClipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdU16String();
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

@@ -54,7 +54,9 @@ public:
     QAction* mFileSave;
     QAction* mEnd;  // ends the program
     QMenu* mEdit;
+    QAction* mUndo;  // takes back the list box's last change
     QAction* mTidy;  // tidies the pasted list, Ctrl+T
+    QAction* mSwap;  // swaps title and artist on every line of the list
     QMenu* mHelp;
     QAction* mAbout;  // shows the About box
 
@@ -86,6 +88,8 @@ public slots:
     void ConvertButtonClick() { handlers_.Convert(); }
     void BitBtn2Click() { handlers_.PasteList(); }
     void mTidyClick() { handlers_.TidyList(); }
+    void mSwapClick() { handlers_.SwapTitlesAndArtists(); }
+    void mUndoClick() { handlers_.UndoList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
@@ -109,12 +113,15 @@ private:
     std::u16string Text(TextBox box) const override;
     void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
-    void Paste(TextBox box) override;
+    void Undo(TextBox box) override;
+    bool SelectsAll(TextBox box) const override;
+    void PasteAtCaret(TextBox box) override;
     void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override;
     std::u16string Text(LineEdit edit) const override;
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
+    std::u16string ClipboardText() const override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;

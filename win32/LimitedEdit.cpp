@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "win32/Clipboard.h"
 #include "win32/DesignedControls.h"
 
 namespace velkaro {
@@ -15,27 +16,13 @@ namespace {
 
 // Posted to the edit by its drop, to take the file once the drop is over.
 constexpr UINT kDroppedFileMessage = WM_APP + 2;
+// Posted by a fit that left bytes out, to tell it once the edit is over.
+constexpr UINT kCutMessage = WM_APP + 3;
 
 // EM_REPLACESEL wants a terminated text, which a view need not be.
 void ReplaceSelection(HWND edit, std::u16string_view text, bool undoable) {
     const std::wstring wide(Wide(text.data()), text.size());
     SendMessageW(edit, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
-}
-
-std::u16string ClipboardText(HWND owner) {
-    std::u16string text;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
-        return text;
-    }
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-            const std::size_t capacity = GlobalSize(data) / sizeof(char16_t);
-            text.assign(units, std::find(units, units + capacity, u'\0'));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 }  // namespace
@@ -62,15 +49,38 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (multiLine_ && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_TAB) {
             code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
         }
+        // A multi-line edit takes Escape as a dialog's cancel and closes
+        // its parent, list and all: the dialog keys have it instead, and
+        // the window does nothing with it.
+        if (multiLine_ && key != nullptr && (key->message == WM_KEYDOWN || key->message == WM_CHAR) &&
+            key->wParam == VK_ESCAPE) {
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
+        }
         return code;
     }
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        // The same for an Escape that reaches the edit without the dialog keys.
+        if (multiLine_ && wParam == VK_ESCAPE) {
+            return 0;
+        }
+        // Ctrl+Z types 0x1A, which the edit takes as its undo.
+        if (message == WM_CHAR && wParam == 0x1A && undoHandler_) {
+            undoHandler_();
+            return 0;
+        }
+        break;
     case kReflectedCommand:
         if (HIWORD(wParam) == EN_CHANGE) {
             TextChanged();
         }
         return 0;
     case WM_PASTE:
-        Paste();
+        if (pasteHandler_) {
+            pasteHandler_();
+        } else {
+            PasteAtCaret();
+        }
         return 0;
     case WM_DROPFILES:
         if (fileDropHandler_) {
@@ -81,13 +91,24 @@ LRESULT LimitedEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kDroppedFileMessage:
         TakeDroppedFile();
         return 0;
+    case kCutMessage:
+        if (cutHandler_) cutHandler_(static_cast<std::size_t>(wParam));
+        return 0;
     default:
         break;
     }
     return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
-void LimitedEdit::Paste() {
+bool LimitedEdit::SelectsAll() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit_));
+    return length == 0 || (start == 0 && end >= length);
+}
+
+void LimitedEdit::PasteAtCaret() {
     std::u16string text = ClipboardText(edit_);
     if (text.empty()) {
         return;
@@ -176,6 +197,9 @@ void LimitedEdit::TextChanged() {
     SendMessageW(edit_, EM_SETSEL, fit->Start, static_cast<LPARAM>(fit->Start + fit->Length));
     ReplaceSelection(edit_, fit->Inserted, false);
     limit_.Accept(WindowText(edit_));
+    if (fit->LeftOutBytes > 0 && cutHandler_) {
+        PostMessageW(edit_, kCutMessage, fit->LeftOutBytes, 0);
+    }
 }
 
 }  // namespace velkaro

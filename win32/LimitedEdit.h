@@ -32,6 +32,20 @@ public:
     // waiting; the text it returns replaces the whole text, as a paste would.
     void SetFileDropHandler(std::function<std::optional<std::u16string>(const std::filesystem::path&)> handler);
 
+    // Ctrl+Z calls `handler` instead of the edit's own undo, which the
+    // handler may then run with EM_UNDO.
+    void SetUndoHandler(std::function<void()> handler) { undoHandler_ = std::move(handler); }
+    // Every paste (Ctrl+V, Shift+Insert, the context menu) calls `handler`
+    // instead, which may then run PasteAtCaret.
+    void SetPasteHandler(std::function<void()> handler) { pasteHandler_ = std::move(handler); }
+    // The clipboard's text at the caret, within the limit, undoably.
+    void PasteAtCaret();
+    // True when a paste would replace the whole text.
+    bool SelectsAll() const;
+    // Called once the edit is over (a posted message) with the bytes of a
+    // paste or drop that the limit left out.
+    void SetCutHandler(std::function<void(std::size_t)> handler) { cutHandler_ = std::move(handler); }
+
     // Shows `text`, `bytes` bytes in code page 932, whole, beyond the limit
     // too: a converted list must never lose lines on its way to the file.
     // Line breaks are CR LF.
@@ -48,13 +62,15 @@ private:
     friend class ControlSubclass<LimitedEdit>;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void TextChanged();
-    void Paste();
     void DropFile(HDROP drop);
     void TakeDroppedFile();
 
     HWND edit_;
     bool multiLine_;
     std::function<std::optional<std::u16string>(const std::filesystem::path&)> fileDropHandler_;
+    std::function<void()> undoHandler_;
+    std::function<void()> pasteHandler_;
+    std::function<void(std::size_t)> cutHandler_;
     // Dropped files whose posted message has not come yet.
     std::deque<std::filesystem::path> droppedFiles_;
     LimitedText limit_;

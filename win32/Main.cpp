@@ -7,6 +7,7 @@
 
 #include "forms/main_form_layout.h"
 #include "win32/About.h"
+#include "win32/Clipboard.h"
 #include "win32/MessageBoxes.h"
 #include "win32/SaveDialog.h"
 
@@ -101,7 +102,10 @@ void TMainForm::CreateMenu() {
     AppendMenuW(mFile, MF_STRING, kEndId, WideOf(kEndText).c_str());
     // A menu shows its item's key after a tab.
     const std::wstring tidy = WideOf(kTidyListText) + L"\tCtrl+" + static_cast<wchar_t>(kTidyListKey);
+    AppendMenuW(mEdit, MF_STRING, kUndoId, WideOf(kUndoListText).c_str());
+    AppendMenuW(mEdit, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(mEdit, MF_STRING, kTidyId, tidy.c_str());
+    AppendMenuW(mEdit, MF_STRING, kSwapId, WideOf(kSwapTitlesText).c_str());
     AppendMenuW(mHelp, MF_STRING, kAboutId, WideOf(kAboutText).c_str());
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(mFile), WideOf(kFileMenuText).c_str());
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(mEdit), WideOf(kEditMenuText).c_str());
@@ -136,8 +140,19 @@ void TMainForm::CreateControls() {
     BitBtn2 = Control("BitBtn2");
     TitleQuotationEdit = MakeLimitedEdit("TitleQuotationEdit");
 
-    BeforeMemo->SetFileDropHandler(
-        [this](const std::filesystem::path& path) { return handlers_.TakeDroppedFile(path); });
+    TitleEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscTitle, bytes); });
+    ArtistEdit->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(LineEdit::DiscArtist, bytes); });
+    // The handlers put what the file gives into the box themselves.
+    BeforeMemo->SetFileDropHandler([this](const std::filesystem::path& path) {
+        handlers_.TakeDroppedFile(path);
+        return std::optional<std::u16string>();
+    });
+    // The list box's undo is the menu's, which puts back the separators a
+    // tidy or a paste set with the list.
+    BeforeMemo->SetUndoHandler([this] { mUndoClick(); });
+    // A paste that replaces the list is the paste button's, told when cut.
+    BeforeMemo->SetPasteHandler([this] { handlers_.PasteIntoList(); });
+    BeforeMemo->SetCutHandler([this](std::size_t bytes) { handlers_.NoticeCutText(TextBox::List, bytes); });
     SendMessageW(LanguageEnglishRadio, BM_SETCHECK, BST_CHECKED, 0);
     SetPicture(ConvertButton, L"CONVERT", L"CONVERT_DISABLED");
     SetPicture(BitBtn1, L"SAVE", L"SAVE_DISABLED");
@@ -222,6 +237,16 @@ void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam,
         case kTidyId:
             mTidyClick();
             break;
+        case kSwapId:
+            mSwapClick();
+            break;
+        case kUndoId:
+            mUndoClick();
+            break;
+        case IDCANCEL:
+            // The dialog keys' Escape: the window is no dialog to cancel, and
+            // closing stays with the close box and the menu's 終了.
+            break;
         default:
             break;
         }
@@ -289,8 +314,16 @@ void TMainForm::ReplaceLine(TextBox box, std::size_t index, std::u16string_view 
     Box(box).ReplaceLineUnlimited(index, text);
 }
 
-void TMainForm::Paste(TextBox box) {
-    SendMessageW(Box(box).Handle(), WM_PASTE, 0, 0);
+void TMainForm::Undo(TextBox box) {
+    SendMessageW(Box(box).Handle(), EM_UNDO, 0, 0);
+}
+
+bool TMainForm::SelectsAll(TextBox box) const {
+    return Box(box).SelectsAll();
+}
+
+void TMainForm::PasteAtCaret(TextBox box) {
+    Box(box).PasteAtCaret();
 }
 
 void TMainForm::ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) {
@@ -311,6 +344,10 @@ void TMainForm::SetEnabled(LineEdit edit, bool enabled) {
 
 bool TMainForm::Checked(Choice choice) const {
     return SendMessageW(Button(choice), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::u16string TMainForm::ClipboardText() const {
+    return velkaro::ClipboardText(handle_);
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

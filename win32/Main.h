@@ -26,7 +26,15 @@ class TMainForm : private MainFormView {
 public:
     // Menu command ids, clear of IDOK and IDCANCEL, which the dialog keys
     // send for Enter and Esc; the controls count up from kFirstControlId.
-    enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kTidyId = 1004, kFirstControlId = 100 };
+    enum : int {
+        kFileSaveId = 1001,
+        kEndId = 1002,
+        kAboutId = 1003,
+        kTidyId = 1004,
+        kUndoId = 1006,
+        kSwapId = 1007,
+        kFirstControlId = 100
+    };
 
     TMainForm(HINSTANCE instance, Scaler scaler);
     ~TMainForm() override;
@@ -70,6 +78,8 @@ public:
     void ConvertButtonClick() { handlers_.Convert(); }
     void BitBtn2Click() { handlers_.PasteList(); }
     void mTidyClick() { handlers_.TidyList(); }
+    void mSwapClick() { handlers_.SwapTitlesAndArtists(); }
+    void mUndoClick() { handlers_.UndoList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
@@ -91,12 +101,15 @@ private:
     std::u16string Text(TextBox box) const override;
     void ShowWhole(TextBox box, std::u16string_view text, std::size_t bytes) override;
     void ReplaceLine(TextBox box, std::size_t index, std::u16string_view text) override;
-    void Paste(TextBox box) override;
+    void Undo(TextBox box) override;
+    bool SelectsAll(TextBox box) const override;
+    void PasteAtCaret(TextBox box) override;
     void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override;
     std::u16string Text(LineEdit edit) const override;
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
+    std::u16string ClipboardText() const override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;

@@ -60,5 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"WaveDashAsItsCodePage932Form", u"", u"\u301C", 2, false, u"\n", u"\uFF5E"}),
     test::CaseName());
 
+struct LeftOutCase {
+    const char* name;
+    std::u16string before;
+    std::u16string after;
+    std::size_t limit;
+    bool singleLine;
+    std::size_t leftOut;
+};
+
+class LeftOutTable : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(LeftOutTable, CountsWhatAPasteLost) {
+    const LeftOutCase& row = GetParam();
+    EXPECT_EQ(FitEdit(row.before, row.after, row.limit, row.singleLine, u"\n").LeftOutBytes, row.leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LeftOutTable,
+                         ::testing::Values(LeftOutCase{"Fits", u"", u"abc", 3, true, 0},
+                                           LeftOutCase{"PasteCut", u"a", u"abcdef", 3, true, 3},
+                                           // 表 is two bytes: the one that no longer fits whole is left out whole.
+                                           LeftOutCase{"DoubleByte", u"", u"表表", 3, true, 2},
+                                           // The lines after the first go by design, not for the limit.
+                                           LeftOutCase{"OneLineOfSeveral", u"", u"ab\ncd", 10, true, 0},
+                                           // A key typed at the limit is no news.
+                                           LeftOutCase{"OneTypedCharacter", u"abc", u"abcd", 3, true, 0},
+                                           LeftOutCase{"OneTypedSurrogatePair", u"abc", u"abc\U0001F600", 3, true, 0}),
+                         test::CaseName());
+
 }  // namespace
 }  // namespace velkaro

@@ -64,18 +64,24 @@ public:
         const std::size_t end = whole.find(u'\n', start);
         whole.replace(start, end == std::u16string::npos ? std::u16string::npos : end - start, text);
     }
-    void Paste(TextBox box) override { texts.at(Row(box)) += clipboard; }
     void ReplaceAllUndoably(TextBox box, std::u16string_view text, std::size_t bytes) override {
         undoText[Row(box)] = texts.at(Row(box));
         texts.at(Row(box)) = text;
         shownBytes[Row(box)] = bytes;
     }
-    // The box's own undo after an undoable replacement: the text it replaced comes back.
-    void Undo(TextBox box) { std::swap(texts.at(Row(box)), undoText.at(Row(box))); }
+    // The box's own undo after an undoable replacement, one step as a Win32
+    // edit's: the text it replaced comes back, and a second undo takes that
+    // back again.
+    void Undo(TextBox box) override {
+        if (undoText.contains(Row(box))) std::swap(texts.at(Row(box)), undoText.at(Row(box)));
+    }
     std::u16string Text(LineEdit edit) const override { return texts.at(Row(edit)); }
     void SetText(LineEdit edit, std::u16string_view text) override { texts.at(Row(edit)) = text; }
     void SetEnabled(LineEdit edit, bool on) override { enabled[Row(edit)] = on; }
     bool Checked(Choice choice) const override { return checked.contains(Row(choice)); }
+    std::u16string ClipboardText() const override { return clipboard; }
+    bool SelectsAll(TextBox box) const override { return texts.at(Row(box)).empty() || allSelected; }
+    void PasteAtCaret(TextBox box) override { texts.at(Row(box)) += clipboard; }
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override {
         starts.push_back(start);
         if (throwInDialog) throw std::runtime_error(throwInDialog);
@@ -95,6 +101,7 @@ public:
     std::map<std::string, bool> enabled;
     std::set<std::string> checked;
     std::u16string clipboard;
+    bool allSelected = false;
     std::optional<ChosenFile> chosen;
     const char* throwInDialog = nullptr;
     std::vector<SaveDialogStart> starts;
@@ -111,10 +118,15 @@ concept TakesWholeText = requires(MainFormView& view, Control control) {
     view.ShowWhole(control, u"", 0);
     view.ReplaceAllUndoably(control, u"", 0);
     view.ReplaceLine(control, 0, u"");
-    view.Paste(control);
+    view.Undo(control);
 };
 static_assert(TakesWholeText<TextBox>);
 static_assert(!TakesWholeText<LineEdit> && !TakesWholeText<Choice> && !TakesWholeText<std::string_view>);
+
+std::u16string Number(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
 
 class MainFormHandlersTest : public test::TempDirTest {
 protected:
@@ -179,7 +191,11 @@ TEST_F(MainFormHandlersTest, PasteReplacesTheInput) {
     view.clipboard = u"1. 新しい / 一覧";
     form.PasteList();
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. 新しい / 一覧");
-    EXPECT_EQ(view.shownBytes["BeforeMemo"], 0u);
+    // Undoable, and the box allows the longer of the two texts.
+    EXPECT_EQ(view.shownBytes["BeforeMemo"], 16u);
+    form.UndoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"old list");
+    EXPECT_TRUE(view.notices.empty());
 }
 
 struct TidyCase {
@@ -430,7 +446,7 @@ struct SaveFormatCase {
 
 class SaveFormatTable : public MainFormHandlersTest, public ::testing::WithParamInterface<SaveFormatCase> {};
 
-TEST_P(SaveFormatTable, TheEntryOrTheNamePicksTheFormat) {
+TEST_P(SaveFormatTable, TheNameOrElseTheEntryPicksTheFormat) {
     view.texts["AfterMemo"] = kJapaneseBox;
     const auto path = Dir() / GetParam().file;
     view.chosen = ChosenFile{path, GetParam().filter};
@@ -449,9 +465,12 @@ TEST_P(SaveFormatTable, TheEntryOrTheNamePicksTheFormat) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, SaveFormatTable,
                          ::testing::Values(SaveFormatCase{"TextFileEntry", 0, "list.txt", false},
-                                           SaveFormatCase{"TextFileEntryEvenForCdt", 0, "list.cdt", false},
+                                           SaveFormatCase{"TextFileEntryNamedCdt", 0, "list.cdt", true},
+                                           SaveFormatCase{"TextFileEntryOtherName", 0, "list.dat", false},
                                            SaveFormatCase{"PackFileEntry", 1, "list.cdt", true},
-                                           SaveFormatCase{"PackFileEntryAnyName", 1, "list.txt", true},
+                                           SaveFormatCase{"PackFileEntryNamedTxt", 1, "list.txt", false},
+                                           SaveFormatCase{"PackFileEntryNamedTxtInCapitals", 1, "DISC.TXT", false},
+                                           SaveFormatCase{"PackFileEntryOtherName", 1, "list.dat", true},
                                            SaveFormatCase{"AllFilesText", 2, "list.txt", false},
                                            SaveFormatCase{"AllFilesNoExtension", 2, "list", false},
                                            SaveFormatCase{"AllFilesCdt", 2, "list.cdt", true},
@@ -561,6 +580,8 @@ struct CueDropCase {
     std::vector<std::u16string> notices;
     // A file that is neither is reported.
     bool refused = false;
+    // The artist separator the sheet's list is written with, when not the user's.
+    std::u16string artistQuotationAfter = {};
 };
 
 class CueDropTable : public MainFormHandlersTest, public ::testing::WithParamInterface<CueDropCase> {};
@@ -574,16 +595,20 @@ TEST_P(CueDropTable, ACueSheetBecomesTheList) {
     view.texts["ArtistQuotationEdit"] = row.artistQuotation;
     const auto path = Dir() / row.file;
     WriteFile(path, row.bytes);
-    const std::optional<std::u16string> pasted = form.TakeDroppedFile(path);
-    EXPECT_EQ(!pasted && !row.refused, row.taken);
-    if (pasted) {
-        EXPECT_EQ(*pasted, row.list);
-    }
+    form.TakeDroppedFile(path);
     EXPECT_EQ(view.texts["TitleEdit"], row.taken ? row.title : u"old title");
     EXPECT_EQ(view.texts["ArtistEdit"], row.taken ? row.artist : u"old artist");
-    EXPECT_EQ(view.texts["BeforeMemo"], row.taken ? row.list : u"old list");
+    EXPECT_EQ(view.texts["BeforeMemo"], row.refused ? u"old list" : row.list);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"],
+              row.artistQuotationAfter.empty() ? row.artistQuotation : row.artistQuotationAfter);
     EXPECT_EQ(view.notices, row.notices);
     EXPECT_EQ(view.errors.size(), row.refused ? 1u : 0u);
+    // Undone, the list and the separators are the user's again.
+    if (!row.refused) {
+        form.UndoList();
+        EXPECT_EQ(view.texts["BeforeMemo"], u"old list");
+        EXPECT_EQ(view.texts["ArtistQuotationEdit"], row.artistQuotation);
+    }
 }
 
 const std::string kRippedSheet =
@@ -594,6 +619,7 @@ const std::string kRippedSheet =
 INSTANTIATE_TEST_SUITE_P(
     Files, CueDropTable,
     ::testing::Values(
+        // Converted, every track gets the sheet's title and performer.
         CueDropCase{"RippedSheetWithTheSeparatorInATitle",
                     "disc.cue",
                     kRippedSheet,
@@ -602,8 +628,10 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     u"Best",
                     u"Band",
-                    u"1. Song/Band\n2. AC/DC Cover/Other\n",
-                    {u"トラック 2 のタイトルにはアーティスト名の区切り「/」があり, 変換するとそこで切れます."}},
+                    u"1. Song//Band\n2. AC/DC Cover//Other\n",
+                    {},
+                    false,
+                    u"//"},
         CueDropCase{"OtherSeparators",
                     "disc.cue",
                     kRippedSheet,
@@ -693,7 +721,7 @@ TEST_P(RefusedDropTable, ASheetThatCannotBeTakenIsReported) {
     view.texts["BeforeMemo"] = u"old list";
     const auto path = Dir() / GetParam().file;
     WriteFile(path, GetParam().bytes);
-    EXPECT_FALSE(form.TakeDroppedFile(path).has_value());
+    form.TakeDroppedFile(path);
     EXPECT_EQ(view.texts["TitleEdit"], u"old title");
     EXPECT_EQ(view.texts["BeforeMemo"], u"old list");
     ASSERT_EQ(view.errors.size(), 1u);
@@ -728,7 +756,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(MainFormHandlersTest, AFolderOrAPipeIsRefused) {
-    EXPECT_FALSE(form.TakeDroppedFile(Dir()).has_value());
+    form.TakeDroppedFile(Dir());
     ASSERT_EQ(view.errors.size(), 1u);
     EXPECT_TRUE(view.errors[0].ends_with(u" はテキストファイルではありません."));
     EXPECT_EQ(view.texts["BeforeMemo"], u"");
@@ -737,7 +765,7 @@ TEST_F(MainFormHandlersTest, AFolderOrAPipeIsRefused) {
 TEST_F(MainFormHandlersTest, ALongDiscTitleIsCutWithANotice) {
     const auto path = Dir() / "disc.cue";
     WriteFile(path, "TITLE \"" + std::string(300, 'T') + "\"\nFILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n");
-    EXPECT_FALSE(form.TakeDroppedFile(path).has_value());
+    form.TakeDroppedFile(path);
     EXPECT_EQ(view.texts["TitleEdit"], std::u16string(256, u'T'));
     EXPECT_EQ(view.notices,
               std::vector<std::u16string>{
@@ -769,6 +797,234 @@ INSTANTIATE_TEST_SUITE_P(
                       // A rich text box's paragraph break is a line break, which takes none.
                       FullStopCase{"ParagraphSeparator", u"x\u2029", u"x\u2029"}),
     test::CaseName());
+
+TEST_F(MainFormHandlersTest, SwapFixesAWrongGuessAndTheMenusUndoTakesItBack) {
+    const std::u16string guessed = u"1. The Lakes / Summer Rain\n\n3. Nova / 夜明けのうた";
+    view.texts["BeforeMemo"] = guessed;
+    form.SwapTitlesAndArtists();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Summer Rain / The Lakes\n\n3. 夜明けのうた / Nova");
+    view.checked.insert("LanguageJapaneseRadio");
+    form.Convert();
+    EXPECT_EQ(view.texts["AfterMemo"],
+              u"[JP]\n00M=\n00A=\n01M=Summer Rain\n01A=The Lakes\n03M=夜明けのうた\n03A=Nova\n");
+    form.UndoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], guessed);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(MainFormHandlersTest, SwapGivesAnArtistHoldingTheSeparatorOneItDoesNotHoldUntilUndone) {
+    view.texts["BeforeMemo"] = u"1. Highway / AC/DC";
+    form.SwapTitlesAndArtists();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. AC/DC // Highway");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"//");
+    form.Convert();
+    EXPECT_EQ(view.texts["AfterMemo"], u"[EN]\n00M=\n00A=\n01M=AC/DC\n01A=Highway\n");
+    form.UndoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Highway / AC/DC");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+}
+
+// How the list the tidy set the separators for goes away.
+enum class ListGoes { Undone, Pasted, Dropped, DroppedSheet };
+
+struct SeparatorReturnCase {
+    const char* name;
+    ListGoes how;
+    std::u16string list;  // the box afterwards
+};
+
+class SeparatorReturnTable : public MainFormHandlersTest, public ::testing::WithParamInterface<SeparatorReturnCase> {};
+
+TEST_P(SeparatorReturnTable, ASeparatorTheTidySetGoesBackWithItsList) {
+    const SeparatorReturnCase& row = GetParam();
+    const std::u16string paste = u"1. 24/7 / Nova\n2. Mr. Blue / Aurora Hills\n";
+    view.texts["BeforeMemo"] = paste;
+    form.TidyList();
+    ASSERT_NE(view.texts["ArtistQuotationEdit"], u"/");
+    const auto file = Dir() / "dropped.txt";
+    switch (row.how) {
+    case ListGoes::Undone:
+        form.UndoList();
+        break;
+    case ListGoes::Pasted:
+        view.clipboard = u"1. Song / Band";
+        form.PasteList();
+        break;
+    case ListGoes::Dropped:
+        WriteFile(file, "1. Song / Band");
+        form.TakeDroppedFile(file);
+        break;
+    case ListGoes::DroppedSheet:
+        WriteFile(file, "FILE \"a.wav\" WAVE\r\nTRACK 01 AUDIO\r\n  TITLE \"Song\"\r\n  PERFORMER \"Band\"\r\n");
+        form.TakeDroppedFile(file);
+        break;
+    }
+    EXPECT_EQ(view.texts["BeforeMemo"], row.list);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
+    // The next list converts with the user's separators again.
+    if (row.how != ListGoes::Undone) {
+        form.Convert();
+        EXPECT_EQ(view.texts["AfterMemo"], u"[EN]\n00M=\n00A=\n01M=Song\n01A=Band\n");
+    }
+    EXPECT_TRUE(view.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SeparatorReturnTable,
+    ::testing::Values(SeparatorReturnCase{"Undone", ListGoes::Undone, u"1. 24/7 / Nova\n2. Mr. Blue / Aurora Hills\n"},
+                      SeparatorReturnCase{"Pasted", ListGoes::Pasted, u"1. Song / Band"},
+                      SeparatorReturnCase{"Dropped", ListGoes::Dropped, u"1. Song / Band"},
+                      SeparatorReturnCase{"DroppedSheet", ListGoes::DroppedSheet, u"1. Song/Band\n"}),
+    test::CaseName());
+
+TEST_F(MainFormHandlersTest, TheUsersOwnSeparatorIsKeptWhenTheListGoes) {
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n";
+    form.TidyList();
+    view.texts["ArtistQuotationEdit"] = u"|";
+    view.clipboard = u"1. Song | Band";
+    form.PasteList();
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"|");
+    // Undone, the paste gives back the tidied list, which keeps the user's edit too.
+    form.UndoList();
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"|");
+}
+
+TEST_F(MainFormHandlersTest, AnUndoThatUndoesItselfSetsTheSeparatorsAgain) {
+    // A Win32 edit's second undo brings the tidied list back.
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n";
+    form.TidyList();
+    const std::u16string tidied = view.texts["BeforeMemo"];
+    const std::u16string separator = view.texts["ArtistQuotationEdit"];
+    form.UndoList();
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+    form.UndoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], tidied);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], separator);
+    // And the paste that replaces it gives the user's back.
+    view.clipboard = u"1. Song / Band";
+    form.PasteList();
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+}
+
+TEST_F(MainFormHandlersTest, TypingInTheListKeepsTheTidysSeparators) {
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n";
+    form.TidyList();
+    const std::u16string separator = view.texts["ArtistQuotationEdit"];
+    view.texts["BeforeMemo"] += u"\n2. New / Band";
+    // The box's undo takes back the typing only: it is none of the commands' changes.
+    view.undoText["BeforeMemo"] = u"1. 24/7 " + separator + u" Nova";
+    form.UndoList();
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], separator);
+}
+
+// A page copied whole: an introduction longer than the box, then the table.
+std::u16string LongPage() {
+    std::u16string page;
+    for (int i = 0; i < 190; ++i)
+        page += u"This album was recorded in the winter of 1998 at a small studio by the sea.\n";
+    page += u"No.\tTitle\tArtist\tLength\n";
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = std::to_string(i);
+        page += u"" + std::u16string(n.begin(), n.end()) + u".\t\"Song " + std::u16string(n.begin(), n.end()) +
+                u"\"\tBand\t3:" + std::u16string(n.size() == 1 ? u"0" : u"") + std::u16string(n.begin(), n.end()) +
+                u"\n";
+    }
+    return page;
+}
+
+TEST_F(MainFormHandlersTest, ACutPasteSaysSoAndTheTidyFindsEveryTrackOfTheWholePaste) {
+    const std::u16string page = LongPage();
+    const std::size_t pageBytes = EncodeControlText(page).size();
+    ASSERT_GT(pageBytes, 15000u);
+    view.clipboard = page;
+    form.PasteList();
+    // 75 characters and CR LF a line: 132 lines whole, and the next without
+    // its break, which would pass the limit by one byte.
+    EXPECT_EQ(EncodeControlText(view.texts["BeforeMemo"]).size(), kListByteLimit - 1);
+    EXPECT_EQ(view.texts["BeforeMemo"], page.substr(0, 132 * 76 + 75));
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_EQ(view.notices[0], u"貼り付けたテキストは " + Number(pageBytes) +
+                                   u" バイトあり, 入力欄に入る 10240 バイトを超えた " +
+                                   Number(pageBytes - (kListByteLimit - 1)) +
+                                   u" バイト (89 行) は表示していません. "
+                                   u"「リストを整える」は貼り付けたテキスト全体から曲を探します.");
+    form.TidyList();
+    std::u16string tracks;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = std::to_string(i);
+        tracks += std::u16string(tracks.empty() ? u"" : u"\n") + std::u16string(n.begin(), n.end()) + u". Song " +
+                  std::u16string(n.begin(), n.end()) + u" / Band";
+    }
+    EXPECT_EQ(view.texts["BeforeMemo"], tracks);
+    // Undone, the head comes back, and the tidy still works from the whole paste.
+    form.UndoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], page.substr(0, 132 * 76 + 75));
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], tracks);
+}
+
+TEST_F(MainFormHandlersTest, AnEditedHeadOfACutPasteIsTidiedAsItStands) {
+    view.clipboard = LongPage();
+    form.PasteList();
+    view.texts["BeforeMemo"] = u"1. Intro / Band";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Intro / Band");
+}
+
+TEST_F(MainFormHandlersTest, ConvertSaysWhatDoesNotFitADisc) {
+    std::u16string list;
+    for (int i = 0; i < 120; ++i) list += u"1. Song / Band\n";
+    view.texts["BeforeMemo"] = list;
+    view.texts["TitleEdit"] = std::u16string(256, u'T');
+    form.Convert();
+    EXPECT_EQ(view.notices, std::vector<std::u16string>{
+                                u"この変換結果は CD に収まりません.\n"
+                                u"・トラックが 120 曲あり, CD に入る 99 曲を 21 曲超えています.\n"
+                                u"・ディスクのタイトルは 256 バイトあり, CD-TEXT を読むソフトが受け取る 253 バイトを 3 "
+                                u"バイト超えています (長すぎるテキストは 1 個)."});
+    // A result that fits says nothing.
+    view.notices.clear();
+    view.texts["BeforeMemo"] = u"1. Song / Band\n";
+    view.texts["TitleEdit"] = u"Best";
+    form.Convert();
+    EXPECT_TRUE(view.notices.empty());
+}
+
+TEST_F(MainFormHandlersTest, APasteCutInTheDiscTitleOrArtistSaysSo) {
+    form.NoticeCutText(LineEdit::DiscTitle, 44);
+    form.NoticeCutText(LineEdit::DiscArtist, 1);
+    // The separators are two bytes by design: nothing to tell.
+    form.NoticeCutText(LineEdit::ArtistSeparator, 3);
+    form.NoticeCutText(LineEdit::DiscTitle, 0);
+    EXPECT_EQ(view.notices,
+              (std::vector<std::u16string>{
+                  u"CDのタイトルに入るのは 256 バイトまでのため, 貼り付けたうちの 44 バイトは入っていません.",
+                  u"CDのアーティスト名に入るのは 256 バイトまでのため, 貼り付けたうちの 1 バイトは入っていません."}));
+    view.notices.clear();
+    form.NoticeCutText(TextBox::List, 7);
+    form.NoticeCutText(TextBox::Result, 7);
+    EXPECT_EQ(view.notices,
+              std::vector<std::u16string>{
+                  u"入力欄に入るのは 10240 バイトまでのため, 貼り付けたうちの 7 バイトは入っていません."});
+}
+
+TEST_F(MainFormHandlersTest, TheListsPasteKeyReplacesAsThePasteButtonOnlyWhenAllIsSelected) {
+    view.texts["BeforeMemo"] = u"1. 24/7 / Nova\n";
+    form.TidyList();
+    view.clipboard = u"\n2. Song / Band";
+    // Into the list where the caret is: the tidied list stays, and its separators.
+    const std::u16string separator = view.texts["ArtistQuotationEdit"];
+    form.PasteIntoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. 24/7 " + separator + u" Nova\n2. Song / Band");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], separator);
+    // Over the whole list: a new list, with the user's separators back.
+    view.allSelected = true;
+    view.clipboard = u"1. Song / Band";
+    form.PasteIntoList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Song / Band");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+}
 
 }  // namespace
 }  // namespace velkaro

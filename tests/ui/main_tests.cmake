@@ -4,6 +4,7 @@ set(main_window_test_sources
   main_window_fixture.h
   main_window_layout_test.cpp
   main_window_convert_test.cpp
+  main_window_edit_test.cpp
   main_window_keyboard_test.cpp
   main_window_limit_test.cpp
   main_window_save_test.cpp

@@ -91,9 +91,16 @@ TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->mHelp->title(), QStringLiteral("ヘルプ(&H)"));
     EXPECT_EQ(form->mAbout->text(), QStringLiteral(VELKARO_PRODUCT_NAME "について(&A)"));
     EXPECT_EQ(form->mEdit->title(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(form->mUndo->text(), QStringLiteral("元に戻す(&U)"));
     EXPECT_EQ(form->mTidy->text(), QStringLiteral("リストを整える(&T)"));
+    EXPECT_EQ(form->mSwap->text(), QStringLiteral("タイトルとアーティストを入れ替える(&S)"));
     EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileSave, form->mEnd}));
-    EXPECT_EQ(form->mEdit->actions(), (QList<QAction*>{form->mTidy}));
+    const QList<QAction*> edit = form->mEdit->actions();
+    ASSERT_EQ(edit.size(), 4);
+    EXPECT_EQ(edit[0], form->mUndo);
+    EXPECT_TRUE(edit[1]->isSeparator());
+    EXPECT_EQ(edit[2], form->mTidy);
+    EXPECT_EQ(edit[3], form->mSwap);
     EXPECT_EQ(form->mHelp->actions(), (QList<QAction*>{form->mAbout}));
 }
 

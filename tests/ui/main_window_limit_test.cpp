@@ -300,9 +300,12 @@ TEST_F(MainWindowTest, DroppedCueSheetFillsTheDiscAndTheList) {
     Drop(form->BeforeMemo, data);
     EXPECT_EQ(form->TitleEdit->text(), QStringLiteral(u"曲集"));
     EXPECT_EQ(form->ArtistEdit->text(), QStringLiteral(u"歌手"));
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. A/B/X\n"));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.front().startsWith(QStringLiteral(u"トラック 1 ")));
+    // Written with a separator that the title does not hold, which Convert then takes.
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. A/B//X\n"));
+    EXPECT_EQ(form->ArtistQuotationEdit->text(), QStringLiteral("//"));
+    EXPECT_TRUE(notices.isEmpty());
+    QTest::mouseClick(form->ConvertButton, Qt::LeftButton);
+    EXPECT_EQ(form->AfterMemo->toPlainText(), QStringLiteral(u"[EN]\n00M=曲集\n00A=歌手\n01M=A/B\n01A=X\n"));
 }
 
 // Only the head of a file that can fill the box is read: a bad byte far
@@ -388,7 +391,8 @@ TEST_F(MainWindowTest, DroppedTrackListStaysAList) {
 TEST_F(MainWindowTest, NoticeOfADroppedSheetOpensAfterTheDrop) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("disc.cue"));
-    WriteBytes(path, "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"AC/DC\"\n");
+    WriteBytes(path,
+               "TITLE \"" + QByteArray(300, 'T') + "\"\nFILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"Intro\"\n");
     std::unique_ptr<QMimeData> data(FileData(path));
     QWidget* target = form->BeforeMemo->viewport();
     const QPointF at(target->width() / 2, 4);
@@ -399,7 +403,7 @@ TEST_F(MainWindowTest, NoticeOfADroppedSheetOpensAfterTheDrop) {
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_TRUE(notices.isEmpty());
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. AC/DC\n"));
+    EXPECT_EQ(form->BeforeMemo->toPlainText(), QStringLiteral("1. Intro\n"));
     EXPECT_EQ(notices.size(), 1);
 }
 

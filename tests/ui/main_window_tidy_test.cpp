@@ -44,7 +44,7 @@ TEST_F(TidyTest, TheEditMenuStandsBetweenFileAndHelpWithCtrlT) {
               (QList<QAction*>{form->mFile->menuAction(), form->mEdit->menuAction(), form->mHelp->menuAction()}));
     EXPECT_EQ(form->mEdit->title(), QStringLiteral("編集(&E)"));
     EXPECT_EQ(form->mEdit->objectName(), QStringLiteral("mEdit"));
-    EXPECT_EQ(form->mEdit->actions(), QList<QAction*>{form->mTidy});
+    EXPECT_TRUE(form->mEdit->actions().contains(form->mTidy));
     EXPECT_EQ(form->mTidy->text(), QStringLiteral("リストを整える(&T)"));
     EXPECT_EQ(form->mTidy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_EQ(form->mEdit->font(), form->mFile->font());

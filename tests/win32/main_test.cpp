@@ -159,6 +159,13 @@ TEST_F(MainFormTest, PasteButtonReplacesTheInputWithTheClipboardWithinTheLimit) 
     SetClipboardText(std::u16string(6000, u'表'));
     Click(Form().BitBtn2);
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), std::u16string(5120, u'表'));
+    // What was left out is told, in bytes and lines.
+    EXPECT_EQ(notices_, std::vector<std::u16string>{u"貼り付けたテキストは 12000 バイトあり, 入力欄に入る 10240 "
+                                                    u"バイトを超えた 1760 バイト (1 行) は表示していません. "
+                                                    u"「リストを整える」は貼り付けたテキスト全体から曲を探します."});
+    // The menu's undo gives back what the box held.
+    Command(TMainForm::kUndoId);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"old");
 }
 
 std::u16string MenuText(HMENU menu, UINT position) {
@@ -166,6 +173,9 @@ std::u16string MenuText(HMENU menu, UINT position) {
     GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
     return std::u16string(reinterpret_cast<const char16_t*>(text));
 }
+
+// A paste as a web player's page gives it: number, title, artist and time on lines of their own.
+const std::u16string kPlayerPaste = u"1\r\n夜明けのうた\r\n山田花子\r\n4:32\r\n2\r\n24/7\r\nNova\r\n3:58\r\n";
 
 TEST_F(MainFormTest, TheEditMenuStandsBetweenFileAndHelpWithCtrlT) {
     HMENU bar = GetMenu(Form().Handle());
@@ -175,13 +185,94 @@ TEST_F(MainFormTest, TheEditMenuStandsBetweenFileAndHelpWithCtrlT) {
     EXPECT_EQ(MenuText(bar, 1), u"編集(&E)");
     EXPECT_EQ(MenuText(bar, 2), u"ヘルプ(&H)");
     HMENU edit = GetSubMenu(bar, 1);
-    ASSERT_EQ(GetMenuItemCount(edit), 1);
-    EXPECT_EQ(MenuText(edit, 0), u"リストを整える(&T)\tCtrl+T");
-    EXPECT_EQ(GetMenuItemID(edit, 0), static_cast<UINT>(TMainForm::kTidyId));
+    ASSERT_EQ(GetMenuItemCount(edit), 4);
+    EXPECT_EQ(MenuText(edit, 0), u"元に戻す(&U)");
+    EXPECT_EQ(GetMenuItemID(edit, 0), static_cast<UINT>(TMainForm::kUndoId));
+    EXPECT_EQ(GetMenuState(edit, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    EXPECT_EQ(MenuText(edit, 2), u"リストを整える(&T)\tCtrl+T");
+    EXPECT_EQ(GetMenuItemID(edit, 2), static_cast<UINT>(TMainForm::kTidyId));
+    EXPECT_EQ(MenuText(edit, 3), u"タイトルとアーティストを入れ替える(&S)");
+    EXPECT_EQ(GetMenuItemID(edit, 3), static_cast<UINT>(TMainForm::kSwapId));
 }
 
-// A paste as a web player's page gives it: number, title, artist and time on lines of their own.
-const std::u16string kPlayerPaste = u"1\r\n夜明けのうた\r\n山田花子\r\n4:32\r\n2\r\n24/7\r\nNova\r\n3:58\r\n";
+TEST_F(MainFormTest, SwapAndTheMenusUndoWorkWhereverTheFocusIs) {
+    ShowWindow(Form().Handle(), SW_SHOW);
+    SetClipboardText(u"1. The Lakes / Summer Rain\r\n2. Highway / AC/DC");
+    Click(Form().BitBtn2);
+    SetFocus(Form().TitleEdit->Handle());
+    Command(TMainForm::kSwapId);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. Summer Rain // The Lakes\r\n2. AC/DC // Highway");
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"//");
+    Click(Form().ConvertButton);
+    EXPECT_EQ(Text(Form().AfterMemo->Handle()),
+              u"[EN]\r\n00M=\r\n00A=\r\n01M=Summer Rain\r\n01A=The Lakes\r\n02M=AC/DC\r\n02A=Highway\r\n");
+    SetFocus(Form().TitleEdit->Handle());
+    Command(TMainForm::kUndoId);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. The Lakes / Summer Rain\r\n2. Highway / AC/DC");
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"/");
+    EXPECT_EQ(GetFocus(), Form().TitleEdit->Handle());
+}
+
+TEST_F(MainFormTest, CtrlZInTheListIsTheMenusUndoAndPutsTheTidysSeparatorBack) {
+    SetClipboardText(kPlayerPaste);
+    Click(Form().BitBtn2);
+    Command(TMainForm::kTidyId);
+    ASSERT_NE(Text(Form().ArtistQuotationEdit->Handle()), u"/");
+    // Ctrl+Z as the edit gets it: the character 0x1A.
+    SendMessageW(Form().BeforeMemo->Handle(), WM_CHAR, 0x1A, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), kPlayerPaste);
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"/");
+    // In another box Ctrl+Z is that box's own undo.
+    Type(Form().TitleEdit->Handle(), u"Best");
+    SendMessageW(Form().TitleEdit->Handle(), WM_CHAR, 0x1A, 0);
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), kPlayerPaste);
+}
+
+TEST_F(MainFormTest, APasteCutInTheDiscArtistSaysSoOnceThePasteIsOver) {
+    SetClipboardText(std::u16string(130, u'歌'));
+    SendMessageW(Form().ArtistEdit->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), std::u16string(128, u'歌'));
+    EXPECT_TRUE(notices_.empty());
+    ProcessMessages();
+    EXPECT_EQ(notices_, std::vector<std::u16string>{u"CDのアーティスト名に入るのは 256 バイトまでのため, "
+                                                    u"貼り付けたうちの 4 バイトは入っていません."});
+}
+
+// Ctrl+V in the empty list box: a page longer than the box, an introduction
+// and then its table.
+TEST_F(MainFormTest, ACutPasteByTheKeyIsToldAndTidiedWhole) {
+    std::u16string page;
+    for (int i = 0; i < 190; ++i)
+        page += u"This album was recorded in the winter of 1998 at a small studio by the sea.\r\n";
+    page += u"No.\tTitle\tArtist\tLength\r\n";
+    std::u16string tracks;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string n = std::to_string(i);
+        const std::u16string number(n.begin(), n.end());
+        page += number + u".\t\"Song " + number + u"\"\tBand\t3:" + (i < 10 ? u"0" : u"") + number + u"\r\n";
+        tracks += (i == 1 ? u"" : u"\r\n") + number + u". Song " + number + u" / Band";
+    }
+    SetClipboardText(page);
+    SendMessageW(Form().BeforeMemo->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), page.substr(0, 132 * 77 + 75));
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_TRUE(
+        notices_[0].starts_with(u"貼り付けたテキストは 15387 バイトあり, 入力欄に入る 10240 バイトを超えた 5148 "
+                                u"バイト (89 行) は表示していません."));
+    Command(TMainForm::kTidyId);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), tracks);
+}
+
+TEST_F(MainFormTest, ConvertTellsWhatDoesNotFitADisc) {
+    std::u16string list;
+    for (int i = 0; i < 120; ++i) list += u"1. Song / Band\r\n";
+    SetClipboardText(list);
+    Click(Form().BitBtn2);
+    Click(Form().ConvertButton);
+    EXPECT_EQ(notices_, std::vector<std::u16string>{u"この変換結果は CD に収まりません.\n"
+                                                    u"・トラックが 120 曲あり, CD に入る 99 曲を 21 曲超えています."});
+}
 
 TEST_F(MainFormTest, TheMenuItemTidiesTheListAndUndoBringsThePasteBack) {
     SetClipboardText(kPlayerPaste);
@@ -503,7 +594,8 @@ TEST_F(MainFormTest, ADroppedTrackListStaysAList) {
 // The notice waits until the drop is over: the shell is not kept waiting on it.
 TEST_F(MainFormTest, TheNoticeOfADroppedSheetOpensAfterTheDrop) {
     const auto path = dir_ / L"disc.cue";
-    WriteFileBytes(path, "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"AC/DC\"\n");
+    WriteFileBytes(path,
+                   "TITLE \"" + std::string(300, 'T') + "\"\nFILE \"a.wav\" WAVE\nTRACK 01 AUDIO\n  TITLE \"AC/DC\"\n");
     const std::wstring file = path.wstring();
     HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t));
     auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
@@ -514,7 +606,9 @@ TEST_F(MainFormTest, TheNoticeOfADroppedSheetOpensAfterTheDrop) {
     SendMessageW(Form().BeforeMemo->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     EXPECT_TRUE(notices_.empty());
     ProcessMessages();
+    // Written with a separator the title does not hold.
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. AC/DC\r\n");
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"//");
     EXPECT_EQ(notices_.size(), 1u);
 }
 
@@ -574,6 +668,29 @@ TEST_F(MainFormTest, EnterAndEscInAnEditDoNothing) {
     EXPECT_NE(Form().Handle(), nullptr);
     EXPECT_EQ(dialogs_, 0);
     EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"");
+}
+
+// A multi-line edit takes Escape as a dialog's cancel and would close the
+// window, list and all.
+TEST_F(MainFormTest, EscapeEndsNothingFromAnyControl) {
+    ShowWindow(Form().Handle(), SW_SHOW);
+    SetClipboardText(u"1. Song / Band");
+    Click(Form().BitBtn2);
+    for (HWND control :
+         {Form().BeforeMemo->Handle(), Form().AfterMemo->Handle(), Form().ConvertButton,
+          Form().ArtistQuotationEdit->Handle(), Form().TitleEdit->Handle(), Form().ArtistEdit->Handle(), Form().BitBtn1,
+          Form().LanguageEnglishRadio, Form().AllSetCheckBox, Form().BitBtn2, Form().TitleQuotationEdit->Handle()}) {
+        SetFocus(control);
+        PostMessageW(control, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(control, WM_CHAR, VK_ESCAPE, 1);
+        PostMessageW(control, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        ProcessMessages();
+        ASSERT_NE(Form().Handle(), nullptr);
+        ASSERT_TRUE(IsWindow(Form().Handle()));
+    }
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. Song / Band");
+    MSG quit;
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST(MainFormControls, AControlThatCannotBeCreatedFailsWithItsName) {
