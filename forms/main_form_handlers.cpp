@@ -185,6 +185,9 @@ std::optional<std::u16string> MainFormHandlers::TakeDroppedFile(const std::files
             view_.ShowError(dropped.Report);
         } else if (dropped.Result == DroppedFile::Outcome::List) {
             list = DecodeControlText(dropped.List, lineBreak_);
+        } else if (dropped.Result == DroppedFile::Outcome::CdText) {
+            TakeOpenedCdText(dropped.Opened);
+            for (const std::u16string& notice : OpenedCdTextNotices(dropped)) view_.ShowNotice(notice);
         } else {
             const CueTrackList& sheet = dropped.Sheet.List;
             view_.SetText(LineEdit::DiscTitle, DecodeControlText(sheet.Title, lineBreak_));
@@ -197,6 +200,30 @@ std::optional<std::u16string> MainFormHandlers::TakeDroppedFile(const std::files
         }
     });
     return list;
+}
+
+void MainFormHandlers::TakeOpenedCdText(const CdTextTrackList& opened) {
+    view_.SetText(LineEdit::DiscTitle, DecodeControlText(opened.Title, lineBreak_));
+    view_.SetText(LineEdit::DiscArtist, DecodeControlText(opened.Artist, lineBreak_));
+    view_.SetText(LineEdit::TitleSeparator, DecodeControlText(opened.TitleQuotation, lineBreak_));
+    view_.SetText(LineEdit::ArtistSeparator, DecodeControlText(opened.ArtistQuotation, lineBreak_));
+    view_.SetChecked(Choice::JapaneseBlock, opened.Japanese);
+    // Every track has its own artist in the file: with the disc's for all,
+    // converting would not give the file again.
+    if (view_.Checked(Choice::AllTracksDiscArtist)) {
+        view_.SetChecked(Choice::AllTracksDiscArtist, false);
+        FollowAllTracksDiscArtist();
+    }
+    // Whole, as a converted result is: a long file loses no tracks.
+    view_.ShowWhole(TextBox::List, DecodeControlText(opened.List, lineBreak_), opened.List.size());
+}
+
+std::optional<std::u16string> MainFormHandlers::OpenFile() {
+    std::optional<std::filesystem::path> path;
+    Run([&] { path = view_.ChooseOpenFile(openStart_); });
+    if (!path) return std::nullopt;
+    openStart_ = *path;
+    return TakeDroppedFile(*path);
 }
 
 void MainFormHandlers::Quit() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cdtext_track_list.h"
 #include "forms/main_form_view.h"
 
 namespace velkaro {
@@ -35,11 +36,16 @@ public:
     void SaveResult();
     void Quit();
     void ShowAbout();
-    // A file dropped on the list box, once the drop is over: a cue sheet
-    // becomes the list and its disc title and artist fill their edits; the
-    // text of any other file is returned, for the box to take as a paste; a
-    // file that cannot be taken is reported.
+    // A file dropped on the list box, once the drop is over: a CD-TEXT file
+    // this program saves (the text file or the pack file) becomes the list,
+    // the disc title and artist, the separators and the block, so that
+    // converting it gives the same file again; a cue sheet becomes the list
+    // and its disc title and artist fill their edits; the text of any other
+    // file is returned, for the box to take as a paste; a file that cannot
+    // be taken is reported.
     std::optional<std::u16string> TakeDroppedFile(const std::filesystem::path& path);
+    // The open dialog, then what a drop of the chosen file does.
+    std::optional<std::u16string> OpenFile();
 
     // LanguageRadioGroup's index: 0 for "英語", 1 for "日本語".
     int LanguageIndex() const;
@@ -47,12 +53,15 @@ public:
 private:
     void Run(const std::function<void()>& command);
     void Save();
+    void TakeOpenedCdText(const CdTextTrackList& opened);
 
     MainFormView& view_;
     std::u16string lineBreak_;
     // The save dialog's path and filter entry, kept once the user has
     // confirmed them, also when the file could then not be written.
     SaveDialogStart saveStart_;
+    // The file opened last, whose folder the open dialog starts in.
+    std::filesystem::path openStart_;
 };
 
 }  // namespace velkaro

@@ -40,6 +40,7 @@ public:
     using ChooseFileFunction = std::function<std::optional<QString>()>;
     using ShowTextFunction = std::function<void(const QString& text)>;
     void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetChooseOpenFile(ChooseFileFunction chooseOpenFile) { chooseOpenFile_ = std::move(chooseOpenFile); }
     void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
     void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
@@ -51,6 +52,7 @@ public:
 
     QMenuBar* MainMenu1;  // the menu bar
     QMenu* mFile;
+    QAction* mFileOpen;  // opens a saved file, a cue sheet or a list, Ctrl+O
     QAction* mFileSave;
     QAction* mEnd;  // ends the program
     QMenu* mEdit;
@@ -87,6 +89,7 @@ public slots:
     void BitBtn2Click() { handlers_.PasteList(); }
     void mTidyClick() { handlers_.TidyList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileOpenClick();
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
     void mAboutClick() { handlers_.ShowAbout(); }
@@ -115,6 +118,8 @@ private:
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
+    void SetChecked(Choice choice, bool checked) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;
@@ -127,6 +132,7 @@ private:
     QButtonGroup* languageButtons_;
     QDialog* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
+    ChooseFileFunction chooseOpenFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
     // Where the save dialog first opens, and the name the user last typed in it.

@@ -86,13 +86,15 @@ TEST_F(MainWindowTest, ClientAreaIsFixedUnderTheMenuBarWithoutMaximise) {
 TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
     EXPECT_EQ(form->mFile->title(), QStringLiteral("ファイル"));
+    EXPECT_EQ(form->mFileOpen->text(), QStringLiteral("開く(&O)..."));
+    EXPECT_EQ(form->mFileOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(form->mFileSave->text(), QStringLiteral("B's形式で保存(&S)..."));
     EXPECT_EQ(form->mEnd->text(), QStringLiteral("終了(&E)"));
     EXPECT_EQ(form->mHelp->title(), QStringLiteral("ヘルプ(&H)"));
     EXPECT_EQ(form->mAbout->text(), QStringLiteral(VELKARO_PRODUCT_NAME "について(&A)"));
     EXPECT_EQ(form->mEdit->title(), QStringLiteral("編集(&E)"));
     EXPECT_EQ(form->mTidy->text(), QStringLiteral("リストを整える(&T)"));
-    EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileSave, form->mEnd}));
+    EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileOpen, form->mFileSave, form->mEnd}));
     EXPECT_EQ(form->mEdit->actions(), (QList<QAction*>{form->mTidy}));
     EXPECT_EQ(form->mHelp->actions(), (QList<QAction*>{form->mAbout}));
 }
