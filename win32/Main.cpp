@@ -8,6 +8,7 @@
 #include "forms/main_form_layout.h"
 #include "win32/About.h"
 #include "win32/MessageBoxes.h"
+#include "win32/OpenDialog.h"
 #include "win32/SaveDialog.h"
 
 namespace velkaro {
@@ -97,9 +98,11 @@ void TMainForm::CreateMenu() {
     HMENU mFile = CreatePopupMenu();
     HMENU mEdit = CreatePopupMenu();
     HMENU mHelp = CreatePopupMenu();
+    // A menu shows its item's key after a tab.
+    const std::wstring open = WideOf(kFileOpenText) + L"\tCtrl+" + static_cast<wchar_t>(kFileOpenKey);
+    AppendMenuW(mFile, MF_STRING, kFileOpenId, open.c_str());
     AppendMenuW(mFile, MF_STRING, kFileSaveId, WideOf(kFileSaveText).c_str());
     AppendMenuW(mFile, MF_STRING, kEndId, WideOf(kEndText).c_str());
-    // A menu shows its item's key after a tab.
     const std::wstring tidy = WideOf(kTidyListText) + L"\tCtrl+" + static_cast<wchar_t>(kTidyListKey);
     AppendMenuW(mEdit, MF_STRING, kTidyId, tidy.c_str());
     AppendMenuW(mHelp, MF_STRING, kAboutId, WideOf(kAboutText).c_str());
@@ -110,11 +113,14 @@ void TMainForm::CreateMenu() {
     SetMenu(handle_, MainMenu1);
 
     // With FVIRTKEY, a letter's virtual key is its capital.
-    ACCEL tidyKey{};
-    tidyKey.fVirt = FVIRTKEY | FCONTROL;
-    tidyKey.key = static_cast<WORD>(kTidyListKey);
-    tidyKey.cmd = kTidyId;
-    accelerators_ = CreateAcceleratorTableW(&tidyKey, 1);
+    ACCEL keys[2]{};
+    keys[0].fVirt = FVIRTKEY | FCONTROL;
+    keys[0].key = static_cast<WORD>(kFileOpenKey);
+    keys[0].cmd = kFileOpenId;
+    keys[1].fVirt = FVIRTKEY | FCONTROL;
+    keys[1].key = static_cast<WORD>(kTidyListKey);
+    keys[1].cmd = kTidyId;
+    accelerators_ = CreateAcceleratorTableW(keys, 2);
     if (accelerators_ == nullptr) {
         throw std::runtime_error("cannot create the menu's keys (error " + std::to_string(GetLastError()) + ")");
     }
@@ -210,6 +216,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam, LPARAM lParam) {
     if (control == nullptr) {
         switch (id) {
+        case kFileOpenId:
+            mFileOpenClick();
+            break;
         case kFileSaveId:
             mFileSaveClick();
             break;
@@ -311,6 +320,33 @@ void TMainForm::SetEnabled(LineEdit edit, bool enabled) {
 
 bool TMainForm::Checked(Choice choice) const {
     return SendMessageW(Button(choice), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TMainForm::SetChecked(Choice choice, bool checked) {
+    const WPARAM state = checked ? BST_CHECKED : BST_UNCHECKED;
+    if (choice == Choice::JapaneseBlock) {
+        // Set by message, the radios do not uncheck each other.
+        SendMessageW(LanguageEnglishRadio, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    SendMessageW(Button(choice), BM_SETCHECK, state, 0);
+}
+
+void TMainForm::mFileOpenClick() {
+    // Any other text takes the list box's place as a dropped one does.
+    if (const std::optional<std::u16string> text = handlers_.OpenFile()) {
+        Alive(BeforeMemo).ReplaceTextAsUser(*text);
+    }
+}
+
+std::optional<std::filesystem::path> TMainForm::ChooseOpenFile(const std::filesystem::path& start) {
+    if (!chooseOpenFile_) {
+        return RunOpenDialog(handle_, start);
+    }
+    const std::optional<std::wstring> path = chooseOpenFile_();
+    if (!path) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*path);
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

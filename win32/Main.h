@@ -26,7 +26,14 @@ class TMainForm : private MainFormView {
 public:
     // Menu command ids, clear of IDOK and IDCANCEL, which the dialog keys
     // send for Enter and Esc; the controls count up from kFirstControlId.
-    enum : int { kFileSaveId = 1001, kEndId = 1002, kAboutId = 1003, kTidyId = 1004, kFirstControlId = 100 };
+    enum : int {
+        kFileSaveId = 1001,
+        kEndId = 1002,
+        kAboutId = 1003,
+        kTidyId = 1004,
+        kFileOpenId = 1005,
+        kFirstControlId = 100
+    };
 
     TMainForm(HINSTANCE instance, Scaler scaler);
     ~TMainForm() override;
@@ -39,6 +46,7 @@ public:
     using ChooseFileFunction = std::function<std::optional<std::wstring>()>;
     using ShowTextFunction = std::function<void(const std::u16string& text)>;
     void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetChooseOpenFile(ChooseFileFunction chooseOpenFile) { chooseOpenFile_ = std::move(chooseOpenFile); }
     void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
     void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
@@ -51,7 +59,7 @@ public:
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
 
     HMENU MainMenu1 = nullptr;  // the menu bar
-    // The menu items' keys (Ctrl+T), for the message loop to translate.
+    // The menu items' keys (Ctrl+O, Ctrl+T), for the message loop to translate.
     HACCEL Accelerators() const { return accelerators_; }
     std::unique_ptr<LimitedEdit> BeforeMemo;  // the track list as pasted
     std::unique_ptr<LimitedEdit> AfterMemo;  // the converted lines, saved as the file
@@ -71,6 +79,7 @@ public:
     void BitBtn2Click() { handlers_.PasteList(); }
     void mTidyClick() { handlers_.TidyList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileOpenClick();
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
     void mAboutClick() { handlers_.ShowAbout(); }
@@ -97,6 +106,8 @@ private:
     void SetText(LineEdit edit, std::u16string_view text) override;
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
+    void SetChecked(Choice choice, bool checked) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;
@@ -117,6 +128,7 @@ private:
     std::vector<MadeControl> controls_;
     TAboutForm* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
+    ChooseFileFunction chooseOpenFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
 };

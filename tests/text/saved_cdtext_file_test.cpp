@@ -8,15 +8,17 @@
 #include "core/cdtext_pack_file.h"
 #include "core/cdtext_track_list.h"
 #include "core/converter.h"
-#include "tests/support/iconv.h"
+#include "text/codec.h"
 #include "tests/support/utf8.h"
 
 namespace velkaro {
 namespace {
 using namespace test;
 
+// Through the codec, which its own tests hold to iconv: this file builds for
+// Windows too, where there is no iconv.
 SjisString Cp932(std::u8string_view text) {
-    return Iconv(Utf8(text), "CP932", "UTF-8");
+    return EncodeUtf8(Utf8(text)).Text;
 }
 
 std::string Joined(const std::vector<SjisString>& lines) {

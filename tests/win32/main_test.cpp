@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/byte_limits.h"
+#include "core/cdtext_pack_file.h"
 #include "core/converter.h"
 #include "forms/control_text.h"
 #include "forms/main_form_layout.h"
@@ -178,6 +179,68 @@ TEST_F(MainFormTest, TheEditMenuStandsBetweenFileAndHelpWithCtrlT) {
     ASSERT_EQ(GetMenuItemCount(edit), 1);
     EXPECT_EQ(MenuText(edit, 0), u"リストを整える(&T)\tCtrl+T");
     EXPECT_EQ(GetMenuItemID(edit, 0), static_cast<UINT>(TMainForm::kTidyId));
+}
+
+TEST_F(MainFormTest, TheFileMenuOpensSavesAndEnds) {
+    HMENU file = GetSubMenu(GetMenu(Form().Handle()), 0);
+    ASSERT_EQ(GetMenuItemCount(file), 3);
+    EXPECT_EQ(MenuText(file, 0), u"開く(&O)...\tCtrl+O");
+    EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(TMainForm::kFileOpenId));
+    EXPECT_EQ(MenuText(file, 1), u"B's形式で保存(&S)...");
+    EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(TMainForm::kFileSaveId));
+    EXPECT_EQ(MenuText(file, 2), u"終了(&E)");
+    EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(TMainForm::kEndId));
+}
+
+// Ctrl+O from the list box opens a saved Japanese pack file: the window takes
+// its block, disc texts, list and separators, and converting them gives the
+// lines it was saved from.
+TEST_F(MainFormTest, CtrlOOpensASavedPackFileThatConvertsBackToItsLines) {
+    const std::string lines =
+        EncodeControlText(u"[JP]\r\n00M=Best\r\n00A=Band\r\n01M=24/7\r\n01A=Nova\r\n02M=夜明け\r\n02A=山田花子\r\n");
+    const auto path = dir_ / L"disc.cdt";
+    WriteFileBytes(path, MakeCdTextPackFile(SplitLines(lines)).Bytes);
+    int opens = 0;
+    Form().SetChooseOpenFile([&]() -> std::optional<std::wstring> {
+        ++opens;
+        return path.wstring();
+    });
+    Click(Form().AllSetCheckBox);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = 0x80;
+    SetKeyboardState(held);
+    MSG key{};
+    key.hwnd = Form().BeforeMemo->Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'O';
+    key.lParam = 1;
+    const bool translated = TranslateMenuKey(Form().Handle(), Form().Accelerators(), key);
+    SetKeyboardState(keys);
+    EXPECT_TRUE(translated);
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(SendMessageW(Form().LanguageJapaneseRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(Form().AllSetCheckBox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
+    // The Japanese block holds every character full width.
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Ｂｅｓｔ");
+    Click(Form().ConvertButton);
+    EXPECT_EQ(MakeCdTextPackFile(SplitLines(EncodeControlText(Text(Form().AfterMemo->Handle())))).Bytes,
+              MakeCdTextPackFile(SplitLines(lines)).Bytes);
+
+    // Opened again, an English text file gives the English block back.
+    const auto text = dir_ / L"disc.txt";
+    WriteFileBytes(text, "[EN]\r\n00M=Best\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n");
+    Form().SetChooseOpenFile([&]() -> std::optional<std::wstring> { return text.wstring(); });
+    Command(TMainForm::kFileOpenId);
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Form().LanguageJapaneseRadio, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. Intro / Band\r\n");
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
 }
 
 // A paste as a web player's page gives it: number, title, artist and time on lines of their own.
