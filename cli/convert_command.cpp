@@ -316,10 +316,7 @@ int Convert(const std::vector<std::string>& arguments) {
                                    : commandLine.InputKind == InputFormat::Cdt  ? SavedForm::PackFile
                                                                                 : SavedForm::Either;
             bool saved = form != SavedForm::Either;
-            if (!saved) {
-                head = ReadAtMost(reader, RecognitionBytes());
-                saved = LooksSaved(head);
-            }
+            if (!saved) saved = LooksSaved(head, reader);
             if (saved) {
                 savedInput = ReadSavedInput(std::move(head), reader, source.Name(), form);
                 source.Close();

@@ -6,7 +6,6 @@
 
 #include "cli/input_text.h"
 #include "core/byte_limits.h"
-#include "core/cdtext_file_reader.h"
 #include "core/cdtext_pack_reader.h"
 #include "core/cdtext_track_list.h"
 #include "text/saved_cdtext_file.h"
@@ -14,13 +13,41 @@
 
 namespace velkaro::cli {
 
-std::size_t RecognitionBytes() {
-    return kCdTextPackFileByteLimit + 1;
+namespace {
+
+// What tells the two forms apart: a UTF-8 byte-order mark, "[EN]" and a line
+// break; or a pack's first bytes after the 4-byte header.
+constexpr std::size_t kSniffBytes = 8;
+
+unsigned char ByteAt(std::string_view bytes, std::size_t at) {
+    return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0xFF;
 }
 
-bool LooksSaved(std::string_view head) {
-    if (head.size() <= kCdTextPackFileByteLimit && ReadCdTextPackFile(head)) return true;
-    return IsCdTextFileText(ReadTextFile(head, head.size() < RecognitionBytes()).Text);
+// A pack file opens with a pack type (0x80 to 0x8F), its track and its
+// sequence number 0, with or without the header's two zero bytes before.
+bool OpensLikePacks(std::string_view head) {
+    const auto isType = [](unsigned char byte) {
+        return byte >= 0x80 && byte <= 0x8F;
+    };
+    return (isType(ByteAt(head, 0)) && ByteAt(head, 2) == 0) ||
+           (ByteAt(head, 2) == 0 && ByteAt(head, 3) == 0 && isType(ByteAt(head, 4)) && ByteAt(head, 6) == 0);
+}
+
+bool OpensLikeTextFile(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+    if (!head.starts_with("[EN]") && !head.starts_with("[JP]")) return false;
+    return head.size() == 4 || head[4] == '\r' || head[4] == '\n';
+}
+
+}  // namespace
+
+bool LooksSaved(std::string& head, const ReadBytes& read) {
+    head = ReadAtMost(read, kSniffBytes);
+    if (OpensLikeTextFile(head)) return true;
+    if (!OpensLikePacks(head)) return false;
+    // One byte beyond the largest pack file tells a longer input.
+    head += ReadAtMost(read, kCdTextPackFileByteLimit + 1 - head.size());
+    return head.size() <= kCdTextPackFileByteLimit && ReadCdTextPackFile(head).has_value();
 }
 
 SavedInput ReadSavedInput(std::string head, const ReadBytes& read, std::string_view name, SavedForm form) {

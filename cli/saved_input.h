@@ -27,13 +27,12 @@ struct SavedInput {
 // the pack file (cdt), or either (recognised by its content).
 enum class SavedForm { TextFile, PackFile, Either };
 
-// What is read of INPUT to tell a saved file from a list: as much as the
-// largest pack file, and a byte more.
-std::size_t RecognitionBytes();
-
-// True when `head` (what ReadAtMost(read, RecognitionBytes()) gave) is a
-// pack file whole, or opens with a text file's "[EN]" or "[JP]" line.
-bool LooksSaved(std::string_view head);
+// Reads the start of INPUT into `head` and tells whether it is a saved file:
+// a text file whose first line is "[EN]" or "[JP]", or a whole pack file.
+// Only a few bytes are read ahead of a list, so that a list from a pipe is
+// converted as it comes; a pack file, whose first pack has a zero byte where
+// no text has one, is read whole.
+bool LooksSaved(std::string& head, const ReadBytes& read);
 
 // Reads the rest of INPUT after `head` and makes it the list. Throws
 // InputError when it is not a file of the form given, or is larger than any

@@ -12,6 +12,29 @@ namespace velkaro {
 
 namespace {
 
+constexpr std::string_view kIdeographicSpace = "\x81\x40";
+
+// True when the last character is an ideographic space, and not a trail
+// byte 0x81 and a '@' that look like one.
+bool EndsWithIdeographicSpace(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += IsLeadValue(static_cast<unsigned char>(text[at])) ? 2 : 1) {
+        last = at;
+    }
+    return text.size() >= 2 && text.substr(last) == kIdeographicSpace;
+}
+
+// A text as the list writes it: the converter takes one ideographic space off
+// the start of a title or an artist and off the end of a title, so one more
+// there keeps the text's own.
+SjisString Listed(const SjisString& text, bool title) {
+    SjisString listed;
+    if (text.starts_with(kIdeographicSpace)) listed += kIdeographicSpace;
+    listed += text;
+    if (title && EndsWithIdeographicSpace(text)) listed += kIdeographicSpace;
+    return listed;
+}
+
 SjisString Render(const CdTextContent& content, std::string_view titleQuotation, std::string_view artistQuotation) {
     SjisString list;
     for (std::size_t i = 0; i < content.Tracks.size(); ++i) {
@@ -19,12 +42,12 @@ SjisString Render(const CdTextContent& content, std::string_view titleQuotation,
             list += std::to_string(i + 1);
             list += titleQuotation;
             list += ' ';
-            list += track->Title;
+            list += Listed(track->Title, true);
             if (!track->Artist.empty()) {
                 list += ' ';
                 list += artistQuotation;
                 list += ' ';
-                list += track->Artist;
+                list += Listed(track->Artist, false);
             }
         }
         list += "\r\n";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cdtext_block_text.h"
 #include "core/cdtext_file_reader.h"
 #include "text/codec.h"
 #include "text/text_file.h"
@@ -13,8 +14,12 @@ namespace {
 CdTextContent PackFileContent(const CdTextPackBlock& block, SavedCdText& counts) {
     CdTextContent content;
     content.Japanese = block.Characters == CdTextPackBlock::Code::MsJis;
+    // A Japanese block holds what was typed half-width full width; the list
+    // shows it as typed, which the block gives back as it was.
     const auto text = [&](const std::vector<std::string>& texts, std::size_t track) {
-        return track < texts.size() ? PackTextToCp932(texts[track], block.Characters, counts) : SjisString();
+        if (track >= texts.size()) return SjisString();
+        const SjisString cp932 = PackTextToCp932(texts[track], block.Characters, counts);
+        return content.Japanese ? FromJapaneseBlockText(cp932) : cp932;
     };
     content.Title = text(block.Titles, 0);
     content.Artist = text(block.Performers, 0);

@@ -828,8 +828,17 @@ TEST_F(ConvertProgram, ASavedFileInAnotherFormThanNamedIsRefused) {
         EXPECT_NE(run.Err.find(refusal.message), std::string::npos) << run.Err;
         EXPECT_EQ(run.Out, "");
     }
-    // A list is still a list when nothing names its format.
+    // A list is still a list when nothing names its format, also one whose
+    // first byte is that of a pack; a text file of ours edited in UTF-8,
+    // with its byte-order mark, is known.
     EXPECT_EQ(Run({PathText(list)}).Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n");
+    const std::filesystem::path kana = Scratch("kana.txt");
+    test::WriteFileBytes(kana, "\x83\x41\x83\x43 / Band\r\n");  // アイ / Band
+    EXPECT_EQ(Run({"--input-encoding", "cp932", "--number-separator", "", PathText(kana)}).Out,
+              "[EN]\r\n00M=\r\n00A=\r\n01M=\xB1\xB2\r\n01A=Band\r\n");
+    const std::filesystem::path edited = Scratch("edited.txt");
+    test::WriteFileBytes(edited, Utf8(u8"\uFEFF[JP]\n00M=夜\n00A=\n01M=朝\n01A=\n"));
+    EXPECT_EQ(Run({PathText(edited)}).Out, "[JP]\r\n00M=\x96\xE9\r\n00A=\r\n01M=\x92\xA9\r\n01A=\r\n");
 }
 
 }  // namespace

@@ -832,16 +832,12 @@ TEST_P(OpenedTable, ConvertingWhatWasOpenedGivesTheSavedFileAgain) {
     EXPECT_EQ(view.Checked(Choice::JapaneseBlock), row.japanese);
     EXPECT_FALSE(view.Checked(Choice::AllTracksDiscArtist));
     EXPECT_TRUE(view.enabled["ArtistQuotationEdit"]);
-    // The Japanese block's pack file holds every character full width,
-    // which its texts keep; the others hold the texts as typed.
-    if (!(row.packFile && row.japanese)) {
-        EXPECT_EQ(view.texts["TitleEdit"], u"Best 24/7");
-        EXPECT_EQ(view.texts["ArtistEdit"], u"Band");
-        EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
-        EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"／");
-        // Track 2 is a gap; track 4's empty title stays a line of its own.
-        EXPECT_EQ(view.texts["BeforeMemo"], u"1. AC/DC Song ／ Band\n\n3. Mr. Blue\n4.  ／ Guest / Friend\n");
-    }
+    EXPECT_EQ(view.texts["TitleEdit"], u"Best 24/7");
+    EXPECT_EQ(view.texts["ArtistEdit"], u"Band");
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"／");
+    // Track 2 is a gap; track 4's empty title stays a line of its own.
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. AC/DC Song ／ Band\n\n3. Mr. Blue\n4.  ／ Guest / Friend\n");
 
     form.Convert();
     const SjisString result = EncodeControlText(view.texts["AfterMemo"]);

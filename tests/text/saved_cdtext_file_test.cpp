@@ -8,6 +8,7 @@
 #include "core/cdtext_pack_file.h"
 #include "core/cdtext_track_list.h"
 #include "core/converter.h"
+#include "core/tidy.h"
 #include "text/codec.h"
 #include "tests/support/utf8.h"
 
@@ -21,9 +22,10 @@ SjisString Cp932(std::u8string_view text) {
     return EncodeUtf8(Utf8(text)).Text;
 }
 
-std::string Joined(const std::vector<SjisString>& lines) {
+// The lines as a save writes them: each tidied, CR LF after every one.
+std::string Saved(const std::vector<SjisString>& lines) {
     std::string text;
-    for (const SjisString& line : lines) text += line + "\r\n";
+    for (const SjisString& line : lines) text += TidyForSave(line) + "\r\n";
     return text;
 }
 
@@ -33,8 +35,21 @@ std::string Joined(const std::vector<SjisString>& lines) {
 // track to track (stored as a TAB in a pack file).
 SjisString OwnList(std::size_t tracks) {
     static const std::u8string_view kTitles[] = {
-        u8"Intro",      u8"24/7",  u8"Mr. Blue Sky", u8"夜明けのうた", u8"ＡＢＣ／ＸＹＺ",
-        u8"Don't Stop", u8"ｶﾞｯｺｳ", u8"1/2の恋心",    u8"End.",         u8"Ｎｏ．５",
+        u8"Intro",
+        u8"24/7",
+        u8"Mr. Blue Sky",
+        u8"夜明けのうた",
+        u8"ＡＢＣ／ＸＹＺ",
+        u8"Don't Stop",
+        u8"ｶﾞｯｺｳ",
+        u8"1/2の恋心",
+        u8"End.",
+        u8"Ｎｏ．５",
+        // Titles that keep an ideographic space at their start or end, and quotes.
+        u8"\u3000\u3000Intro",
+        u8"End\u3000\u3000",
+        u8"\"Quoted\" 12\" Mix",
+        u8"夜　明け",
     };
     static const std::u8string_view kArtists[] = {u8"Band", u8"Band", u8"山田花子", u8"", u8"AC/DC feat. Ｘ"};
     SjisString list;
@@ -86,12 +101,12 @@ class SavedCdTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
 TEST_P(SavedCdTextRoundTrip, TextFileGivesTheSameBytesAgain) {
     const std::vector<SjisString> lines =
         ConvertTrackList(Options(GetParam().Japanese), OwnList(GetParam().Tracks)).Lines;
-    const std::string file = Joined(lines);
+    const std::string file = Saved(lines);
     const std::optional<SavedCdText> saved = ReadSavedCdText(file);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Kind, SavedCdText::Form::TextFile);
     EXPECT_EQ(saved->Content.Japanese, GetParam().Japanese);
-    EXPECT_EQ(Joined(ConvertOpened(*saved)), file);
+    EXPECT_EQ(Saved(ConvertOpened(*saved)), file);
 }
 
 TEST_P(SavedCdTextRoundTrip, PackFileGivesTheSameBytesAgain) {

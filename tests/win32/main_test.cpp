@@ -226,8 +226,8 @@ TEST_F(MainFormTest, CtrlOOpensASavedPackFileThatConvertsBackToItsLines) {
     EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(SendMessageW(Form().AllSetCheckBox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
-    // The Japanese block holds every character full width.
-    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Ｂｅｓｔ");
+    // Written full width in the block, shown as typed.
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
     Click(Form().ConvertButton);
     EXPECT_EQ(MakeCdTextPackFile(SplitLines(EncodeControlText(Text(Form().AfterMemo->Handle())))).Bytes,
               MakeCdTextPackFile(SplitLines(lines)).Bytes);
