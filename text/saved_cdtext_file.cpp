@@ -1,5 +1,6 @@
 #include "text/saved_cdtext_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/cdtext_block_text.h"
@@ -34,6 +35,18 @@ CdTextContent PackFileContent(const CdTextPackBlock& block, SavedCdText& counts)
     return content;
 }
 
+// True when a text file is taken as code page 932, which is what this
+// program writes: valid code page 932 without a UTF-8 byte-order mark, and
+// not UTF-8 with a character of three bytes or more. Code page 932 text can
+// be valid UTF-8 by chance, the half-width katakana of the English block
+// most of all (ﾃｽ is C3 BD, UTF-8's ý), but only in two-byte sequences;
+// kana and kanji in UTF-8 take three.
+bool TakenAsCp932(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF") || ValidCp932Length(bytes) != bytes.size()) return false;
+    if (ValidUtf8Length(bytes) != bytes.size()) return true;
+    return std::none_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0xE0; });
+}
+
 }  // namespace
 
 SjisString PackTextToCp932(std::string_view bytes, CdTextPackBlock::Code code, SavedCdText& counts) {
@@ -62,9 +75,15 @@ std::optional<SavedCdText> ReadSavedCdText(std::string_view bytes) {
         saved.Content = PackFileContent(*block, saved);
         return saved;
     }
+    saved.Kind = SavedCdText::Form::TextFile;
+    if (TakenAsCp932(bytes)) {
+        if (!IsCdTextFileText(bytes)) return std::nullopt;
+        saved.Content = ReadCdTextFile(bytes);
+        return saved;
+    }
+    // Edited elsewhere and saved in another encoding.
     const TextFile text = ReadTextFile(bytes);
     if (text.Result != TextFile::Outcome::Text || !IsCdTextFileText(text.Text)) return std::nullopt;
-    saved.Kind = SavedCdText::Form::TextFile;
     saved.Content = ReadCdTextFile(text.Text);
     return saved;
 }

@@ -192,10 +192,24 @@ TEST(SavedCdText, TextsReachCodePage932ThroughTheCodec) {
     EXPECT_EQ(PackTextToCp932("\x81", CdTextPackBlock::Code::MsJis, counts), "?");
     EXPECT_EQ(counts.Replaced, 1u);
 
-    const std::optional<SavedCdText> utf8 = ReadSavedCdText(Utf8(u8"\uFEFF[JP]\n00M=夜\n01M=朝\n"));
-    ASSERT_TRUE(utf8);
-    EXPECT_EQ(utf8->Content.Title, Cp932(u8"夜"));
-    EXPECT_EQ(utf8->Content.Tracks[0]->Title, Cp932(u8"朝"));
+    for (const std::u8string_view edited : {u8"\uFEFF[JP]\n00M=夜\n01M=朝\n", u8"[JP]\n00M=夜\n01M=朝\n"}) {
+        const std::optional<SavedCdText> utf8 = ReadSavedCdText(Utf8(edited));
+        ASSERT_TRUE(utf8);
+        EXPECT_EQ(utf8->Content.Title, Cp932(u8"夜"));
+        EXPECT_EQ(utf8->Content.Tracks[0]->Title, Cp932(u8"朝"));
+    }
+}
+
+// What this program writes is code page 932, also where its bytes happen to
+// be valid UTF-8: the English block's half-width ﾃｽﾄ (C3 BD C4) and ﾑ before
+// 貴 (D1 8B 4D) stay as they are.
+TEST(SavedCdText, CodePage932ThatLooksLikeUtf8StaysCodePage932) {
+    const std::string file = "[EN]\r\n00M=\xC3\xBD\xC4\r\n00A=\r\n05M=-\xD1\x8B\x4D\r\n05A=\r\n";
+    const std::optional<SavedCdText> saved = ReadSavedCdText(file);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Content.Title, "\xC3\xBD\xC4");
+    ASSERT_EQ(saved->Content.Tracks.size(), 5u);
+    EXPECT_EQ(saved->Content.Tracks[4]->Title, "-\xD1\x8B\x4D");
 }
 
 }  // namespace
