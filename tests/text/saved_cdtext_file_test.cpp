@@ -168,6 +168,19 @@ TEST(SavedCdText, PackFileWithHeaderOrTrailingZero) {
     }
 }
 
+// Of a file with two blocks, as other writers make them, the first is read.
+TEST(SavedCdText, PackFileOfTwoBlocksGivesItsFirst) {
+    const std::string english = MakeCdTextPackFile({"[EN]", "00M=Disc", "01M=One"}).Bytes;
+    std::string japanese = MakeCdTextPackFile({"[JP]", "00M=\x94\xD5", "01M=\x88\xEA"}).Bytes;  // 盤, 一
+    for (std::size_t at = 3; at < japanese.size(); at += kCdTextPackBytes) japanese[at] |= 0x10;  // block 1
+    const std::optional<SavedCdText> saved = ReadSavedCdText(english + japanese);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Content.Japanese);
+    EXPECT_EQ(saved->Content.Title, "Disc");
+    ASSERT_EQ(saved->Content.Tracks.size(), 1u);
+    EXPECT_EQ(saved->Content.Tracks[0]->Title, "One");
+}
+
 // Files that are neither form, and damaged pack files, are not taken.
 TEST(SavedCdText, OtherFilesAreNotTaken) {
     const std::string packs = MakeCdTextPackFile({"[EN]", "00M=Disc", "01M=One"}).Bytes;
