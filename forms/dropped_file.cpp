@@ -110,6 +110,10 @@ DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteL
         if (whole) {
             if (const std::optional<SavedCdText> saved = ReadSavedCdText(bytes)) return opened(*saved);
         }
+        // Named as a pack file and none: "not text" would not say what is wrong.
+        if (EndsInExtension(path.extension().u16string(), ".cdt")) {
+            return Refusal(u"ファイル " + shown + u" は CD-TEXT パックファイルとして読めません");
+        }
         const TextFile text = ReadTextFile(std::string_view(bytes).substr(0, head), whole);
         if (text.Result == TextFile::Outcome::NotText) {
             return Refusal(ErrorReport(kNotTextFileText, shown));

@@ -874,6 +874,23 @@ TEST_F(MainFormHandlersTest, OpenStartsInTheLastFolderAndTakesOtherFilesAsDropsD
     EXPECT_EQ(view.errors.size(), 1u);
 }
 
+// A file named as a pack file that is none, a damaged or cut one, is
+// refused as such, and the window stays as it was.
+TEST_F(MainFormHandlersTest, ADamagedPackFileIsRefusedAsOne) {
+    const std::string pack = MakeCdTextPackFile({"[EN]", "00M=Best", "01M=One"}).Bytes;
+    view.texts["BeforeMemo"] = u"old";
+    for (const std::string& bytes : {pack.substr(0, pack.size() - 5), std::string("1. Intro / Band\r\n")}) {
+        const auto path = Dir() / "disc.cdt";
+        WriteFile(path, bytes);
+        view.errors.clear();
+        EXPECT_FALSE(form.TakeDroppedFile(path));
+        ASSERT_EQ(view.errors.size(), 1u);
+        EXPECT_EQ(view.errors[0], u"ファイル " + std::filesystem::path(path).make_preferred().u16string() +
+                                      u" は CD-TEXT パックファイルとして読めません.");
+        EXPECT_EQ(view.texts["BeforeMemo"], u"old");
+    }
+}
+
 // A disc title longer than its box is cut there, with a notice; a file
 // that is a text file of ours only by its first line still opens.
 TEST_F(MainFormHandlersTest, OpenedFileTellsWhatItCut) {

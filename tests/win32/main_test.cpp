@@ -540,6 +540,22 @@ TEST_F(MainFormTest, ADroppedCueSheetFillsTheDiscAndTheList) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// A pack file, binary as it is, is a file of ours: a drop opens it.
+TEST_F(MainFormTest, ADroppedPackFileFillsTheWindow) {
+    const auto path = dir_ / L"disc.cdt";
+    WriteFileBytes(path, MakeCdTextPackFile({"[EN]", "00M=Best", "00A=Band", "02M=24/7", "02A=Nova"}).Bytes);
+    Click(Form().LanguageJapaneseRadio);
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), u"Band");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"\r\n2. 24/7 ／ Nova\r\n");
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"／");
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(notices_.empty());
+}
+
 TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
     const auto path = dir_ / L"picture.png";
     WriteFileBytes(path, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
