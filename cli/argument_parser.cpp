@@ -49,12 +49,18 @@ becomes the list.
                               empty; each separator at most {separator bytes} bytes
       --input-encoding E      utf-8 (default; a UTF-8 byte-order mark is
                               skipped) or cp932; for a list
-      --input-format F        list (default) or cue; INPUT ending in .cue is
-                              a cue sheet: its disc TITLE and PERFORMER are the
-                              disc title and artist unless -t or -a are given,
-                              each track's become a line of the list; UTF-8
-                              (with or without a byte-order mark), UTF-16 with
-                              one, or else code page 932
+      --input-format F        list (default), cue, cdtext or cdt; INPUT ending
+                              in .cue is a cue sheet: its disc TITLE and
+                              PERFORMER are the disc title and artist unless
+                              -t or -a are given, each track's become a line of
+                              the list; UTF-8 (with or without a byte-order
+                              mark), UTF-16 with one, or else code page 932;
+                              cdtext is a CD-TEXT text file and cdt a pack file
+                              as this program writes them (either is also known
+                              by its content: a pack file's bytes, a first line
+                              [EN] or [JP]): its block, disc texts and tracks
+                              are read back, so that converting it gives the
+                              same file again; -j, -t and -a still win
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
                               one was written in full; FILE may not be INPUT
@@ -92,6 +98,8 @@ Examples:
   velkaro-convert --tidy --format list pasted.txt     (check the tracks found)
   velkaro-convert --tidy -j -t "Best of" -o disc.txt pasted.txt
   velkaro-convert -j --format cdt -o disc.cdt --cue disc.cue disc.cue
+  velkaro-convert --format cdt -o disc.cdt disc.txt   (a saved text file as a pack file)
+  velkaro-convert -o disc.txt disc.cdt                (and back)
 )",
                                      {
                                          {"{product}", std::string(kProductName)},
@@ -129,7 +137,9 @@ OutputFormat ParseFormat(const std::string& name) {
 InputFormat ParseInputFormat(const std::string& name) {
     if (name == "list") return InputFormat::List;
     if (name == "cue") return InputFormat::Cue;
-    throw UsageError("unknown input format '" + name + "' (use list or cue)");
+    if (name == "cdtext") return InputFormat::CdText;
+    if (name == "cdt") return InputFormat::Cdt;
+    throw UsageError("unknown input format '" + name + "' (use list, cue, cdtext or cdt)");
 }
 
 InputEncoding ParseEncoding(const std::string& name) {

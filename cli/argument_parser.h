@@ -13,8 +13,10 @@ enum class InputEncoding { Utf8, Cp932 };
 // What is written: the designed CD-TEXT text file, a binary pack file, or
 // the list itself (UTF-8).
 enum class OutputFormat { Text, Cdt, List };
-// What INPUT is: a track list, or a cue sheet (Auto: a name ending in .cue).
-enum class InputFormat { Auto, List, Cue };
+// What INPUT is: a track list, a cue sheet, or a CD-TEXT text file or pack
+// file this program saves (Auto: a name ending in .cue is a cue sheet, and
+// a saved file is told by its content; anything else is a list).
+enum class InputFormat { Auto, List, Cue, CdText, Cdt };
 
 // The command line as typed: option texts are still UTF-8.
 struct CommandLine {

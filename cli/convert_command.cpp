@@ -19,6 +19,7 @@
 #include "cli/list_conversion.h"
 #include "cli/pack_output.h"
 #include "cli/platform.h"
+#include "cli/saved_input.h"
 #include "cli/utf8_path.h"
 #include "cli/whole_list.h"
 #include "core/byte_limits.h"
@@ -297,21 +298,48 @@ int Convert(const std::vector<std::string>& arguments) {
         // A cue sheet is read whole and becomes the list, in code page 932.
         const bool cue = IsCueInput(commandLine);
         std::optional<CueInput> cueInput;
+        ReadBytes reader = source.Reader();
+        // What was read ahead of a list to tell a saved file from it.
+        std::string head;
+        std::optional<SavedInput> savedInput;
         if (cue) {
-            cueInput = ReadCueInput(source.Reader(), source.Name(), conversion.Options);
+            cueInput = ReadCueInput(reader, source.Name(), conversion.Options);
             source.Close();
             for (const std::string& warning : cueInput->Warnings) Report("warning: " + warning);
             if (commandLine.Title.empty()) conversion.Options.Title = cueInput->Title;
             if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;
             conversion.Encoding = InputEncoding::Cp932;
+        } else if (commandLine.InputKind != InputFormat::List) {
+            // A saved CD-TEXT file is read whole and becomes the list, with
+            // its block, disc texts and the separators that read it back.
+            const SavedForm form = commandLine.InputKind == InputFormat::CdText ? SavedForm::TextFile
+                                   : commandLine.InputKind == InputFormat::Cdt  ? SavedForm::PackFile
+                                                                                : SavedForm::Either;
+            bool saved = form != SavedForm::Either;
+            if (!saved) saved = LooksSaved(head, reader);
+            if (saved) {
+                savedInput = ReadSavedInput(std::move(head), reader, source.Name(), form);
+                source.Close();
+                for (const std::string& warning : savedInput->Warnings) Report("warning: " + warning);
+                if (commandLine.Title.empty()) conversion.Options.Title = savedInput->Title;
+                if (commandLine.Artist.empty()) conversion.Options.Artist = savedInput->Artist;
+                if (savedInput->Japanese) conversion.Options.Language = CdTextLanguage::Japanese;
+                conversion.Options.TitleQuotation = savedInput->TitleQuotation;
+                conversion.Options.ArtistQuotation = savedInput->ArtistQuotation;
+                conversion.Encoding = InputEncoding::Cp932;
+            } else {
+                reader = Prepended(head, std::move(reader));
+            }
         }
+        // The list a cue sheet or a saved file made, read in its place.
+        const SjisString* made = cue ? &cueInput->List : savedInput ? &savedInput->List : nullptr;
         // --tidy and --format list take the list whole.
         std::optional<WholeList> whole;
         if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
             whole =
-                ReadWholeList(cue ? ReadFromText(cueInput->List) : source.Reader(), conversion.Encoding, source.Name(),
-                              commandLine.Tidy, conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
-            if (!cue) {
+                ReadWholeList(made ? ReadFromText(*made) : reader, conversion.Encoding, source.Name(), commandLine.Tidy,
+                              conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
+            if (!made) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
                     Report("warning: " + warning);
             }
@@ -340,16 +368,16 @@ int Convert(const std::vector<std::string>& arguments) {
         if (!commandLine.Check && !packFile) output.emplace(commandLine.Output);
         const InputReport report = ConvertList(
             conversion,
-            whole ? ReadFromText(whole->List)
-            : cue ? ReadFromText(cueInput->List)
-                  : source.Reader(),
+            whole  ? ReadFromText(whole->List)
+            : made ? ReadFromText(*made)
+                   : reader,
             [&](std::string_view bytes) {
                 if (packFile) packLines.Write(bytes);
                 if (output) output->Write(bytes);
             },
             // The pack file builder counts its own packs.
             packFile ? nullptr : &counter);
-        if (!cue && !whole) {
+        if (!made && !whole) {
             for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
         }
         if (packFile) return WritePackFile(commandLine, packLines.Build());

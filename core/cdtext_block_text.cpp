@@ -316,4 +316,47 @@ std::string ToJapaneseBlockText(std::string_view text, CdTextBlockTally& tally) 
     return out;
 }
 
+std::string FromJapaneseBlockText(std::string_view text) {
+    // The single byte each full-width code of kWideAscii stands for, or 0.
+    const auto narrow = [](unsigned code) -> char {
+        for (std::size_t i = 0; i < kWideAscii.size(); ++i) {
+            if (kWideAscii[i] == code) return static_cast<char>(0x20 + i);
+        }
+        return code == kOpeningDoubleQuote ? '"' : '\0';
+    };
+    std::string out;
+    out.reserve(text.size());
+    // The text as written so far, for where a quote opens.
+    std::string_view written = text.substr(0, 0);
+    bool afterNarrowed = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (!IsLeadValue(byte) || i + 1 >= text.size()) {
+            out.push_back(text[i++]);
+            afterNarrowed = false;
+            continue;
+        }
+        const unsigned code = (unsigned{byte} << 8) | static_cast<unsigned char>(text[i + 1]);
+        written = text.substr(0, i);
+        char single = narrow(code);
+        if (single == '"' && (code == kOpeningDoubleQuote) != OpensQuote(written)) single = '\0';
+        if (single == ' ') {
+            // A blank between two narrowed characters; one at an end would
+            // be trimmed away, and one beside kana or kanji is the text's own.
+            const bool nextNarrows = i + 3 < text.size() && IsLeadValue(static_cast<unsigned char>(text[i + 2])) &&
+                                     narrow((unsigned{static_cast<unsigned char>(text[i + 2])} << 8) |
+                                            static_cast<unsigned char>(text[i + 3])) > ' ';
+            if (!afterNarrowed || !nextNarrows) single = '\0';
+        }
+        if (single != '\0') {
+            out.push_back(single);
+        } else {
+            out.append(text.substr(i, 2));
+        }
+        afterNarrowed = single > ' ';
+        i += 2;
+    }
+    return out;
+}
+
 }  // namespace velkaro

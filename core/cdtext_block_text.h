@@ -38,6 +38,13 @@ std::string ToEnglishBlockText(std::string_view text, CdTextBlockTally& tally);
 // JIS tables drop the NEC and IBM rows of code page 932).
 std::string ToJapaneseBlockText(std::string_view text, CdTextBlockTally& tally);
 
+// A Japanese block's text as the list shows it: the full-width forms that
+// ToJapaneseBlockText writes for letters, digits and signs typed half-width
+// are half-width again, wherever writing the result once more gives the same
+// bytes (a quote only where it opens or closes as written, a blank only
+// between two such characters). Kana, kanji and every other character stay.
+std::string FromJapaneseBlockText(std::string_view text);
+
 // True for a double-byte code of code page 932 that JIS X 0208 defines.
 bool IsJisX0208(unsigned char lead, unsigned char trail);
 

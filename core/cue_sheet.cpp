@@ -60,17 +60,6 @@ void ForEachLine(std::string_view text, Use&& use) {
     }
 }
 
-// `text` cut to at most `maxBytes` at a character boundary.
-SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t next = end + (IsLeadValue(static_cast<unsigned char>(text[end])) ? 2 : 1);
-        if (next > maxBytes) break;
-        end = next;
-    }
-    return text.substr(0, end);
-}
-
 }  // namespace
 
 CueSheet ReadCueSheet(std::string_view text) {

@@ -71,4 +71,14 @@ SjisString StripTrailingIdeographicSpace(const SjisString& text) {
     return SjisString(view::WithoutTrailingIdeographicSpace(text));
 }
 
+SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + (IsLeadValue(static_cast<unsigned char>(text[end])) ? 2 : 1);
+        if (next > maxBytes) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace velkaro

@@ -38,4 +38,7 @@ SjisString FoldToHalfWidth(const SjisString& text);
 // reused: a long list folded piece by piece then costs no allocation per piece.
 void FoldToHalfWidth(std::string_view text, SjisString& folded);
 
+// `text` cut to at most `maxBytes` at a character boundary.
+SjisString CutAtCharacter(const SjisString& text, std::size_t maxBytes);
+
 }  // namespace velkaro

@@ -6,25 +6,12 @@
 #include "core/converter.h"
 #include "core/pasted_line.h"
 #include "core/pasted_tracks.h"
+#include "core/separator_fallbacks.h"
 
 namespace velkaro {
 namespace {
 
 using paste::FoundTrack;
-
-// Separators to fall back on, visible and rare in titles, none of which the
-// English block's folding makes or takes away.
-constexpr std::string_view kTitleQuotations[] = {".", "\x81\x44" /* ． */, ")", ":"};
-constexpr std::string_view kArtistQuotations[] = {
-    "/",
-    "\x81\x5E" /* ／ */,
-    "//",
-    "\x81\xA6" /* ※ */,
-    "\x81\x9F" /* ◆ */,
-    "\x81\x9A" /* ★ */,
-    "\x81\x96" /* ＊ */,
-    "\x81\x62" /* ｜ */,
-};
 
 // How many times a list is read back and written again before it is taken
 // as it is; a list settles after one round in every case seen.
@@ -129,10 +116,10 @@ TidiedList Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotatio
     // opens with one ("1 Giant Leap") would then read as numbered.
     bool numberedTitle = false;
     for (const FoundTrack& track : tracks) numberedTitle = numberedTitle || paste::ReadOpening(track.Title, "");
-    const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
-                                                              ? std::vector<std::string_view>{titleQuotation}
-                                                              : Candidates(titleQuotation, kTitleQuotations, true);
-    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
+    const std::vector<std::string_view> titleCandidates =
+        titleQuotation.empty() && !numberedTitle ? std::vector<std::string_view>{titleQuotation}
+                                                 : Candidates(titleQuotation, kTitleQuotationFallbacks, true);
+    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotationFallbacks, false);
     // An empty artist separator serves a list without performers.
     if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
     for (std::string_view title : titleCandidates) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/byte_limits.h"
+#include "core/cdtext_file_reader.h"
 #include "core/file_extension.h"
 #include "forms/fallback_separators.h"
 #include "text/codec.h"
@@ -98,10 +99,36 @@ DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteL
         return Refusal(unreadable);
     }
     DroppedFile dropped;
+    const auto opened = [&dropped](const SavedCdText& saved) {
+        dropped.Result = DroppedFile::Outcome::CdText;
+        dropped.Opened = CdTextToTrackList(saved.Content);
+        dropped.Saved = saved;
+        return dropped;
+    };
     if (!cueName) {
-        const TextFile text = ReadTextFile(std::string_view(bytes).substr(0, head), bytes.size() <= head);
+        const bool whole = bytes.size() <= head;
+        // A pack file is binary, and a text file of ours is read whole.
+        if (whole) {
+            if (const std::optional<SavedCdText> saved = ReadSavedCdText(bytes)) return opened(*saved);
+        }
+        // Named as a pack file and none: "not text" would not say what is wrong.
+        if (EndsInExtension(path.extension().u16string(), ".cdt")) {
+            return Refusal(u"ファイル " + shown + u" は CD-TEXT パックファイルとして読めません");
+        }
+        const TextFile text = ReadTextFile(std::string_view(bytes).substr(0, head), whole);
         if (text.Result == TextFile::Outcome::NotText) {
             return Refusal(ErrorReport(kNotTextFileText, shown));
+        }
+        if (!whole && IsCdTextFileText(text.Text)) {
+            bytes += ReadAtMost(read, kCdTextFileByteLimit + 1 - bytes.size());
+            if (failed) {
+                return Refusal(unreadable);
+            }
+            if (bytes.size() <= kCdTextFileByteLimit) {
+                if (const std::optional<SavedCdText> saved = ReadSavedCdText(bytes)) return opened(*saved);
+            }
+            // Larger than any file of ours: what fits in the box, as a list.
+            bytes.resize(head + 1);
         }
         if (!HasFileBeforeTracks(text.Text)) {
             dropped.Result = DroppedFile::Outcome::List;
@@ -131,6 +158,30 @@ DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteL
     }
     dropped.Result = DroppedFile::Outcome::CueSheet;
     return dropped;
+}
+
+std::vector<std::u16string> OpenedCdTextNotices(const DroppedFile& dropped) {
+    std::vector<std::u16string> notices;
+    const CdTextTrackList& list = dropped.Opened;
+    for (const auto& [cut, what] :
+         {std::pair{list.TitleCut, u"タイトル"}, std::pair{list.ArtistCut, u"アーティスト名"}}) {
+        if (cut) {
+            notices.push_back(u"ディスクの" + std::u16string(what) + u"は " + Number(kDiscTextByteLimit) +
+                              u" バイトを超えるため, 先頭の " + Number(kDiscTextByteLimit) + u" バイトまでを使います.");
+        }
+    }
+    if (dropped.Saved.Content.LinesLeftOut > 0) {
+        notices.push_back(u"トラック " + Number(kOpenedTrackLimit) + u" より後の " +
+                          Number(dropped.Saved.Content.LinesLeftOut) + u" 行は読みませんでした.");
+    }
+    if (dropped.Saved.Approximated + dropped.Saved.Replaced > 0) {
+        notices.push_back(u"シフト JIS にない " + Number(dropped.Saved.Approximated + dropped.Saved.Replaced) +
+                          u" 文字を近い文字か「?」にしました.");
+    }
+    if (!list.ReadsBack) {
+        notices.push_back(u"どの区切りもタイトルかアーティスト名にあるため, 変換するとそこで切れます.");
+    }
+    return notices;
 }
 
 std::vector<std::u16string> CueSheetNotices(const CueTrackList& list, std::u16string_view artistSeparator) {

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cdtext_track_list.h"
 #include "core/sjis.h"
 #include "text/cue_sheet_file.h"
+#include "text/saved_cdtext_file.h"
 
 namespace velkaro {
 
@@ -28,6 +30,7 @@ struct DroppedFile {
     enum class Outcome {
         List,  // List holds the text of the file, for the box to take as a paste
         CueSheet,  // Sheet holds the sheet, which fills the disc texts and the list
+        CdText,  // Opened holds a CD-TEXT file of ours, which fills the window
         Refused,  // Report holds the error report, full stop included
     };
     Outcome Result = Outcome::Refused;
@@ -35,10 +38,15 @@ struct DroppedFile {
     CueSheetFile Sheet;
     // The artist separator the sheet's list is written with (CueSheet only).
     SjisString ArtistQuotation;
+    CdTextTrackList Opened;
+    // What reading the CD-TEXT file left out or changed (CdText only).
+    SavedCdText Saved;
     std::u16string Report;
 };
 
-// Reads a file dropped on a list box of `byteLimit` bytes. A cue sheet is a
+// Reads a file dropped on a list box of `byteLimit` bytes. A CD-TEXT pack
+// file, or a text file whose first line is "[EN]" or "[JP]", is a CD-TEXT
+// file of ours, read whole up to kCdTextFileByteLimit. A cue sheet is a
 // file whose name ends in .cue (in any case), or one whose head (what the box
 // could show) has a FILE line before its first TRACK line: a list whose lines
 // begin with "Track" stays a list. A sheet is read whole, up to
@@ -50,6 +58,10 @@ struct DroppedFile {
 // of a small one. A folder, a pipe or a device is refused.
 DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,
                             const SjisString& artistQuotation);
+
+// The notices about a CD-TEXT file that the window took, in the order to
+// show them.
+std::vector<std::u16string> OpenedCdTextNotices(const DroppedFile& dropped);
 
 // The notices about a sheet that the window took, in the order to show them;
 // `artistSeparator` as the user typed it.

@@ -359,6 +359,9 @@ void MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
             const SjisString list =
                 EncodeControlTextWithin(DecodeControlText(dropped.List, lineBreak_), kListByteLimit);
             ChangeList(list, std::max(list.size(), before), true);
+        } else if (dropped.Result == DroppedFile::Outcome::CdText) {
+            TakeOpenedCdText(dropped.Opened, before);
+            for (const std::u16string& notice : OpenedCdTextNotices(dropped)) view_.ShowNotice(notice);
         } else {
             const CueTrackList& sheet = dropped.Sheet.List;
             view_.SetText(LineEdit::DiscTitle, DecodeControlText(sheet.Title, lineBreak_));
@@ -373,6 +376,31 @@ void MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
             }
         }
     });
+}
+
+void MainFormHandlers::TakeOpenedCdText(const CdTextTrackList& opened, std::size_t before) {
+    view_.SetText(LineEdit::DiscTitle, DecodeControlText(opened.Title, lineBreak_));
+    view_.SetText(LineEdit::DiscArtist, DecodeControlText(opened.Artist, lineBreak_));
+    view_.SetChecked(Choice::JapaneseBlock, opened.Japanese);
+    // Every track has its own artist in the file: with the disc's for all,
+    // converting would not give the file again.
+    if (view_.Checked(Choice::AllTracksDiscArtist)) {
+        view_.SetChecked(Choice::AllTracksDiscArtist, false);
+        FollowAllTracksDiscArtist();
+    }
+    // Whole, as a converted result is: a long file loses no tracks. The
+    // separators it is written with belong to this list, as a cue sheet's do.
+    ChangeList(opened.List, std::max(opened.List.size(), before), true,
+               Separators{DecodeControlText(opened.TitleQuotation, lineBreak_),
+                          DecodeControlText(opened.ArtistQuotation, lineBreak_)});
+}
+
+void MainFormHandlers::OpenFile() {
+    std::optional<std::filesystem::path> path;
+    Run([&] { path = view_.ChooseOpenFile(openStart_); });
+    if (!path) return;
+    openStart_ = *path;
+    TakeDroppedFile(*path);
 }
 
 void MainFormHandlers::Quit() {

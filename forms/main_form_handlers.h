@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cdtext_track_list.h"
 #include "core/sjis.h"
 
 #include "forms/main_form_view.h"
@@ -69,12 +70,17 @@ public:
     void SaveResult();
     void Quit();
     void ShowAbout();
-    // A file dropped on the list box, once the drop is over: a cue sheet
-    // becomes the list, with separators no text of it holds, and its disc
-    // title and artist fill their edits; the text of any other file becomes
-    // the list as a paste would; a file that cannot be taken is reported.
-    // Either is an edit the list box's undo takes back.
+    // A file dropped on the list box, once the drop is over: a CD-TEXT file
+    // this program saves (the text file or the pack file) becomes the list,
+    // the disc title and artist, the separators and the block, so that
+    // converting it gives the same file again; a cue sheet becomes the list,
+    // with separators no text of it holds, and its disc title and artist
+    // fill their edits; the text of any other file becomes the list as a
+    // paste would; a file that cannot be taken is reported. Each is an edit
+    // the list box's undo takes back.
     void TakeDroppedFile(const std::filesystem::path& path);
+    // The open dialog, then what a drop of the chosen file does.
+    void OpenFile();
 
     // LanguageRadioGroup's index: 0 for "英語", 1 for "日本語".
     int LanguageIndex() const;
@@ -110,6 +116,8 @@ private:
     // made from the old one (tidy, swap) keeps them and may set its own.
     void ChangeList(const SjisString& list, std::size_t bytes, bool newList,
                     const std::optional<Separators>& separators = std::nullopt);
+    // `before`: the bytes the list box held, which its undo brings back.
+    void TakeOpenedCdText(const CdTextTrackList& opened, std::size_t before);
 
     MainFormView& view_;
     std::u16string lineBreak_;
@@ -122,6 +130,8 @@ private:
     // A paste the list box could not hold whole, and the box's text after it.
     std::optional<SjisString> wholePaste_;
     std::u16string cutPasteShown_;
+    // The file opened last, whose folder the open dialog starts in.
+    std::filesystem::path openStart_;
 };
 
 }  // namespace velkaro

@@ -17,6 +17,9 @@ inline constexpr int kMainFormClientHeight = 527;
 inline constexpr std::u16string_view kMainFormCaption = kProductName16;
 
 inline constexpr std::u16string_view kFileMenuText = u"ファイル";
+inline constexpr std::u16string_view kFileOpenText = u"開く(&O)...";
+// Ctrl with this letter opens a file from anywhere in the window.
+inline constexpr char kFileOpenKey = 'O';
 inline constexpr std::u16string_view kFileSaveText = u"B's形式で保存(&S)...";
 inline constexpr std::u16string_view kEndText = u"終了(&E)";
 inline constexpr std::u16string_view kEditMenuText = u"編集(&E)";

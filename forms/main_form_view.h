@@ -66,12 +66,18 @@ public:
     virtual void SetEnabled(LineEdit edit, bool enabled) = 0;
 
     virtual bool Checked(Choice choice) const = 0;
+    // Checks or unchecks the choice; unchecking the Japanese block checks
+    // the English one.
+    virtual void SetChecked(Choice choice, bool checked) = 0;
 
     // The clipboard's text, whole; empty when it holds none.
     virtual std::u16string ClipboardText() const = 0;
 
     // The save dialog; nullopt when cancelled.
     virtual std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) = 0;
+    // The open dialog, in the folder of `start` when it is not empty;
+    // nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) = 0;
     // The notice and the error report: captioned with the program's name, one OK.
     virtual void ShowNotice(std::u16string_view text) = 0;
     virtual void ShowError(std::u16string_view text) = 0;

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "forms/main_form_layout.h"
+#include "forms/open_filters.h"
 #include "forms/save_filters.h"
 #include "ui/Fonts.h"
 #include "ui/Icons.h"
@@ -41,6 +42,14 @@ namespace {
 QStringList SaveFilterCaptions() {
     QStringList captions;
     for (const SaveFilter& filter : kSaveFilters) {
+        captions << ToQString(filter.Caption);
+    }
+    return captions;
+}
+
+QStringList OpenFilterCaptions() {
+    QStringList captions;
+    for (const OpenFilter& filter : kOpenFilters) {
         captions << ToQString(filter.Caption);
     }
     return captions;
@@ -94,6 +103,8 @@ TMainForm::TMainForm(QWidget* parent)
 void TMainForm::CreateMenu() {
     MainMenu1 = Named(menuBar(), "MainMenu1");
     mFile = Named(MainMenu1->addMenu(ToQString(kFileMenuText)), "mFile");
+    mFileOpen = Named(mFile->addAction(ToQString(kFileOpenText)), "mFileOpen");
+    mFileOpen->setShortcut(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(kFileOpenKey)));
     mFileSave = Named(mFile->addAction(ToQString(kFileSaveText)), "mFileSave");
     mEnd = Named(mFile->addAction(ToQString(kEndText)), "mEnd");
     mEdit = Named(MainMenu1->addMenu(ToQString(kEditMenuText)), "mEdit");
@@ -109,6 +120,7 @@ void TMainForm::CreateMenu() {
         menu->setFont(WindowFont());
     }
 
+    connect(mFileOpen, &QAction::triggered, this, &TMainForm::mFileOpenClick);
     connect(mFileSave, &QAction::triggered, this, &TMainForm::mFileSaveClick);
     connect(mEnd, &QAction::triggered, this, &TMainForm::mEndClick);
     connect(mUndo, &QAction::triggered, this, &TMainForm::mUndoClick);
@@ -363,6 +375,32 @@ bool TMainForm::Checked(Choice choice) const {
 
 std::u16string TMainForm::ClipboardText() const {
     return QGuiApplication::clipboard()->text().toStdU16String();
+}
+
+void TMainForm::SetChecked(Choice choice, bool checked) {
+    if (choice == Choice::JapaneseBlock && !checked) {
+        LanguageEnglishRadio->setChecked(true);
+        return;
+    }
+    Button(choice).setChecked(checked);
+}
+
+std::optional<std::filesystem::path> TMainForm::ChooseOpenFile(const std::filesystem::path& start) {
+    if (chooseOpenFile_) {
+        const std::optional<QString> path = chooseOpenFile_();
+        if (!path) return std::nullopt;
+        return std::filesystem::path(path->toStdU16String());
+    }
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(OpenFilterCaptions());
+    dialog.setDirectory(start.empty() ? QDir::currentPath() : QFileInfo(QStringOf(start)).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(dialog.selectedFiles().front().toStdU16String());
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

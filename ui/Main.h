@@ -40,6 +40,7 @@ public:
     using ChooseFileFunction = std::function<std::optional<QString>()>;
     using ShowTextFunction = std::function<void(const QString& text)>;
     void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetChooseOpenFile(ChooseFileFunction chooseOpenFile) { chooseOpenFile_ = std::move(chooseOpenFile); }
     void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
     void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
@@ -51,6 +52,7 @@ public:
 
     QMenuBar* MainMenu1;  // the menu bar
     QMenu* mFile;
+    QAction* mFileOpen;  // opens a saved file, a cue sheet or a list, Ctrl+O
     QAction* mFileSave;
     QAction* mEnd;  // ends the program
     QMenu* mEdit;
@@ -91,6 +93,7 @@ public slots:
     void mSwapClick() { handlers_.SwapTitlesAndArtists(); }
     void mUndoClick() { handlers_.UndoList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileOpenClick() { handlers_.OpenFile(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
     void mAboutClick() { handlers_.ShowAbout(); }
@@ -122,6 +125,8 @@ private:
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
     std::u16string ClipboardText() const override;
+    void SetChecked(Choice choice, bool checked) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;
@@ -134,6 +139,7 @@ private:
     QButtonGroup* languageButtons_;
     QDialog* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
+    ChooseFileFunction chooseOpenFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
     // Where the save dialog first opens, and the name the user last typed in it.

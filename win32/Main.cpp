@@ -9,6 +9,7 @@
 #include "win32/About.h"
 #include "win32/Clipboard.h"
 #include "win32/MessageBoxes.h"
+#include "win32/OpenDialog.h"
 #include "win32/SaveDialog.h"
 
 namespace velkaro {
@@ -98,9 +99,11 @@ void TMainForm::CreateMenu() {
     HMENU mFile = CreatePopupMenu();
     HMENU mEdit = CreatePopupMenu();
     HMENU mHelp = CreatePopupMenu();
+    // A menu shows its item's key after a tab.
+    const std::wstring open = WideOf(kFileOpenText) + L"\tCtrl+" + static_cast<wchar_t>(kFileOpenKey);
+    AppendMenuW(mFile, MF_STRING, kFileOpenId, open.c_str());
     AppendMenuW(mFile, MF_STRING, kFileSaveId, WideOf(kFileSaveText).c_str());
     AppendMenuW(mFile, MF_STRING, kEndId, WideOf(kEndText).c_str());
-    // A menu shows its item's key after a tab.
     const std::wstring tidy = WideOf(kTidyListText) + L"\tCtrl+" + static_cast<wchar_t>(kTidyListKey);
     AppendMenuW(mEdit, MF_STRING, kUndoId, WideOf(kUndoListText).c_str());
     AppendMenuW(mEdit, MF_SEPARATOR, 0, nullptr);
@@ -114,11 +117,14 @@ void TMainForm::CreateMenu() {
     SetMenu(handle_, MainMenu1);
 
     // With FVIRTKEY, a letter's virtual key is its capital.
-    ACCEL tidyKey{};
-    tidyKey.fVirt = FVIRTKEY | FCONTROL;
-    tidyKey.key = static_cast<WORD>(kTidyListKey);
-    tidyKey.cmd = kTidyId;
-    accelerators_ = CreateAcceleratorTableW(&tidyKey, 1);
+    ACCEL keys[2]{};
+    keys[0].fVirt = FVIRTKEY | FCONTROL;
+    keys[0].key = static_cast<WORD>(kFileOpenKey);
+    keys[0].cmd = kFileOpenId;
+    keys[1].fVirt = FVIRTKEY | FCONTROL;
+    keys[1].key = static_cast<WORD>(kTidyListKey);
+    keys[1].cmd = kTidyId;
+    accelerators_ = CreateAcceleratorTableW(keys, 2);
     if (accelerators_ == nullptr) {
         throw std::runtime_error("cannot create the menu's keys (error " + std::to_string(GetLastError()) + ")");
     }
@@ -225,6 +231,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TMainForm::OnCommand(int id, int notification, HWND control, WPARAM wParam, LPARAM lParam) {
     if (control == nullptr) {
         switch (id) {
+        case kFileOpenId:
+            mFileOpenClick();
+            break;
         case kFileSaveId:
             mFileSaveClick();
             break;
@@ -348,6 +357,26 @@ bool TMainForm::Checked(Choice choice) const {
 
 std::u16string TMainForm::ClipboardText() const {
     return velkaro::ClipboardText(handle_);
+}
+
+void TMainForm::SetChecked(Choice choice, bool checked) {
+    const WPARAM state = checked ? BST_CHECKED : BST_UNCHECKED;
+    if (choice == Choice::JapaneseBlock) {
+        // Set by message, the radios do not uncheck each other.
+        SendMessageW(LanguageEnglishRadio, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    SendMessageW(Button(choice), BM_SETCHECK, state, 0);
+}
+
+std::optional<std::filesystem::path> TMainForm::ChooseOpenFile(const std::filesystem::path& start) {
+    if (!chooseOpenFile_) {
+        return RunOpenDialog(handle_, start);
+    }
+    const std::optional<std::wstring> path = chooseOpenFile_();
+    if (!path) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*path);
 }
 
 std::optional<ChosenFile> TMainForm::ChooseSaveFile(const SaveDialogStart& start) {

@@ -31,6 +31,7 @@ public:
         kEndId = 1002,
         kAboutId = 1003,
         kTidyId = 1004,
+        kFileOpenId = 1005,
         kUndoId = 1006,
         kSwapId = 1007,
         kFirstControlId = 100
@@ -47,6 +48,7 @@ public:
     using ChooseFileFunction = std::function<std::optional<std::wstring>()>;
     using ShowTextFunction = std::function<void(const std::u16string& text)>;
     void SetChooseFile(ChooseFileFunction chooseFile) { chooseFile_ = std::move(chooseFile); }
+    void SetChooseOpenFile(ChooseFileFunction chooseOpenFile) { chooseOpenFile_ = std::move(chooseOpenFile); }
     void SetShowNotice(ShowTextFunction showNotice) { showNotice_ = std::move(showNotice); }
     void SetShowError(ShowTextFunction showError) { showError_ = std::move(showError); }
 
@@ -59,7 +61,7 @@ public:
     HWND Control(std::string_view name) const { return FindMade(controls_, name); }
 
     HMENU MainMenu1 = nullptr;  // the menu bar
-    // The menu items' keys (Ctrl+T), for the message loop to translate.
+    // The menu items' keys (Ctrl+O, Ctrl+T), for the message loop to translate.
     HACCEL Accelerators() const { return accelerators_; }
     std::unique_ptr<LimitedEdit> BeforeMemo;  // the track list as pasted
     std::unique_ptr<LimitedEdit> AfterMemo;  // the converted lines, saved as the file
@@ -81,6 +83,7 @@ public:
     void mSwapClick() { handlers_.SwapTitlesAndArtists(); }
     void mUndoClick() { handlers_.UndoList(); }
     void AllSetCheckBoxClick() { handlers_.FollowAllTracksDiscArtist(); }
+    void mFileOpenClick() { handlers_.OpenFile(); }
     void mFileSaveClick() { handlers_.SaveResult(); }
     void mEndClick() { handlers_.Quit(); }
     void mAboutClick() { handlers_.ShowAbout(); }
@@ -110,6 +113,8 @@ private:
     void SetEnabled(LineEdit edit, bool enabled) override;
     bool Checked(Choice choice) const override;
     std::u16string ClipboardText() const override;
+    void SetChecked(Choice choice, bool checked) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) override;
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override;
     void ShowNotice(std::u16string_view text) override;
     void ShowError(std::u16string_view text) override;
@@ -130,6 +135,7 @@ private:
     std::vector<MadeControl> controls_;
     TAboutForm* aboutForm_ = nullptr;
     ChooseFileFunction chooseFile_;
+    ChooseFileFunction chooseOpenFile_;
     ShowTextFunction showNotice_;
     ShowTextFunction showError_;
 };

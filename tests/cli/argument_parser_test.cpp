@@ -179,7 +179,7 @@ const UsageCase kUsageCases[] = {
     {"EmptyEncoding", {"--input-encoding="}, "unknown input encoding '' (use utf-8 or cp932)"},
     {"UnknownFormat", {"--format", "cue"}, "unknown format 'cue' (use text, cdt or list)"},
     {"ListWithCheck", {"--format", "list", "--check"}, "--format list and --check: the list holds no CD-TEXT to count"},
-    {"UnknownInputFormat", {"--input-format", "toc"}, "unknown input format 'toc' (use list or cue)"},
+    {"UnknownInputFormat", {"--input-format", "toc"}, "unknown input format 'toc' (use list, cue, cdtext or cdt)"},
     {"CueWithoutPackFormat",
      {"-o", "disc.cdt", "--cue", "disc.cue"},
      "--cue names the pack file written with --format cdt and --output FILE"},

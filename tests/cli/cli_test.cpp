@@ -769,5 +769,77 @@ TEST_F(ConvertProgram, EndlessCueInputIsRefused) {
     EXPECT_EQ(run.Out, "");
 }
 
+// A saved text file becomes a pack file and back, by the format named or
+// known by its content, from a file or from standard input; the block, the
+// disc texts and the separators come from the file.
+TEST_F(ConvertProgram, ASavedTextFileBecomesAPackFileAndBack) {
+    const std::filesystem::path list = Scratch("list.txt");
+    test::WriteFileBytes(list, Utf8(u8"1. AC/DC Song / Band\n\n3. Mr. Blue / Ｇｕｅｓｔ\n"));
+    const std::filesystem::path text = Scratch("disc.txt");
+    ASSERT_EQ(Run({"-t", "Best 24/7", "-a", "Band", "-o", PathText(text), PathText(list)}).ExitStatus, 0);
+    const std::string saved = test::ReadFileBytes(text);
+    ASSERT_EQ(saved,
+              "[EN]\r\n00M=Best 24/7\r\n00A=Band\r\n01M=AC\r\n01A=DC Song / Band\r\n03M=Mr. Blue\r\n03A=Guest\r\n");
+
+    const ProgramRun pack = Run({"--format", "cdt", PathText(text)});
+    ASSERT_EQ(pack.ExitStatus, 0) << pack.Err;
+    const ProgramRun named = Run({"--format", "cdt", "--input-format", "cdtext", PathText(text)});
+    EXPECT_EQ(named.Out, pack.Out);
+    const std::filesystem::path cdt = Scratch("disc.bin");
+    test::WriteFileBytes(cdt, pack.Out);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{PathText(cdt)}, std::vector<std::string>{"--input-format", "cdt", PathText(cdt)},
+          std::vector<std::string>{PathText(text)}}) {
+        const ProgramRun back = Run(arguments);
+        EXPECT_EQ(back.ExitStatus, 0) << back.Err;
+        EXPECT_EQ(back.Out, saved);
+        EXPECT_EQ(back.Err, "");
+    }
+    RunSettings piped;
+    piped.Input = cdt;
+    EXPECT_EQ(Run({}, piped).Out, saved);
+    // The list it reads back: an artist may hold the artist separator, as
+    // only its first place in a line counts.
+    const ProgramRun shown = Run({"--format", "list", PathText(cdt)});
+    EXPECT_EQ(shown.Out, "1. AC / DC Song / Band\n\n3. Mr. Blue / Guest\n");
+    // The command line still wins for the disc texts and the block.
+    const ProgramRun japanese = Run({"-j", "-t", "Other", PathText(text)});
+    EXPECT_EQ(japanese.Out,
+              "[JP]\r\n00M=Other\r\n00A=Band\r\n01M=AC\r\n01A=DC Song / Band\r\n03M=Mr. Blue\r\n03A=Guest\r\n");
+}
+
+// A format named for INPUT that it is not in is refused, saying which it is.
+TEST_F(ConvertProgram, ASavedFileInAnotherFormThanNamedIsRefused) {
+    const std::filesystem::path text = Scratch("disc.txt");
+    test::WriteFileBytes(text, "[JP]\r\n00M=Best\r\n00A=\r\n");
+    const std::filesystem::path list = Scratch("list.txt");
+    test::WriteFileBytes(list, "1. Intro / Band\r\n");
+    struct Refusal {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    for (const Refusal& refusal :
+         {Refusal{{"--input-format", "cdt", PathText(text)}, "is a CD-TEXT text file, no pack file"},
+          Refusal{{"--input-format", "cdt", PathText(list)}, "is no CD-TEXT pack file"},
+          Refusal{{"--input-format", "cdtext", PathText(list)}, "its first line is not [EN] or [JP]"},
+          Refusal{{"--input-format", "saved", PathText(list)}, "use list, cue, cdtext or cdt"}}) {
+        const ProgramRun run = Run(refusal.arguments);
+        EXPECT_EQ(run.ExitStatus, 2);
+        EXPECT_NE(run.Err.find(refusal.message), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "");
+    }
+    // A list is still a list when nothing names its format, also one whose
+    // first byte is that of a pack; a text file of ours edited in UTF-8,
+    // with its byte-order mark, is known.
+    EXPECT_EQ(Run({PathText(list)}).Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n");
+    const std::filesystem::path kana = Scratch("kana.txt");
+    test::WriteFileBytes(kana, "\x83\x41\x83\x43 / Band\r\n");  // アイ / Band
+    EXPECT_EQ(Run({"--input-encoding", "cp932", "--number-separator", "", PathText(kana)}).Out,
+              "[EN]\r\n00M=\r\n00A=\r\n01M=\xB1\xB2\r\n01A=Band\r\n");
+    const std::filesystem::path edited = Scratch("edited.txt");
+    test::WriteFileBytes(edited, Utf8(u8"\uFEFF[JP]\n00M=夜\n00A=\n01M=朝\n01A=\n"));
+    EXPECT_EQ(Run({PathText(edited)}).Out, "[JP]\r\n00M=\x96\xE9\r\n00A=\r\n01M=\x92\xA9\r\n01A=\r\n");
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -62,5 +62,44 @@ TEST(EnglishBlockText, KeepsTildeAndQuotes) {
     EXPECT_FALSE(tally.Any());
 }
 
+struct NarrowingRow {
+    const char* name;
+    std::string block;  // a Japanese block's text, code page 932
+    std::string shown;  // as an opened file shows it
+};
+
+class JapaneseBlockNarrowing : public ::testing::TestWithParam<NarrowingRow> {};
+
+// What was typed half-width comes back half-width, and widening what is
+// shown gives the block's bytes again.
+TEST_P(JapaneseBlockNarrowing, ShowsWhatWasTypedAndWidensBackToTheBlock) {
+    const NarrowingRow& row = GetParam();
+    EXPECT_EQ(FromJapaneseBlockText(row.block), row.shown);
+    CdTextBlockTally tally;
+    EXPECT_EQ(ToJapaneseBlockText(row.shown, tally), row.block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JapaneseBlockNarrowing,
+    ::testing::Values(
+        // Ｂｅｓｔ　ｏｆ: letters and the blank between them.
+        NarrowingRow{"LettersAndTheirBlank", "\x82\x61\x82\x85\x82\x93\x82\x94\x81\x40\x82\x8F\x82\x86", "Best of"},
+        // 夜　明け keeps the blank beside its kanji.
+        NarrowingRow{"BlankBesideKanjiStays", "\x96\xE9\x81\x40\x96\xBE\x82\xAF", "\x96\xE9\x81\x40\x96\xBE\x82\xAF"},
+        // “Ａ” is a quoted A.
+        NarrowingRow{"QuotesWhereTheyOpenAndClose", "\x81\x67\x82\x60\x81\x68", "\"A\""},
+        // Ａ“ keeps an opening quote where a typed one would close.
+        NarrowingRow{"OpeningQuoteWhereOneClosesStays", "\x82\x60\x81\x67", "A\x81\x67"},
+        // １２”　Ｍｉｘ: inches, then a word.
+        NarrowingRow{"InchesAndAWord", "\x82\x50\x82\x51\x81\x68\x81\x40\x82\x6C\x82\x89\x82\x98", "12\" Mix"},
+        // 　Ａ and Ａ　: a blank at an end would be trimmed as a list line is read.
+        NarrowingRow{"BlankAtTheStartStays", "\x81\x40\x82\x60",
+                     "\x81\x40"
+                     "A"},
+        NarrowingRow{"BlankAtTheEndStays", "\x82\x60\x81\x40", "A\x81\x40"},
+        // ガ stays full width: kana are written full width as often as not.
+        NarrowingRow{"KanaStays", "\x83\x4B", "\x83\x4B"}),
+    CaseName());
+
 }  // namespace
 }  // namespace velkaro

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cdtext_pack_file.h"
+#include "core/cdtext_pack_reader.h"
 #include "tests/support/case_name.h"
 #include "tests/support/iconv.h"
 #include "tests/support/program_run.h"
@@ -243,6 +244,18 @@ protected:
         return texts;
     }
 
+    static Texts Ours(const std::string& bytes) {
+        const std::optional<CdTextPackBlock> block = ReadCdTextPackFile(bytes);
+        EXPECT_TRUE(block);
+        if (!block) return {};
+        const char* code = block->Characters == CdTextPackBlock::Code::MsJis ? "CP932" : "ISO-8859-1";
+        Texts texts;
+        for (const std::string& title : block->Titles) texts.Titles.push_back(Iconv(title, "UTF-8", code));
+        for (const std::string& performer : block->Performers)
+            texts.Performers.push_back(Iconv(performer, "UTF-8", code));
+        return texts;
+    }
+
     Texts Cdrskin(const std::filesystem::path& path) {
         std::filesystem::create_directories(Dir() / "scratch");
         const ProgramRun run = RunProgram("cdrskin", {"textfile_to_v07t=" + path.string()}, Dir() / "scratch");
@@ -270,6 +283,8 @@ TEST_P(PackFileDecoders, GiveBackTheTexts) {
     if (row.libcdio) {
         EXPECT_EQ(Libcdio(file.Bytes, tracks, file.Japanese), row.expected) << "libcdio";
     }
+    // The window and velkaro-convert read the file back as these readers do.
+    EXPECT_EQ(Ours(file.Bytes), row.expected) << "ReadCdTextPackFile";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PackFileDecoders, ::testing::ValuesIn(Rows()), CaseName());

@@ -12,6 +12,7 @@
 #include "core/byte_limits.h"
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
+#include "core/converter.h"
 #include "forms/control_text.h"
 #include "forms/main_form_handlers.h"
 #include "forms/main_form_layout.h"
@@ -82,6 +83,17 @@ public:
     std::u16string ClipboardText() const override { return clipboard; }
     bool SelectsAll(TextBox box) const override { return texts.at(Row(box)).empty() || allSelected; }
     void PasteAtCaret(TextBox box) override { texts.at(Row(box)) += clipboard; }
+    void SetChecked(Choice choice, bool on) override {
+        if (on) {
+            checked.insert(Row(choice));
+        } else {
+            checked.erase(Row(choice));
+        }
+    }
+    std::optional<std::filesystem::path> ChooseOpenFile(const std::filesystem::path& start) override {
+        openStarts.push_back(start);
+        return opened;
+    }
     std::optional<ChosenFile> ChooseSaveFile(const SaveDialogStart& start) override {
         starts.push_back(start);
         if (throwInDialog) throw std::runtime_error(throwInDialog);
@@ -105,6 +117,8 @@ public:
     std::optional<ChosenFile> chosen;
     const char* throwInDialog = nullptr;
     std::vector<SaveDialogStart> starts;
+    std::optional<std::filesystem::path> opened;
+    std::vector<std::filesystem::path> openStarts;
     std::vector<std::u16string> notices;
     std::vector<std::u16string> errors;
     int closes = 0;
@@ -1024,6 +1038,125 @@ TEST_F(MainFormHandlersTest, TheListsPasteKeyReplacesAsThePasteButtonOnlyWhenAll
     form.PasteIntoList();
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. Song / Band");
     EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
+}
+
+// What this program saved, opened again by a drop or by Open: the window
+// shows the list, the disc texts, separators no text holds and the block, so
+// that Convert gives the saved lines again; the other controls' states that
+// would change the result are reset.
+struct OpenedCase {
+    const char* name;
+    bool japanese;
+    bool packFile;
+    bool byDialog;
+};
+
+class OpenedTable : public MainFormHandlersTest, public ::testing::WithParamInterface<OpenedCase> {};
+
+TEST_P(OpenedTable, ConvertingWhatWasOpenedGivesTheSavedFileAgain) {
+    const OpenedCase& row = GetParam();
+    const std::vector<SjisString> lines = {row.japanese ? "[JP]" : "[EN]",
+                                           "00M=Best 24/7",
+                                           "00A=Band",
+                                           "01M=AC/DC Song",
+                                           "01A=Band",
+                                           "03M=Mr. Blue",
+                                           "03A=",
+                                           "04M=",
+                                           "04A=Guest / Friend"};
+    std::string text;
+    for (const SjisString& line : lines) text += line + "\r\n";
+    const std::string pack = MakeCdTextPackFile(lines).Bytes;
+    const auto path = Dir() / (row.packFile ? "disc.cdt" : "disc.txt");
+    WriteFile(path, row.packFile ? pack : text);
+    // The user's earlier state: another block, every track the disc artist.
+    if (!row.japanese) view.checked.insert("LanguageJapaneseRadio");
+    view.checked.insert("AllSetCheckBox");
+    view.enabled["ArtistQuotationEdit"] = false;
+    view.texts["BeforeMemo"] = u"old list";
+
+    if (row.byDialog) {
+        view.opened = path;
+        form.OpenFile();
+    } else {
+        form.TakeDroppedFile(path);
+    }
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_TRUE(view.notices.empty());
+    EXPECT_EQ(view.Checked(Choice::JapaneseBlock), row.japanese);
+    EXPECT_FALSE(view.Checked(Choice::AllTracksDiscArtist));
+    EXPECT_TRUE(view.enabled["ArtistQuotationEdit"]);
+    EXPECT_EQ(view.texts["TitleEdit"], u"Best 24/7");
+    EXPECT_EQ(view.texts["ArtistEdit"], u"Band");
+    EXPECT_EQ(view.texts["TitleQuotationEdit"], u".");
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"／");
+    // Track 2 is a gap; track 4's empty title stays a line of its own.
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. AC/DC Song ／ Band\n\n3. Mr. Blue\n4.  ／ Guest / Friend\n");
+
+    form.Convert();
+    const SjisString result = EncodeControlText(view.texts["AfterMemo"]);
+    if (row.packFile) {
+        EXPECT_EQ(MakeCdTextPackFile(SplitLines(result)).Bytes, pack);
+    } else {
+        EXPECT_EQ(result, text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenedTable,
+                         ::testing::Values(OpenedCase{"DroppedEnglishTextFile", false, false, false},
+                                           OpenedCase{"DroppedJapaneseTextFile", true, false, false},
+                                           OpenedCase{"DroppedEnglishPackFile", false, true, false},
+                                           OpenedCase{"OpenedJapanesePackFile", true, true, true},
+                                           OpenedCase{"OpenedEnglishTextFile", false, false, true}),
+                         test::CaseName());
+
+// The open dialog starts where the last file was opened; cancelling it
+// changes nothing; any other text becomes the list as a drop's does.
+TEST_F(MainFormHandlersTest, OpenStartsInTheLastFolderAndTakesOtherFilesAsDropsDo) {
+    view.texts["BeforeMemo"] = u"kept";
+    form.OpenFile();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"kept");
+    const auto list = Dir() / "list.txt";
+    WriteFile(list, "1. Intro / Band\r\n");
+    view.opened = list;
+    form.OpenFile();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Intro / Band\n");
+    view.opened = Dir() / "missing.txt";
+    form.OpenFile();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Intro / Band\n");
+    ASSERT_EQ(view.openStarts.size(), 3u);
+    EXPECT_EQ(view.openStarts[0], std::filesystem::path());
+    EXPECT_EQ(view.openStarts[2], list);
+    EXPECT_EQ(view.errors.size(), 1u);
+}
+
+// A file named as a pack file that is none, a damaged or cut one, is
+// refused as such, and the window stays as it was.
+TEST_F(MainFormHandlersTest, ADamagedPackFileIsRefusedAsOne) {
+    const std::string pack = MakeCdTextPackFile({"[EN]", "00M=Best", "01M=One"}).Bytes;
+    view.texts["BeforeMemo"] = u"old";
+    for (const std::string& bytes : {pack.substr(0, pack.size() - 5), std::string("1. Intro / Band\r\n")}) {
+        const auto path = Dir() / "disc.cdt";
+        WriteFile(path, bytes);
+        view.errors.clear();
+        form.TakeDroppedFile(path);
+        ASSERT_EQ(view.errors.size(), 1u);
+        EXPECT_EQ(view.errors[0], u"ファイル " + std::filesystem::path(path).make_preferred().u16string() +
+                                      u" は CD-TEXT パックファイルとして読めません.");
+        EXPECT_EQ(view.texts["BeforeMemo"], u"old");
+    }
+}
+
+// A disc title longer than its box is cut there, with a notice; a file
+// that is a text file of ours only by its first line still opens.
+TEST_F(MainFormHandlersTest, OpenedFileTellsWhatItCut) {
+    const auto path = Dir() / "long.txt";
+    WriteFile(path, "[EN]\r\n00M=" + std::string(300, 'x') + "\r\n01M=One\r\n");
+    form.TakeDroppedFile(path);
+    EXPECT_EQ(view.texts["TitleEdit"], std::u16string(kDiscTextByteLimit, u'x'));
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_NE(view.notices[0].find(u"256"), std::u16string::npos);
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. One\n");
 }
 
 }  // namespace

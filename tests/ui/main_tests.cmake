@@ -7,6 +7,7 @@ set(main_window_test_sources
   main_window_edit_test.cpp
   main_window_keyboard_test.cpp
   main_window_limit_test.cpp
+  main_window_open_test.cpp
   main_window_save_test.cpp
   main_window_tidy_test.cpp
   qt_translation_test.cpp

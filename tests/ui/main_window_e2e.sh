@@ -2,7 +2,8 @@
 # Drives the real program in its own X server: a Japanese track list on the X
 # clipboard, the paste and convert buttons, the Japanese block, the disc
 # title and artist typed in, and a save through the real dialog with a name
-# typed without extension. The saved file is checked byte for byte.
+# typed without extension. The saved file is checked byte for byte, and so is
+# the same file opened again with Ctrl+O, converted and saved once more.
 # Usage: main_window_e2e.sh PATH-TO-VELKARO
 set -euo pipefail
 velkaro=$1
@@ -52,6 +53,34 @@ if ! cmp "$saved" "$expected"; then
   echo "saved:" >&2; od -An -c "$saved" >&2
   fail "the saved file differs"
 fi
+
+# The saved file opened again with Ctrl+O through the real dialog, after the
+# block was switched: converting and saving it gives the same bytes.
+click 360 112                 # the first item of LanguageRadioGroup
+xdotool key ctrl+o
+opener=$(timeout 20 xdotool search --sync --onlyvisible --name '^(開く|Open)$' | head -n1) ||
+  fail "no open dialog: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1)"
+xdotool windowfocus --sync "$opener"
+sleep 0.5
+xdotool type --delay 10 "$saved"
+xdotool key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^(開く|Open)$' >/dev/null || break; sleep 0.1; done
+xdotool windowfocus --sync "$window"
+click 312 504                 # ConvertButton
+click 553 504                 # BitBtn1: save
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^名前を付けて保存$' | head -n1) || fail "no second save dialog"
+xdotool windowfocus --sync "$dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/again"
+xdotool key Return
+again=$work/again.txt
+for _ in $(seq 100); do [[ -s $again ]] && break; sleep 0.1; done
+if ! cmp "$again" "$expected"; then
+  echo "saved after opening:" >&2; od -An -c "$again" >&2 || true
+  fail "the file opened and saved again differs"
+fi
+
 # The File menu's end command closes the program, which leaves nothing behind.
 # A slow build (sanitizers) may take a while to open the menu, and to end.
 for _ in 1 2 3; do
@@ -67,4 +96,4 @@ wait "$app" || status=$?
 ((status == 0)) || fail "the program ended with status $status: $(cat "$work/velkaro.log")"
 left=$(find "$HOME" -type f)
 [[ -z $left ]] || fail "files left in the home directory: $left"
-echo "PASS: the saved file holds the expected bytes, and the program ended leaving nothing"
+echo "PASS: the saved file holds the expected bytes, opened and saved again too, and the program ended leaving nothing"

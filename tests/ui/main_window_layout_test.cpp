@@ -86,6 +86,8 @@ TEST_F(MainWindowTest, ClientAreaIsFixedUnderTheMenuBarWithoutMaximise) {
 TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
     EXPECT_EQ(form->mFile->title(), QStringLiteral("ファイル"));
+    EXPECT_EQ(form->mFileOpen->text(), QStringLiteral("開く(&O)..."));
+    EXPECT_EQ(form->mFileOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(form->mFileSave->text(), QStringLiteral("B's形式で保存(&S)..."));
     EXPECT_EQ(form->mEnd->text(), QStringLiteral("終了(&E)"));
     EXPECT_EQ(form->mHelp->title(), QStringLiteral("ヘルプ(&H)"));
@@ -94,7 +96,7 @@ TEST_F(MainWindowTest, MenusCarryTheirItems) {
     EXPECT_EQ(form->mUndo->text(), QStringLiteral("元に戻す(&U)"));
     EXPECT_EQ(form->mTidy->text(), QStringLiteral("リストを整える(&T)"));
     EXPECT_EQ(form->mSwap->text(), QStringLiteral("タイトルとアーティストを入れ替える(&S)"));
-    EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileSave, form->mEnd}));
+    EXPECT_EQ(form->mFile->actions(), (QList<QAction*>{form->mFileOpen, form->mFileSave, form->mEnd}));
     const QList<QAction*> edit = form->mEdit->actions();
     ASSERT_EQ(edit.size(), 4);
     EXPECT_EQ(edit[0], form->mUndo);

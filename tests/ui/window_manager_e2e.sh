@@ -86,11 +86,11 @@ xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^VELKAROについて$' >/dev/null || break; sleep 0.1; done
 xdotool search --onlyvisible --name '^VELKAROについて$' >/dev/null && fail "Enter left the About box open"
 
-# F10 opens "ファイル"; its second item ends the program.
+# F10 opens "ファイル"; its third item ends the program.
 xdotool windowactivate --sync "$window"
-xdotool key --delay 200 F10 Down Down Return
+xdotool key --delay 200 F10 Down Down Down Return
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "F10, Down, Down, Return did not end the program"
+kill -0 "$app" 2>/dev/null && fail "F10, Down, Down, Down, Return did not end the program"
 status=0
 wait "$app" || status=$?
 ((status == 0)) || fail "the program ended with status $status: $(cat "$work/velkaro.log")"

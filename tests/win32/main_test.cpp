@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/byte_limits.h"
+#include "core/cdtext_pack_file.h"
 #include "core/converter.h"
 #include "forms/control_text.h"
 #include "forms/main_form_layout.h"
@@ -273,6 +274,69 @@ TEST_F(MainFormTest, ConvertTellsWhatDoesNotFitADisc) {
     EXPECT_EQ(notices_, std::vector<std::u16string>{u"この変換結果は CD に収まりません.\n"
                                                     u"・トラックが 120 曲あり, CD に入る 99 曲を 21 曲超えています."});
 }
+
+TEST_F(MainFormTest, TheFileMenuOpensSavesAndEnds) {
+    HMENU file = GetSubMenu(GetMenu(Form().Handle()), 0);
+    ASSERT_EQ(GetMenuItemCount(file), 3);
+    EXPECT_EQ(MenuText(file, 0), u"開く(&O)...\tCtrl+O");
+    EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(TMainForm::kFileOpenId));
+    EXPECT_EQ(MenuText(file, 1), u"B's形式で保存(&S)...");
+    EXPECT_EQ(GetMenuItemID(file, 1), static_cast<UINT>(TMainForm::kFileSaveId));
+    EXPECT_EQ(MenuText(file, 2), u"終了(&E)");
+    EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(TMainForm::kEndId));
+}
+
+// Ctrl+O from the list box opens a saved Japanese pack file: the window takes
+// its block, disc texts, list and separators, and converting them gives the
+// lines it was saved from.
+TEST_F(MainFormTest, CtrlOOpensASavedPackFileThatConvertsBackToItsLines) {
+    const std::string lines =
+        EncodeControlText(u"[JP]\r\n00M=Best\r\n00A=Band\r\n01M=24/7\r\n01A=Nova\r\n02M=夜明け\r\n02A=山田花子\r\n");
+    const auto path = dir_ / L"disc.cdt";
+    WriteFileBytes(path, MakeCdTextPackFile(SplitLines(lines)).Bytes);
+    int opens = 0;
+    Form().SetChooseOpenFile([&]() -> std::optional<std::wstring> {
+        ++opens;
+        return path.wstring();
+    });
+    Click(Form().AllSetCheckBox);
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = 0x80;
+    SetKeyboardState(held);
+    MSG key{};
+    key.hwnd = Form().BeforeMemo->Handle();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'O';
+    key.lParam = 1;
+    const bool translated = TranslateMenuKey(Form().Handle(), Form().Accelerators(), key);
+    SetKeyboardState(keys);
+    EXPECT_TRUE(translated);
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(SendMessageW(Form().LanguageJapaneseRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(Form().AllSetCheckBox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_TRUE(IsWindowEnabled(Form().ArtistQuotationEdit->Handle()));
+    // Written full width in the block, shown as typed.
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
+    Click(Form().ConvertButton);
+    EXPECT_EQ(MakeCdTextPackFile(SplitLines(EncodeControlText(Text(Form().AfterMemo->Handle())))).Bytes,
+              MakeCdTextPackFile(SplitLines(lines)).Bytes);
+
+    // Opened again, an English text file gives the English block back.
+    const auto text = dir_ / L"disc.txt";
+    WriteFileBytes(text, "[EN]\r\n00M=Best\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n");
+    Form().SetChooseOpenFile([&]() -> std::optional<std::wstring> { return text.wstring(); });
+    Command(TMainForm::kFileOpenId);
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Form().LanguageJapaneseRadio, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. Intro / Band\r\n");
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
+}
+
 
 TEST_F(MainFormTest, TheMenuItemTidiesTheListAndUndoBringsThePasteBack) {
     SetClipboardText(kPlayerPaste);
@@ -566,6 +630,22 @@ TEST_F(MainFormTest, ADroppedCueSheetFillsTheDiscAndTheList) {
     EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"1. ソ/X\r\n");
     EXPECT_TRUE(notices_.empty());
     EXPECT_TRUE(errors_.empty());
+}
+
+// A pack file, binary as it is, is a file of ours: a drop opens it.
+TEST_F(MainFormTest, ADroppedPackFileFillsTheWindow) {
+    const auto path = dir_ / L"disc.cdt";
+    WriteFileBytes(path, MakeCdTextPackFile({"[EN]", "00M=Best", "00A=Band", "02M=24/7", "02A=Nova"}).Bytes);
+    Click(Form().LanguageJapaneseRadio);
+    Type(Form().BeforeMemo->Handle(), u"old");
+    DropFile(Form().BeforeMemo->Handle(), path);
+    EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
+    EXPECT_EQ(Text(Form().ArtistEdit->Handle()), u"Band");
+    EXPECT_EQ(Text(Form().BeforeMemo->Handle()), u"\r\n2. 24/7 ／ Nova\r\n");
+    EXPECT_EQ(Text(Form().ArtistQuotationEdit->Handle()), u"／");
+    EXPECT_EQ(SendMessageW(Form().LanguageEnglishRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(notices_.empty());
 }
 
 TEST_F(MainFormTest, ADroppedFileThatIsNotTextIsRefusedAndTheInputStays) {
