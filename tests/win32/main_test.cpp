@@ -337,7 +337,6 @@ TEST_F(MainFormTest, CtrlOOpensASavedPackFileThatConvertsBackToItsLines) {
     EXPECT_EQ(Text(Form().TitleEdit->Handle()), u"Best");
 }
 
-
 TEST_F(MainFormTest, TheMenuItemTidiesTheListAndUndoBringsThePasteBack) {
     SetClipboardText(kPlayerPaste);
     Click(Form().BitBtn2);
