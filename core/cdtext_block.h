@@ -20,6 +20,11 @@ inline constexpr std::size_t kCdTextPackLimit = 255;
 inline constexpr std::size_t kCdTextBytesPerPack = 12;
 inline constexpr std::size_t kCdTextSizePacks = 3;
 inline constexpr std::size_t kCdTrackLimit = 99;
+// The longest text a block may store, its terminator included. libcdio 2.1
+// refuses a whole block ("Field too long") when one text and its terminator
+// pass 254 bytes: 253 text bytes in the English block, 252 in the Japanese,
+// where every character takes two. libburn and cdrskin read any length.
+inline constexpr std::size_t kCdTextStoredTextLimit = 254;
 
 // Texts of one kind are packed back to back and fill whole packs.
 constexpr std::size_t CdTextPacksFor(std::size_t bytes) {
