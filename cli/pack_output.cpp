@@ -64,6 +64,17 @@ std::vector<std::string> PackFileWarnings(const CdTextPackFile& file) {
         if (!text.empty())
             warnings.push_back("pack file, English block: " + text + "; a Japanese block (-j) holds kana and kanji");
     }
+    if (!file.Cut.empty()) {
+        // A list of long titles would name every track: the first few say enough.
+        constexpr std::size_t kNamed = 5;
+        std::string named;
+        for (std::size_t k = 0; k < file.Cut.size() && k < kNamed; ++k) {
+            named += (k == 0 ? "" : ", ") + Place(file.Cut[k]);
+        }
+        if (file.Cut.size() > kNamed) named += " and " + std::to_string(file.Cut.size() - kNamed) + " more";
+        warnings.push_back("pack file: " + named + (file.Cut.size() == 1 ? " was" : " were") + " cut to " +
+                           std::to_string(CdTextLongestText(file.Japanese)) + " bytes, the longest text every CD-TEXT reader takes");
+    }
     return warnings;
 }
 

@@ -599,7 +599,57 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-a", "Band"},
                      "1. a / Band\n2. b / Band\n3. c / Band\n4. d / Band\n5. e / Band\n6. f / Band\n"
                      "7. g / Band\n8. h / Band\n9. i / Band\n10. j / Band\n",
-                     "8"}),
+                     "8"},
+        // Cut to 253 bytes: titles 1 + 254 bytes (22 packs), artists 2 (1).
+        PackFileCase{"LongTitleCut", {}, "1. " + std::string(300, 'a') + "\n", "26"}),
+    velkaro::test::CaseName());
+
+// A text longer than every reader takes is cut, and the warning names it.
+struct CutTextCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string list;
+    std::string warning;
+};
+
+class WarnsOfCutTexts : public ConvertProgram, public ::testing::WithParamInterface<CutTextCase> {};
+
+TEST_P(WarnsOfCutTexts, InThePackFile) {
+    const CutTextCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, row.list);
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--format", "cdt", "-o", PathText(Scratch("disc.cdt")), PathText(input)});
+    const ProgramRun run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_NE(run.Err.find(row.warning), std::string::npos) << run.Err;
+    // The text file keeps the whole text.
+    std::vector<std::string> text = row.options;
+    text.push_back(PathText(input));
+    EXPECT_EQ(Run(text).Err.find("cut to"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, WarnsOfCutTexts,
+    ::testing::Values(
+        CutTextCase{"EnglishTrackArtist",
+                    {},
+                    "1. a / b\n2. Song / " + std::string(254, 'p') + "\n",
+                    "pack file: track 2's artist was cut to 253 bytes, the longest text every CD-TEXT reader takes"},
+        CutTextCase{"JapaneseDiscTitleAndTracks",
+                    {"-j", "-t", std::string(127, 'T')},
+                    "1. " + std::string(127, 'a') + "\n2. " + std::string(126, 'b') + "\n3. " +
+                        std::string(127, 'c') + " / " + std::string(200, 'd') + "\n",
+                    "pack file: the disc's title, track 1's title, track 3's title, track 3's artist were cut "
+                    "to 252 bytes"},
+        CutTextCase{"ManyNamedFirstFive",
+                    {},
+                    [] {
+                        std::string list;
+                        for (int k = 1; k <= 7; ++k) list += std::to_string(k) + ". " + std::string(260, 'a') + "\n";
+                        return list;
+                    }(),
+                    "track 5's title and 2 more were cut"}),
     velkaro::test::CaseName());
 
 // What a disc cannot hold is not written, and an existing file stays.
