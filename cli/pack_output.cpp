@@ -73,7 +73,8 @@ std::vector<std::string> PackFileWarnings(const CdTextPackFile& file) {
         }
         if (file.Cut.size() > kNamed) named += " and " + std::to_string(file.Cut.size() - kNamed) + " more";
         warnings.push_back("pack file: " + named + (file.Cut.size() == 1 ? " was" : " were") + " cut to " +
-                           std::to_string(CdTextLongestText(file.Japanese)) + " bytes, the longest text every CD-TEXT reader takes");
+                           std::to_string(CdTextLongestText(file.Japanese)) +
+                           " bytes, the longest text every CD-TEXT reader takes");
     }
     return warnings;
 }

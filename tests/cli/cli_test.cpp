@@ -638,8 +638,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "pack file: track 2's artist was cut to 253 bytes, the longest text every CD-TEXT reader takes"},
         CutTextCase{"JapaneseDiscTitleAndTracks",
                     {"-j", "-t", std::string(127, 'T')},
-                    "1. " + std::string(127, 'a') + "\n2. " + std::string(126, 'b') + "\n3. " +
-                        std::string(127, 'c') + " / " + std::string(200, 'd') + "\n",
+                    "1. " + std::string(127, 'a') + "\n2. " + std::string(126, 'b') + "\n3. " + std::string(127, 'c') +
+                        " / " + std::string(200, 'd') + "\n",
                     "pack file: the disc's title, track 1's title, track 3's title, track 3's artist were cut "
                     "to 252 bytes"},
         CutTextCase{"ManyNamedFirstFive",

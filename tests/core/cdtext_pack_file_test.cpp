@@ -144,8 +144,8 @@ TEST(CdTextPackFile, CountsTheWidenedBytesItWrites) {
 // is that of the cut texts.
 TEST(CdTextPackFile, CutsLongTextsAndSaysWhich) {
     const std::string longText(300, 'a');
-    const CdTextPackFile file = MakeCdTextPackFile(
-        {"[EN]", "00M=Best", "00A=" + longText, "01M=" + longText, "01A=Band", "02M=x", "02A=Band"});
+    const CdTextPackFile file =
+        MakeCdTextPackFile({"[EN]", "00M=Best", "00A=" + longText, "01M=" + longText, "01A=Band", "02M=x", "02A=Band"});
     ASSERT_EQ(file.Cut.size(), 2u);
     EXPECT_EQ(file.Cut[0].Track, 1u);
     EXPECT_TRUE(file.Cut[0].Title);
