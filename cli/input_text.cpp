@@ -7,6 +7,7 @@
 
 #include "cli/character_warning.h"
 #include "text/codec.h"
+#include "text/text_file.h"
 
 namespace velkaro::cli {
 namespace {
@@ -137,14 +138,47 @@ void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size
     }
 }
 
+void InputDecoder::RefuseUtf16(std::string_view block) const {
+    std::optional<TextFileEncoding> order;
+    std::string_view mark = "without a byte-order mark";
+    if (block.starts_with("\xFF\xFE") || block.starts_with("\xFE\xFF")) {
+        order = block[0] == '\xFE' ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
+        mark = "with a byte-order mark";
+    } else if (std::memchr(block.data(), 0, block.size()) != nullptr) {
+        order = Utf16WithoutMark(block);
+    }
+    if (!order) return;
+    const bool big = *order == TextFileEncoding::Utf16BigEndian;
+    throw InputError(name_ + " is UTF-16 (" + (big ? "big" : "little") + "-endian, " + std::string(mark) +
+                     "), which --input-encoding does not take (utf-8 or cp932): save it as UTF-8 first, for "
+                     "example with iconv -f UTF-16" +
+                     (big ? "BE" : "LE") + " -t UTF-8");
+}
+
+void InputDecoder::RefuseZeroByte(std::string_view block, std::size_t zero, std::uint64_t offset,
+                                  std::size_t linesBefore) const {
+    TextPosition position =
+        encoding_ == InputEncoding::Utf8 ? PositionOfOffset(block, zero) : PositionOfCp932Offset(block, zero);
+    position.Line += linesBefore;
+    throw InputError(name_ + " holds a zero byte at byte offset " + std::to_string(offset + zero) + " (line " +
+                     std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
+                     "): it is no text file");
+}
+
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
+    if (offset == 0) RefuseUtf16(block);
     if (encoding_ == InputEncoding::Cp932) {
         // One pass checks the bytes, sees whether the breaks need work and
         // folds. Folding leaves every CR, LF and zero byte where it was.
         const Cp932Scan scan = fold_ ? ScanAndFoldCp932(block, folded_) : ScanCp932(block);
         if (scan.ValidLength != block.size()) Check(block, offset, linesBefore);
         const std::string_view text = fold_ ? std::string_view(folded_) : block;
-        return scan.CrLfOnly ? text : NormalizeCp932(text, text_);
+        if (scan.CrLfOnly) return text;
+        // Only a block whose breaks need work can hold a zero byte.
+        if (const void* zero = std::memchr(block.data(), 0, block.size()))
+            RefuseZeroByte(block, static_cast<std::size_t>(static_cast<const char*>(zero) - block.data()), offset,
+                           linesBefore);
+        return NormalizeCp932(text, text_);
     }
 
     std::uint64_t skipped = 0;
@@ -165,6 +199,7 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
         if (skipped != 0) whole = std::string_view(block.data() - skipped, block.size() + skipped);
         Check(whole, offset, linesBefore);
     }
+    if (result.FirstZeroOffset) RefuseZeroByte(block, *result.FirstZeroOffset, offset + skipped, linesBefore);
     report_.Approximated.Add(result.ApproximatedCount, [&] { return where(result.FirstApproximatedOffset); });
     report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });
     text_ = std::move(result.Text);

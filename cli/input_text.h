@@ -70,6 +70,14 @@ public:
     const InputReport& Report() const { return report_; }
 
 private:
+    // Throws the InputError for UTF-16 at the input's start, which neither
+    // encoding reads, naming its byte order.
+    void RefuseUtf16(std::string_view block) const;
+    // Throws the InputError for the zero byte at `zero` in the block: no
+    // list holds one (the rule of text/text_file.h).
+    [[noreturn]] void RefuseZeroByte(std::string_view block, std::size_t zero, std::uint64_t offset,
+                                     std::size_t linesBefore) const;
+
     InputEncoding encoding_;
     std::string name_;
     bool fold_;
@@ -82,8 +90,9 @@ private:
 // characters in `encoding`; `line` holds more than `length` bytes.
 CharacterCut CutFor(InputEncoding encoding);
 
-// LF, CR LF and a lone CR as CR LF, and no zero bytes: `bytes` itself when it
-// is so already, else `scratch` filled with the result. Neither CR nor LF can
+// LF, CR LF and a lone CR as CR LF, and no zero bytes (InputDecoder refuses
+// them first): `bytes` itself when it is so already, else `scratch` filled
+// with the result. Neither CR nor LF can
 // be the second byte of a double-byte character, so this works byte-wise.
 std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch);
 

@@ -132,9 +132,12 @@ std::optional<TextFileEncoding> Utf16WithoutMark(std::string_view head) {
         return order == 0 ? TextFileEncoding::Utf16LittleEndian : TextFileEncoding::Utf16BigEndian;
     };
     // Line breaks tell best: read the other way round, a CR or LF is a
-    // character hardly any text holds (U+0D00, U+0A00).
+    // character hardly any text holds (U+0D00, U+0A00). Even a line of kanji
+    // has its CR LF, so ASCII is one unit in sixteen or more; a stray zero
+    // byte after a line feed of other text is one alone.
     for (int order = 0; order < 2; ++order) {
-        if (breaks[order] > 0 && breaks[1 - order] == 0) return result(order);
+        const std::size_t mine = ascii[order];
+        if (breaks[order] > 0 && breaks[1 - order] == 0 && mine >= 2 && 16 * mine >= units) return result(order);
     }
     // A single line: mostly ASCII characters, a byte and a zero each. A stray
     // zero byte in other text is no such line.

@@ -266,6 +266,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
     velkaro::test::CaseName());
 
+// UTF-16, which Windows programs often save without a byte-order mark, and
+// zero bytes: refused, with or without --tidy, never read as other
+// characters.
+struct ForeignInputCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> options;
+    std::string mentions;
+};
+
+class RefusesForeignInput : public ConvertProgram, public ::testing::WithParamInterface<ForeignInputCase> {};
+
+TEST_P(RefusesForeignInput, WithStatus2) {
+    const ForeignInputCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, row.bytes);
+    for (const bool tidy : {false, true}) {
+        std::vector<std::string> arguments = row.options;
+        if (tidy) arguments.push_back("--tidy");
+        arguments.push_back(PathText(input));
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 2) << "tidy " << tidy;
+        EXPECT_EQ(run.Out, "") << "tidy " << tidy;
+        EXPECT_NE(run.Err.find(row.mentions), std::string::npos) << run.Err;
+    }
+}
+
+const std::u16string kUtf16List = u"1. 夜明け / 歌手\r\n2. Intro / Band\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusesForeignInput,
+    ::testing::Values(
+        ForeignInputCase{"Utf16LittleEndianWithoutAMark",
+                         test::Utf16Bytes(kUtf16List, false),
+                         {},
+                         "is UTF-16 (little-endian, without a byte-order mark), which --input-encoding does not take"},
+        ForeignInputCase{"Utf16BigEndianWithoutAMark",
+                         test::Utf16Bytes(kUtf16List, true),
+                         {"--input-encoding", "cp932"},
+                         "is UTF-16 (big-endian, without a byte-order mark), which --input-encoding does not take"},
+        ForeignInputCase{
+            "Utf16AsciiOnly", test::Utf16Bytes(u"1. Intro / Band\r\n", false), {"-j"}, "iconv -f UTF-16LE -t UTF-8"},
+        ForeignInputCase{"Utf16WithAMark",
+                         "\xFF\xFE" + test::Utf16Bytes(kUtf16List, false),
+                         {},
+                         "is UTF-16 (little-endian, with a byte-order mark)"},
+        ForeignInputCase{"ZeroByteInUtf8",
+                         std::string("1. Intro\n2. Ou\0tro\n", 18),
+                         {},
+                         "holds a zero byte at byte offset 14 (line 2, column 6): it is no text file"},
+        ForeignInputCase{"ZeroByteInCp932",
+                         std::string("1. \x83\x5C\r\n\0", 8),
+                         {"--input-encoding", "cp932"},
+                         "holds a zero byte at byte offset 7 (line 2, column 1)"}),
+    velkaro::test::CaseName());
+
 // A list of several blocks whose one bad byte is on its last line.
 class LongListWithABadEnd : public ConvertProgram {
 protected:

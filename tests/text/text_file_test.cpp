@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         Utf16Case{"OddLength", test::Utf16Bytes(kAsciiList, false).substr(0, 17), TextFileEncoding::Utf16LittleEndian},
         Utf16Case{"Utf8", "1. Intro / Band\r\n", std::nullopt},
         Utf16Case{"StrayZeroInText", std::string("abc\0def", 7), std::nullopt},
+        Utf16Case{"StrayZeroAfterALineFeed", std::string("1. \x83\x5C\r\n\0", 8), std::nullopt},
+        // A long line of kanji still has a CR LF in every sixteen units.
+        Utf16Case{"LongKanjiLine", test::Utf16Bytes(u"夜明けのうたが聞こえる街角で\r\n", false),
+                  TextFileEncoding::Utf16LittleEndian},
         Utf16Case{"Picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), std::nullopt},
         Utf16Case{"NulCharacter", test::Utf16Bytes(std::u16string(u"a\0b\r\n", 5), false), std::nullopt}),
     test::CaseName());
