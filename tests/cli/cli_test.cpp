@@ -322,6 +322,37 @@ INSTANTIATE_TEST_SUITE_P(
                          "holds a zero byte at byte offset 7 (line 2, column 1)"}),
     velkaro::test::CaseName());
 
+// A line longer than the converter takes is cut with a warning, whether the
+// list is converted as given or tidied first.
+struct LongLineCase {
+    const char* name;
+    std::vector<std::string> options;
+    // The warning names the tidied list, whose line numbers it gives.
+    bool tidied;
+};
+
+class WarnsOfLongLines : public ConvertProgram, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(WarnsOfLongLines, WithOrWithoutTidy) {
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, "1. Intro / Band\n2. " + std::string(5000, 'a') + " / Guest\n3. Outro / Band\n");
+    std::vector<std::string> arguments = GetParam().options;
+    arguments.push_back(PathText(input));
+    const ProgramRun run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    const std::string warning = std::string("warning: ") + (GetParam().tidied ? "the tidied list of " : "") + "'" +
+                                PathText(input) +
+                                "': line 2 is longer than 4096 bytes; only its first 4096 were converted";
+    EXPECT_NE(run.Err.find(warning), std::string::npos) << run.Err;
+    // The title is cut; the next track is whole.
+    EXPECT_NE(run.Out.find("\r\n02A=\r\n03M=Outro\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, WarnsOfLongLines,
+                         ::testing::Values(LongLineCase{"AsGiven", {}, false}, LongLineCase{"Tidied", {"--tidy"}, true},
+                                           LongLineCase{"TidiedJapanese", {"--tidy", "-j"}, true}),
+                         velkaro::test::CaseName());
+
 // A list of several blocks whose one bad byte is on its last line.
 class LongListWithABadEnd : public ConvertProgram {
 protected:
