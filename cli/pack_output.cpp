@@ -88,8 +88,13 @@ std::string PackFileReport(const CdTextPackFile& file) {
 std::string CdTextFileName(const std::string& cuePath, const std::string& packPath) {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::path pack = fs::weakly_canonical(PathFromUtf8(packPath), error);
-    if (error) pack = fs::absolute(PathFromUtf8(packPath), error);
+    // The pack file need not exist yet, and weakly_canonical leaves a path
+    // relative when none of it exists: the folder, which does, is made
+    // canonical, and the file name added.
+    const fs::path absolutePack = fs::absolute(PathFromUtf8(packPath), error);
+    fs::path folder = fs::weakly_canonical(absolutePack.parent_path(), error);
+    if (error) folder = absolutePack.parent_path().lexically_normal();
+    const fs::path pack = folder / absolutePack.filename();
     fs::path sheet = fs::canonical(PathFromUtf8(cuePath), error);
     if (error) sheet = fs::absolute(PathFromUtf8(cuePath), error);
     const fs::path relative = pack.lexically_relative(sheet.parent_path());
