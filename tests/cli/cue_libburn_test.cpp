@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PathRow{"NewFileBesideTheSheetsFolder", "sub", ".", "sub/disc.cue", "disc.cdt", "../disc.cdt"},
         PathRow{"ExistingFileBesideTheSheetsFolder", "sub", ".", "sub/disc.cue", "disc.cdt", "../disc.cdt", true},
+        PathRow{"NewFileInAnotherWorkingFolder", "sub", "work", "../sub/disc.cue", "disc.cdt", "../work/disc.cdt"},
+        // ".." of the linked folder is the real folder's parent, rip.
+        PathRow{"NewFileInALinkedWorkingFolder", "sub", "linked", "../../sub/disc.cue", "disc.cdt",
+                "../rip/sheets/disc.cdt"},
         PathRow{"FromAnotherWorkingFolder", "sub", "work", "../sub/disc.cue", "../sub/disc.cdt", "disc.cdt"},
         PathRow{"DotDotInTheSheetsPath", "sub", "work", "../sub/../sub/disc.cue", "out/disc.cdt",
                 "../work/out/disc.cdt"},
