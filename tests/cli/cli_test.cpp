@@ -461,18 +461,6 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
 // takes no disk), under a 96 MiB address-space limit: the line is cut to its
 // first 4096 bytes with a warning, and memory does not grow with it.
 TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
-    const std::filesystem::path list = Scratch("zeros.txt");
-    {
-        const int file = ::open(list.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(file, 0);
-        const std::string head = "1. Intro / Band\n2. ";
-        const std::string tail = "\n3. Outro / Guest\n";
-        const off_t zeros = off_t{256} * 1024 * 1024;
-        ASSERT_EQ(::write(file, head.data(), head.size()), static_cast<ssize_t>(head.size()));
-        ASSERT_EQ(::pwrite(file, tail.data(), tail.size(), static_cast<off_t>(head.size()) + zeros),
-                  static_cast<ssize_t>(tail.size()));
-        ::close(file);
-    }
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer reserves more address space than the limit
     // leaves; the cut is still checked without it.
@@ -480,10 +468,15 @@ TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
 #else
     const std::string limit = "ulimit -v 98304 && ";
 #endif
-    const ProgramRun run = test::RunProgram(
-        "/bin/sh", {"-c", limit + "exec \"$0\" \"$@\"", PathText(kProgram), PathText(list)}, scratch_.Path());
+    // A line of 256 MiB from a pipe: zero bytes made printable, since a list
+    // holding zero bytes is refused at its first block.
+    const std::string list =
+        "{ printf '1. Intro / Band\\n2. '; head -c 268435456 /dev/zero | tr '\\0' x; "
+        "printf '\\n3. Outro / Guest\\n'; } | exec \"$0\"";
+    const ProgramRun run = test::RunProgram("/bin/sh", {"-c", limit + list, PathText(kProgram)}, scratch_.Path());
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=" + std::string(4093, 'x') +
+                           "\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
     EXPECT_NE(run.Err.find("line 2 is longer than 4096 bytes; only its first 4096 were converted"), std::string::npos)
         << run.Err;
 }
