@@ -11,6 +11,7 @@
 #include "cli/utf8_path.h"
 #include "core/cue_sheet.h"
 #include "text/codec.h"
+#include "text/text_file.h"
 #include "text/utf.h"
 #include "text/utf16_bytes.h"
 
@@ -139,18 +140,19 @@ std::string ReadSheet(const std::string& cuePath, const std::filesystem::path& p
     return sheet;
 }
 
-// A UTF-16 sheet gets its line as UTF-16 in the order of its mark; the
-// sheet goes through UTF-8 only when it comes back unchanged.
-std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, const std::string& name) {
-    const bool bigEndian = sheet.starts_with(kUtf16BeMark);
-    const std::string_view body = sheet.substr(2);
+// A UTF-16 sheet gets its line as UTF-16 in its byte order, after its mark
+// when it has one; the sheet goes through UTF-8 only when it comes back
+// unchanged.
+std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, bool bigEndian, bool marked,
+                         const std::string& name) {
+    const std::string_view mark = sheet.substr(0, marked ? 2 : 0);
+    const std::string_view body = sheet.substr(mark.size());
     const std::u16string units = Utf16UnitsFromBytes(body, bigEndian);
     const std::string text = detail::Utf16ToUtf8(units);
     if (body.size() % 2 != 0 || detail::Utf8ToUtf16(text) != units) {
         throw InputError("the cue sheet '" + cuePath + "' is not valid UTF-16; nothing written");
     }
-    return std::string(sheet.substr(0, 2)) +
-           Utf16BytesFromUnits(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
+    return std::string(mark) + Utf16BytesFromUnits(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
 }
 
 }  // namespace
@@ -164,15 +166,18 @@ CueSheetRewrite RewriteCueSheet(const std::string& cuePath, const std::string& p
     if (name.find_first_of("\"\r\n") != std::string::npos)
         throw InputError("a cue sheet cannot name '" + name + "': it holds a quote or a line break; nothing written");
     if (sheet.starts_with(kUtf16LeMark) || sheet.starts_with(kUtf16BeMark)) {
-        rewrite.Bytes = RewriteUtf16(cuePath, sheet, name);
+        rewrite.Bytes = RewriteUtf16(cuePath, sheet, sheet.starts_with(kUtf16BeMark), true, name);
         return rewrite;
     }
-    // Such a sheet is most likely UTF-16 without a mark, which a line of
-    // single bytes would break.
-    if (sheet.find('\0') != std::string::npos)
-        throw InputError("the cue sheet '" + cuePath +
-                         "' holds zero bytes (UTF-16 without a byte-order mark?); "
-                         "nothing written");
+    if (sheet.find('\0') != std::string::npos) {
+        // UTF-16 without a mark, as the sheet was read; any other zero byte
+        // is no text, which a line of single bytes would break.
+        if (const std::optional<TextFileEncoding> order = Utf16WithoutMark(sheet)) {
+            rewrite.Bytes = RewriteUtf16(cuePath, sheet, *order == TextFileEncoding::Utf16BigEndian, false, name);
+            return rewrite;
+        }
+        throw InputError("the cue sheet '" + cuePath + "' holds zero bytes; nothing written");
+    }
     // The name in the sheet's own encoding: UTF-8 when the sheet is, else
     // code page 932.
     std::string encodedName = name;

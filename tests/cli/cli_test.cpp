@@ -457,9 +457,8 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
     EXPECT_EQ(test::ReadFileBytes(target), "kept");
 }
 
-// A line of 256 MiB of zero bytes, as from /dev/zero (a sparse file, so it
-// takes no disk), under a 96 MiB address-space limit: the line is cut to its
-// first 4096 bytes with a warning, and memory does not grow with it.
+// A line of 256 MiB under a 96 MiB address-space limit: the line is cut to
+// its first 4096 bytes with a warning, and memory does not grow with it.
 TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer reserves more address space than the limit
@@ -468,8 +467,8 @@ TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
 #else
     const std::string limit = "ulimit -v 98304 && ";
 #endif
-    // A line of 256 MiB from a pipe: zero bytes made printable, since a list
-    // holding zero bytes is refused at its first block.
+    // From a pipe, zero bytes made printable: a list holding zero bytes is
+    // refused at its first block.
     const std::string list =
         "{ printf '1. Intro / Band\\n2. '; head -c 268435456 /dev/zero | tr '\\0' x; "
         "printf '\\n3. Outro / Guest\\n'; } | exec \"$0\"";
