@@ -1,5 +1,6 @@
 #include "cli/input_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -138,14 +139,18 @@ void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size
     }
 }
 
-void InputDecoder::RefuseUtf16(std::string_view block) const {
+void InputDecoder::CheckHead(std::string_view head) const {
+    RefuseUtf16(head.substr(0, std::min(head.size(), kUtf16HeadBytes)));
+}
+
+void InputDecoder::RefuseUtf16(std::string_view head) const {
     std::optional<TextFileEncoding> order;
     std::string_view mark = "without a byte-order mark";
-    if (block.starts_with("\xFF\xFE") || block.starts_with("\xFE\xFF")) {
-        order = block[0] == '\xFE' ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) {
+        order = head[0] == '\xFE' ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
         mark = "with a byte-order mark";
-    } else if (std::memchr(block.data(), 0, block.size()) != nullptr) {
-        order = Utf16WithoutMark(block);
+    } else if (std::memchr(head.data(), 0, head.size()) != nullptr) {
+        order = Utf16WithoutMark(head);
     }
     if (!order) return;
     const bool big = *order == TextFileEncoding::Utf16BigEndian;
@@ -166,19 +171,20 @@ void InputDecoder::RefuseZeroByte(std::string_view block, std::size_t zero, std:
 }
 
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
-    if (offset == 0) RefuseUtf16(block);
     if (encoding_ == InputEncoding::Cp932) {
         // One pass checks the bytes, sees whether the breaks need work and
         // folds. Folding leaves every CR, LF and zero byte where it was.
         const Cp932Scan scan = fold_ ? ScanAndFoldCp932(block, folded_) : ScanCp932(block);
+        // Only a block whose breaks need work, or that is bad, can hold a
+        // zero byte; one before the first bad byte is the first fault.
+        if (!scan.CrLfOnly || scan.ValidLength != block.size()) {
+            if (const void* zero = std::memchr(block.data(), 0, scan.ValidLength))
+                RefuseZeroByte(block, static_cast<std::size_t>(static_cast<const char*>(zero) - block.data()), offset,
+                               linesBefore);
+        }
         if (scan.ValidLength != block.size()) Check(block, offset, linesBefore);
         const std::string_view text = fold_ ? std::string_view(folded_) : block;
-        if (scan.CrLfOnly) return text;
-        // Only a block whose breaks need work can hold a zero byte.
-        if (const void* zero = std::memchr(block.data(), 0, block.size()))
-            RefuseZeroByte(block, static_cast<std::size_t>(static_cast<const char*>(zero) - block.data()), offset,
-                           linesBefore);
-        return NormalizeCp932(text, text_);
+        return scan.CrLfOnly ? text : NormalizeCp932(text, text_);
     }
 
     std::uint64_t skipped = 0;
@@ -193,13 +199,15 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
         return position;
     };
     EncodeResult result = EncodeUtf8(block);
+    // The first fault is the one reported, whatever the blocks.
+    if (result.FirstZeroOffset && (!result.FirstInvalidOffset || *result.FirstZeroOffset < *result.FirstInvalidOffset))
+        RefuseZeroByte(block, *result.FirstZeroOffset, offset + skipped, linesBefore);
     if (result.FirstInvalidOffset) {
         // Rare: the check finds the same byte and says where it is.
         std::string_view whole = block;
         if (skipped != 0) whole = std::string_view(block.data() - skipped, block.size() + skipped);
         Check(whole, offset, linesBefore);
     }
-    if (result.FirstZeroOffset) RefuseZeroByte(block, *result.FirstZeroOffset, offset + skipped, linesBefore);
     report_.Approximated.Add(result.ApproximatedCount, [&] { return where(result.FirstApproximatedOffset); });
     report_.Replaced.Add(result.ReplacedCount, [&] { return where(result.FirstReplacedOffset); });
     text_ = std::move(result.Text);

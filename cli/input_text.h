@@ -67,12 +67,15 @@ public:
     // without decoding it.
     void Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const;
 
+    // Throws the InputError for UTF-16, which neither encoding reads, naming
+    // its byte order: `head` is the input's first kUtf16HeadBytes (or all of
+    // a shorter one), so that the answer does not depend on the blocks.
+    void CheckHead(std::string_view head) const;
+
     const InputReport& Report() const { return report_; }
 
 private:
-    // Throws the InputError for UTF-16 at the input's start, which neither
-    // encoding reads, naming its byte order.
-    void RefuseUtf16(std::string_view block) const;
+    void RefuseUtf16(std::string_view head) const;
     // Throws the InputError for the zero byte at `zero` in the block: no
     // list holds one (the rule of text/text_file.h).
     [[noreturn]] void RefuseZeroByte(std::string_view block, std::size_t zero, std::uint64_t offset,

@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// How much of a file's start tells UTF-16 without a mark: many lines.
-constexpr std::size_t kUtf16HeadBytes = 64 * 1024;
-
 bool IsHighSurrogateUnit(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }

@@ -29,6 +29,8 @@ enum class TextFileEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Cp932 };
 // order (the ideographic space U+3000 and 一 U+4E00 are a zero and a byte,
 // so Japanese text alone says little). Nullopt otherwise.
 std::optional<TextFileEncoding> Utf16WithoutMark(std::string_view head);
+// How much of `head` Utf16WithoutMark looks at: many lines.
+inline constexpr std::size_t kUtf16HeadBytes = 64 * 1024;
 
 // Characters of one kind that code page 932 lacks: how many, and where the
 // first of them is.
