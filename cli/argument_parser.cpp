@@ -53,8 +53,8 @@ becomes the list.
                               a cue sheet: its disc TITLE and PERFORMER are the
                               disc title and artist unless -t or -a are given,
                               each track's become a line of the list; UTF-8
-                              (with or without a byte-order mark), UTF-16 with
-                              one, or else code page 932
+                              or UTF-16 (each with or without a byte-order
+                              mark), or else code page 932
   -o, --output FILE           write the file here (default: standard output);
                               an existing FILE is replaced only when the new
                               one was written in full; FILE may not be INPUT
