@@ -53,8 +53,8 @@ becomes the list.
                               in .cue is a cue sheet: its disc TITLE and
                               PERFORMER are the disc title and artist unless
                               -t or -a are given, each track's become a line of
-                              the list; UTF-8 (with or without a byte-order
-                              mark), UTF-16 with one, or else code page 932;
+                              the list; UTF-8 or UTF-16 (each with or without a
+                              byte-order mark), or else code page 932;
                               cdtext is a CD-TEXT text file and cdt a pack file
                               as this program writes them (either is also known
                               by its content: a pack file's bytes, a first line

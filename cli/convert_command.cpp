@@ -379,6 +379,13 @@ int Convert(const std::vector<std::string>& arguments) {
             packFile ? nullptr : &counter);
         if (!made && !whole) {
             for (const std::string& warning : InputWarnings(report, source.Name())) Report("warning: " + warning);
+        } else {
+            // The list converted is the tidied list or the sheet's: its own
+            // lines are cut, and named by its own line numbers.
+            InputReport cut;
+            cut.CutLines = report.CutLines;
+            const std::string list = (whole ? "the tidied list of " : "the list of ") + source.Name();
+            for (const std::string& warning : InputWarnings(cut, list)) Report("warning: " + warning);
         }
         if (packFile) return WritePackFile(commandLine, packLines.Build());
         const CdTextCapacity capacity = counter.Count();

@@ -1,5 +1,6 @@
 #include "cli/input_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "cli/character_warning.h"
 #include "text/codec.h"
+#include "text/text_file.h"
 
 namespace velkaro::cli {
 namespace {
@@ -137,11 +139,49 @@ void InputDecoder::Check(std::string_view block, std::uint64_t offset, std::size
     }
 }
 
+void InputDecoder::CheckHead(std::string_view head) const {
+    RefuseUtf16(head.substr(0, std::min(head.size(), kUtf16HeadBytes)));
+}
+
+void InputDecoder::RefuseUtf16(std::string_view head) const {
+    std::optional<TextFileEncoding> order;
+    std::string_view mark = "without a byte-order mark";
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF")) {
+        order = head[0] == '\xFE' ? TextFileEncoding::Utf16BigEndian : TextFileEncoding::Utf16LittleEndian;
+        mark = "with a byte-order mark";
+    } else if (std::memchr(head.data(), 0, head.size()) != nullptr) {
+        order = Utf16WithoutMark(head);
+    }
+    if (!order) return;
+    const bool big = *order == TextFileEncoding::Utf16BigEndian;
+    throw InputError(name_ + " is UTF-16 (" + (big ? "big" : "little") + "-endian, " + std::string(mark) +
+                     "), which --input-encoding does not take (utf-8 or cp932): save it as UTF-8 first, for "
+                     "example with iconv -f UTF-16" +
+                     (big ? "BE" : "LE") + " -t UTF-8");
+}
+
+void InputDecoder::RefuseZeroByte(std::string_view block, std::size_t zero, std::uint64_t offset,
+                                  std::size_t linesBefore) const {
+    TextPosition position =
+        encoding_ == InputEncoding::Utf8 ? PositionOfOffset(block, zero) : PositionOfCp932Offset(block, zero);
+    position.Line += linesBefore;
+    throw InputError(name_ + " holds a zero byte at byte offset " + std::to_string(offset + zero) + " (line " +
+                     std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
+                     "): it is no text file");
+}
+
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {
     if (encoding_ == InputEncoding::Cp932) {
         // One pass checks the bytes, sees whether the breaks need work and
         // folds. Folding leaves every CR, LF and zero byte where it was.
         const Cp932Scan scan = fold_ ? ScanAndFoldCp932(block, folded_) : ScanCp932(block);
+        // Only a block whose breaks need work, or that is bad, can hold a
+        // zero byte; one before the first bad byte is the first fault.
+        if (!scan.CrLfOnly || scan.ValidLength != block.size()) {
+            if (const void* zero = std::memchr(block.data(), 0, scan.ValidLength))
+                RefuseZeroByte(block, static_cast<std::size_t>(static_cast<const char*>(zero) - block.data()), offset,
+                               linesBefore);
+        }
         if (scan.ValidLength != block.size()) Check(block, offset, linesBefore);
         const std::string_view text = fold_ ? std::string_view(folded_) : block;
         return scan.CrLfOnly ? text : NormalizeCp932(text, text_);
@@ -159,6 +199,9 @@ std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offs
         return position;
     };
     EncodeResult result = EncodeUtf8(block);
+    // The first fault is the one reported, whatever the blocks.
+    if (result.FirstZeroOffset && (!result.FirstInvalidOffset || *result.FirstZeroOffset < *result.FirstInvalidOffset))
+        RefuseZeroByte(block, *result.FirstZeroOffset, offset + skipped, linesBefore);
     if (result.FirstInvalidOffset) {
         // Rare: the check finds the same byte and says where it is.
         std::string_view whole = block;

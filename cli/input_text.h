@@ -67,9 +67,20 @@ public:
     // without decoding it.
     void Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const;
 
+    // Throws the InputError for UTF-16, which neither encoding reads, naming
+    // its byte order: `head` is the input's first kUtf16HeadBytes (or all of
+    // a shorter one), so that the answer does not depend on the blocks.
+    void CheckHead(std::string_view head) const;
+
     const InputReport& Report() const { return report_; }
 
 private:
+    void RefuseUtf16(std::string_view head) const;
+    // Throws the InputError for the zero byte at `zero` in the block: no
+    // list holds one (the rule of text/text_file.h).
+    [[noreturn]] void RefuseZeroByte(std::string_view block, std::size_t zero, std::uint64_t offset,
+                                     std::size_t linesBefore) const;
+
     InputEncoding encoding_;
     std::string name_;
     bool fold_;
@@ -82,8 +93,9 @@ private:
 // characters in `encoding`; `line` holds more than `length` bytes.
 CharacterCut CutFor(InputEncoding encoding);
 
-// LF, CR LF and a lone CR as CR LF, and no zero bytes: `bytes` itself when it
-// is so already, else `scratch` filled with the result. Neither CR nor LF can
+// LF, CR LF and a lone CR as CR LF, and no zero bytes (InputDecoder refuses
+// them first): `bytes` itself when it is so already, else `scratch` filled
+// with the result. Neither CR nor LF can
 // be the second byte of a double-byte character, so this works byte-wise.
 std::string_view NormalizeCp932(std::string_view bytes, SjisString& scratch);
 

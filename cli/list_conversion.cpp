@@ -6,6 +6,7 @@
 
 #include "core/cdtext.h"
 #include "core/tidy.h"
+#include "text/text_file.h"
 
 namespace velkaro::cli {
 namespace {
@@ -99,11 +100,26 @@ InputReport ConvertList(const ListConversion& conversion, const ReadBytes& read,
     // The disc's lines wait for the first block, so bad input at its start
     // writes nothing at all.
     TrackListConverter converter(conversion.Options, std::ref(lines));
-    LineBlockReader reader(read, conversion.BlockSize, CutFor(conversion.Encoding));
     // The English block reads the list folded: the decoder folds each block
     // in the pass that checks it.
     InputDecoder decoder(conversion.Encoding, conversion.InputName,
                          conversion.Options.Language == CdTextLanguage::English);
+    // The input's head tells UTF-16 before any block is converted, the same
+    // whatever size the blocks are; the blocks then start with it.
+    const std::string head = ReadAtMost(read, kUtf16HeadBytes);
+    decoder.CheckHead(head);
+    const bool ended = head.size() < kUtf16HeadBytes;
+    std::size_t handedOut = 0;
+    const ReadBytes afterHead = [&](char* buffer, std::size_t size) -> std::size_t {
+        if (handedOut < head.size()) {
+            const std::size_t count = std::min(size, head.size() - handedOut);
+            std::memcpy(buffer, head.data() + handedOut, count);
+            handedOut += count;
+            return count;
+        }
+        return ended ? 0 : read(buffer, size);
+    };
+    LineBlockReader reader(afterHead, conversion.BlockSize, CutFor(conversion.Encoding));
     CharacterTally cutLines;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
         const auto linesBefore = static_cast<std::size_t>(converter.LineCount());

@@ -11,6 +11,7 @@
 #include "cli/utf8_path.h"
 #include "core/cue_sheet.h"
 #include "text/codec.h"
+#include "text/text_file.h"
 #include "text/utf.h"
 #include "text/utf16_bytes.h"
 
@@ -64,6 +65,18 @@ std::vector<std::string> PackFileWarnings(const CdTextPackFile& file) {
         if (!text.empty())
             warnings.push_back("pack file, English block: " + text + "; a Japanese block (-j) holds kana and kanji");
     }
+    if (!file.Cut.empty()) {
+        // A list of long titles would name every track: the first few say enough.
+        constexpr std::size_t kNamed = 5;
+        std::string named;
+        for (std::size_t k = 0; k < file.Cut.size() && k < kNamed; ++k) {
+            named += (k == 0 ? "" : ", ") + Place(file.Cut[k]);
+        }
+        if (file.Cut.size() > kNamed) named += " and " + std::to_string(file.Cut.size() - kNamed) + " more";
+        warnings.push_back("pack file: " + named + (file.Cut.size() == 1 ? " was" : " were") + " cut to " +
+                           std::to_string(CdTextLongestText(file.Japanese)) +
+                           " bytes, the longest text every CD-TEXT reader takes");
+    }
     return warnings;
 }
 
@@ -76,8 +89,13 @@ std::string PackFileReport(const CdTextPackFile& file) {
 std::string CdTextFileName(const std::string& cuePath, const std::string& packPath) {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::path pack = fs::weakly_canonical(PathFromUtf8(packPath), error);
-    if (error) pack = fs::absolute(PathFromUtf8(packPath), error);
+    // The pack file need not exist yet, and weakly_canonical leaves a path
+    // relative when none of it exists: the folder, which does, is made
+    // canonical, and the file name added.
+    const fs::path absolutePack = fs::absolute(PathFromUtf8(packPath), error);
+    fs::path folder = fs::weakly_canonical(absolutePack.parent_path(), error);
+    if (error) folder = absolutePack.parent_path().lexically_normal();
+    const fs::path pack = folder / absolutePack.filename();
     fs::path sheet = fs::canonical(PathFromUtf8(cuePath), error);
     if (error) sheet = fs::absolute(PathFromUtf8(cuePath), error);
     const fs::path relative = pack.lexically_relative(sheet.parent_path());
@@ -122,18 +140,19 @@ std::string ReadSheet(const std::string& cuePath, const std::filesystem::path& p
     return sheet;
 }
 
-// A UTF-16 sheet gets its line as UTF-16 in the order of its mark; the
-// sheet goes through UTF-8 only when it comes back unchanged.
-std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, const std::string& name) {
-    const bool bigEndian = sheet.starts_with(kUtf16BeMark);
-    const std::string_view body = sheet.substr(2);
+// A UTF-16 sheet gets its line as UTF-16 in its byte order, after its mark
+// when it has one; the sheet goes through UTF-8 only when it comes back
+// unchanged.
+std::string RewriteUtf16(const std::string& cuePath, std::string_view sheet, bool bigEndian, bool marked,
+                         const std::string& name) {
+    const std::string_view mark = sheet.substr(0, marked ? 2 : 0);
+    const std::string_view body = sheet.substr(mark.size());
     const std::u16string units = Utf16UnitsFromBytes(body, bigEndian);
     const std::string text = detail::Utf16ToUtf8(units);
     if (body.size() % 2 != 0 || detail::Utf8ToUtf16(text) != units) {
         throw InputError("the cue sheet '" + cuePath + "' is not valid UTF-16; nothing written");
     }
-    return std::string(sheet.substr(0, 2)) +
-           Utf16BytesFromUnits(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
+    return std::string(mark) + Utf16BytesFromUnits(detail::Utf8ToUtf16(WithCdTextFile(text, name)), bigEndian);
 }
 
 }  // namespace
@@ -147,15 +166,18 @@ CueSheetRewrite RewriteCueSheet(const std::string& cuePath, const std::string& p
     if (name.find_first_of("\"\r\n") != std::string::npos)
         throw InputError("a cue sheet cannot name '" + name + "': it holds a quote or a line break; nothing written");
     if (sheet.starts_with(kUtf16LeMark) || sheet.starts_with(kUtf16BeMark)) {
-        rewrite.Bytes = RewriteUtf16(cuePath, sheet, name);
+        rewrite.Bytes = RewriteUtf16(cuePath, sheet, sheet.starts_with(kUtf16BeMark), true, name);
         return rewrite;
     }
-    // Such a sheet is most likely UTF-16 without a mark, which a line of
-    // single bytes would break.
-    if (sheet.find('\0') != std::string::npos)
-        throw InputError("the cue sheet '" + cuePath +
-                         "' holds zero bytes (UTF-16 without a byte-order mark?); "
-                         "nothing written");
+    if (sheet.find('\0') != std::string::npos) {
+        // UTF-16 without a mark, as the sheet was read; any other zero byte
+        // is no text, which a line of single bytes would break.
+        if (const std::optional<TextFileEncoding> order = Utf16WithoutMark(sheet)) {
+            rewrite.Bytes = RewriteUtf16(cuePath, sheet, *order == TextFileEncoding::Utf16BigEndian, false, name);
+            return rewrite;
+        }
+        throw InputError("the cue sheet '" + cuePath + "' holds zero bytes; nothing written");
+    }
     // The name in the sheet's own encoding: UTF-8 when the sheet is, else
     // code page 932.
     std::string encodedName = name;

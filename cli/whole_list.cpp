@@ -14,6 +14,7 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
     {
         const std::string bytes = ReadAtMost(read, std::numeric_limits<std::size_t>::max());
         InputDecoder decoder(encoding, name);
+        decoder.CheckHead(bytes);
         whole.List = SjisString(decoder.Decode(bytes, 0, 0));
         whole.Report = decoder.Report();
     }

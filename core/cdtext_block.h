@@ -26,6 +26,17 @@ inline constexpr std::size_t kCdTrackLimit = 99;
 // where every character takes two. libburn and cdrskin read any length.
 inline constexpr std::size_t kCdTextStoredTextLimit = 254;
 
+// The zero bytes after every text: two in the Japanese block, where every
+// character is two bytes.
+constexpr std::size_t CdTextTerminatorBytes(bool japanese) {
+    return japanese ? 2 : 1;
+}
+
+// The longest text of a block, without its terminator.
+constexpr std::size_t CdTextLongestText(bool japanese) {
+    return kCdTextStoredTextLimit - CdTextTerminatorBytes(japanese);
+}
+
 // Texts of one kind are packed back to back and fill whole packs.
 constexpr std::size_t CdTextPacksFor(std::size_t bytes) {
     return (bytes + kCdTextBytesPerPack - 1) / kCdTextBytesPerPack;
@@ -68,9 +79,7 @@ public:
     }
 
     bool Japanese() const { return japanese_; }
-    // The zero bytes after every text: two in the Japanese block, where every
-    // character is two bytes.
-    std::size_t Terminator() const { return japanese_ ? 2 : 1; }
+    std::size_t Terminator() const { return CdTextTerminatorBytes(japanese_); }
     // The highest track of any text line; 0 when there is none.
     std::size_t LastTrack() const { return lastTrack_; }
 

@@ -24,6 +24,18 @@ std::string PackFileBytes(std::string_view text, bool japanese, CdTextBlockTally
     return japanese ? ToJapaneseBlockText(text, tally) : ToEnglishBlockText(text, tally);
 }
 
+// Cuts `payload` to the longest text every reader takes, between two
+// characters: a block's terminator is as wide as each of its characters (two
+// zero bytes in the Japanese block, where every character is two bytes).
+// True when it cut.
+bool CutToStoredLimit(std::string& payload, std::size_t terminator) {
+    std::size_t limit = kCdTextStoredTextLimit - terminator;
+    if (payload.size() <= limit) return false;
+    limit -= limit % terminator;
+    payload.resize(limit);
+    return true;
+}
+
 // CRC-16 of a pack's first 16 bytes: polynomial 0x1021, initial value 0,
 // most significant bit first; the pack stores it inverted.
 unsigned Crc16(const unsigned char* bytes, std::size_t size) {
@@ -137,7 +149,9 @@ void CdTextPackFileBuilder::Add(const std::optional<CdTextLine>& line) {
     // Beyond what a disc holds only the size is kept, to say what the list
     // would need.
     CdTextBlockTally ignored;
-    kind.Beyond.Add(line->Track, PackFileBytes(line->Text, lines_.Japanese(), ignored));
+    std::string payload = PackFileBytes(line->Text, lines_.Japanese(), ignored);
+    CutToStoredLimit(payload, lines_.Terminator());
+    kind.Beyond.Add(line->Track, payload);
 }
 
 CdTextPackFile CdTextPackFileBuilder::Build() const {
@@ -162,8 +176,9 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
         for (std::size_t track = 0; track <= lastStored; ++track) {
             const SjisString* text = track < kind->Texts.size() && kind->Texts[track] ? &*kind->Texts[track] : nullptr;
             CdTextBlockTally tally;
-            const std::string payload = text ? PackFileBytes(*text, file.Japanese, tally) : std::string();
+            std::string payload = text ? PackFileBytes(*text, file.Japanese, tally) : std::string();
             const CdTextPlace place{track, type == kTitlePack};
+            if (CutToStoredLimit(payload, terminator)) file.Cut.push_back(place);
             if (tally.Widened > 0 && !file.FirstWidened) file.FirstWidened = place;
             if (tally.Approximated > 0 && !file.FirstApproximated) file.FirstApproximated = place;
             if (tally.Replaced > 0 && !file.FirstReplaced) file.FirstReplaced = place;

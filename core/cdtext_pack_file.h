@@ -37,6 +37,10 @@ struct CdTextPackFile {
     std::optional<CdTextPlace> FirstWidened;
     std::optional<CdTextPlace> FirstApproximated;
     std::optional<CdTextPlace> FirstReplaced;
+    // The texts cut to the longest one every reader takes
+    // (kCdTextStoredTextLimit), in the order of the block: titles, then
+    // performers, each from the disc's own text on.
+    std::vector<CdTextPlace> Cut;
 
     bool Fits() const { return Packs <= kCdTextPackLimit && Tracks <= kCdTrackLimit; }
 };

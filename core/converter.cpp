@@ -18,11 +18,17 @@ struct Track {
     std::string_view Artist;
 };
 
+// The text from 0-based `offset` on, which lies within it: the end of a
+// separator found there.
+std::string_view From(std::string_view text, std::size_t offset) {
+    return {text.data() + offset, text.size() - offset};
+}
+
 // The text after the first occurrence of `separator`, or the whole text when
-// it does not occur. A found separator is skipped whole, one byte or two.
+// it does not occur (or is empty).
 std::string_view AfterSeparator(std::string_view text, std::string_view separator) {
-    const std::size_t at = view::OffsetOfBytes(separator, text);
-    return at == std::string_view::npos ? text : text.substr(at + separator.size());
+    const std::size_t at = FindBytes(separator, text);
+    return at == 0 ? text : From(text, at - 1 + SeparatorSkip(separator));
 }
 
 Track SplitTrackLine(std::string_view line, const ConversionOptions& options, std::string_view titleQuotation,
@@ -34,9 +40,9 @@ Track SplitTrackLine(std::string_view line, const ConversionOptions& options, st
     if (options.AllSet) {
         track.Title = remainder;
         track.Artist = options.Artist;
-    } else if (const std::size_t at = view::OffsetOfBytes(artistQuotation, remainder); at != std::string_view::npos) {
-        track.Title = remainder.substr(0, at);
-        track.Artist = remainder.substr(at + artistQuotation.size());
+    } else if (const std::size_t at = FindBytes(artistQuotation, remainder); at != 0) {
+        track.Title = remainder.substr(0, at - 1);
+        track.Artist = From(remainder, at - 1 + SeparatorSkip(artistQuotation));
     } else {
         // Also the case of an empty artist separator: nothing is found.
         track.Title = remainder;

@@ -30,4 +30,16 @@ void WriteTidiedResult(ResultBox& resultBox, const std::filesystem::path& path) 
     WriteTextFile(path, resultBox.Text());
 }
 
+bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify) {
+    if (!HasResultToSave(resultBox, notify)) {
+        return false;
+    }
+    const std::optional<std::filesystem::path> path = chooseFile();
+    if (!path) {
+        return false;
+    }
+    WriteTidiedResult(resultBox, *path);
+    return true;
+}
+
 }  // namespace velkaro

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/sjis.h"
@@ -20,6 +21,8 @@ public:
 };
 
 using Notify = std::function<void(const SjisString& message)>;
+// Runs the save dialog: the chosen path, or nothing when the user cancels.
+using ChooseFile = std::function<std::optional<std::filesystem::path>()>;
 
 // The steps of a save around the window's own dialog: an empty box is
 // refused with the notice (false).
@@ -32,5 +35,12 @@ std::vector<SjisString> TidyResultBox(ResultBox& resultBox);
 
 // TidyResultBox, then the box's text written to `path` (throws SaveError).
 void WriteTidiedResult(ResultBox& resultBox, const std::filesystem::path& path);
+
+// The whole save of the text file: an empty box is refused with the notice
+// and no dialog; a cancelled dialog leaves the box as it was; otherwise every
+// line is tidied in place and the box's text written to the chosen path
+// (throws SaveError, the tidied lines staying in the box). True when a file
+// was written.
+bool SaveResult(ResultBox& resultBox, const ChooseFile& chooseFile, const Notify& notify);
 
 }  // namespace velkaro

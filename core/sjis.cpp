@@ -24,11 +24,9 @@ std::size_t LeadValuedRunBefore(std::string_view text, std::size_t end, std::siz
 
 }  // namespace
 
-namespace view {
-
-std::size_t detail::OffsetOfAnyBytes(std::string_view needle, std::string_view text) {
+std::size_t detail::FindWholeCharacters(std::string_view needle, std::string_view text) {
     if (needle.empty()) {
-        return std::string_view::npos;
+        return 0;
     }
     // A byte-wise hit can start on the trail byte of a double-byte character
     // (0x5C, the backslash, is the trail byte of ソ). Counting back from a hit
@@ -39,13 +37,28 @@ std::size_t detail::OffsetOfAnyBytes(std::string_view needle, std::string_view t
         // A one-byte needle, the usual separator, is found without comparing
         // the empty rest of it.
         const std::size_t hit = needle.size() == 1 ? text.find(needle.front(), from) : text.find(needle, from);
-        if (hit == std::string_view::npos || LeadValuedRunBefore(text, hit, knownStart) % 2 == 0) {
-            return hit;
+        if (hit == std::string_view::npos) {
+            return 0;
+        }
+        if (LeadValuedRunBefore(text, hit, knownStart) % 2 == 0) {
+            return hit + 1;
         }
         knownStart = hit + 1;  // The hit was a trail byte, so the next byte starts a character.
         from = hit + 1;
     }
 }
+
+ByteKind ByteKindAt(std::string_view text, std::size_t index) {
+    if (index == 0 || index > text.size()) {
+        return ByteKind::SingleByte;
+    }
+    if (LeadValuedRunBefore(text, index - 1) % 2 == 1) {
+        return ByteKind::TrailByte;
+    }
+    return IsLeadValue(ByteAt(text, index - 1)) ? ByteKind::LeadByte : ByteKind::SingleByte;
+}
+
+namespace view {
 
 std::string_view detail::WithoutEndingIdeographicSpace(std::string_view text) {
     // 「メ@」 also ends in 0x81 0x40, but there the 0x81 is the trail byte of メ.
@@ -56,11 +69,6 @@ std::string_view detail::WithoutEndingIdeographicSpace(std::string_view text) {
 
 SjisString TrimSpaces(const SjisString& text) {
     return SjisString(view::WithoutOuterSpaces(text));
-}
-
-std::size_t FindBytes(const SjisString& needle, const SjisString& text) {
-    const std::size_t hit = view::OffsetOfBytes(needle, text);
-    return hit == std::string_view::npos ? 0 : hit + 1;
 }
 
 SjisString StripLeadingIdeographicSpace(const SjisString& text) {

@@ -20,7 +20,6 @@ inline bool StartsWithIdeographicSpace(std::string_view text) {
            static_cast<unsigned char>(text[1]) == kIdeographicSpaceTrail;
 }
 
-std::size_t OffsetOfAnyBytes(std::string_view needle, std::string_view text);
 // `text` ends in the bytes of an ideographic space.
 std::string_view WithoutEndingIdeographicSpace(std::string_view text);
 }  // namespace detail
@@ -42,14 +41,8 @@ inline std::string_view WithoutOuterSpaces(std::string_view text) {  // TrimSpac
 
 // The 0-based offset of `needle` in `text`, or npos.
 inline std::size_t OffsetOfBytes(std::string_view needle, std::string_view text) {  // FindBytes
-    // A hit of a single byte, the usual separator, right after a byte that
-    // cannot lead a character starts one: decided without counting back.
-    if (needle.size() == 1) {
-        const std::size_t hit = text.find(needle[0]);
-        if (hit == std::string_view::npos || hit == 0 || !IsLeadValue(static_cast<unsigned char>(text[hit - 1])))
-            return hit;
-    }
-    return detail::OffsetOfAnyBytes(needle, text);
+    const std::size_t at = FindBytes(needle, text);
+    return at == 0 ? std::string_view::npos : at - 1;
 }
 
 inline std::string_view WithoutLeadingIdeographicSpace(std::string_view text) {  // StripLeadingIdeographicSpace

@@ -14,6 +14,7 @@
 #include "core/byte_limits.h"
 #include "forms/dropped_file.h"
 #include "forms/notice_text.h"
+#include "forms/pack_file_notice.h"
 #include "forms/save_filters.h"
 #include "forms/track_list_swap.h"
 #include "text/error_report.h"
@@ -72,34 +73,6 @@ CdTextPackFile WriteTidiedPackFile(ResultBox& resultBox, const std::filesystem::
     const CdTextPackFile file = builder.Build();
     WriteCdTextPackFile(path, file);
     return file;
-}
-
-// The notice after a pack file whose block could not hold every character
-// as the box shows it; empty when it could. Widening to full width in the
-// Japanese block loses nothing and goes unmentioned.
-std::u16string PackFileNotice(const CdTextPackFile& file) {
-    const auto count = [](std::size_t n) {
-        const std::string digits = std::to_string(n);
-        return std::u16string(digits.begin(), digits.end());
-    };
-    if (!file.Japanese) {
-        if (file.Tally.Replaced == 0) {
-            return {};
-        }
-        return u"ISO-8859-1 にない " + count(file.Tally.Replaced) +
-               u" 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます.";
-    }
-    std::u16string parts;
-    if (file.Tally.Approximated > 0) {
-        parts += u"近い文字に " + count(file.Tally.Approximated) + u" 文字";
-    }
-    if (file.Tally.Replaced > 0) {
-        parts += (parts.empty() ? u"" : u", ") + (u"「？」に " + count(file.Tally.Replaced) + u" 文字");
-    }
-    if (parts.empty()) {
-        return {};
-    }
-    return u"JIS X 0208 にない文字を書き換えました: " + parts + u".";
 }
 
 }  // namespace

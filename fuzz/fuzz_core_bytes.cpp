@@ -40,13 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     options.ArtistQuotation = data.ConsumeRandomLengthString(4);
     options.Title = data.ConsumeRandomLengthString(300);
     options.Artist = data.ConsumeRandomLengthString(300);
+    const std::size_t index = data.ConsumeIntegral<std::size_t>();
     const int number = data.ConsumeIntegral<int>();
     const SjisString text = data.ConsumeRemainingBytesAsString();
 
     volatile std::size_t sink = 0;
+    sink = sink + static_cast<std::size_t>(ByteKindAt(text, index));
+    for (std::size_t i = 0; i <= text.size() + 1; ++i) sink = sink + static_cast<std::size_t>(ByteKindAt(text, i));
     sink = sink + TrimSpaces(text).size();
     sink = sink + FindBytes(options.TitleQuotation, text) + FindBytes(text, options.ArtistQuotation);
     sink = sink + StripLeadingIdeographicSpace(text).size() + StripTrailingIdeographicSpace(text).size();
+    sink = sink + SeparatorSkip(options.TitleQuotation) + SeparatorSkip(text);
     sink = sink + FoldToHalfWidth(text).size();
     sink = sink + SplitLines(text).size();
     sink = sink + TrackLabel(number).size();

@@ -28,6 +28,9 @@ struct EncodeResult {
     // UTF-8 input only: offset of the first invalid byte, if any. Such a
     // sequence is encoded as '?' and counted in ReplacedCount as well.
     std::optional<std::size_t> FirstInvalidOffset;
+    // Offset of the first U+0000, which is dropped: a reader that refuses
+    // such text (text/text_file.h) needs to know.
+    std::optional<std::size_t> FirstZeroOffset;
 };
 
 // LF, CR LF and a lone CR all become CR LF; U+0000 is dropped.

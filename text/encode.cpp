@@ -170,6 +170,7 @@ public:
                 Replace(at);
             } else if (c.CodePoint == 0) {
                 // A SjisString never holds a zero byte.
+                if (!result_.FirstZeroOffset) result_.FirstZeroOffset = at;
             } else if (c.CodePoint == U'\r') {
                 Out() += "\r\n";
                 if (pos < text.size() && text[pos] == '\n') ++pos;

@@ -71,7 +71,13 @@ void FromUtf16(TextFile& file, std::string_view bytes, bool bigEndian, bool whol
         if (!file.FirstInvalid) file.FirstInvalid = PositionOfOffset(units, units.size());
         units.push_back(u'\uFFFD');
     }
-    TakeEncoded(file, EncodeUtf16(units), std::u16string_view(units));
+    EncodeResult encoded = EncodeUtf16(units);
+    if (encoded.FirstZeroOffset) {
+        file.Result = TextFile::Outcome::NotText;
+        file.ZeroByte = PositionOfOffset(std::u16string_view(units), *encoded.FirstZeroOffset);
+        return;
+    }
+    TakeEncoded(file, std::move(encoded), std::u16string_view(units));
 }
 
 void FromCp932(TextFile& file, std::string_view bytes, bool whole) {
@@ -101,6 +107,44 @@ TextPosition ZeroBytePosition(std::string_view bytes, std::size_t offset) {
 
 }  // namespace
 
+std::optional<TextFileEncoding> Utf16WithoutMark(std::string_view head) {
+    head = head.substr(0, std::min(head.size(), kUtf16HeadBytes));
+    // Per byte order: units that are ASCII characters, and line breaks.
+    std::size_t ascii[2] = {0, 0};
+    std::size_t breaks[2] = {0, 0};
+    const std::size_t units = head.size() / 2;
+    for (std::size_t k = 0; k < units; ++k) {
+        const auto first = static_cast<unsigned char>(head[2 * k]);
+        const auto second = static_cast<unsigned char>(head[2 * k + 1]);
+        if (first == 0 && second == 0) return std::nullopt;
+        for (int order = 0; order < 2; ++order) {
+            const unsigned char low = order == 0 ? first : second;
+            const unsigned char high = order == 0 ? second : first;
+            if (high != 0 || low >= 0x80) continue;
+            ++ascii[order];
+            if (low == '\r' || low == '\n') ++breaks[order];
+        }
+    }
+    const auto result = [](int order) {
+        return order == 0 ? TextFileEncoding::Utf16LittleEndian : TextFileEncoding::Utf16BigEndian;
+    };
+    // Line breaks tell best: read the other way round, a CR or LF is a
+    // character hardly any text holds (U+0D00, U+0A00). Even a line of kanji
+    // has its CR LF, so ASCII is one unit in sixteen or more; a stray zero
+    // byte after a line feed of other text is one alone.
+    for (int order = 0; order < 2; ++order) {
+        const std::size_t mine = ascii[order];
+        if (breaks[order] > 0 && breaks[1 - order] == 0 && mine >= 2 && 16 * mine >= units) return result(order);
+    }
+    // A single line: mostly ASCII characters, a byte and a zero each. A stray
+    // zero byte in other text is no such line.
+    for (int order = 0; order < 2; ++order) {
+        const std::size_t mine = ascii[order];
+        if (breaks[1 - order] == 0 && mine > 2 * ascii[1 - order] && 2 * mine >= units) return result(order);
+    }
+    return std::nullopt;
+}
+
 TextFile ReadTextFile(std::string_view bytes, bool whole) {
     TextFile file;
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -108,6 +152,10 @@ TextFile ReadTextFile(std::string_view bytes, bool whole) {
         return file;
     }
     if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) {
+        if (const std::optional<TextFileEncoding> utf16 = Utf16WithoutMark(bytes)) {
+            FromUtf16(file, bytes, *utf16 == TextFileEncoding::Utf16BigEndian, whole);
+            return file;
+        }
         file.Result = TextFile::Outcome::NotText;
         file.ZeroByte = ZeroBytePosition(bytes, zero);
         return file;

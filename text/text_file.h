@@ -12,9 +12,25 @@
 namespace velkaro {
 
 // How a text file of unknown encoding is written: a byte-order mark says
-// UTF-8 or UTF-16; without one, a file that is valid UTF-8 throughout is
-// UTF-8, and anything else is taken as code page 932 already.
+// UTF-8 or UTF-16; without one, zero bytes that are the other halves of ASCII
+// characters say UTF-16 (Utf16WithoutMark), a file that is valid UTF-8
+// throughout is UTF-8, and anything else is taken as code page 932 already.
 enum class TextFileEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Cp932 };
+
+// The one rule for zero bytes, for every reader of a file the user hands
+// over: no list or cue sheet holds the character U+0000, so a file with a
+// zero byte that is not UTF-16 (nor a U+0000 in UTF-16) is refused as not
+// text. Dropping the bytes instead would turn a picture or an audio file
+// into a list of stray characters, and unrecognised UTF-16 into others.
+//
+// The byte order of `head`, the start of a file without a byte-order mark,
+// when it is UTF-16: no U+0000, and its line breaks are a byte and a zero in
+// that order, or, for a single line, most of its characters are ASCII in that
+// order (the ideographic space U+3000 and 一 U+4E00 are a zero and a byte,
+// so Japanese text alone says little). Nullopt otherwise.
+std::optional<TextFileEncoding> Utf16WithoutMark(std::string_view head);
+// How much of `head` Utf16WithoutMark looks at: many lines.
+inline constexpr std::size_t kUtf16HeadBytes = 64 * 1024;
 
 // Characters of one kind that code page 932 lacks: how many, and where the
 // first of them is.
@@ -28,7 +44,7 @@ struct LackingCount {
 struct TextFile {
     enum class Outcome {
         Text,
-        // A zero byte, outside UTF-16 with a byte-order mark: a picture, a
+        // A zero byte outside UTF-16, or U+0000 in it: a picture, a
         // program, an audio file. ZeroByte says where.
         NotText,
     };

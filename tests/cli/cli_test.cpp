@@ -266,6 +266,93 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"TwoInputs", {Fixture("worked_example.txt"), "second.txt"}, "second.txt"}),
     velkaro::test::CaseName());
 
+// UTF-16, which Windows programs often save without a byte-order mark, and
+// zero bytes: refused, with or without --tidy, never read as other
+// characters.
+struct ForeignInputCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> options;
+    std::string mentions;
+};
+
+class RefusesForeignInput : public ConvertProgram, public ::testing::WithParamInterface<ForeignInputCase> {};
+
+TEST_P(RefusesForeignInput, WithStatus2) {
+    const ForeignInputCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, row.bytes);
+    for (const bool tidy : {false, true}) {
+        std::vector<std::string> arguments = row.options;
+        if (tidy) arguments.push_back("--tidy");
+        arguments.push_back(PathText(input));
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 2) << "tidy " << tidy;
+        EXPECT_EQ(run.Out, "") << "tidy " << tidy;
+        EXPECT_NE(run.Err.find(row.mentions), std::string::npos) << run.Err;
+    }
+}
+
+const std::u16string kUtf16List = u"1. 夜明け / 歌手\r\n2. Intro / Band\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RefusesForeignInput,
+    ::testing::Values(
+        ForeignInputCase{"Utf16LittleEndianWithoutAMark",
+                         test::Utf16Bytes(kUtf16List, false),
+                         {},
+                         "is UTF-16 (little-endian, without a byte-order mark), which --input-encoding does not take"},
+        ForeignInputCase{"Utf16BigEndianWithoutAMark",
+                         test::Utf16Bytes(kUtf16List, true),
+                         {"--input-encoding", "cp932"},
+                         "is UTF-16 (big-endian, without a byte-order mark), which --input-encoding does not take"},
+        ForeignInputCase{
+            "Utf16AsciiOnly", test::Utf16Bytes(u"1. Intro / Band\r\n", false), {"-j"}, "iconv -f UTF-16LE -t UTF-8"},
+        ForeignInputCase{"Utf16WithAMark",
+                         "\xFF\xFE" + test::Utf16Bytes(kUtf16List, false),
+                         {},
+                         "is UTF-16 (little-endian, with a byte-order mark)"},
+        ForeignInputCase{"ZeroByteInUtf8",
+                         std::string("1. Intro\n2. Ou\0tro\n", 18),
+                         {},
+                         "holds a zero byte at byte offset 14 (line 2, column 6): it is no text file"},
+        ForeignInputCase{"ZeroByteInCp932",
+                         std::string("1. \x83\x5C\r\n\0", 8),
+                         {"--input-encoding", "cp932"},
+                         "holds a zero byte at byte offset 7 (line 2, column 1)"}),
+    velkaro::test::CaseName());
+
+// A line longer than the converter takes is cut with a warning, whether the
+// list is converted as given or tidied first.
+struct LongLineCase {
+    const char* name;
+    std::vector<std::string> options;
+    // The warning names the tidied list, whose line numbers it gives.
+    bool tidied;
+};
+
+class WarnsOfLongLines : public ConvertProgram, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(WarnsOfLongLines, WithOrWithoutTidy) {
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, "1. Intro / Band\n2. " + std::string(5000, 'a') + " / Guest\n3. Outro / Band\n");
+    std::vector<std::string> arguments = GetParam().options;
+    arguments.push_back(PathText(input));
+    const ProgramRun run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    const std::string warning = std::string("warning: ") + (GetParam().tidied ? "the tidied list of " : "") + "'" +
+                                PathText(input) +
+                                "': line 2 is longer than 4096 bytes; only its first 4096 were converted";
+    EXPECT_NE(run.Err.find(warning), std::string::npos) << run.Err;
+    // The title is cut; the next track is whole.
+    EXPECT_NE(run.Out.find("\r\n02A=\r\n03M=Outro\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, WarnsOfLongLines,
+                         ::testing::Values(LongLineCase{"AsGiven", {}, false}, LongLineCase{"Tidied", {"--tidy"}, true},
+                                           LongLineCase{"TidiedJapanese", {"--tidy", "-j"}, true}),
+                         velkaro::test::CaseName());
+
 // A list of several blocks whose one bad byte is on its last line.
 class LongListWithABadEnd : public ConvertProgram {
 protected:
@@ -370,22 +457,9 @@ TEST_F(ConvertProgram, FileCutShortByASizeLimitLeavesTheOldFile) {
     EXPECT_EQ(test::ReadFileBytes(target), "kept");
 }
 
-// A line of 256 MiB of zero bytes, as from /dev/zero (a sparse file, so it
-// takes no disk), under a 96 MiB address-space limit: the line is cut to its
-// first 4096 bytes with a warning, and memory does not grow with it.
+// A line of 256 MiB under a 96 MiB address-space limit: the line is cut to
+// its first 4096 bytes with a warning, and memory does not grow with it.
 TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
-    const std::filesystem::path list = Scratch("zeros.txt");
-    {
-        const int file = ::open(list.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(file, 0);
-        const std::string head = "1. Intro / Band\n2. ";
-        const std::string tail = "\n3. Outro / Guest\n";
-        const off_t zeros = off_t{256} * 1024 * 1024;
-        ASSERT_EQ(::write(file, head.data(), head.size()), static_cast<ssize_t>(head.size()));
-        ASSERT_EQ(::pwrite(file, tail.data(), tail.size(), static_cast<off_t>(head.size()) + zeros),
-                  static_cast<ssize_t>(tail.size()));
-        ::close(file);
-    }
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer reserves more address space than the limit
     // leaves; the cut is still checked without it.
@@ -393,10 +467,15 @@ TEST_F(ConvertProgram, EndlessLineIsCutWithinAMemoryLimit) {
 #else
     const std::string limit = "ulimit -v 98304 && ";
 #endif
-    const ProgramRun run = test::RunProgram(
-        "/bin/sh", {"-c", limit + "exec \"$0\" \"$@\"", PathText(kProgram), PathText(list)}, scratch_.Path());
+    // From a pipe, zero bytes made printable: a list holding zero bytes is
+    // refused at its first block.
+    const std::string list =
+        "{ printf '1. Intro / Band\\n2. '; head -c 268435456 /dev/zero | tr '\\0' x; "
+        "printf '\\n3. Outro / Guest\\n'; } | exec \"$0\"";
+    const ProgramRun run = test::RunProgram("/bin/sh", {"-c", limit + list, PathText(kProgram)}, scratch_.Path());
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=\r\n00A=\r\n01M=Intro\r\n01A=Band\r\n02M=" + std::string(4093, 'x') +
+                           "\r\n02A=\r\n03M=Outro\r\n03A=Guest\r\n");
     EXPECT_NE(run.Err.find("line 2 is longer than 4096 bytes; only its first 4096 were converted"), std::string::npos)
         << run.Err;
 }
@@ -599,7 +678,57 @@ INSTANTIATE_TEST_SUITE_P(
                      {"-a", "Band"},
                      "1. a / Band\n2. b / Band\n3. c / Band\n4. d / Band\n5. e / Band\n6. f / Band\n"
                      "7. g / Band\n8. h / Band\n9. i / Band\n10. j / Band\n",
-                     "8"}),
+                     "8"},
+        // Cut to 253 bytes: titles 1 + 254 bytes (22 packs), artists 2 (1).
+        PackFileCase{"LongTitleCut", {}, "1. " + std::string(300, 'a') + "\n", "26"}),
+    velkaro::test::CaseName());
+
+// A text longer than every reader takes is cut, and the warning names it.
+struct CutTextCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string list;
+    std::string warning;
+};
+
+class WarnsOfCutTexts : public ConvertProgram, public ::testing::WithParamInterface<CutTextCase> {};
+
+TEST_P(WarnsOfCutTexts, InThePackFile) {
+    const CutTextCase& row = GetParam();
+    const std::filesystem::path input = Scratch("tracks.txt");
+    test::WriteFileBytes(input, row.list);
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--format", "cdt", "-o", PathText(Scratch("disc.cdt")), PathText(input)});
+    const ProgramRun run = Run(arguments);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_NE(run.Err.find(row.warning), std::string::npos) << run.Err;
+    // The text file keeps the whole text.
+    std::vector<std::string> text = row.options;
+    text.push_back(PathText(input));
+    EXPECT_EQ(Run(text).Err.find("cut to"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, WarnsOfCutTexts,
+    ::testing::Values(
+        CutTextCase{"EnglishTrackArtist",
+                    {},
+                    "1. a / b\n2. Song / " + std::string(254, 'p') + "\n",
+                    "pack file: track 2's artist was cut to 253 bytes, the longest text every CD-TEXT reader takes"},
+        CutTextCase{"JapaneseDiscTitleAndTracks",
+                    {"-j", "-t", std::string(127, 'T')},
+                    "1. " + std::string(127, 'a') + "\n2. " + std::string(126, 'b') + "\n3. " + std::string(127, 'c') +
+                        " / " + std::string(200, 'd') + "\n",
+                    "pack file: the disc's title, track 1's title, track 3's title, track 3's artist were cut "
+                    "to 252 bytes"},
+        CutTextCase{"ManyNamedFirstFive",
+                    {},
+                    [] {
+                        std::string list;
+                        for (int k = 1; k <= 7; ++k) list += std::to_string(k) + ". " + std::string(260, 'a') + "\n";
+                        return list;
+                    }(),
+                    "track 5's title and 2 more were cut"}),
     velkaro::test::CaseName());
 
 // What a disc cannot hold is not written, and an existing file stays.

@@ -229,12 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "is not valid UTF-16",
                     {{"u.cue", std::string("\xFF\xFET\0I\0T", 7)}}},
-        RefusalCase{"Utf16SheetWithoutAMark",
-                    [](const CueOutput& f) { test::WriteFileBytes(f.At("u.cue"), std::string("T\0I\0T\0", 6)); },
+        // A zero byte that is no half of a UTF-16 character.
+        RefusalCase{"SheetWithAStrayZeroByte",
+                    [](const CueOutput& f) {
+                        test::WriteFileBytes(f.At("u.cue"),
+                                             std::string("TITLE \"a\0\"\r\nFILE \"a.bin\" BINARY\r\n", 31));
+                    },
                     PackCommand("@k.cdt", "@u.cue", "@list.txt"),
                     2,
                     "holds zero bytes",
-                    {{"u.cue", std::string("T\0I\0T\0", 6)}}},
+                    {{"u.cue", std::string("TITLE \"a\0\"\r\nFILE \"a.bin\" BINARY\r\n", 31)}}},
         RefusalCase{"SheetIsAFifo",
                     [](const CueOutput& f) { mkfifo(f.At("f.cue").c_str(), 0600); },
                     PackCommand("@k.cdt", "@f.cue", "@list.txt"),
@@ -310,6 +314,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "CDTEXTFILE \"k.cdt\"\r\nFILE \"a.bin\" BINARY\r\n"},
         RewriteCase{"Utf16LittleEndian", Utf16Le(u"TITLE \"夜明け\"\r\nFILE \"a.bin\" BINARY\r\n"), Utf8(u8"夜.cdt"),
                     Utf16Le(u"TITLE \"夜明け\"\r\nCDTEXTFILE \"夜.cdt\"\r\nFILE \"a.bin\" BINARY\r\n")},
+        // UTF-16 without a mark stays so, in its own byte order.
+        RewriteCase{"Utf16LittleEndianWithoutAMark",
+                    Utf16Le(u"TITLE \"夜明け\"\r\nFILE \"a.bin\" BINARY\r\n").substr(2), "k.cdt",
+                    Utf16Le(u"TITLE \"夜明け\"\r\nCDTEXTFILE \"k.cdt\"\r\nFILE \"a.bin\" BINARY\r\n").substr(2)},
+        RewriteCase{"Utf16BigEndianWithoutAMark", Utf16Be(u"FILE \"a.bin\" BINARY\r\n").substr(2), "k.cdt",
+                    Utf16Be(u"CDTEXTFILE \"k.cdt\"\r\nFILE \"a.bin\" BINARY\r\n").substr(2)},
         RewriteCase{"Utf16BigEndianWithAnOldLine", Utf16Be(u"CDTEXTFILE \"old.cdt\"\nFILE \"😀.bin\" BINARY\n"), "k.cdt",
                     Utf16Be(u"CDTEXTFILE \"k.cdt\"\nFILE \"😀.bin\" BINARY\n")}),
     test::CaseName());

@@ -255,10 +255,17 @@ INSTANTIATE_TEST_SUITE_P(
                        u8"5. Caf\u00E9\n"),
                   ""},
         BlockCase{"Utf8EveryLineBreak", InputEncoding::Utf8, "1. a\r2. b\r\n3. c\n\r\n\r6. d\r", ""},
-        BlockCase{"Utf8ByteOrderMarkAndZeroBytes", InputEncoding::Utf8,
+        BlockCase{"Utf8ByteOrderMarkAndBreaks", InputEncoding::Utf8,
                   "\xEF\xBB\xBF"
-                  "1. a\0b\n\0\r\n3. \xC3\xA9\r\0\n"s,
+                  "1. ab\n\r\n3. \xC3\xA9\r\n"s,
                   ""},
+        // No list holds a zero byte: refused, wherever the blocks end.
+        BlockCase{"Utf8ZeroByte", InputEncoding::Utf8,
+                  "\xEF\xBB\xBF"
+                  "1. a\n2. \xC3\xA9\0b\n"s,
+                  "holds a zero byte at byte offset 13 (line 2, column 5)"},
+        BlockCase{"Cp932ZeroByte", InputEncoding::Cp932, "1. \x83\x5C\r\n2. x\0\r\n3. y\r\n"s,
+                  "holds a zero byte at byte offset 11 (line 2, column 5)"},
         // The bad byte is on line 3, behind a cut sequence of line 2's end.
         BlockCase{"Utf8InvalidOnALaterLine", InputEncoding::Utf8, "1. ok\n2. \xE5\xA4\x9C\n3. a\xE3\x81\n4. b\n",
                   "byte offset 17 (line 3, column 5)"},
@@ -267,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ソ and 表 end in '\', a CR stands before a zero byte and an LF,
         // half-width katakana, full-width letters.
         BlockCase{"Cp932DoubleBytes", InputEncoding::Cp932,
-                  "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\r\n3. x\r\0\n\r5. "
+                  "1. \x83\x5C\x95\x5C / \xB1\xB2\n2. \x82\x6E\x82\x95\r\n3. x\r\n\r5. "
                   "\x82\x61/\x81\x40y\r"s,
                   ""},
         // Texts equal to the previous track's, in English only after folding

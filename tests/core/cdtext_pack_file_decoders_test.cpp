@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -288,6 +289,46 @@ TEST_P(PackFileDecoders, GiveBackTheTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, PackFileDecoders, ::testing::ValuesIn(Rows()), CaseName());
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t k = 0; k < times; ++k) text += piece;
+    return text;
+}
+
+// Texts around the longest one every decoder reads, as the disc's title and
+// a track's performer, with short texts after them that must stay in place.
+// The Japanese block writes every character in two bytes, so a cut there at
+// an odd length would split one.
+std::vector<Row> LongTextRows() {
+    std::vector<Row> rows;
+    for (std::size_t length = 250; length <= 260; ++length) {
+        const std::string text(length, 'a');
+        const std::string kept(std::min<std::size_t>(length, 253), 'a');
+        rows.push_back({"English" + std::to_string(length),
+                        {"[EN]", "00M=" + text, "00A=B", "01M=x", "01A=" + text, "02M=y", "02A=z"},
+                        {{kept, "x", "y"}, {"B", kept, "z"}}});
+    }
+    const std::string kanji = Utf8(u8"亜");
+    for (std::size_t length = 250; length <= 260; length += 2) {
+        const std::string text = Repeated(kanji, length / 2);
+        const std::string kept = Repeated(kanji, std::min<std::size_t>(length, 252) / 2);
+        rows.push_back({"Japanese" + std::to_string(length),
+                        {"[JP]", "00M=" + text, Utf8(u8"00A=歌"), Utf8(u8"01M=曲"), "01A=" + text},
+                        {{kept, Utf8(u8"曲")}, {Utf8(u8"歌"), kept}}});
+    }
+    // A half-width letter becomes two bytes in the Japanese block: 127
+    // characters are 254 bytes there, and the cut leaves whole characters.
+    rows.push_back({"JapaneseWidenedAcrossTheLimit",
+                    {"[JP]", "00M=x" + Repeated(kanji, 126), Utf8(u8"00A=歌"), Utf8(u8"01M=曲"), Utf8(u8"01A=人")},
+                    {{Utf8(u8"ｘ") + Repeated(kanji, 125), Utf8(u8"曲")}, {Utf8(u8"歌"), Utf8(u8"人")}}});
+    rows.push_back({"EnglishKanjiAcrossTheLimit",
+                    {"[EN]", "00M=" + std::string(252, 'a') + kanji + "b", "00A=B", "01M=x", "01A=y"},
+                    {{std::string(252, 'a') + "?", "x"}, {"B", "y"}}});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongTexts, PackFileDecoders, ::testing::ValuesIn(LongTextRows()), CaseName());
 
 // What a disc cannot hold is refused whole: the existing file stays.
 struct TooLargeRow {

@@ -139,6 +139,29 @@ TEST(CdTextPackFile, CountsTheWidenedBytesItWrites) {
     EXPECT_EQ(file.Bytes.size(), 9 * kCdTextPackBytes);
 }
 
+// A text too long for every reader is cut, and the file says which texts
+// were: a repeat of a cut text is still stored as a TAB, and the pack count
+// is that of the cut texts.
+TEST(CdTextPackFile, CutsLongTextsAndSaysWhich) {
+    const std::string longText(300, 'a');
+    const CdTextPackFile file =
+        MakeCdTextPackFile({"[EN]", "00M=Best", "00A=" + longText, "01M=" + longText, "01A=Band", "02M=x", "02A=Band"});
+    ASSERT_EQ(file.Cut.size(), 2u);
+    EXPECT_EQ(file.Cut[0].Track, 1u);
+    EXPECT_TRUE(file.Cut[0].Title);
+    EXPECT_EQ(file.Cut[1].Track, 0u);
+    EXPECT_FALSE(file.Cut[1].Title);
+    // Titles 5 + 254 + 2, performers 254 + 5 + 2 (a TAB): 22 and 22 packs.
+    EXPECT_EQ(file.Packs, 22u + 22u + kCdTextSizePacks);
+    EXPECT_EQ(file.Bytes.size(), file.Packs * kCdTextPackBytes);
+
+    const CdTextPackFile japanese = MakeCdTextPackFile({"[JP]", "00M=" + std::string(127, 'a')});
+    ASSERT_EQ(japanese.Cut.size(), 1u);
+    // 126 full-width letters and the two-byte terminator, then track 1's
+    // empty title: 256 bytes, 22 packs.
+    EXPECT_EQ(japanese.Packs, 22u + kCdTextSizePacks);
+}
+
 // The line the file holds decides, tidied as a save tidies it; a later line
 // of the same track and kind replaces an earlier one.
 TEST(CdTextPackFile, LaterLineOfATrackWins) {

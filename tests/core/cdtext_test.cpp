@@ -141,5 +141,64 @@ TEST_F(SaveResultTest, FailureKeepsTheTidiedLinesAndThrows) {
     EXPECT_EQ(box.Text(), "01M=a\r\n");
 }
 
+// The whole procedure, with what it asked of the dialog and the notices.
+struct SaveCase {
+    const char* name;
+    SjisString box;
+    bool choose;  // the dialog yields a path (else it is cancelled)
+    bool dialogShown;
+    bool written;
+    SjisString boxAfter;  // the box's text afterwards, and the file's when written
+    std::vector<SjisString> notices;
+};
+
+class SaveResultProcedure : public TempDirTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveResultProcedure, AsksNotifiesAndWrites) {
+    const SaveCase& row = GetParam();
+    StringResultBox box(row.box);
+    const std::filesystem::path target = Dir() / "disc.txt";
+    bool dialogShown = false;
+    std::vector<SjisString> notices;
+    const bool written = SaveResult(
+        box,
+        [&]() -> std::optional<std::filesystem::path> {
+            dialogShown = true;
+            return row.choose ? std::optional(target) : std::nullopt;
+        },
+        [&notices](const SjisString& message) { notices.push_back(message); });
+    EXPECT_EQ(written, row.written);
+    EXPECT_EQ(dialogShown, row.dialogShown);
+    EXPECT_EQ(notices, row.notices);
+    EXPECT_EQ(box.Text(), row.boxAfter);
+    EXPECT_EQ(std::filesystem::exists(target), row.written);
+    if (row.written) {
+        EXPECT_EQ(ReadFile(target), row.boxAfter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveResultProcedure,
+    ::testing::Values(SaveCase{"EmptyBoxGetsTheNotice", "", true, false, false, "", {SjisString(kNothingToSaveText)}},
+                      SaveCase{"CancelledLeavesTheBox", "01M=Song \r\n", false, true, false, "01M=Song \r\n", {}},
+                      SaveCase{"ChosenIsTidiedAndWritten",
+                               "[EN]\r\n00M= Best \r\n01M=Song" + kIdeographicSpace + "\r\n",
+                               true,
+                               true,
+                               true,
+                               "[EN]\r\n00M= Best\r\n01M=Song\r\n",
+                               {}},
+                      SaveCase{"BlanksOnlyAreNotEmpty", " \r\n", true, true, true, "\r\n", {}}),
+    CaseName());
+
+TEST_F(SaveResultTest, ProcedureFailureThrowsAndKeepsTheTidiedLines) {
+    StringResultBox box("01M=a \r\n");
+    const std::filesystem::path chosen = Dir() / "missing" / "disc.txt";
+    EXPECT_THROW(SaveResult(
+                     box, [&] { return std::optional(chosen); }, [](const SjisString&) {}),
+                 SaveError);
+    EXPECT_EQ(box.Text(), "01M=a\r\n");
+}
+
 }  // namespace
 }  // namespace velkaro

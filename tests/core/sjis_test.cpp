@@ -2,12 +2,68 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/case_name.h"
 #include "tests/support/sjis_chars.h"
 
 namespace velkaro {
 namespace {
 using namespace test;
+
+// Each row: a text and the kind of every byte, index 1 first, then of the
+// index past the end.
+struct ByteKindCase {
+    const char* name;
+    SjisString text;
+    std::vector<ByteKind> kinds;
+};
+
+class ByteKindAtTest : public ::testing::TestWithParam<ByteKindCase> {};
+
+TEST_P(ByteKindAtTest, ScansFromTheFirstByte) {
+    const ByteKindCase& row = GetParam();
+    ASSERT_EQ(row.kinds.size(), row.text.size() + 1);
+    for (std::size_t index = 1; index <= row.text.size() + 1; ++index) {
+        EXPECT_EQ(ByteKindAt(row.text, index), row.kinds[index - 1]) << "at index " << index;
+    }
+    EXPECT_EQ(ByteKindAt(row.text, 0), ByteKind::SingleByte);
+}
+
+constexpr ByteKind S = ByteKind::SingleByte;
+constexpr ByteKind L = ByteKind::LeadByte;
+constexpr ByteKind T = ByteKind::TrailByte;
+
+INSTANTIATE_TEST_SUITE_P(Cases, ByteKindAtTest,
+                         ::testing::Values(
+                             // 0x81, the trail byte of メ, has a lead value.
+                             ByteKindCase{"MeThenA", kMe + "A", {L, T, S, S}}, ByteKindCase{"Empty", "", {S}},
+                             ByteKindCase{"BackslashInsideSo", kSo + "\\", {L, T, S, S}},
+                             // A run of lead-valued bytes pairs up from its start, whatever stands before it.
+                             ByteKindCase{"RunOfLeadValues", "a\x81\x81\x81\x81\x81", {S, L, T, L, T, L, S}},
+                             ByteKindCase{"RunAfterATrailByte", kHyou + kMe + kMe, {L, T, L, T, L, T, S}},
+                             // A lead byte at the end has no trail byte after it.
+                             ByteKindCase{"LeadByteLast", "ab\x83", {S, S, L, S}},
+                             ByteKindCase{"HalfWidthKatakana", "\xB1\xDD", {S, S, S}}),
+                         CaseName());
+
+struct SkipCase {
+    const char* name;
+    SjisString separator;
+    std::size_t skip;
+};
+
+class SeparatorSkipTest : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(SeparatorSkipTest, IsTheBytesTheSeparatorTakes) {
+    EXPECT_EQ(SeparatorSkip(GetParam().separator), GetParam().skip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeparatorSkipTest,
+                         ::testing::Values(SkipCase{"FullStop", ".", 1}, SkipCase{"FullWidthSlash", kFullSlash, 2},
+                                           SkipCase{"TwoHyphens", "--", 2}, SkipCase{"BlankAndHyphen", " -", 2},
+                                           SkipCase{"Empty", "", 1}, SkipCase{"LoneLeadByte", "\x83", 1}),
+                         CaseName());
 
 struct TextCase {
     const char* name;

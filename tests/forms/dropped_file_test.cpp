@@ -6,6 +6,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf8.h"
 
 namespace velkaro {
 namespace {
@@ -14,6 +15,8 @@ struct FileCase {
     const char* name;
     std::string bytes;
     DroppedFile::Outcome outcome;
+    // The list the box takes, in code page 932, where the row gives one.
+    SjisString list = {};
 };
 
 class DroppedFileTable : public test::TempDirTest, public ::testing::WithParamInterface<FileCase> {};
@@ -21,7 +24,11 @@ class DroppedFileTable : public test::TempDirTest, public ::testing::WithParamIn
 TEST_P(DroppedFileTable, RefusesWhatIsNotText) {
     const std::filesystem::path path = Dir() / "dropped";
     WriteFile(path, GetParam().bytes);
-    EXPECT_EQ(ReadDroppedFile(path, 10240, ".", "/").Result, GetParam().outcome);
+    const DroppedFile dropped = ReadDroppedFile(path, 10240, ".", "/");
+    EXPECT_EQ(dropped.Result, GetParam().outcome);
+    if (!GetParam().list.empty()) {
+        EXPECT_EQ(dropped.List, GetParam().list);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,7 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                                            "a\0",
                                            4),
                                DroppedFile::Outcome::List},
-                      FileCase{"Utf16WithoutAMark", std::string("a\0b\0", 4), DroppedFile::Outcome::Refused},
+                      FileCase{"Utf16WithoutAMark", std::string("a\0b\0", 4), DroppedFile::Outcome::List},
+                      // 「1. 夜明け」 and a line break, in either byte order.
+                      FileCase{"Utf16LittleEndianJapanese", test::Utf16Bytes(u"1. 夜明け\r\n", false),
+                               DroppedFile::Outcome::List, "1. \x96\xE9\x96\xBE\x82\xAF\r\n"},
+                      FileCase{"Utf16BigEndianJapanese", test::Utf16Bytes(u"1. 夜明け\r\n", true),
+                               DroppedFile::Outcome::List, "1. \x96\xE9\x96\xBE\x82\xAF\r\n"},
+                      FileCase{"StrayZeroByte", std::string("1. A\0 / B\r\n", 11), DroppedFile::Outcome::Refused},
                       // What lies beyond what the box can hold is never read.
                       FileCase{"ZeroByteBeyondTheHead", std::string(DroppedHeadBytes(10240), 'a') + '\0',
                                DroppedFile::Outcome::List}),

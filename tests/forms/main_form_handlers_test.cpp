@@ -577,7 +577,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PackNoticeCase{
                           "EnglishKana",
                           u"[EN]\n01M=ソング\n",
-                          {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}}),
+                          {u"ISO-8859-1 にない 3 文字を「?」で書きました. かなと漢字は日本語のブロックに書けます."}},
+                      PackNoticeCase{"EnglishLongTitle",
+                                     u"[EN]\n00M=" + std::u16string(256, u'a') + u"\n01M=Song\n01A=" +
+                                         std::u16string(254, u'b') + u"\n",
+                                     {u"長すぎる文字列を 253 バイトに切って書きました (CD-TEXT "
+                                      u"を読むどのプログラムも読める長さ): ディスクのタイトル, トラック 1 "
+                                      u"のアーティスト."}},
+                      PackNoticeCase{"JapaneseLongTitleAndApproximated",
+                                     u"[JP]\n01M=①" + std::u16string(126, u'亜') + u"\n",
+                                     {u"JIS X 0208 にない文字を書き換えました: 近い文字に 1 文字. "
+                                      u"長すぎる文字列を 252 バイトに切って書きました (CD-TEXT "
+                                      u"を読むどのプログラムも読める長さ): トラック 1 のタイトル."}},
+                      PackNoticeCase{"JapaneseAtTheLimit", u"[JP]\n01M=" + std::u16string(126, u'亜') + u"\n", {}}),
     test::CaseName());
 
 struct CueDropCase {

@@ -73,7 +73,15 @@ ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<st
                       const std::filesystem::path& scratch, const RunSettings& settings) {
     const std::filesystem::path out = scratch / "stdout.bin";
     const std::filesystem::path err = scratch / "stderr.txt";
-    std::string command = Quote(PathText(program));
+    std::string command;
+    if (settings.WorkingFolder) {
+#ifdef _WIN32
+        command = "cd /d " + Quote(PathText(*settings.WorkingFolder)) + " && ";
+#else
+        command = "cd " + Quote(PathText(*settings.WorkingFolder)) + " && ";
+#endif
+    }
+    command += Quote(PathText(program));
     for (const std::string& argument : arguments) command += " " + Quote(argument);
     command += " < " + (settings.Input ? Quote(PathText(*settings.Input)) : std::string(kNullDevice));
     command += " > " + (settings.OutputDevice.empty() ? Quote(PathText(out)) : settings.OutputDevice);

@@ -19,6 +19,8 @@ struct RunSettings {
     std::optional<std::filesystem::path> Input;
     // Where standard output goes instead of being collected, such as /dev/full.
     std::string OutputDevice;
+    // The folder the program runs in, instead of the test's own.
+    std::optional<std::filesystem::path> WorkingFolder;
 };
 
 ProgramRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,

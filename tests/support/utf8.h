@@ -37,6 +37,19 @@ inline std::string Utf8(std::u16string_view text) {
     return out;
 }
 
+// UTF-16 test texts as the bytes of a file in either byte order, without a
+// byte-order mark.
+inline std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
 // A path as UTF-8 bytes, for messages and command lines.
 inline std::string PathText(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();

@@ -1,10 +1,12 @@
 #include "text/text_file.h"
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
 
 namespace velkaro {
 namespace {
@@ -72,6 +74,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Latin1", "Caf\xE9 Noir", u"Caf\uFFFD Noir", true, false}),
     test::CaseName());
 
+// UTF-16 without a byte-order mark, as many Windows programs save it, in
+// either byte order: its zero bytes tell it.
+const std::u16string kJapaneseList = u"1. 夜明け / 歌手\r\n2. Song / Band\r\n";
+const std::u16string kAsciiList = u"1. Intro / Band\r\n2. Outro / Guest\r\n";
+// U+3000 and 一 U+4E00 are a zero and a byte: the other order than ASCII.
+const std::u16string kFullWidthList = u"１．　夜明け　／　一\r\n２．　朝　／　一\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf16WithoutAMark, TextFileTable,
+    ::testing::Values(ReadCase{"JapaneseLittleEndian", test::Utf16Bytes(kJapaneseList, false), kJapaneseList},
+                      ReadCase{"JapaneseBigEndian", test::Utf16Bytes(kJapaneseList, true), kJapaneseList},
+                      ReadCase{"AsciiLittleEndian", test::Utf16Bytes(kAsciiList, false), kAsciiList},
+                      ReadCase{"AsciiBigEndian", test::Utf16Bytes(kAsciiList, true), kAsciiList},
+                      ReadCase{"FullWidthLittleEndian", test::Utf16Bytes(kFullWidthList, false), kFullWidthList},
+                      ReadCase{"FullWidthBigEndian", test::Utf16Bytes(kFullWidthList, true), kFullWidthList},
+                      ReadCase{"OneLineWithoutABreak", test::Utf16Bytes(u"Intro / 歌手", false), u"Intro / 歌手"},
+                      ReadCase{"LineFeedsOnly", test::Utf16Bytes(u"1. 曲\n2. 歌\n", true), u"1. 曲\r\n2. 歌\r\n"},
+                      // A head cut in the middle of a unit leaves the half off.
+                      ReadCase{"HeadCutInAUnit", test::Utf16Bytes(u"1. 夜\r\n", false).substr(0, 9), u"1. 夜", false}),
+    test::CaseName());
+
+// What the zero bytes of UTF-16 say, and what they do not.
+struct Utf16Case {
+    const char* name;
+    std::string head;
+    std::optional<TextFileEncoding> order;
+};
+
+class Utf16WithoutMarkTable : public ::testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16WithoutMarkTable, TellsTheByteOrder) {
+    EXPECT_EQ(Utf16WithoutMark(GetParam().head), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, Utf16WithoutMarkTable,
+    ::testing::Values(
+        Utf16Case{"LittleEndian", test::Utf16Bytes(kFullWidthList, false), TextFileEncoding::Utf16LittleEndian},
+        Utf16Case{"BigEndian", test::Utf16Bytes(kFullWidthList, true), TextFileEncoding::Utf16BigEndian},
+        // The line feed the first block of a list ends in, without its zero.
+        Utf16Case{"OddLength", test::Utf16Bytes(kAsciiList, false).substr(0, 17), TextFileEncoding::Utf16LittleEndian},
+        Utf16Case{"Utf8", "1. Intro / Band\r\n", std::nullopt},
+        Utf16Case{"StrayZeroInText", std::string("abc\0def", 7), std::nullopt},
+        Utf16Case{"StrayZeroAfterALineFeed", std::string("1. \x83\x5C\r\n\0", 8), std::nullopt},
+        // A long line of kanji still has a CR LF in every sixteen units.
+        Utf16Case{"LongKanjiLine", test::Utf16Bytes(u"夜明けのうたが聞こえる街角で\r\n", false),
+                  TextFileEncoding::Utf16LittleEndian},
+        Utf16Case{"Picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), std::nullopt},
+        Utf16Case{"NulCharacter", test::Utf16Bytes(std::u16string(u"a\0b\r\n", 5), false), std::nullopt}),
+    test::CaseName());
+
 struct ZeroByteCase {
     const char* name;
     std::string bytes;
@@ -90,11 +143,14 @@ TEST_P(ZeroByteTable, IsNoTextAndSaysWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ZeroByteTable,
-    ::testing::Values(ZeroByteCase{"Picture", std::string("\x89PNG\r\n\x1A\n\0\0", 10), 3, 1},
-                      ZeroByteCase{"InATitle", std::string("TRACK 01 AUDIO\nTITLE \"In\0tro\"\n", 30), 2, 10},
-                      ZeroByteCase{"AfterAMarkAndKanji", std::string("\xEF\xBB\xBF\xE6\x9B\xB2\0", 7), 1, 2},
-                      // UTF-16 without its mark is no text the window knows.
-                      ZeroByteCase{"Utf16WithoutAMark", std::string("a\0b\0", 4), 1, 2}),
+    ::testing::Values(
+        ZeroByteCase{"Picture", std::string("\x89PNG\r\n\x1A\n\0\0", 10), 3, 1},
+        ZeroByteCase{"InATitle", std::string("TRACK 01 AUDIO\nTITLE \"In\0tro\"\n", 30), 2, 10},
+        ZeroByteCase{"AfterAMarkAndKanji", std::string("\xEF\xBB\xBF\xE6\x9B\xB2\0", 7), 1, 2},
+        ZeroByteCase{"StrayZeroInText", std::string("ab\ncd\0ef", 8), 2, 3},
+        // U+0000 is no character of a list in UTF-16 either.
+        ZeroByteCase{"NulInUtf16WithAMark", "\xFF\xFE" + test::Utf16Bytes(std::u16string(u"a\r\n\0", 4), false), 2, 1},
+        ZeroByteCase{"NulInUtf16WithoutAMark", test::Utf16Bytes(std::u16string(u"ab\0\r\n", 5), false), 1, 2}),
     test::CaseName());
 
 TEST(TextFile, UnicodeTextGivesWhereCodePage932LacksCharacters) {
