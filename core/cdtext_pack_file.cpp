@@ -4,19 +4,14 @@
 #include <utility>
 
 #include "core/atomic_file_writer.h"
+#include "core/cdtext_pack_format.h"
 
 namespace velkaro {
 
 namespace {
 
-constexpr unsigned char kTitlePack = 0x80;
-constexpr unsigned char kPerformerPack = 0x81;
-constexpr unsigned char kSizePack = 0x8F;
-constexpr unsigned char kCharacterCodeLatin1 = 0x00;
-constexpr unsigned char kCharacterCodeMsJis = 0x80;
 constexpr unsigned char kLanguageEnglish = 0x09;
 constexpr unsigned char kLanguageJapanese = 0x69;
-constexpr std::size_t kPayloadOffset = 4;
 constexpr std::size_t kCrcOffset = 16;
 
 // A text as the pack file holds it: re-encoded for its block.
@@ -64,7 +59,7 @@ public:
                 Open(type, static_cast<unsigned char>(track), doubleByte_,
                      static_cast<unsigned char>(characters > 15 ? 15 : characters));
             }
-            pack_[kPayloadOffset + used_++] = static_cast<unsigned char>(payload[i]);
+            pack_[kCdTextPayloadOffset + used_++] = static_cast<unsigned char>(payload[i]);
         }
     }
 
@@ -75,19 +70,19 @@ public:
 
     void AddSizePacks(std::size_t lastTrack, std::size_t titlePacks, std::size_t performerPacks) {
         std::array<unsigned char, 36> size{};
-        size[0] = doubleByte_ ? kCharacterCodeMsJis : kCharacterCodeLatin1;
+        size[0] = doubleByte_ ? kCdTextCharacterCodeMsJis : kCdTextCharacterCodeLatin1;
         size[1] = 1;
         size[2] = static_cast<unsigned char>(lastTrack);
-        size[4 + (kTitlePack - 0x80)] = static_cast<unsigned char>(titlePacks);
-        size[4 + (kPerformerPack - 0x80)] = static_cast<unsigned char>(performerPacks);
-        size[4 + (kSizePack - 0x80)] = kCdTextSizePacks;
+        size[4 + (kCdTextTitlePack - 0x80)] = static_cast<unsigned char>(titlePacks);
+        size[4 + (kCdTextPerformerPack - 0x80)] = static_cast<unsigned char>(performerPacks);
+        size[4 + (kCdTextSizePack - 0x80)] = kCdTextSizePacks;
         // The last sequence number of block 0: these three packs included.
         size[20] = static_cast<unsigned char>(sequence_ + kCdTextSizePacks - 1);
         size[28] = doubleByte_ ? kLanguageJapanese : kLanguageEnglish;
         for (std::size_t k = 0; k < kCdTextSizePacks; ++k) {
-            Open(kSizePack, static_cast<unsigned char>(k), false, 0);
+            Open(kCdTextSizePack, static_cast<unsigned char>(k), false, 0);
             for (std::size_t i = 0; i < kCdTextBytesPerPack; ++i) {
-                pack_[kPayloadOffset + used_++] = size[k * kCdTextBytesPerPack + i];
+                pack_[kCdTextPayloadOffset + used_++] = size[k * kCdTextBytesPerPack + i];
             }
             Finish();
         }
@@ -165,19 +160,19 @@ CdTextPackFile CdTextPackFileBuilder::Build() const {
     PackWriter writer(file.Japanese);
     std::array<std::size_t, 2> packs{};
     const std::array<std::pair<const Kind*, unsigned char>, 2> kinds{
-        {{&titles_, kTitlePack}, {&performers_, kPerformerPack}}};
+        {{&titles_, kCdTextTitlePack}, {&performers_, kCdTextPerformerPack}}};
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         const auto& [kind, type] = kinds[k];
         // A list without any text still gets a block readers take: empty titles.
         const bool nothing = !titles_.Used && !performers_.Used;
-        if (!kind->Used && !(nothing && type == kTitlePack)) continue;
+        if (!kind->Used && !(nothing && type == kCdTextTitlePack)) continue;
         CdTextKindLayout layout;
         std::string stored;
         for (std::size_t track = 0; track <= lastStored; ++track) {
             const SjisString* text = track < kind->Texts.size() && kind->Texts[track] ? &*kind->Texts[track] : nullptr;
             CdTextBlockTally tally;
             std::string payload = text ? PackFileBytes(*text, file.Japanese, tally) : std::string();
-            const CdTextPlace place{track, type == kTitlePack};
+            const CdTextPlace place{track, type == kCdTextTitlePack};
             if (CutToStoredLimit(payload, terminator)) file.Cut.push_back(place);
             if (tally.Widened > 0 && !file.FirstWidened) file.FirstWidened = place;
             if (tally.Approximated > 0 && !file.FirstApproximated) file.FirstApproximated = place;

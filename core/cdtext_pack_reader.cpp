@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "core/cdtext_pack_format.h"
+
 namespace velkaro {
 
 namespace {
 
-constexpr unsigned char kTitlePack = 0x80;
-constexpr unsigned char kPerformerPack = 0x81;
-constexpr unsigned char kSizePack = 0x8F;
 constexpr unsigned char kLastPackType = 0x8F;
 constexpr std::size_t kHeaderBytes = 4;
-constexpr std::size_t kPayloadOffset = 4;
 
 unsigned char Byte(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]);
@@ -76,18 +74,18 @@ std::optional<CdTextPackBlock> ReadCdTextPackFile(std::string_view bytes) {
     for (std::size_t at = 0; at < packs.size(); at += kCdTextPackBytes) {
         const std::string_view pack = packs.substr(at, kCdTextPackBytes);
         const unsigned char type = Byte(pack, 0);
-        if (type < kTitlePack || type > kLastPackType) return std::nullopt;
+        if (type < kCdTextTitlePack || type > kLastPackType) return std::nullopt;
         if (BlockOf(pack) != block) continue;
-        const std::string_view payload = pack.substr(kPayloadOffset, kCdTextBytesPerPack);
-        if (type == kSizePack) {
+        const std::string_view payload = pack.substr(kCdTextPayloadOffset, kCdTextBytesPerPack);
+        if (type == kCdTextSizePack) {
             const unsigned index = Byte(pack, 1);
             if (index >= 3) return std::nullopt;
             for (std::size_t i = 0; i < payload.size(); ++i) {
                 sizes[index * kCdTextBytesPerPack + i] = static_cast<unsigned char>(payload[i]);
             }
             sizePacks |= 1u << index;
-        } else if (type == kTitlePack || type == kPerformerPack) {
-            const std::size_t kind = type - kTitlePack;
+        } else if (type == kCdTextTitlePack || type == kCdTextPerformerPack) {
+            const std::size_t kind = type - kCdTextTitlePack;
             // The pack's track is that of the text its payload opens with;
             // the first pack's is the first text's. Bit 7 flags an extension.
             if (!firstTracks[kind]) firstTracks[kind] = Byte(pack, 1) & 0x7F;
@@ -98,13 +96,13 @@ std::optional<CdTextPackBlock> ReadCdTextPackFile(std::string_view bytes) {
 
     CdTextPackBlock result;
     switch (sizes[0]) {
-    case 0x00:
+    case kCdTextCharacterCodeLatin1:
         result.Characters = CdTextPackBlock::Code::Latin1;
         break;
-    case 0x01:
+    case kCdTextCharacterCodeAscii:
         result.Characters = CdTextPackBlock::Code::Ascii;
         break;
-    case 0x80:
+    case kCdTextCharacterCodeMsJis:
         result.Characters = CdTextPackBlock::Code::MsJis;
         break;
     default:
