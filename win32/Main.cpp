@@ -11,6 +11,7 @@
 #include "win32/MessageBoxes.h"
 #include "win32/OpenDialog.h"
 #include "win32/SaveDialog.h"
+#include "win32/WideText.h"
 
 namespace velkaro {
 
@@ -19,10 +20,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"VelkaroMainForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
-
-std::wstring WideOf(std::u16string_view text) {
-    return std::wstring(Wide(text.data()), text.size());
-}
 
 // The edits are released with the window.
 LimitedEdit& Alive(const std::unique_ptr<LimitedEdit>& edit) {

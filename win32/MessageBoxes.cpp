@@ -1,14 +1,11 @@
 #include "win32/MessageBoxes.h"
 
 #include "forms/main_form_layout.h"
+#include "win32/WideText.h"
 
 namespace velkaro {
 
 namespace {
-
-std::wstring WideOf(std::u16string_view text) {
-    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-}
 
 void ShowBox(HWND owner, std::u16string_view text, UINT icon) {
     const std::wstring caption = WideOf(kMainFormCaption);

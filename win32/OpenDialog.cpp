@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/open_filters.h"
+#include "win32/WideText.h"
 
 namespace velkaro {
 
@@ -14,20 +15,10 @@ namespace {
 // The dialog's buffer: long enough for any path the user can choose.
 constexpr std::size_t kPathUnits = 32768;
 
-std::wstring WideOf(std::u16string_view text) {
-    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> RunOpenDialog(HWND owner, const std::filesystem::path& start) {
-    std::wstring filter;
-    for (const OpenFilter& entry : kOpenFilters) {
-        filter += WideOf(entry.Caption);
-        filter += L'\0';
-        filter += WideOf(entry.Pattern);
-        filter += L'\0';
-    }
+    const std::wstring filter = FileDialogFilter(kOpenFilters);
     std::wstring file(kPathUnits, L'\0');
     const std::wstring folder = start.empty() ? std::wstring() : start.parent_path().wstring();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/save_filters.h"
+#include "win32/WideText.h"
 
 namespace velkaro {
 
@@ -14,20 +15,10 @@ namespace {
 // The dialog's buffer: long enough for any path the user can type.
 constexpr std::size_t kPathUnits = 32768;
 
-std::wstring WideOf(std::u16string_view text) {
-    return std::wstring(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-}
-
 }  // namespace
 
 std::optional<ChosenFile> RunSaveDialog(HWND owner, const SaveDialogStart& start) {
-    std::wstring filter;
-    for (const SaveFilter& entry : kSaveFilters) {
-        filter += WideOf(entry.Caption);
-        filter += L'\0';
-        filter += WideOf(entry.Pattern);
-        filter += L'\0';
-    }
+    const std::wstring filter = FileDialogFilter(kSaveFilters);
     std::wstring file = start.Path.wstring();
     file.resize(kPathUnits, L'\0');
 
