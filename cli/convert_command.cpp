@@ -308,9 +308,9 @@ int Convert(const std::vector<std::string>& arguments) {
         // --tidy and --format list take the list whole.
         std::optional<WholeList> whole;
         if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
-            whole =
-                ReadWholeList(cue ? ReadFromText(cueInput->List) : source.Reader(), conversion.Encoding, source.Name(),
-                              commandLine.Tidy, conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
+            whole = ReadWholeList(cue ? ReadFromText(cueInput->List) : source.Reader(), conversion.Encoding,
+                                  source.Name(), commandLine.Tidy, conversion.Options.TitleQuotation,
+                                  conversion.Options.ArtistQuotation, commandLine.Order);
             if (!cue) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
                     Report("warning: " + warning);

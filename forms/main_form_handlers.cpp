@@ -8,8 +8,8 @@
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
-#include "core/track_list_tidy.h"
 #include "forms/control_text.h"
+#include "paste/track_list_tidy.h"
 #include "core/byte_limits.h"
 #include "forms/dropped_file.h"
 #include "forms/save_filters.h"
@@ -120,25 +120,21 @@ void MainFormHandlers::PasteList() {
 
 void MainFormHandlers::TidyList() {
     Run([this] {
-        const SjisString list = EncodeControlText(view_.Text(TextBox::List));
-        const SjisString titleSeparator = EncodeControlText(view_.Text(LineEdit::TitleSeparator));
-        const SjisString artistSeparator = EncodeControlText(view_.Text(LineEdit::ArtistSeparator));
-        const TidiedList tidied = TidyTrackList(list, titleSeparator, artistSeparator);
+        const std::u16string list = view_.Text(TextBox::List);
+        const std::u16string titleSeparator = view_.Text(LineEdit::TitleSeparator);
+        const std::u16string artistSeparator = view_.Text(LineEdit::ArtistSeparator);
+        const paste::TidiedPasteText tidied = paste::TidyPasteText(list, titleSeparator, artistSeparator, lineBreak_);
         // A list already in form stays untouched, and so does the undo.
-        if (tidied.List != list) {
+        if (tidied.Changed) {
             // Whole, as a converted result is: a tidied list longer than the
             // box allows loses no tracks, and the undo brings the paste back
             // whole, also one shown beyond the limit before.
-            view_.ReplaceAllUndoably(TextBox::List, DecodeControlText(tidied.List, lineBreak_),
-                                     std::max(tidied.List.size(), list.size()));
+            view_.ReplaceAllUndoably(TextBox::List, tidied.List,
+                                     std::max(EncodeControlText(tidied.List).size(), EncodeControlText(list).size()));
         }
         // Visibly: Convert reads the list with these.
-        if (tidied.TitleQuotation != titleSeparator) {
-            view_.SetText(LineEdit::TitleSeparator, DecodeControlText(tidied.TitleQuotation, lineBreak_));
-        }
-        if (tidied.ArtistQuotation != artistSeparator) {
-            view_.SetText(LineEdit::ArtistSeparator, DecodeControlText(tidied.ArtistQuotation, lineBreak_));
-        }
+        if (tidied.TitleQuotation != titleSeparator) view_.SetText(LineEdit::TitleSeparator, tidied.TitleQuotation);
+        if (tidied.ArtistQuotation != artistSeparator) view_.SetText(LineEdit::ArtistSeparator, tidied.ArtistQuotation);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "core/track_list_tidy.h"
+#include "paste/track_list_tidy.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,11 @@ namespace velkaro {
 namespace {
 using test::Utf8;
 
-SjisString Cp932(std::u8string_view text) {
-    return EncodeUtf8(Utf8(text)).Text;
+SjisString Cp932(std::string_view text) {
+    return EncodeUtf8(text).Text;
 }
+
+using paste::TidyPaste;
 
 struct Track {
     std::string Title;
@@ -31,12 +33,12 @@ void PrintTo(const Track& track, std::ostream* out) {
 
 // The tracks ConvertTrackList makes of a list, in UTF-8, each under the
 // number its line gives it; a skipped number shows as an empty track.
-std::vector<Track> Converted(const TidiedList& tidied, CdTextLanguage language) {
+std::vector<Track> Converted(const paste::TidiedPaste& tidied, CdTextLanguage language) {
     ConversionOptions options;
     options.Language = language;
-    options.TitleQuotation = tidied.TitleQuotation;
-    options.ArtistQuotation = tidied.ArtistQuotation;
-    const std::vector<SjisString> lines = ConvertTrackList(options, tidied.List).Lines;
+    options.TitleQuotation = Cp932(tidied.TitleQuotation);
+    options.ArtistQuotation = Cp932(tidied.ArtistQuotation);
+    const std::vector<SjisString> lines = ConvertTrackList(options, Cp932(tidied.List)).Lines;
     std::vector<Track> tracks;
     for (std::size_t i = 3; i + 1 < lines.size(); i += 2) {
         const std::size_t number = std::stoul(lines[i].substr(0, lines[i].find('M')));
@@ -64,16 +66,16 @@ void PrintTo(const PasteCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class TidyPaste : public ::testing::TestWithParam<PasteCase> {};
+class PastedPage : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(TidyPaste, GivesThePagesTracksAfterConvert) {
+TEST_P(PastedPage, GivesThePagesTracksAfterConvert) {
     const PasteCase& row = GetParam();
-    const TidiedList tidied = TidyTrackList(Cp932(row.paste), ".", "/");
-    SCOPED_TRACE("tidied list:\n" + DecodeToUtf8(tidied.List) + "\nseparators: " + DecodeToUtf8(tidied.TitleQuotation) +
-                 " " + DecodeToUtf8(tidied.ArtistQuotation));
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(row.paste), ".", "/");
+    SCOPED_TRACE("tidied list:\n" + tidied.List + "\nseparators: " + tidied.TitleQuotation + " " +
+                 tidied.ArtistQuotation);
     EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
     // The second tidy finds the list already in form.
-    const TidiedList again = TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
+    const paste::TidiedPaste again = TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
     EXPECT_EQ(again.List, tidied.List);
     EXPECT_EQ(again.TitleQuotation, tidied.TitleQuotation);
     EXPECT_EQ(again.ArtistQuotation, tidied.ArtistQuotation);
@@ -81,7 +83,7 @@ TEST_P(TidyPaste, GivesThePagesTracksAfterConvert) {
 
 // Pastes as each kind of page gives them, English and Japanese.
 INSTANTIATE_TEST_SUITE_P(
-    Pages, TidyPaste,
+    Pages, PastedPage,
     ::testing::Values(
         PasteCase{"EncyclopediaTable",
                   u8"Track listing\n"
@@ -278,11 +280,12 @@ class DesignedList : public ::testing::TestWithParam<DesignedCase> {};
 
 TEST_P(DesignedList, ComesBackByteForByte) {
     const DesignedCase& row = GetParam();
-    const SjisString list = Cp932(row.list);
-    const TidiedList tidied = TidyTrackList(list, Cp932(row.titleQuotation), Cp932(row.artistQuotation));
+    const std::string list = Utf8(row.list);
+    const paste::TidiedPaste tidied = TidyPaste(list, Utf8(row.titleQuotation), Utf8(row.artistQuotation));
+    EXPECT_FALSE(tidied.Changed);
     EXPECT_EQ(tidied.List, list);
-    EXPECT_EQ(tidied.TitleQuotation, Cp932(row.titleQuotation));
-    EXPECT_EQ(tidied.ArtistQuotation, Cp932(row.artistQuotation));
+    EXPECT_EQ(tidied.TitleQuotation, Utf8(row.titleQuotation));
+    EXPECT_EQ(tidied.ArtistQuotation, Utf8(row.artistQuotation));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,12 +317,12 @@ class SeparatorHeldByATitle : public ::testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorHeldByATitle, IsReplacedSoEveryTrackConvertsWhole) {
     const SeparatorCase& row = GetParam();
-    const TidiedList tidied = TidyTrackList(Cp932(row.paste), Cp932(row.titleQuotation), Cp932(row.artistQuotation));
-    SCOPED_TRACE("tidied list:\n" + DecodeToUtf8(tidied.List) + "\nseparators: " + DecodeToUtf8(tidied.TitleQuotation) +
-                 " " + DecodeToUtf8(tidied.ArtistQuotation));
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(row.paste), Utf8(row.titleQuotation), Utf8(row.artistQuotation));
+    SCOPED_TRACE("tidied list:\n" + tidied.List + "\nseparators: " + tidied.TitleQuotation + " " +
+                 tidied.ArtistQuotation);
     EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
     EXPECT_EQ(Converted(tidied, CdTextLanguage::English), row.english.empty() ? row.tracks : row.english);
-    EXPECT_EQ(TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).List, tidied.List);
+    EXPECT_EQ(TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).List, tidied.List);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected({{u8"Song - Live", u8"Nova"}, {u8"Night Drive", u8"Aurora Hills"}}),
                       {}},
         SeparatorCase{"EmptyArtistSeparatorWithPerformers",
-                      u8"0:00 Morning Light - Aurora Hills\n3:45 Night Drive - Nova\n",
+                      u8"0:00 Aurora Hills - Morning Light\n3:45 Nova - Night Drive\n",
                       u8".",
                       u8"",
                       Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}}),
@@ -370,12 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Where nothing is numbered every line that could be a track stays one,
 // a header word such as "Time" included; where the tracks are numbered,
 // the talk around them goes.
-TEST(TidyTrackList, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
-    const TidiedList plain = TidyTrackList(Cp932(u8"Intro\nTime\nMoney\n"), ".", "/");
+TEST(TidyPaste, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
+    const paste::TidiedPaste plain = TidyPaste(Utf8(u8"Intro\nTime\nMoney\n"), ".", "/");
     EXPECT_EQ(Converted(plain, CdTextLanguage::Japanese),
               Expected({{u8"Intro", u8""}, {u8"Time", u8""}, {u8"Money", u8""}}));
-    const TidiedList numbered =
-        TidyTrackList(Cp932(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
+    const paste::TidiedPaste numbered =
+        TidyPaste(Utf8(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
     EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
 }
 

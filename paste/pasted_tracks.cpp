@@ -1,13 +1,13 @@
-#include "core/pasted_tracks.h"
+#include "paste/pasted_tracks.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 
-#include "core/pasted_line.h"
-#include "core/pasted_text.h"
-#include "core/sjis_view.h"
-#include "core/track_list_tidy_words.h"
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+#include "text/utf.h"
+#include "paste/paste_words.h"
 
 namespace velkaro::paste {
 namespace {
@@ -15,30 +15,33 @@ namespace {
 // A follower line longer than this, or one that ends a sentence, is talk.
 constexpr std::size_t kLongestFollower = 80;
 
-// Control bytes but TAB and the line breaks become blanks, and a byte that
-// starts no character of code page 932 a '?', so every later step reads
-// whole characters and the list it writes is one the converter reads alike.
-SjisString Sanitize(std::string_view pasted) {
-    SjisString clean;
+// Control characters but TAB and the line breaks become blanks, and a byte
+// that starts no character of UTF-8 a '?', so every later step reads whole
+// characters.
+std::string Sanitize(std::string_view pasted) {
+    std::string clean;
     clean.reserve(pasted.size());
-    for (std::size_t i = 0; i < pasted.size(); ++i) {
+    std::size_t i = 0;
+    while (i < pasted.size()) {
+        const std::size_t ascii = detail::SkipPrintableAsciiWords(pasted, i);
+        clean.append(pasted.substr(i, ascii - i));
+        i = ascii;
+        if (i == pasted.size()) break;
         const auto byte = static_cast<unsigned char>(pasted[i]);
-        if (byte == '\r' || byte == '\n' || byte == '\t') {
-            clean += static_cast<char>(byte);
-        } else if (byte < 0x20 || byte == 0x7F) {
-            clean += ' ';
-        } else if (IsLeadValue(byte)) {
-            if (i + 1 < pasted.size() && IsTrailValue(static_cast<unsigned char>(pasted[i + 1]))) {
-                clean += pasted.substr(i, 2);
-                ++i;
+        if (byte >= 0x80) {
+            const detail::CodeUnitChar read = detail::ReadUtf8(pasted, i);
+            if (read.Valid && !(read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) {
+                clean.append(pasted.substr(i, read.Length));
             } else {
-                clean += '?';
+                clean += read.Valid ? ' ' : '?';
             }
-        } else if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) {
-            clean += '?';
-        } else {
-            clean += static_cast<char>(byte);
+            i += read.Length;
+            continue;
         }
+        clean += (byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))
+                     ? static_cast<char>(byte)
+                     : ' ';
+        ++i;
     }
     return clean;
 }
@@ -62,7 +65,7 @@ bool IsSentence(std::string_view text) {
     const std::size_t last = LastCharStart(text);
     if (last == npos) return false;
     const unsigned key = CharKey(text, last);
-    return key == '!' || key == '?' || key == 0x8142 /* 。 */ || (key == '.' && text.size() > 30);
+    return key == '!' || key == '?' || key == U'。' || (key == '.' && text.size() > 30);
 }
 
 // A track as the page's lines give it, before title and performer are told apart.
@@ -88,7 +91,7 @@ std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
     had = false;
     if (last == npos || last == 0) return text;
     const unsigned key = CharKey(text, last);
-    if (key == '-' || key == 0x815D || key == 0x815C) {
+    if (IsDashKey(key)) {
         had = true;
         return TrimBlanks(text.substr(0, last));
     }
@@ -169,10 +172,10 @@ struct Split {
     std::string_view Right;
 };
 
-// Signs between title and performer are matched byte for byte, as the
-// converter matches its separator: 「／」 is no "/", so "24/7" stays whole.
+// Signs between title and performer are matched as written: 「／」 is no
+// "/", so "24/7" stays whole.
 std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
-    const std::size_t at = view::OffsetOfBytes(sign, text);
+    const std::size_t at = text.find(sign);
     if (at == npos) return std::nullopt;
     return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
 }
@@ -181,16 +184,15 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
-void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
+void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
     std::vector<Parts*> lines;
     for (Parts& parts : all) {
         if (parts.Split) lines.push_back(&parts);
     }
     if (lines.empty()) return;
     const auto count = [&](std::string_view sign) {
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const Parts* parts) {
-            return view::OffsetOfBytes(sign, parts->Title) != npos;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
     };
     const auto enough = [&](std::size_t held) {
         return held > 0 && held * 2 >= lines.size();
@@ -243,7 +245,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
         const std::size_t left = most(lefts);
         const std::size_t right = most(rights);
         // The side repeated on (nearly) every line is the performer.
-        if (held >= 2 && left >= 2 && left * 5 >= held * 3 && left > right) {
+        if (order != TrackOrder::Guess) {
+            artistFirst = order == TrackOrder::ArtistTitle;
+        } else if (held >= 2 && left >= 2 && left * 5 >= held * 3 && left > right) {
             artistFirst = true;
         } else if (held >= 2 && right >= 2 && right * 5 >= held * 3 && right > left) {
             artistFirst = false;
@@ -271,14 +275,14 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation) {
 
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
-SjisString CleanTitle(std::string_view title) {
-    SjisString text(TrimBlanks(title));
+std::string CleanTitle(std::string_view title) {
+    std::string text(TrimBlanks(title));
     // Each round makes the text shorter or ends.
     while (true) {
         std::string_view view = WithoutTrailingDuration(text);
         // A dash or colon standing alone before the title ("01 - - Title").
         view = WithoutLeadingSeparators(view);
-        SjisString next(view);
+        std::string next(view);
         // Quotes around the whole title go; before a note they go as a pair.
         for (const QuotePair& quote : kQuotes) {
             const std::size_t open = MatchAt(next, 0, quote.Open);
@@ -290,9 +294,9 @@ SjisString CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (!IsBlankKey(key) && key != '(' && key != '[') continue;
             }
-            next = SjisString(TrimBlanks(std::string_view(next).substr(open, close - open))) +
-                   (after < next.size() ? " " + SjisString(TrimBlanks(std::string_view(next).substr(after))) : "");
-            next = SjisString(TrimBlanks(next));
+            next = std::string(TrimBlanks(std::string_view(next).substr(open, close - open))) +
+                   (after < next.size() ? " " + std::string(TrimBlanks(std::string_view(next).substr(after))) : "");
+            next = std::string(TrimBlanks(next));
             break;
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -304,9 +308,9 @@ SjisString CleanTitle(std::string_view title) {
 }
 
 // A performer as a record database writes it: "Name (2)", "Name*".
-SjisString CleanArtist(std::string_view artist) {
+std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
-    SjisString text(TrimBlanks(artist));
+    std::string text(TrimBlanks(artist));
     // Each round makes the text shorter or ends.
     while (true) {
         std::string_view view = WithoutTrailingDuration(text);
@@ -330,7 +334,7 @@ SjisString CleanArtist(std::string_view artist) {
                 IsBlankKey(CharKey(view, LastCharStart(view.substr(0, open)))))
                 view = TrimBlanks(view.substr(0, open));
         }
-        SjisString next(view);
+        std::string next(view);
         if (next.empty() || next == text) break;
         text = std::move(next);
     }
@@ -434,7 +438,8 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
-std::vector<Record> NumberedRecords(const Reading& reading) {
+// `talk` counts the lines of text that follow no track and are left out.
+std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
     bool afterEntry = false;
@@ -462,6 +467,7 @@ std::vector<Record> NumberedRecords(const Reading& reading) {
                 records.back().Followers.push_back(line.Text);
             } else {
                 following = false;
+                ++talk;
             }
             break;
         case LineKind::Performer:
@@ -594,12 +600,18 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
 }  // namespace
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
-                                   std::string_view artistQuotation) {
-    const SjisString clean = Sanitize(pasted);
+                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
+    const std::string clean = Sanitize(pasted);
     const Reading reading = ReadLines(clean, titleQuotation);
+    std::size_t left = 0;
+    // A later disc's lines that could be tracks.
+    for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
+        const LineKind kind = reading.Lines[i].Kind;
+        if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
+    }
     std::vector<Parts> all;
     if (IsNumbered(reading)) {
-        std::vector<Record> records = NumberedRecords(reading);
+        std::vector<Record> records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records);
     } else {
         all = PartsOfUnnumbered(reading);
@@ -608,16 +620,20 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
-    SplitTitles(all, artistQuotation);
+    SplitTitles(all, artistQuotation, order);
 
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
     for (const Parts& parts : all) {
         FoundTrack track{CleanTitle(parts.Title), CleanArtist(parts.Artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
-        if (track.Title.empty()) continue;
+        if (track.Title.empty()) {
+            ++left;
+            continue;
+        }
         tracks.push_back(std::move(track));
     }
+    if (leftOut) *leftOut = left;
     return tracks;
 }
 

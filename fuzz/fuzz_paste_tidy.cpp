@@ -9,7 +9,8 @@
 
 #include "core/byte_limits.h"
 #include "core/converter.h"
-#include "core/track_list_tidy.h"
+#include "paste/track_list_tidy.h"
+#include "text/codec.h"
 #include "fuzz/property_check.h"
 
 namespace velkaro::fuzz {
@@ -27,27 +28,28 @@ std::size_t LineCount(const std::string& text) {
     return lines;
 }
 
-// The separators a window may hold: the designed ones, double-byte ones,
-// empty ones, and any two bytes.
+// The separators a window may hold: the designed ones, full-width ones,
+// empty ones, and any few bytes.
 std::string ConsumeSeparator(FuzzedDataProvider& data) {
-    static const char* const kUsual[] = {".", "/", "", "\x81\x5E", "\x81\x44", "-", " ", "\x81\x7C", "|", "\\"};
+    static const char* const kUsual[] = {".", "/", "", "／", "．", "-", " ", "－", "|", "\\", "∕"};
     if (data.ConsumeBool()) return kUsual[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kUsual) - 1)];
     return data.ConsumeBytesAsString(data.ConsumeIntegralInRange<std::size_t>(0, kSeparatorByteLimit));
 }
 
 // Every line of the list a track of its own, in order (empty lines only at
 // the end), each with a title, in both blocks.
-void CheckDesignedForm(const TidiedList& tidied) {
-    const std::vector<SjisString> lines = SplitLines(tidied.List);
+void CheckDesignedForm(const paste::TidiedPaste& tidied) {
+    const SjisString list = EncodeUtf8(tidied.List).Text;
+    const std::vector<SjisString> lines = SplitLines(list);
     std::size_t tracks = lines.size();
     while (tracks > 0 && lines[tracks - 1].empty()) --tracks;
     for (std::size_t i = 0; i < tracks; ++i) Check(!lines[i].empty(), "no empty line between tracks");
     for (const CdTextLanguage language : {CdTextLanguage::Japanese, CdTextLanguage::English}) {
         ConversionOptions options;
         options.Language = language;
-        options.TitleQuotation = tidied.TitleQuotation;
-        options.ArtistQuotation = tidied.ArtistQuotation;
-        const std::vector<SjisString> result = ConvertTrackList(options, tidied.List).Lines;
+        options.TitleQuotation = EncodeUtf8(tidied.TitleQuotation).Text;
+        options.ArtistQuotation = EncodeUtf8(tidied.ArtistQuotation).Text;
+        const std::vector<SjisString> result = ConvertTrackList(options, list).Lines;
         Check(result.size() == 3 + 2 * tracks, "one track per line");
         for (std::size_t i = 0; i < tracks; ++i) {
             const SjisString label = TrackLabel(static_cast<int>(i) + 1);
@@ -67,14 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string artistQuotation = ConsumeSeparator(data);
     const std::string pasted = data.ConsumeRemainingBytesAsString().substr(0, kMaxInputBytes);
 
-    const TidiedList tidied = TidyTrackList(pasted, titleQuotation, artistQuotation);
-    Check(tidied.TitleQuotation.size() <= kSeparatorByteLimit && tidied.ArtistQuotation.size() <= kSeparatorByteLimit,
+    const paste::TidiedPaste tidied = paste::TidyPaste(pasted, titleQuotation, artistQuotation);
+    if (!tidied.Changed) {
+        Check(tidied.List == pasted, "an untouched list is the paste itself");
+        return 0;
+    }
+    Check(EncodeUtf8(tidied.TitleQuotation).Text.size() <= kSeparatorByteLimit &&
+              EncodeUtf8(tidied.ArtistQuotation).Text.size() <= kSeparatorByteLimit,
           "the separators fit their boxes");
     CheckDesignedForm(tidied);
-    Check(SplitLines(tidied.List).size() <= LineCount(pasted), "never more tracks than input lines");
+    Check(SplitLines(EncodeUtf8(tidied.List).Text).size() <= LineCount(pasted), "never more tracks than input lines");
 
-    const TidiedList again = TidyTrackList(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
-    Check(again.List == tidied.List, "tidying twice changes nothing the second time: the list");
+    const paste::TidiedPaste again = paste::TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
+    Check(!again.Changed && again.List == tidied.List, "tidying twice changes nothing the second time: the list");
     Check(again.TitleQuotation == tidied.TitleQuotation && again.ArtistQuotation == tidied.ArtistQuotation,
           "tidying twice changes nothing the second time: the separators");
     return 0;

@@ -1,18 +1,16 @@
-#include "core/pasted_line.h"
+#include "paste/pasted_line.h"
 
-#include "core/pasted_text.h"
+#include "paste/pasted_text.h"
 
 namespace velkaro::paste {
 namespace {
 
-constexpr unsigned kCircledOne = 0x8740;  // ①
-constexpr unsigned kCircledTwenty = 0x8753;  // ⑳
-constexpr unsigned kIdeographicComma = 0x8141;  // 、
-constexpr unsigned kHyphen = 0x815D;  // ‐, where an en dash arrives
-constexpr unsigned kHorizontalBar = 0x815C;  // ―, where an em dash arrives
-constexpr unsigned kMinutes = 0x95AA;  // 分
-constexpr unsigned kSeconds = 0x9562;  // 秒
-constexpr unsigned kAll = 0x9153;  // 全
+constexpr unsigned kCircledOne = U'①';
+constexpr unsigned kCircledTwenty = U'⑳';
+constexpr unsigned kIdeographicComma = U'、';
+constexpr unsigned kMinutes = U'分';
+constexpr unsigned kSeconds = U'秒';
+constexpr unsigned kAll = U'全';
 
 struct Digits {
     int Value = 0;
@@ -35,9 +33,14 @@ bool KeyAt(std::string_view text, std::size_t at, unsigned key) {
     return at < text.size() && CharKey(text, at) == key;
 }
 
+}  // namespace
+
 bool IsDashKey(unsigned key) {
-    return key == '-' || key == kHyphen || key == kHorizontalBar || key == 0x8160 /* ～ */ || key == '~';
+    // Hyphen, non-breaking hyphen, figure dash, en and em dash, bar, minus, wave dash.
+    return key == '-' || key == '~' || (key >= 0x2010 && key <= 0x2015) || key == 0x2212 || key == 0x301C;
 }
+
+namespace {
 
 // "3:45", "1:02:03", "04:32": the end of such a time at `at`, else npos.
 std::size_t ReadClock(std::string_view text, std::size_t at) {
@@ -61,12 +64,12 @@ unsigned CloserOf(unsigned key) {
         return ')';
     case '[':
         return ']';
-    case 0x8179:  // 【
-        return 0x817A;
-    case 0x816B:  // 〔
-        return 0x816C;
-    case 0x8171:  // 〈
-        return 0x8172;
+    case U'【':
+        return U'】';
+    case U'〔':
+        return U'〕';
+    case U'〈':
+        return U'〉';
     case '<':
         return '>';
     default:
@@ -91,8 +94,7 @@ bool IsDecoration(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
         const unsigned key = CharKey(text, at);
         if (IsLetterKey(key) || IsDigitKey(key)) return false;
-        if (key >= 0x100 && !(key >= 0x8140 && key <= 0x81FF)) return false;
-        if (key >= 0xA1 && key <= 0xDF) return false;  // half-width katakana
+        if (key >= 0x80 && !IsSignKey(key)) return false;
     }
     return true;
 }
@@ -102,16 +104,15 @@ std::string_view Core(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const unsigned key = CharKey(text, start);
-        const bool sign =
-            (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '#') || (key >= 0x8140 && key <= 0x81FF);
+        const bool sign = (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '#') || IsSignKey(key);
         if (!sign) break;
         start += CharSize(text, start);
     }
     std::size_t end = start;
     for (std::size_t at = start; at < text.size(); at += CharSize(text, at)) {
         const unsigned key = CharKey(text, at);
-        const bool sign = (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '.' && key != ')') ||
-                          (key >= 0x8140 && key <= 0x81FF);
+        const bool sign =
+            (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '.' && key != ')') || IsSignKey(key);
         if (!sign) end = at + CharSize(text, at);
     }
     return text.substr(start, end - start);
@@ -205,8 +206,7 @@ int ReadDisc(std::string_view text) {
         }
         if (end == text.size()) return number;
         const unsigned next = CharKey(text, end);
-        if (IsBlankKey(next) || next == ':' || next == '-' || next == kHyphen || (next >= 0x8140 && next <= 0x81FF) ||
-            next == ')' || next == ']')
+        if (IsBlankKey(next) || next == ':' || IsDashKey(next) || IsSignKey(next) || next == ')' || next == ']')
             return number;
     }
     return 0;
@@ -225,7 +225,7 @@ bool IsSideHeading(std::string_view core) {
     // 「A面」, "A-Side"
     if (core.size() >= 1 && IsLetterKey(CharKey(core, 0))) {
         const std::size_t at = CharSize(core, 0);
-        if (MatchAt(core, at, "\x96\xCA") == core.size()) return true;  // 面
+        if (MatchAt(core, at, Chars(u8"面")) == core.size()) return true;
         if (MatchAt(core, at, "-side") == core.size() || MatchAt(core, at, " side") == core.size()) return true;
     }
     return false;
@@ -246,7 +246,7 @@ bool IsFooter(std::string_view text) {
     }
     // "12 tracks", 「全12曲」
     std::size_t at = 0;
-    if (KeyAt(text, 0, kAll)) at = 2;
+    if (KeyAt(text, 0, kAll)) at = CharSize(text, 0);
     const Digits digits = ReadDigits(text, at, 3);
     if (digits.Count == 0) return false;
     at = SkipBlanks(text, digits.End);
@@ -255,7 +255,7 @@ bool IsFooter(std::string_view text) {
         if (end == npos) continue;
         if (end == text.size()) return true;
         const unsigned next = CharKey(text, end);
-        if (IsBlankKey(next) || next == ':' || next == ',' || next == '/' || next == '(' || next >= 0x8140) return true;
+        if (IsBlankKey(next) || next == ':' || next == ',' || next == '/' || next == '(' || next >= 0x80) return true;
     }
     return false;
 }
@@ -352,22 +352,19 @@ bool IsDuration(std::string_view text) {
     // 「4分32秒」, 「4分」
     const Digits minutes = ReadDigits(text, 0, 3);
     if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return false;
-    std::size_t at = minutes.End + 2;
+    const std::size_t at = minutes.End + CharSize(text, minutes.End);
     if (at == text.size()) return true;
     const Digits seconds = ReadDigits(text, at, 2);
-    return seconds.Count > 0 && KeyAt(text, seconds.End, kSeconds) && seconds.End + 2 == text.size();
+    return seconds.Count > 0 && KeyAt(text, seconds.End, kSeconds) &&
+           seconds.End + CharSize(text, seconds.End) == text.size();
 }
 
 // Whether `text` may end in a duration: a digit, a closing bracket or
-// 「秒」「分」 last. A cheap look at the last bytes, before the careful one.
+// 「秒」「分」 last. A cheap look at the last character, before the careful one.
 bool MayEndInDuration(std::string_view text) {
     if (text.empty()) return false;
-    const auto last = static_cast<unsigned char>(text.back());
-    if ((last >= '0' && last <= '9') || last == ')' || last == ']') return true;
-    if (text.size() < 2) return false;
-    const unsigned pair = static_cast<unsigned char>(text[text.size() - 2]) * 256u + last;
-    return pair == kSeconds || pair == kMinutes || pair == 0x816A /* ） */ || pair == 0x816E /* ］ */ ||
-           (pair >= 0x824F && pair <= 0x8258);
+    const unsigned last = CharKey(text, LastCharStart(text));
+    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes;
 }
 
 std::string_view WithoutTrailingDuration(std::string_view text) {
@@ -395,9 +392,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     {
         std::size_t at = 0;
         const unsigned closer = CloserOf(CharKey(text, 0));
-        if (closer == ')' || closer == ']') at = 1;
+        if (closer == ')' || closer == ']') at = CharSize(text, 0);
         std::size_t end = ReadClock(text, at);
-        if (end != npos && closer != 0 && at == 1) end = KeyAt(text, end, closer) ? end + 1 : npos;
+        if (end != npos && closer != 0 && at > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
         if (end != npos && end < text.size()) {
             const std::size_t rest = SkipSeparators(text, end);
             if (rest > end || IsDashKey(CharKey(text, end))) return Opening{rest, 0, 0, true, true};
@@ -407,7 +404,7 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     unsigned closer = 0;
     if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
         closer = CloserOf(key);
-        at = 1;
+        at = CharSize(text, 0);
     }
     bool word = false;
     if (closer == 0) {
@@ -457,15 +454,14 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     }
     if (closer != 0) {
         if (!KeyAt(text, at, closer)) return std::nullopt;
-        at += 1;
+        at += CharSize(text, at);
     }
     if (at == text.size()) return Opening{at, number, disc, false, true};
     const unsigned key = CharKey(text, at);
     if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
         at = end;
         strong = true;
-    } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || key == '-' ||
-               key == kHyphen) {
+    } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || IsDashKey(key)) {
         at += CharSize(text, at);
         if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
         strong = true;

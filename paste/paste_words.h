@@ -7,6 +7,11 @@
 // page: data, so that a new kind of page needs a row rather than code.
 namespace velkaro::paste {
 
+// A table's word written as a u8"" literal, as the text it is matched in holds it.
+inline std::string_view Chars(std::u8string_view word) {
+    return {reinterpret_cast<const char*>(word.data()), word.size()};
+}
+
 // What a column of a pasted table holds, by its header.
 enum class ColumnRole { Number, Title, Artist, Length, Other };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/track_list_tidy_words.h"
+#include "paste/paste_words.h"
 
 // One line of a pasted page, read on its own: what kind of line it is, and
 // for a line that may be a track, the number that opens it and its cells.
@@ -66,6 +66,9 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
 std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation);
 
 bool IsDuration(std::string_view text);
+
+// A hyphen or any dash a page may put between two parts of a line.
+bool IsDashKey(unsigned key);
 
 // `text` without the dashes, colons and bars that stand alone at its start
 // ("- Title"), which a number before it would take as its own.
