@@ -310,7 +310,7 @@ int Convert(const std::vector<std::string>& arguments) {
         if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
             whole = ReadWholeList(cue ? ReadFromText(cueInput->List) : source.Reader(), conversion.Encoding,
                                   source.Name(), commandLine.Tidy, conversion.Options.TitleQuotation,
-                                  conversion.Options.ArtistQuotation, commandLine.Order);
+                                  conversion.Options.ArtistQuotation, commandLine.Order, conversion.Options.AllSet);
             if (!cue) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
                     Report("warning: " + warning);

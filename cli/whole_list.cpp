@@ -8,7 +8,8 @@
 namespace velkaro::cli {
 
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
-                        std::string_view titleQuotation, std::string_view artistQuotation, paste::TrackOrder order) {
+                        std::string_view titleQuotation, std::string_view artistQuotation, paste::TrackOrder order,
+                        bool allSet) {
     WholeList whole;
     whole.TitleQuotation = titleQuotation;
     whole.ArtistQuotation = artistQuotation;
@@ -29,7 +30,7 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
     }
     bytes = {};
     const paste::TidiedPaste tidied =
-        paste::TidyPaste(pasted, DecodeToUtf8(titleQuotation), DecodeToUtf8(artistQuotation), order);
+        paste::TidyPaste(pasted, DecodeToUtf8(titleQuotation), DecodeToUtf8(artistQuotation), order, allSet);
     whole.TextLines = tidied.TextLines;
     whole.LinesLeftOut = tidied.LinesLeftOut;
     if (tidied.Changed) {

@@ -29,7 +29,7 @@ struct WholeList {
 // input, its code page 932 text and the tidied list, each about its size.
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
                         std::string_view titleQuotation, std::string_view artistQuotation,
-                        paste::TrackOrder order = paste::TrackOrder::Guess);
+                        paste::TrackOrder order = paste::TrackOrder::Guess, bool allSet = false);
 
 // The list in UTF-8, LF after every line, for --format list.
 std::string ListText(const SjisString& list);

@@ -123,7 +123,8 @@ void MainFormHandlers::TidyList() {
         const std::u16string list = view_.Text(TextBox::List);
         const std::u16string titleSeparator = view_.Text(LineEdit::TitleSeparator);
         const std::u16string artistSeparator = view_.Text(LineEdit::ArtistSeparator);
-        const paste::TidiedPasteText tidied = paste::TidyPasteText(list, titleSeparator, artistSeparator, lineBreak_);
+        const paste::TidiedPasteText tidied = paste::TidyPasteText(list, titleSeparator, artistSeparator, lineBreak_,
+                                                                   view_.Checked(Choice::AllTracksDiscArtist));
         // A list already in form stays untouched, and so does the undo.
         if (tidied.Changed) {
             // Whole, as a converted result is: a tidied list longer than the

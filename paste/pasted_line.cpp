@@ -2,6 +2,8 @@
 
 #include "paste/pasted_text.h"
 
+#include <algorithm>
+
 namespace velkaro::paste {
 namespace {
 
@@ -328,6 +330,14 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
     return start == at;
 }
 
+// "A - B" with blanks around the sign, as a track line has it.
+bool HasTwoSides(std::string_view text) {
+    for (const SplitSign& sign : kSplitSigns) {
+        if (sign.Text.front() == ' ' && text.find(sign.Text) != npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view WithoutLeadingSeparators(std::string_view text) {
@@ -527,15 +537,21 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             pasted.Roles.push_back(role);
         }
         if (all && words >= 1) {
+            pasted.NamesTitle =
+                std::find(pasted.Roles.begin(), pasted.Roles.end(), ColumnRole::Title) != pasted.Roles.end();
             pasted.Kind = LineKind::Header;
             pasted.HeaderWords = words;
             return pasted;
         }
         pasted.Roles.clear();
-    } else if (const int words = CountHeaderWords(text, nullptr); words > 0) {
-        pasted.Kind = LineKind::Header;
-        pasted.HeaderWords = words;
-        return pasted;
+    } else {
+        std::vector<ColumnRole> roles;
+        if (const int words = CountHeaderWords(text, &roles); words > 0) {
+            pasted.Kind = LineKind::Header;
+            pasted.HeaderWords = words;
+            pasted.NamesTitle = std::find(roles.begin(), roles.end(), ColumnRole::Title) != roles.end();
+            return pasted;
+        }
     }
 
     if (pasted.Cells.empty() && IsDuration(text)) {
@@ -584,10 +600,12 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     }
     if (credit.Kind == CreditKind::Credit) {
         pasted.Kind = LineKind::Credit;
+        pasted.MayBeTrack = HasTwoSides(text);
         return pasted;
     }
     if (HoldsWord(text, LinkWords())) {
         pasted.Kind = LineKind::Link;
+        pasted.MayBeTrack = HasTwoSides(text) && Find(text, "://") == npos && Find(text, "www.") == npos;
     } else if (IsWholeWord(text, NoiseWords())) {
         pasted.Kind = LineKind::Noise;
     }

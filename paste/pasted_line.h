@@ -55,6 +55,11 @@ struct PastedLine {
     int DiscNumber = 0;  // Disc lines
     // Header lines: how many header words; one alone may be a title.
     int HeaderWords = 0;
+    // Header lines: one of the words names the title column ("Title", 曲名).
+    bool NamesTitle = false;
+    // Credit and link lines shaped as "A - B" without an address ("Music -
+    // Madonna", "Download - Artist"): in a list without numbers, a track.
+    bool MayBeTrack = false;
     // Content lines with cells: the cell that held the opening number, now
     // holding what followed it (empty for a number alone); -1 when none.
     int NumberCell = -1;

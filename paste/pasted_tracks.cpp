@@ -12,8 +12,15 @@
 namespace velkaro::paste {
 namespace {
 
-// A follower line longer than this, or one that ends a sentence, is talk.
-constexpr std::size_t kLongestFollower = 80;
+// A line after a track's number longer than this is talk: the longest
+// titles seen run to about 150 bytes of UTF-8 (50 kanji).
+constexpr std::size_t kLongestFollower = 200;
+// Words of a shorter line that ends in a stop, exclamation or question mark
+// before it reads as talk: titles that end so are short ("Help!", "Where
+// Is My Mind?"), the talk between tracks is a sentence.
+constexpr std::size_t kSentenceWords = 6;
+// Bytes of a Japanese line ending in 「。」 before it reads as talk (8 kanji).
+constexpr std::size_t kShortestJapaneseSentence = 24;
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -60,12 +67,17 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// Talk is a sentence: several words and a full stop, or longer than any
+// title; "Help!" and "Hey Ya!" are titles.
 bool IsSentence(std::string_view text) {
     if (text.size() > kLongestFollower) return true;
     const std::size_t last = LastCharStart(text);
     if (last == npos) return false;
     const unsigned key = CharKey(text, last);
-    return key == '!' || key == '?' || key == U'。' || (key == '.' && text.size() > 30);
+    if (key != '!' && key != '?' && key != U'。' && key != '.') return false;
+    std::size_t words = 1;
+    for (char c : text) words += c == ' ' ? 1 : 0;
+    return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 
 // A track as the page's lines give it, before title and performer are told apart.
@@ -359,13 +371,24 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         for (std::string_view text : texts) reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
     }
     std::vector<PastedLine>& lines = reading.Lines;
-    // One header word alone is a header only beside another: "Time" may be a title.
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        PastedLine& line = lines[i];
-        if (line.Kind != LineKind::Header || line.HeaderWords != 1 || !line.Cells.empty()) continue;
-        const bool before = i > 0 && lines[i - 1].Kind == LineKind::Header;
-        const bool after = i + 1 < lines.size() && lines[i + 1].Kind == LineKind::Header;
-        if (!before && !after) {
+    // Header words alone on their lines head columns only where one of them
+    // names the title: "Title", "Artist", "Time" do; "Work", "Time" of an
+    // unnumbered list of songs are titles.
+    for (std::size_t i = 0; i < lines.size();) {
+        if (lines[i].Kind != LineKind::Header || lines[i].HeaderWords != 1 || !lines[i].Cells.empty()) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        bool title = false;
+        while (end < lines.size() && lines[end].Kind == LineKind::Header && lines[end].Cells.empty()) {
+            title = title || lines[end].NamesTitle;
+            ++end;
+        }
+        const bool block = end - i >= 2 && title;
+        for (; i < end; ++i) {
+            PastedLine& line = lines[i];
+            if (block || line.HeaderWords != 1) continue;
             line.Kind = LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
         }
@@ -579,7 +602,7 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
     }
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise) {
+        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack) {
             const Record record = RecordOf(reading, i, false);
             Parts parts;
             if (record.Row) {

@@ -67,9 +67,10 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
 // exactly the expected tracks; `numbered` also needs them numbered 1..n,
 // else an empty line may skip a number, as in the designed form.
 bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
-                std::string_view artistQuotation, CdTextLanguage language, bool numbered) {
+                std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet) {
     ConversionOptions options;
     options.Language = language;
+    options.AllSet = allSet;
     options.TitleQuotation = titleQuotation;
     options.ArtistQuotation = artistQuotation;
     std::size_t index = 0;
@@ -88,10 +89,14 @@ bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, 
     return same && index == expected.size();
 }
 
+// Under `allSet` the converter takes the whole line after the number as the
+// title, and the tracks have no artists of their own.
 bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::string_view titleQuotation,
-                      std::string_view artistQuotation, bool numbered) {
-    return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered) &&
-           ConvertsTo(list, expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered);
+                      std::string_view artistQuotation, bool numbered, bool allSet) {
+    return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
+                      allSet) &&
+           ConvertsTo(list, expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered,
+                      allSet);
 }
 
 // A separator the list can show and read back: no control characters, not
@@ -140,7 +145,8 @@ std::string WithoutSlashes(std::string_view title) {
 // Writes the tracks with the window's separators where they serve, else
 // with the first of the fallbacks that do; each is checked on the list as
 // the converter will see it, in code page 932.
-Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation) {
+Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation,
+              bool allSet) {
     bool artists = false;
     for (const FoundTrack& track : tracks) artists = artists || !track.Artist.empty();
     // Without a number separator the lines carry no numbers; a title that
@@ -158,7 +164,7 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
             std::string list = Render(tracks, title, artist);
-            if (ConvertsToInBoth(EncodeUtf8(list).Text, expected, titleCp932, EncodeUtf8(artist).Text, true))
+            if (ConvertsToInBoth(EncodeUtf8(list).Text, expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
                 return {std::move(list), std::string(title), std::string(artist)};
         }
     }
@@ -184,16 +190,21 @@ std::size_t TextLineCount(std::string_view text) {
 }  // namespace
 
 TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation,
-                      TrackOrder order) {
+                      TrackOrder order, bool allSet) {
     TidiedPaste tidied;
     tidied.TextLines = TextLineCount(pasted);
     std::size_t leftOut = 0;
     std::vector<FoundTrack> tracks = FindTracks(pasted, titleQuotation, artistQuotation, order, &leftOut);
+    const auto withoutArtists = [allSet](std::vector<FoundTrack>& found) {
+        if (!allSet) return;
+        for (FoundTrack& track : found) track.Artist.clear();
+    };
+    withoutArtists(tracks);
     {
         // Untouched when the converter reads the paste as the tidy does.
         const SjisString cp932 = EncodeUtf8(pasted).Text;
         if (ConvertsToInBoth(cp932, ExpectedOf(tracks), EncodeUtf8(titleQuotation).Text,
-                             EncodeUtf8(artistQuotation).Text, false)) {
+                             EncodeUtf8(artistQuotation).Text, false, allSet)) {
             tidied.List = std::string(pasted);
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
@@ -202,13 +213,14 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
-    Written written = Write(tracks, titleQuotation, artistQuotation);
+    Written written = Write(tracks, titleQuotation, artistQuotation, allSet);
     for (int round = 0; round < kRounds; ++round) {
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
+        withoutArtists(again);
         if (again == tracks) break;
         tracks = std::move(again);
-        written = Write(tracks, titleQuotation, artistQuotation);
+        written = Write(tracks, titleQuotation, artistQuotation, allSet);
     }
     tidied.Changed = true;
     tidied.List = std::move(written.List);
@@ -219,9 +231,9 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
 }
 
 TidiedPasteText TidyPasteText(std::u16string_view pasted, std::u16string_view titleQuotation,
-                              std::u16string_view artistQuotation, std::u16string_view lineBreak) {
+                              std::u16string_view artistQuotation, std::u16string_view lineBreak, bool allSet) {
     const TidiedPaste tidied = TidyPaste(detail::Utf16ToUtf8(pasted), detail::Utf16ToUtf8(titleQuotation),
-                                         detail::Utf16ToUtf8(artistQuotation));
+                                         detail::Utf16ToUtf8(artistQuotation), TrackOrder::Guess, allSet);
     TidiedPasteText text;
     text.Changed = tidied.Changed;
     text.TextLines = tidied.TextLines;

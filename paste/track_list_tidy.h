@@ -38,10 +38,11 @@ struct TidiedPaste {
 // the list, once encoded in code page 932, with the returned separators, in
 // either block, gives every track exactly its title and performer. A list
 // already in that form, empty lines included, comes back untouched, so
-// tidying twice changes nothing the second time. Time and memory grow
-// linearly with the paste.
+// tidying twice changes nothing the second time. With `allSet` (every
+// track takes the disc artist) the lines carry titles only. Time and memory
+// grow linearly with the paste.
 TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation,
-                      TrackOrder order = TrackOrder::Guess);
+                      TrackOrder order = TrackOrder::Guess, bool allSet = false);
 
 // TidyPaste for the window, whose boxes hold UTF-16: the list comes back
 // with `lineBreak` between its lines.
@@ -54,6 +55,6 @@ struct TidiedPasteText {
     std::size_t LinesLeftOut = 0;
 };
 TidiedPasteText TidyPasteText(std::u16string_view pasted, std::u16string_view titleQuotation,
-                              std::u16string_view artistQuotation, std::u16string_view lineBreak);
+                              std::u16string_view artistQuotation, std::u16string_view lineBreak, bool allSet = false);
 
 }  // namespace velkaro::paste

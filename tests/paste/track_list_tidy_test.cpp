@@ -152,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Bright Lights", u8"The Lakes"},
                             {u8"Summer Rain", u8"The Lakes, Nova"},
                             {u8"Night Drive", u8"The Lakes"}})},
+        // Titles that end as a sentence would are still titles.
+        PasteCase{"WebPlayerTitlesWithExclamationMarks",
+                  u8"1\nHelp!\nThe Lakes\n2:18\n2\nHey You!\nNova\n3:55\n3\nWhy Not?\nNova\n3:01\n",
+                  Expected({{u8"Help!", u8"The Lakes"}, {u8"Hey You!", u8"Nova"}, {u8"Why Not?", u8"Nova"}})},
         PasteCase{"WebPlayerJapanese",
                   u8"1\n夜明けのうた\n山田花子\n4:32\n"
                   u8"2\n1/2の月\n山田花子\n5:01\n"
@@ -297,7 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
                       DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
                       DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
-                      DesignedCase{"Empty", u8"", u8".", u8"/"}),
+                      DesignedCase{"Empty", u8"", u8".", u8"/"},
+                      // An empty line is a track without text that keeps its number.
+                      DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n",
+                                   u8".", u8"/"},
+                      DesignedCase{"EmptyLinesAtTheStartAndTwoInARow",
+                                   u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".", u8"/"},
+                      DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
     test::CaseName());
 
 struct SeparatorCase {
@@ -369,6 +379,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Expected({{u8"Ｗｅ＃１", u8"Band"}, {u8"Other", u8"Band"}}),
                       Expected({{u8"We#1", u8"Band"}, {u8"Other", u8"Band"}})}),
     test::CaseName());
+
+// Every track takes the disc artist: the lines hold titles only, so the
+// converter, which then reads no artist separator, gets each title alone.
+TEST(TidyPaste, UnderAllSetWritesTitlesOnly) {
+    const paste::TidiedPaste tidied =
+        TidyPaste(Utf8(u8"1. Intro / Band\n2. Outro / Band\n"), ".", "/", paste::TrackOrder::Guess, true);
+    EXPECT_EQ(tidied.List, "1. Intro\n2. Outro");
+    const paste::TidiedPaste again = TidyPaste(tidied.List, ".", "/", paste::TrackOrder::Guess, true);
+    EXPECT_FALSE(again.Changed);
+}
+
+// Single words that are also header words, and credit or link words before
+// a dash, are titles in a list without numbers.
+TEST(TidyPaste, HeaderAndCreditWordsAreTitlesOfAnUnnumberedList) {
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(u8"Work\nTime\nMoney\nMusic - Madonna\n"), ".", "/");
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese).size(), 4u) << tidied.List;
+}
 
 // Where nothing is numbered every line that could be a track stays one,
 // a header word such as "Time" included; where the tracks are numbered,
