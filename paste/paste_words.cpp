@@ -399,7 +399,10 @@ const std::string_view kVersionWordTable[] = {
 
 // Words that, outside brackets, mark a side as the performer.
 const std::string_view kFeaturingTable[] = {
-    "feat.", "feat ", "ft.", "featuring", "with ",
+    "feat.",
+    "feat ",
+    "ft.",
+    "featuring",
 };
 
 // Quotes around a title, as opening and closing pairs: English, Japanese,

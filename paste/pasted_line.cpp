@@ -330,6 +330,40 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
     return start == at;
 }
 
+// The signs that bullet a list, as pages copy them.
+bool IsBulletKey(unsigned key) {
+    switch (key) {
+    case '-':
+    case '*':
+    case '+':
+    case U'•':
+    case U'・':
+    case U'●':
+    case U'○':
+    case U'■':
+    case U'□':
+    case U'◆':
+    case U'◇':
+    case U'▪':
+    case U'►':
+    case U'▶':
+    case U'‣':
+    case U'–':
+    case U'—':
+    case U'·':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A row of a table drawn with bars: " | " between cells, or a bar at an end.
+bool IsBarRow(std::string_view text) {
+    if (text.find(" | ") != npos) return true;
+    return text.size() > 2 && (text.front() == '|' || text.back() == '|') && text.find('|', 1) != npos &&
+           text.find('|', 1) < text.size() - 1;
+}
+
 // "A - B" with blanks around the sign, as a track line has it.
 bool HasTwoSides(std::string_view text) {
     for (const SplitSign& sign : kSplitSigns) {
@@ -398,6 +432,21 @@ std::string_view WithoutTrailingDuration(std::string_view text) {
 
 std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation) {
     if (text.empty()) return std::nullopt;
+    // A bullet and a blank, maybe before a number or a timestamp.
+    if (IsBulletKey(CharKey(text, 0))) {
+        const std::size_t after = CharSize(text, 0);
+        if (after < text.size() && IsBlankKey(CharKey(text, after))) {
+            const std::size_t rest = SkipBlanks(text, after);
+            if (rest == text.size()) return std::nullopt;
+            if (std::optional<Opening> inner = ReadOpening(text.substr(rest), titleQuotation)) {
+                inner->End += rest;
+                return inner;
+            }
+            Opening bullet{rest, 0, 0, false, true};
+            bullet.Bullet = true;
+            return bullet;
+        }
+    }
     // A timestamp: "0:00 Title", "[12:31] Title".
     {
         std::size_t at = 0;
@@ -509,13 +558,20 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
-    if (text.find('\t') != std::string_view::npos) {
+    // Cells: between TABs, or between bars as markdown and forum tables
+    // render them ("| 1. | Title |"), the outer bars' empty cells left out.
+    const char cellSign = text.find('\t') != npos ? '\t' : IsBarRow(text) ? '|' : 0;
+    if (cellSign != 0) {
         std::size_t start = 0;
         while (true) {
-            const std::size_t tab = text.find('\t', start);
-            pasted.Cells.push_back(TrimBlanks(text.substr(start, tab == npos ? npos : tab - start)));
-            if (tab == npos) break;
-            start = tab + 1;
+            const std::size_t sign = text.find(cellSign, start);
+            pasted.Cells.push_back(TrimBlanks(text.substr(start, sign == npos ? npos : sign - start)));
+            if (sign == npos) break;
+            start = sign + 1;
+        }
+        if (cellSign == '|') {
+            if (pasted.Cells.size() > 1 && pasted.Cells.back().empty()) pasted.Cells.pop_back();
+            if (pasted.Cells.size() > 1 && pasted.Cells.front().empty()) pasted.Cells.erase(pasted.Cells.begin());
         }
     }
 

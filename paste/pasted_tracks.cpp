@@ -21,6 +21,9 @@ constexpr std::size_t kLongestFollower = 200;
 constexpr std::size_t kSentenceWords = 6;
 // Bytes of a Japanese line ending in 「。」 before it reads as talk (8 kanji).
 constexpr std::size_t kShortestJapaneseSentence = 24;
+// Lines of one kind of opening (timestamps, bullets, numbers) before that
+// kind marks the list's tracks: two, as a list of two tracks shows.
+constexpr std::size_t kFewestMarkedTracks = 2;
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -285,6 +288,74 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 }
 
+// Whether a bracketed note belongs to the title: a version ("(Live)",
+// "(2004 Remaster)") or a guest ("(feat. X)"); else it credits writers or
+// producers, or remarks on the track.
+bool IsTitleNote(std::string_view inside) {
+    for (std::string_view word : kVersionWords) {
+        if (Find(inside, word) != npos) return true;
+    }
+    for (std::string_view word : kFeaturingWords) {
+        if (Find(inside, word) != npos) return true;
+    }
+    return false;
+}
+
+// End of the bracketed group that opens `text` (after its closer), or npos.
+std::size_t GroupEnd(std::string_view text) {
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (key == '(' || key == '[') ++depth;
+        if (key == ')' || key == ']') {
+            if (--depth == 0) return at + CharSize(text, at);
+        }
+    }
+    return npos;
+}
+
+// What stays of the text after a quoted title: its version and guest notes
+// ("Title" (Live), 「曲名」feat. X). Writers run on after the quote ("Title"
+// Writer A, Writer B), a bracketed credit or a remark go.
+std::string_view KeptAfterQuote(std::string_view rest) {
+    rest = TrimBlanks(rest);
+    if (rest.empty()) return rest;
+    for (std::string_view word : kFeaturingWords) {
+        if (MatchAt(rest, 0, word) != npos) return rest;
+    }
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    while (at < rest.size()) {
+        const unsigned key = CharKey(rest, at);
+        if (key != '(' && key != '[') break;
+        const std::size_t end = GroupEnd(rest.substr(at));
+        if (end == npos) break;
+        if (!IsTitleNote(rest.substr(at, end))) break;
+        kept = at + end;
+        at = SkipBlanks(rest, kept);
+    }
+    return TrimBlanks(rest.substr(0, kept));
+}
+
+// A title without its last bracketed group when that names several people
+// ("Title (Writer A, Writer B)", "Title (Produced by X)") and no version.
+std::string_view WithoutCreditGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ')') return title;
+    const std::size_t open = title.rfind('(');
+    if (open == npos || open == 0) return title;
+    const std::string_view inside = title.substr(open + 1, last - open - 1);
+    if (IsTitleNote(inside) || inside.find('(') != npos) return title;
+    const bool credit = inside.find(", ") != npos || Find(inside, " by ") != npos ||
+                        MatchAt(inside, 0, "by ") != npos || Find(inside, "written") != npos ||
+                        Find(inside, "produced") != npos;
+    bool digits = false;
+    for (char c : inside) digits = digits || (c >= '0' && c <= '9');
+    if (!credit || digits) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
 std::string CleanTitle(std::string_view title) {
@@ -306,11 +377,13 @@ std::string CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (!IsBlankKey(key) && key != '(' && key != '[') continue;
             }
+            const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             next = std::string(TrimBlanks(std::string_view(next).substr(open, close - open))) +
-                   (after < next.size() ? " " + std::string(TrimBlanks(std::string_view(next).substr(after))) : "");
+                   (rest.empty() ? "" : " " + std::string(rest));
             next = std::string(TrimBlanks(next));
             break;
         }
+        next = std::string(WithoutCreditGroup(next));
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
         if (next == text) break;
@@ -393,6 +466,32 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             line.Open = ReadOpening(line.Text, titleQuotation);
         }
     }
+    // One kind of opening marks the tracks of a list: where timestamps or
+    // bullets mark most, a number that opens another line is part of its
+    // text ("7 - 8 pm" above a radio playlist), and where numbers do, a
+    // bullet opens a note under a track.
+    {
+        std::size_t numbers = 0, timestamps = 0, bullets = 0;
+        for (const PastedLine& line : lines) {
+            if (line.Kind != LineKind::Content || !line.Open || !line.Cells.empty()) continue;
+            if (line.Open->Timestamp) {
+                ++timestamps;
+            } else if (line.Open->Bullet) {
+                ++bullets;
+            } else {
+                ++numbers;
+            }
+        }
+        const bool marksWin = timestamps + bullets > numbers && timestamps + bullets >= kFewestMarkedTracks;
+        const bool numbersWin = numbers >= kFewestMarkedTracks && numbers > bullets;
+        for (PastedLine& line : lines) {
+            if (line.Kind != LineKind::Content || !line.Open || !line.Cells.empty()) continue;
+            const bool mark = line.Open->Timestamp || line.Open->Bullet;
+            if ((marksWin && !mark && !line.Open->Strong) || (marksWin && !mark && timestamps > bullets) ||
+                (numbersWin && line.Open->Bullet))
+                line.Open.reset();
+        }
+    }
     const PastedLine* header = nullptr;
     for (const PastedLine& line : lines) {
         reading.Headers.push_back(header);
@@ -436,7 +535,7 @@ bool IsNumbered(const Reading& reading) {
         if (line.Kind == LineKind::Content && !line.Open) ++plain;
         if (!IsTrackOpening(line)) continue;
         ++numbered;
-        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp ||
+        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
                              (previous >= 0 && line.Open->Number == previous + 1) ||
                              (previous < 0 && line.Open->Number <= 1);
         if (ordered) ++inOrder;
