@@ -14,6 +14,9 @@ constexpr unsigned kMinutes = U'分';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
+// A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
+constexpr std::size_t kLongestButton = 30;
+
 struct Digits {
     int Value = 0;
     std::size_t Count = 0;
@@ -84,8 +87,11 @@ std::size_t SkipSeparators(std::string_view text, std::size_t at) {
     at = SkipBlanks(text, at);
     if (at < text.size()) {
         const unsigned key = CharKey(text, at);
-        const std::size_t after = at + CharSize(text, at);
-        if ((IsDashKey(key) || key == ':' || key == '|') && (after == text.size() || IsBlankKey(CharKey(text, after))))
+        std::size_t after = at + CharSize(text, at);
+        // "01 // Title": a doubled slash stands as one sign.
+        if (key == '/' && after < text.size() && CharKey(text, after) == '/') after += CharSize(text, after);
+        if ((IsDashKey(key) || key == ':' || key == '|' || key == '/') &&
+            (after == text.size() || IsBlankKey(CharKey(text, after))))
             at = SkipBlanks(text, after);
     }
     return at;
@@ -374,6 +380,11 @@ bool HasTwoSides(std::string_view text) {
 
 }  // namespace
 
+bool IsButtonText(std::string_view text) {
+    text = TrimBlanks(text);
+    return IsWholeWord(text, NoiseWords()) || (HoldsWord(text, LinkWords()) && text.size() <= kLongestButton);
+}
+
 std::string_view WithoutLeadingSeparators(std::string_view text) {
     text = TrimBlanks(text);
     while (true) {
@@ -647,6 +658,12 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     }
     pasted.Open = ReadOpening(text, titleQuotation);
     if (pasted.Open) return pasted;
+    // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
+    if (const std::size_t last = LastCharStart(text);
+        last > 0 && CharKey(text, last) == ':' && text.find(':') == last && Find(text, "：") == npos) {
+        pasted.Kind = LineKind::Heading;
+        return pasted;
+    }
 
     const CreditLine credit = ReadCredit(text);
     if (credit.Kind == CreditKind::Performer) {

@@ -74,6 +74,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
 
 bool IsDuration(std::string_view text);
 
+// A cell that a page shows as a link or a button: "lyrics", "Buy track", 「試聴」.
+bool IsButtonText(std::string_view text);
+
 // A hyphen or any dash a page may put between two parts of a line.
 bool IsDashKey(unsigned key);
 

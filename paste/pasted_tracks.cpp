@@ -127,7 +127,7 @@ Parts PartsOfRow(const Record& record) {
     std::vector<std::string_view> texts;
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
         const std::string_view cell = row.Cells[i];
-        if (cell.empty() || IsDuration(cell)) continue;
+        if (cell.empty() || IsDuration(cell) || IsButtonText(cell)) continue;
         texts.push_back(cell);
     }
     if (texts.empty()) return parts;
@@ -356,6 +356,25 @@ std::string_view WithoutCreditGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// A title without the punctuation of the list around it: a ";" or ":" or
+// "," that ends the item, and a quote that opens it and is never closed.
+std::string_view WithoutListPunctuation(std::string_view title) {
+    while (true) {
+        const std::size_t last = LastCharStart(title);
+        if (last == npos || last == 0) break;
+        const unsigned key = CharKey(title, last);
+        if (key != ';' && key != ':' && key != ',') break;
+        title = TrimBlanks(title.substr(0, last));
+    }
+    for (const QuotePair& quote : kQuotes) {
+        const std::size_t open = MatchAt(title, 0, quote.Open);
+        if (open == npos) continue;
+        if (Find(title, quote.Close, open) == npos) return TrimBlanks(title.substr(open));
+        break;
+    }
+    return title;
+}
+
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
 std::string CleanTitle(std::string_view title) {
@@ -373,9 +392,10 @@ std::string CleanTitle(std::string_view title) {
             const std::size_t close = Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
             const std::size_t after = MatchAt(next, close, quote.Close);
-            if (after < next.size()) {
+            // "Title's" is no quote: the closer of a straight quote must end a word.
+            if (after < next.size() && quote.Open == quote.Close && quote.Open == "'") {
                 const unsigned key = CharKey(next, after);
-                if (!IsBlankKey(key) && key != '(' && key != '[') continue;
+                if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             next = std::string(TrimBlanks(std::string_view(next).substr(open, close - open))) +
@@ -383,7 +403,7 @@ std::string CleanTitle(std::string_view title) {
             next = std::string(TrimBlanks(next));
             break;
         }
-        next = std::string(WithoutCreditGroup(next));
+        next = std::string(WithoutCreditGroup(WithoutListPunctuation(next)));
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
         if (next == text) break;
