@@ -24,6 +24,10 @@ constexpr std::size_t kShortestJapaneseSentence = 24;
 // Lines of one kind of opening (timestamps, bullets, numbers) before that
 // kind marks the list's tracks: two, as a list of two tracks shows.
 constexpr std::size_t kFewestMarkedTracks = 2;
+// Numbered items on one line before it is a list run together ("1. A 2. B
+// 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
+// together with slashes needs two more, as "Title / Artist" holds one.
+constexpr std::size_t kFewestRunOnItems = 3;
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -54,6 +58,83 @@ std::string Sanitize(std::string_view pasted) {
         ++i;
     }
     return clean;
+}
+
+// Where in `line` the numbers 1, 2, 3 ... open items at word starts
+// ("1. A 2. B 3. C"), when at least kFewestRunOnItems do; else empty.
+std::vector<std::size_t> RunOnNumbers(std::string_view line) {
+    std::vector<std::size_t> starts;
+    int expected = 1;
+    bool wordStart = true;
+    for (std::size_t at = 0; at < line.size();) {
+        const unsigned key = CharKey(line, at);
+        if (wordStart && IsDigitKey(key)) {
+            int value = 0;
+            std::size_t end = at;
+            while (end < line.size() && end - at < 4 && line[end] >= '0' && line[end] <= '9')
+                value = value * 10 + (line[end++] - '0');
+            const bool sign = end < line.size() && (line[end] == '.' || line[end] == ')');
+            const bool decimal = sign && end + 1 < line.size() && line[end + 1] >= '0' && line[end + 1] <= '9';
+            if (value == expected && sign && !decimal) {
+                starts.push_back(at);
+                ++expected;
+            }
+            at = end > at ? end : at + 1;
+            wordStart = false;
+            continue;
+        }
+        wordStart = IsBlankKey(key);
+        at += CharSize(line, at);
+    }
+    if (starts.size() < kFewestRunOnItems) starts.clear();
+    return starts;
+}
+
+// Lists that a page ran into one line, cut into lines of their own: at
+// rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
+std::string SplitRunOnLines(std::string text) {
+    std::string out;
+    bool changed = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        std::vector<std::size_t> cuts;
+        if (line.find('\t') == npos && line.find(" | ") == npos) {
+            cuts = RunOnNumbers(line);
+            if (cuts.empty()) {
+                std::size_t slashes = 0;
+                for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++slashes;
+                if (slashes + 1 >= kFewestRunOnItems + 2) {
+                    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3))
+                        cuts.push_back(at + 3);
+                    cuts.insert(cuts.begin(), 0);
+                }
+            }
+        }
+        if (cuts.empty()) {
+            out.append(line);
+        } else {
+            changed = true;
+            for (std::size_t i = 0; i < cuts.size(); ++i) {
+                if (i == 0 && cuts[0] > 0) {
+                    out.append(line.substr(0, cuts[0]));
+                    out += '\n';
+                }
+                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
+                // The slash between setlist items goes with the cut.
+                if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / " && i + 1 < cuts.size())
+                    piece.remove_suffix(3);
+                out.append(piece);
+                if (i + 1 < cuts.size()) out += '\n';
+            }
+        }
+        if (end == text.size()) break;
+        out += text[end];
+        start = end + 1;
+    }
+    return changed ? out : text;
 }
 
 // LF, CR LF and a lone CR each end a line.
@@ -743,7 +824,7 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
                                    std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = Sanitize(pasted);
+    const std::string clean = SplitRunOnLines(Sanitize(pasted));
     const Reading reading = ReadLines(clean, titleQuotation);
     std::size_t left = 0;
     // A later disc's lines that could be tracks.
