@@ -482,9 +482,20 @@ const QuotePair kQuoteTable[] = {
 // names and compilations write "Artist - Title" with a dash; a slash follows
 // the title, as in the designed form and in Japanese lists.
 const SplitSign kSplitSignTable[] = {
-    {" / ", false},         {Chars(u8"／"), false},   {" // ", false},        {" - ", true},
-    {Chars(u8" – "), true}, {Chars(u8" — "), true},   {Chars(u8" ― "), true}, {Chars(u8" ‐ "), true},
-    {Chars(u8" − "), true}, {Chars(u8" ～ "), false}, {" | ", false},
+    {" / ", false},  // the designed form
+    {Chars(u8"／"), false},  // Japanese lists, with or without blanks
+    {" // ", false},  // a label's release list
+    {" - ", true},  // mixes, video lists, file names
+    {Chars(u8" – "), true},  // en dash: record databases, compilations
+    {Chars(u8" — "), true},  // em dash
+    {Chars(u8" ― "), true},  // horizontal bar
+    {Chars(u8" ‐ "), true},  // hyphen
+    {Chars(u8" − "), true},  // minus
+    {Chars(u8"—"), false},  // em dash without blanks: blogs write "Title—Artist"
+    {Chars(u8" ～ "), false},  // wave dash
+    {" | ", false},  // a bar
+    {": ", true},  // radio playlists: "Artist: Title"
+    {Chars(u8"　"), false},  // the ideographic space of Japanese lists
 };
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;

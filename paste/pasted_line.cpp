@@ -467,7 +467,15 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (end != npos && closer != 0 && at > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
         if (end != npos && end < text.size()) {
             const std::size_t rest = SkipSeparators(text, end);
-            if (rest > end || IsDashKey(CharKey(text, end))) return Opening{rest, 0, 0, true, true};
+            if (rest > end || IsDashKey(CharKey(text, end))) {
+                // "0:00 01. Title": the track's number after its time goes too.
+                std::size_t after = rest;
+                if (const std::optional<Opening> number = ReadOpening(text.substr(rest), titleQuotation);
+                    number && !number->Timestamp && !number->Bullet && number->Strong &&
+                    number->End < text.size() - rest)
+                    after = rest + number->End;
+                return Opening{after, 0, 0, true, true};
+            }
         }
     }
     std::size_t at = 0;
@@ -660,7 +668,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     if (pasted.Open) return pasted;
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
     if (const std::size_t last = LastCharStart(text);
-        last > 0 && CharKey(text, last) == ':' && text.find(':') == last && Find(text, "：") == npos) {
+        last > 0 && CharKey(text, last) == ':' && text.find(':') == last && text.find("：") == npos) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }

@@ -302,7 +302,13 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     std::optional<SplitSign> chosen;
     bool ownBare = false;
     if (!ownBlank) {
-        if (!TrimBlanks(artistQuotation).empty() && count(artistQuotation) == lines.size()) {
+        // A sign that holds the window's ("//" around "/") and stands on
+        // every line is that sign, not the window's.
+        const bool widerSign = std::any_of(kSplitSigns.begin(), kSplitSigns.end(), [&](const SplitSign& sign) {
+            return sign.Text.size() > artistQuotation.size() && sign.Text.find(artistQuotation) != npos &&
+                   TrimBlanks(sign.Text) != TrimBlanks(artistQuotation) && count(sign.Text) == lines.size();
+        });
+        if (!widerSign && !TrimBlanks(artistQuotation).empty() && count(artistQuotation) == lines.size()) {
             ownBare = true;
         } else {
             std::size_t best = 0;
