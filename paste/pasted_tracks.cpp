@@ -24,6 +24,10 @@ constexpr std::size_t kShortestJapaneseSentence = 24;
 // Lines of one kind of opening (timestamps, bullets, numbers) before that
 // kind marks the list's tracks: two, as a list of two tracks shows.
 constexpr std::size_t kFewestMarkedTracks = 2;
+// How much more the notes on one side of "A - B" must say "title" than on
+// the other before they decide the order: a single "feat. X" may follow a
+// title as well as a performer.
+constexpr int kLeastEvidence = 2;
 // Numbered items on one line before it is a list run together ("1. A 2. B
 // 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
 // together with slashes needs two more, as "Title / Artist" holds one.
@@ -346,6 +350,14 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         const std::size_t left = most(lefts);
         const std::size_t right = most(rights);
+        // A name met again on the same side counts toward its being the
+        // performer, one for each time it comes back.
+        const auto repeats = [](const std::map<std::string_view, int>& sides) {
+            int again = 0;
+            for (const auto& [side, times] : sides) again += times - 1;
+            return again;
+        };
+        evidence += repeats(rights) - repeats(lefts);
         // The side repeated on (nearly) every line is the performer.
         if (order != TrackOrder::Guess) {
             artistFirst = order == TrackOrder::ArtistTitle;
@@ -353,7 +365,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             artistFirst = true;
         } else if (held >= 2 && right >= 2 && right * 5 >= held * 3 && right > left) {
             artistFirst = false;
-        } else if (evidence != 0) {
+        } else if (evidence >= kLeastEvidence || -evidence >= kLeastEvidence) {
             artistFirst = evidence < 0;
         } else {
             artistFirst = playlist * 2 > held ? true : chosen->ArtistFirst;
