@@ -17,6 +17,9 @@ constexpr unsigned kAll = U'全';
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
 
+// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
+constexpr std::size_t kMostNumberDigits = 4;
+
 struct Digits {
     int Value = 0;
     std::size_t Count = 0;
@@ -276,8 +279,13 @@ struct CreditLine {
 };
 
 CreditLine ReadCredit(std::string_view text) {
+    static const WordTable credits(kCredits);
+    static const WordTable performers(kPerformers);
     std::size_t start = 0;
     while (start < text.size() && CloserOf(CharKey(text, start)) != 0) start += CharSize(text, start);
+    if (start == text.size()) return {};
+    const unsigned first = CharKey(text, start);
+    if (!credits.Firsts.Has(first) && !performers.Firsts.Has(first)) return {};
     const auto tryWords = [&](std::span<const std::string_view> words, CreditKind kind) -> CreditLine {
         for (std::string_view word : words) {
             std::size_t at = MatchWordAt(text, start, word);
@@ -425,9 +433,13 @@ bool MayEndInDuration(std::string_view text) {
 std::string_view WithoutTrailingDuration(std::string_view text) {
     text = TrimBlanks(text);
     if (!MayEndInDuration(text)) return text;
-    std::size_t tokenStart = 0;
-    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (IsBlankKey(CharKey(text, at))) tokenStart = at + CharSize(text, at);
+    // The last word, found from the end: a line of many words is not read
+    // again from its start for each duration taken off it.
+    std::size_t tokenStart = text.size();
+    while (tokenStart > 0) {
+        const std::size_t before = LastCharStart(text.substr(0, tokenStart));
+        if (IsBlankKey(CharKey(text, before))) break;
+        tokenStart = before;
     }
     if (tokenStart == 0 || !IsDuration(text.substr(tokenStart))) return text;
     std::string_view rest = TrimBlanks(text.substr(0, tokenStart));
@@ -514,13 +526,13 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             at += 1;
             strong = true;
         }
-        const Digits digits = ReadDigits(text, at, 3);
+        const Digits digits = ReadDigits(text, at, kMostNumberDigits);
         if (digits.Count == 0) return std::nullopt;
         number = digits.Value;
         at = digits.End;
         // "1-01": disc 1, track 1.
         if (at < text.size() && text[at] == '-') {
-            const Digits track = ReadDigits(text, at + 1, 3);
+            const Digits track = ReadDigits(text, at + 1, kMostNumberDigits);
             if (track.Count > 0 &&
                 (track.End == text.size() || IsBlankKey(CharKey(text, track.End)) || CharKey(text, track.End) == '.')) {
                 disc = digits.Value;
@@ -537,6 +549,8 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     if (at == text.size()) return Opening{at, number, disc, false, true};
     const unsigned key = CharKey(text, at);
     if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
+        // "2014.10.30": a date, not track 2014.
+        if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;
         at = end;
         strong = true;
     } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || IsDashKey(key)) {
@@ -546,6 +560,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     } else if (!IsBlankKey(key)) {
         return std::nullopt;  // 2nd, 1999, 3D
     }
+    // Four bare digits are a year ("1999 Party"); a list's four-digit
+    // numbers have their sign ("1000. Title").
+    if (!strong && number >= 1000) return std::nullopt;
     return Opening{SkipSeparators(text, at), number, disc, false, strong};
 }
 

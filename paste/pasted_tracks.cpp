@@ -480,9 +480,14 @@ std::string CleanTitle(std::string_view title) {
     std::string text(TrimBlanks(title));
     // Each round makes the text shorter or ends.
     while (true) {
-        std::string_view view = WithoutTrailingDuration(text);
-        // A dash or colon standing alone before the title ("01 - - Title").
-        view = WithoutLeadingSeparators(view);
+        // Durations at the end, and a dash or colon standing alone before
+        // the title ("01 - - Title"), all at once without a copy.
+        std::string_view view = text;
+        while (true) {
+            const std::string_view shorter = WithoutLeadingSeparators(WithoutTrailingDuration(view));
+            if (shorter.size() == view.size()) break;
+            view = shorter;
+        }
         std::string next(view);
         // Quotes around the whole title go; before a note they go as a pair.
         for (const QuotePair& quote : kQuotes) {
@@ -514,8 +519,8 @@ std::string CleanTitle(std::string_view title) {
 // A performer as a record database writes it: "Name (2)", "Name*".
 std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
-    std::string text(TrimBlanks(artist));
-    // Each round makes the text shorter or ends.
+    std::string_view text = TrimBlanks(artist);
+    // Each round makes the text shorter or ends; the text is copied once.
     while (true) {
         std::string_view view = WithoutTrailingDuration(text);
         const std::size_t last = LastCharStart(view);
@@ -538,11 +543,10 @@ std::string CleanArtist(std::string_view artist) {
                 IsBlankKey(CharKey(view, LastCharStart(view.substr(0, open)))))
                 view = TrimBlanks(view.substr(0, open));
         }
-        std::string next(view);
-        if (next.empty() || next == text) break;
-        text = std::move(next);
+        if (view.empty() || view.size() == text.size()) break;
+        text = view;
     }
-    return text;
+    return std::string(text);
 }
 
 struct Reading {

@@ -172,6 +172,82 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     return {Render(tracks, ".", "/"), ".", "/"};
 }
 
+// Every line that holds text opens with its own line number and the number
+// separator, as the user writes the designed form ("01.Song/Band", an
+// empty line keeping its number).
+bool IsNumberedByLine(std::string_view cp932, std::string_view titleQuotation) {
+    if (titleQuotation.empty()) return false;
+    std::size_t line = 0;
+    bool any = false;
+    for (std::size_t start = 0; start <= cp932.size();) {
+        std::size_t end = cp932.find("\r\n", start);
+        if (end == std::string_view::npos) end = cp932.size();
+        ++line;
+        std::string_view text = cp932.substr(start, end - start);
+        if (!text.empty()) {
+            std::size_t at = text.find_first_not_of(' ');
+            std::size_t number = 0;
+            const std::size_t digits = at;
+            while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
+                number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
+            if (at == digits || number != line) return false;
+            while (at < text.size() && text[at] == ' ') ++at;
+            if (text.substr(at, titleQuotation.size()) != titleQuotation) return false;
+            any = true;
+        }
+        if (end == cp932.size()) break;
+        start = end + 2;
+    }
+    return any;
+}
+
+// Bytes of a track's texts without blanks and the artist separator: the
+// tidy and the converter may split a line in two places and still agree.
+SjisString Joined(std::string_view title, std::string_view artist, std::string_view artistQuotation) {
+    SjisString joined;
+    for (std::string_view part : {title, artist}) {
+        for (std::size_t at = 0; at < part.size();) {
+            if (!artistQuotation.empty() && part.substr(at, artistQuotation.size()) == artistQuotation) {
+                at += artistQuotation.size();
+            } else if (part[at] == ' ') {
+                ++at;
+            } else {
+                joined += part[at++];
+            }
+        }
+    }
+    return joined;
+}
+
+// A list numbered line by line (IsNumberedByLine) is in the designed form
+// when the tidy finds the same tracks, or finds no performer where the
+// user's separator splits one off ("01.Song/Band" beside "05.Coda"): there
+// the user's separators, which the converter reads, decide.
+bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::string_view titleQuotation,
+                     std::string_view artistQuotation, bool allSet) {
+    if (!IsNumberedByLine(cp932, titleQuotation)) return false;
+    ConversionOptions options;
+    options.Language = CdTextLanguage::Japanese;
+    options.AllSet = allSet;
+    options.TitleQuotation = titleQuotation;
+    options.ArtistQuotation = artistQuotation;
+    std::vector<SjisString> converted;
+    TrackListConverter converter(options, [&](const ResultLine& line) {
+        if (line.Track && *line.Track != 0) converted.emplace_back(line.Value);
+    });
+    converter.Convert(cp932);
+    if (converted.size() != expected.Japanese.size()) return false;
+    for (std::size_t i = 0; i + 1 < converted.size(); i += 2) {
+        if (converted[i] == expected.Japanese[i] && converted[i + 1] == expected.Japanese[i + 1]) continue;
+        // Where the tidy found a performer, the two must agree.
+        if (!expected.Japanese[i + 1].empty() ||
+            Joined(converted[i], allSet ? "" : converted[i + 1], artistQuotation) !=
+                Joined(expected.Japanese[i], "", artistQuotation))
+            return false;
+    }
+    return true;
+}
+
 std::size_t TextLineCount(std::string_view text) {
     std::size_t count = 0;
     bool blank = true;
@@ -203,8 +279,10 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     {
         // Untouched when the converter reads the paste as the tidy does.
         const SjisString cp932 = EncodeUtf8(pasted).Text;
-        if (ConvertsToInBoth(cp932, ExpectedOf(tracks), EncodeUtf8(titleQuotation).Text,
-                             EncodeUtf8(artistQuotation).Text, false, allSet)) {
+        const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
+        const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
+        if (ConvertsToInBoth(cp932, ExpectedOf(tracks), titleCp932, artistCp932, false, allSet) ||
+            IsWrittenInForm(cp932, ExpectedOf(tracks), titleCp932, artistCp932, allSet)) {
             tidied.List = std::string(pasted);
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);

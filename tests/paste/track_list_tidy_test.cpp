@@ -307,6 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    u8".", u8"/"},
                       DesignedCase{"EmptyLinesAtTheStartAndTwoInARow",
                                    u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".", u8"/"},
+                      // The slash splits where the tidy alone would not (the last line has none).
+                      DesignedCase{"BareSlashesOnMostLines",
+                                   u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
+                                   u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
+                                   u8".", u8"/"},
                       DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
     test::CaseName());
 
@@ -395,6 +400,17 @@ TEST(TidyPaste, UnderAllSetWritesTitlesOnly) {
 TEST(TidyPaste, HeaderAndCreditWordsAreTitlesOfAnUnnumberedList) {
     const paste::TidiedPaste tidied = TidyPaste(Utf8(u8"Work\nTime\nMoney\nMusic - Madonna\n"), ".", "/");
     EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese).size(), 4u) << tidied.List;
+}
+
+// A list longer than a disc keeps every track, four-digit numbers too.
+TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
+    std::string paste = "Tracklist\n";
+    for (int track = 1; track <= 1200; ++track)
+        paste += std::to_string(track) + ". Song " + std::to_string(track) + " / Band\n";
+    const paste::TidiedPaste tidied = TidyPaste(paste, ".", "/");
+    const std::vector<Track> tracks = Converted(tidied, CdTextLanguage::Japanese);
+    ASSERT_EQ(tracks.size(), 1200u);
+    EXPECT_EQ(tracks[1199], (Track{"Song 1200", "Band"}));
 }
 
 // Where nothing is numbered every line that could be a track stays one,
