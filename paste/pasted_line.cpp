@@ -133,9 +133,12 @@ std::string_view Core(std::string_view text) {
 // is looked up in several tables, and most characters start no word.
 struct WordTable {
     explicit WordTable(std::span<const std::string_view> words)
-        : Words(words), Firsts(words, [](std::string_view word) { return word; }) {}
+        : Words(words),
+          Firsts(words, [](std::string_view word) { return word; }),
+          Buckets(words, [](std::string_view word) { return word; }) {}
     std::span<const std::string_view> Words;
     FirstKeys Firsts;
+    WordBuckets Buckets;
 };
 
 const WordTable& Headings() {
@@ -166,7 +169,11 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 }
 
 bool IsWholeWord(std::string_view text, const WordTable& table) {
-    return !text.empty() && table.Firsts.Has(CharKey(text, 0)) && IsWholeWord(text, table.Words);
+    if (text.empty() || !table.Firsts.Has(CharKey(text, 0))) return false;
+    for (const std::uint16_t index : table.Buckets.At(CharKey(text, 0))) {
+        if (MatchWordAt(text, 0, table.Words[index]) == text.size()) return true;
+    }
+    return false;
 }
 
 // A word from a table at a word start anywhere in `text`.
@@ -177,8 +184,8 @@ bool HoldsWord(std::string_view text, const WordTable& table) {
         const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
         before = key;
         if (!wordStart || !table.Firsts.Has(key)) continue;
-        for (std::string_view word : table.Words) {
-            if (MatchWordAt(text, at, word) != npos) return true;
+        for (const std::uint16_t index : table.Buckets.At(key)) {
+            if (MatchWordAt(text, at, table.Words[index]) != npos) return true;
         }
     }
     return false;
@@ -286,8 +293,12 @@ CreditLine ReadCredit(std::string_view text) {
     if (start == text.size()) return {};
     const unsigned first = CharKey(text, start);
     if (!credits.Firsts.Has(first) && !performers.Firsts.Has(first)) return {};
-    const auto tryWords = [&](std::span<const std::string_view> words, CreditKind kind) -> CreditLine {
-        for (std::string_view word : words) {
+    static const WordBuckets creditBuckets(kCredits, [](std::string_view word) { return word; });
+    static const WordBuckets performerBuckets(kPerformers, [](std::string_view word) { return word; });
+    const auto tryWords = [&](std::span<const std::string_view> words, const WordBuckets& buckets,
+                              CreditKind kind) -> CreditLine {
+        for (const std::uint16_t index : buckets.At(first)) {
+            const std::string_view word = words[index];
             std::size_t at = MatchWordAt(text, start, word);
             if (at == npos) continue;
             const bool by = word.size() > 3 && word.substr(word.size() - 3) == " by";
@@ -306,8 +317,9 @@ CreditLine ReadCredit(std::string_view text) {
         }
         return {};
     };
-    if (CreditLine line = tryWords(kPerformers, CreditKind::Performer); line.Kind != CreditKind::None) return line;
-    return tryWords(kCredits, CreditKind::Credit);
+    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer); line.Kind != CreditKind::None)
+        return line;
+    return tryWords(kCredits, creditBuckets, CreditKind::Credit);
 }
 
 // Header words from `at` to the end of `text`: how many, or 0 when something else is there.
@@ -318,7 +330,9 @@ int CountHeaderWords(std::string_view text, std::vector<ColumnRole>* roles) {
         if (!HeaderFirsts().Has(CharKey(text, at))) return 0;
         std::size_t best = npos;
         ColumnRole role = ColumnRole::Other;
-        for (const HeaderWord& word : kHeaderWords) {
+        static const WordBuckets buckets(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
+        for (const std::uint16_t index : buckets.At(CharKey(text, at))) {
+            const HeaderWord& word = kHeaderWords[index];
             const std::size_t end = MatchWordAt(text, at, word.Text);
             if (end == npos || (end < text.size() && !IsBlankKey(CharKey(text, end)))) continue;
             if (best == npos || end > best) {

@@ -24,7 +24,7 @@ bool IsSignKey(unsigned key) {
            (key >= 0xFF5B && key <= 0xFF65);
 }
 
-std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
+std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
     std::size_t w = 0;
     while (w < word.size()) {
         if (at >= text.size() || CharKey(text, at) != CharKey(word, w)) return npos;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Character-aware reading of pasted UTF-8 text, for the list tidy.
 // Characters are compared by key: ASCII letters without case, and full-width
@@ -81,8 +82,39 @@ private:
     std::array<std::uint64_t, 65536 / 64> bits_{};
 };
 
-// Where `word` ends when the text at `at` reads as it, else npos.
-std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word);
+// A table's words by the key of their first character (its low byte), so
+// that a look-up at a character tries only the few words that may start
+// there, in the table's order.
+class WordBuckets {
+public:
+    template <class Words, class Text>
+    WordBuckets(const Words& words, Text text) {
+        std::uint16_t index = 0;
+        for (const auto& word : words) {
+            const std::string_view view = text(word);
+            if (!view.empty()) buckets_[CharKey(view, 0) & 0xFF].push_back(index);
+            ++index;
+        }
+    }
+    const std::vector<std::uint16_t>& At(unsigned key) const { return buckets_[key & 0xFF]; }
+
+private:
+    std::array<std::vector<std::uint16_t>, 256> buckets_;
+};
+
+std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word);
+
+// Where `word` ends when the text at `at` reads as it, else npos. Most
+// look-ups fail on the first byte: two ASCII bytes that differ also
+// without case cannot match, which is told here without a call.
+inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
+    if (!word.empty() && at < text.size()) {
+        const auto a = static_cast<unsigned char>(text[at]);
+        const auto b = static_cast<unsigned char>(word[0]);
+        if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return npos;
+    }
+    return MatchAtFromStart(text, at, word);
+}
 
 // MatchAt that also needs the word to end there: no ASCII letter or digit
 // follows it when its last character is one.
