@@ -35,11 +35,11 @@ struct Opening {
     int Number = 0;  // 0 for a timestamp
     int Disc = 0;  // the disc of "1-01", else 0
     bool Timestamp = false;
-    // A bullet ("- ", "• ", "・") opens the line: a track of a list without numbers.
-    bool Bullet = false;
     // False for bare digits and a blank ("12 Monkeys"), which may be part of
     // a title; true with a sign, a track word or a position.
     bool Strong = true;
+    // A bullet ("- ", "• ", "・") opens the line: a track of a list without numbers.
+    bool Bullet = false;
 };
 
 struct PastedLine {
