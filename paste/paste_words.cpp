@@ -340,6 +340,12 @@ const std::string_view kLinkTable[] = {
     "deezer",
     "subscribe",
     "buy now",
+    "buy track",
+    "buy album",
+    "buy",
+    "add to cart",
+    "add to basket",
+    "in den warenkorb",
     "buy it",
     "download",
     "stream",
@@ -486,6 +492,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8"／"), false},  // Japanese lists, with or without blanks
     {" // ", false},  // a label's release list
     {" - ", true},  // mixes, video lists, file names
+    {"- ", false},  // "Title- Artist", a hyphen run on to the title
     {Chars(u8" – "), true},  // en dash: record databases, compilations
     {Chars(u8" — "), true},  // em dash
     {Chars(u8" ― "), true},  // horizontal bar

@@ -404,6 +404,15 @@ bool HasTwoSides(std::string_view text) {
 
 bool IsButtonText(std::string_view text) {
     text = TrimBlanks(text);
+    // A price: "$0.99", "€1,29", "¥250", 「250円」.
+    if (!text.empty()) {
+        const unsigned first = CharKey(text, 0);
+        const std::size_t after = CharSize(text, 0);
+        const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥';
+        if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
+        const std::size_t last = LastCharStart(text);
+        if (last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0))) return true;
+    }
     return IsWholeWord(text, NoiseWords()) || (HoldsWord(text, LinkWords()) && text.size() <= kLongestButton);
 }
 
@@ -527,6 +536,8 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     }
     int disc = 0;
     int number = 0;
+    std::size_t digits = 0;
+    bool leadingZero = false;
     bool strong = word || closer != 0;
     const unsigned first = at < text.size() ? CharKey(text, at) : 0;
     if (!word && first >= kCircledOne && first <= kCircledTwenty) {
@@ -540,16 +551,19 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             at += 1;
             strong = true;
         }
-        const Digits digits = ReadDigits(text, at, kMostNumberDigits);
-        if (digits.Count == 0) return std::nullopt;
-        number = digits.Value;
-        at = digits.End;
+        const Digits read = ReadDigits(text, at, kMostNumberDigits);
+        if (read.Count == 0) return std::nullopt;
+        digits = read.Count;
+        leadingZero = text[at] == '0';
+        const Digits& digits_ = read;
+        number = digits_.Value;
+        at = digits_.End;
         // "1-01": disc 1, track 1.
         if (at < text.size() && text[at] == '-') {
             const Digits track = ReadDigits(text, at + 1, kMostNumberDigits);
             if (track.Count > 0 &&
                 (track.End == text.size() || IsBlankKey(CharKey(text, track.End)) || CharKey(text, track.End) == '.')) {
-                disc = digits.Value;
+                disc = digits_.Value;
                 number = track.Value;
                 strong = true;
                 at = track.End;
@@ -571,6 +585,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         at += CharSize(text, at);
         if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
         strong = true;
+    } else if (digits >= 2 && leadingZero && !word && closer == 0 && !IsDigitKey(key) &&
+               (IsLetterKey(key) || key >= 0x80)) {
+        // "01Opening Night": a zero-padded number glued to its title.
+        strong = true;
+        return Opening{at, number, disc, false, strong};
     } else if (!IsBlankKey(key)) {
         return std::nullopt;  // 2nd, 1999, 3D
     }

@@ -474,6 +474,36 @@ std::string_view WithoutListPunctuation(std::string_view title) {
     return title;
 }
 
+// The singer that a Japanese list puts after the title: 「曲名(Vo.名前)」,
+// 「曲名　Vo.名前」; the title and the singer, else nothing.
+std::optional<Split> VocalCredit(std::string_view title) {
+    const std::size_t at = Find(title, "vo.");
+    if (at == npos || at == 0) return std::nullopt;
+    const std::size_t before = LastCharStart(title.substr(0, at));
+    const unsigned key = CharKey(title, before);
+    std::string_view name = TrimBlanks(title.substr(at + 3));
+    if (key == '(') {
+        const std::size_t close = LastCharStart(name);
+        if (close == npos || CharKey(name, close) != ')') return std::nullopt;
+        name = TrimBlanks(name.substr(0, close));
+        if (name.empty()) return std::nullopt;
+        return Split{TrimBlanks(title.substr(0, before)), name};
+    }
+    if (!IsBlankKey(key) || name.empty()) return std::nullopt;
+    return Split{TrimBlanks(title.substr(0, before)), name};
+}
+
+// A trailing "[Label]" of a DJ list or a footnote mark "[1]", not a version.
+std::string_view WithoutTrailingLabel(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ']') return title;
+    const std::size_t open = title.rfind('[');
+    if (open == npos || open == 0) return title;
+    if (IsTitleNote(title.substr(open + 1, last - open - 1))) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
 std::string CleanTitle(std::string_view title) {
@@ -507,7 +537,7 @@ std::string CleanTitle(std::string_view title) {
             next = std::string(TrimBlanks(next));
             break;
         }
-        next = std::string(WithoutCreditGroup(WithoutListPunctuation(next)));
+        next = std::string(WithoutTrailingLabel(WithoutCreditGroup(WithoutListPunctuation(next))));
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
         if (next == text) break;
@@ -870,7 +900,15 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
     for (const Parts& parts : all) {
-        FoundTrack track{CleanTitle(parts.Title), CleanArtist(parts.Artist)};
+        std::string_view title = parts.Title;
+        std::string_view artist = parts.Artist;
+        if (artist.empty()) {
+            if (const std::optional<Split> vocal = VocalCredit(title)) {
+                title = vocal->Left;
+                artist = vocal->Right;
+            }
+        }
+        FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {
             ++left;

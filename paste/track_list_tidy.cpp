@@ -99,10 +99,11 @@ bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::stri
                       allSet);
 }
 
-// A separator the list can show and read back: no control characters, not
+// A separator the list can show and read back: valid UTF-8, no control characters, not
 // only blanks, and for the number separator no digits, which would run into
 // the number.
 bool IsUsable(std::string_view separator, bool number) {
+    if (ValidUtf8Length(separator) != separator.size()) return false;
     bool visible = false;
     for (std::size_t at = 0; at < separator.size(); at += CharSize(separator, at)) {
         const unsigned key = CharKey(separator, at);
