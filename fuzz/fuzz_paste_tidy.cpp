@@ -28,6 +28,14 @@ std::size_t LineCount(const std::string& text) {
     return lines;
 }
 
+// A line may hold a list run together, cut at its numbers ("1. A 2. B") or
+// its slashes ("A / B / C"): each line, number sign and slash one track at most.
+std::size_t MostTracks(const std::string& text) {
+    std::size_t most = LineCount(text);
+    for (char c : text) most += (c == '.' || c == ')' || c == '/') ? 1 : 0;
+    return most;
+}
+
 // The separators a window may hold: the designed ones, full-width ones,
 // empty ones, and any few bytes.
 std::string ConsumeSeparator(FuzzedDataProvider& data) {
@@ -78,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
               EncodeUtf8(tidied.ArtistQuotation).Text.size() <= kSeparatorByteLimit,
           "the separators fit their boxes");
     CheckDesignedForm(tidied);
-    Check(SplitLines(EncodeUtf8(tidied.List).Text).size() <= LineCount(pasted), "never more tracks than input lines");
+    Check(SplitLines(EncodeUtf8(tidied.List).Text).size() <= MostTracks(pasted),
+          "never more tracks than input lines and the cuts of lists run into one line");
 
     const paste::TidiedPaste again = paste::TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
     Check(!again.Changed && again.List == tidied.List, "tidying twice changes nothing the second time: the list");
