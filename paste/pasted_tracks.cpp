@@ -32,6 +32,11 @@ constexpr int kLeastEvidence = 2;
 // 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
 // together with slashes needs two more, as "Title / Artist" holds one.
 constexpr std::size_t kFewestRunOnItems = 3;
+// Lines not numbered that hold both sides, and their share, before a line
+// with one side only reads as talk: three of four, as a list with a lead-in
+// and a talk line among eight tracks has it.
+constexpr std::size_t kFewestTwoSidedLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 4};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -176,6 +181,7 @@ struct Record {
     std::vector<std::string_view> Followers;
     std::string_view Performer;
     bool Playlist = false;
+    bool Numbered = false;  // a track number opened the line
 };
 
 struct Parts {
@@ -183,6 +189,8 @@ struct Parts {
     std::string_view Artist;
     bool Split = false;  // Title still holds the performer, to be split off
     bool Playlist = false;
+    bool Numbered = false;  // a track number opened the line
+    bool WasSplit = false;  // SplitTitles split it
 };
 
 std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
@@ -277,7 +285,9 @@ struct Split {
 std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     const std::size_t at = text.find(sign);
     if (at == npos) return std::nullopt;
-    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + sign.size()))};
+    // "Artist, “Title”": the quote after the comma stays with the title.
+    const std::size_t skip = sign.size() > 2 && sign.substr(0, 2) == ", " ? 2 : sign.size();
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + skip))};
 }
 
 // Tells title and performer apart on lines that hold both, choosing one sign
@@ -384,6 +394,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (!split) continue;
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
+        parts->WasSplit = true;
     }
 }
 
@@ -710,6 +721,7 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
         record.Text = line.Text;
     }
     record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
+    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && line.Open->Strong;
     return record;
 }
 
@@ -814,6 +826,7 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
             parts.Split = false;
         }
         parts.Playlist = record.Playlist;
+        parts.Numbered = record.Numbered;
         all.push_back(parts);
     }
     return all;
@@ -896,6 +909,25 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
     SplitTitles(all, artistQuotation, order);
+    // Where nearly every line not numbered is "A - B", one without its two
+    // sides is a heading, a date or the talk between tracks ("News and
+    // weather" in a radio playlist).
+    {
+        std::size_t candidates = 0;
+        std::size_t split = 0;
+        for (const Parts& parts : all) {
+            if (parts.Numbered || parts.Playlist || !(parts.Split || parts.WasSplit)) continue;
+            ++candidates;
+            if (parts.WasSplit) ++split;
+        }
+        if (split >= kFewestTwoSidedLines && split * kTwoSidedShare.second >= candidates * kTwoSidedShare.first) {
+            const auto talk = [](const Parts& parts) {
+                return !parts.Numbered && !parts.Playlist && parts.Split && !parts.WasSplit;
+            };
+            left += static_cast<std::size_t>(std::count_if(all.begin(), all.end(), talk));
+            all.erase(std::remove_if(all.begin(), all.end(), talk), all.end());
+        }
+    }
 
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
