@@ -53,10 +53,16 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
     Expected expected;
     expected.Japanese.reserve(2 * tracks.size());
     expected.English.reserve(2 * tracks.size());
+    // Trimmed as the converter trims: a character that code page 932 writes
+    // as nothing (an invisible mark) may leave a blank at an end.
     for (const FoundTrack& track : tracks) {
-        for (const std::string* text : {&track.Title, &track.Artist}) {
-            SjisString cp932 = EncodeUtf8(*text).Text;
-            expected.English.push_back(FoldToHalfWidth(cp932));
+        for (const bool title : {true, false}) {
+            SjisString cp932 = TrimSpaces(EncodeUtf8(title ? track.Title : track.Artist).Text);
+            cp932 = title ? StripTrailingIdeographicSpace(cp932) : StripLeadingIdeographicSpace(cp932);
+            SjisString folded = FoldToHalfWidth(cp932);
+            folded = TrimSpaces(folded);
+            folded = title ? StripTrailingIdeographicSpace(folded) : StripLeadingIdeographicSpace(folded);
+            expected.English.push_back(std::move(folded));
             expected.Japanese.push_back(std::move(cp932));
         }
     }
