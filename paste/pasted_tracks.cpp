@@ -243,6 +243,25 @@ Parts PartsOfRow(const Record& record) {
     return parts;
 }
 
+// Whether a word of `words` starts at a word start of `text`, in one pass:
+// each character tries only the words that begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words) {
+    static const WordBuckets versions(kVersionWords, [](std::string_view word) { return word; });
+    static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
+    const WordBuckets& buckets = words.data() == kVersionWords.data() ? versions : featuring;
+    bool wordStart = true;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (wordStart) {
+            for (const std::uint16_t index : buckets.At(key)) {
+                if (MatchAt(text, at, words[index]) != npos) return true;
+            }
+        }
+        wordStart = !IsLetterKey(key) && !IsDigitKey(key);
+    }
+    return false;
+}
+
 // How strongly a side of "A - B" reads as a title: quoted, or a version
 // note in brackets; a featuring word outside brackets reads as a performer.
 int TitleEvidence(std::string_view side) {
@@ -255,13 +274,7 @@ int TitleEvidence(std::string_view side) {
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         const unsigned key = CharKey(side, at);
         if (key == '(' || key == '[') {
-            const std::size_t inside = at + CharSize(side, at);
-            for (std::string_view word : kVersionWords) {
-                if (Find(side.substr(inside), word) != npos) {
-                    ++score;
-                    break;
-                }
-            }
+            if (HoldsWordOf(side.substr(at + CharSize(side, at)), kVersionWords)) ++score;
             break;
         }
         for (std::string_view word : kFeaturingWords) {
@@ -402,13 +415,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
 // "(2004 Remaster)") or a guest ("(feat. X)"); else it credits writers or
 // producers, or remarks on the track.
 bool IsTitleNote(std::string_view inside) {
-    for (std::string_view word : kVersionWords) {
-        if (Find(inside, word) != npos) return true;
-    }
-    for (std::string_view word : kFeaturingWords) {
-        if (Find(inside, word) != npos) return true;
-    }
-    return false;
+    return HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
 }
 
 // End of the bracketed group that opens `text` (after its closer), or npos.
