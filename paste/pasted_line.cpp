@@ -500,6 +500,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (closer == ')' || closer == ']') at = CharSize(text, 0);
         std::size_t end = ReadClock(text, at);
         if (end != npos && closer != 0 && at > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
+        // A time alone opens a table row only ("19:04<TAB>Artist – Title");
+        // a line of its own that is a time is a duration, read before this.
+        if (end != npos && end == text.size() && at == 0) return Opening{end, 0, 0, true, true};
         if (end != npos && end < text.size()) {
             const std::size_t rest = SkipSeparators(text, end);
             if (rest > end || IsDashKey(CharKey(text, end))) {

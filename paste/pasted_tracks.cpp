@@ -33,10 +33,10 @@ constexpr int kLeastEvidence = 2;
 // together with slashes needs two more, as "Title / Artist" holds one.
 constexpr std::size_t kFewestRunOnItems = 3;
 // Lines not numbered that hold both sides, and their share, before a line
-// with one side only reads as talk: three of four, as a list with a lead-in
-// and a talk line among eight tracks has it.
+// with one side only reads as talk: two of three, as a video's list with an
+// opening and an ending among five songs has it.
 constexpr std::size_t kFewestTwoSidedLines = 3;
-constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 4};
+constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{2, 3};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -568,6 +568,10 @@ std::string CleanTitle(std::string_view title) {
 std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
     std::string_view text = TrimBlanks(artist);
+    // "Artist from “Album”", as a DJ's list names the record.
+    for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
+        if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
+    }
     // Each round makes the text shorter or ends; the text is copied once.
     while (true) {
         std::string_view view = WithoutTrailingDuration(text);
@@ -839,7 +843,7 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
     return all;
 }
 
-std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
+std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) {
     std::size_t durations = 0;
     std::size_t contents = 0;
     for (std::size_t i = 0; i < reading.End; ++i) {
@@ -874,6 +878,10 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading) {
     }
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
+            ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
+            continue;
+        }
         if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack) {
             const Record record = RecordOf(reading, i, false);
             Parts parts;
@@ -909,7 +917,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         std::vector<Record> records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records);
     } else {
-        all = PartsOfUnnumbered(reading);
+        all = PartsOfUnnumbered(reading, left);
     }
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
