@@ -323,7 +323,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     std::string own;
     bool ownBlank = false;
     if (!TrimBlanks(artistQuotation).empty()) {
-        own = " " + std::string(artistQuotation) + " ";
+        own += ' ';
+        own.append(artistQuotation);
+        own += ' ';
         ownBlank = enough(count(own));
     }
     std::optional<SplitSign> chosen;
@@ -550,9 +552,13 @@ std::string CleanTitle(std::string_view title) {
                 if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
-            next = std::string(TrimBlanks(std::string_view(next).substr(open, close - open))) +
-                   (rest.empty() ? "" : " " + std::string(rest));
-            next = std::string(TrimBlanks(next));
+            // Appended, not joined with +: GCC 12 warns of an overlap that is none.
+            std::string joined(TrimBlanks(std::string_view(next).substr(open, close - open)));
+            if (!rest.empty()) {
+                joined += ' ';
+                joined.append(rest);
+            }
+            next = std::string(TrimBlanks(joined));
             break;
         }
         next = std::string(WithoutTrailingLabel(WithoutCreditGroup(WithoutListPunctuation(next))));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/byte_limits.h"
 #include "core/converter.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
@@ -110,6 +111,10 @@ bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::stri
 // the number.
 bool IsUsable(std::string_view separator, bool number) {
     if (ValidUtf8Length(separator) != separator.size()) return false;
+    // It must be written in code page 932 as it is, and fit its box.
+    const EncodeResult cp932 = EncodeUtf8(separator);
+    if (cp932.ReplacedCount > 0 || cp932.ApproximatedCount > 0 || cp932.Text.size() > kSeparatorByteLimit)
+        return false;
     bool visible = false;
     for (std::size_t at = 0; at < separator.size(); at += CharSize(separator, at)) {
         const unsigned key = CharKey(separator, at);
