@@ -435,8 +435,18 @@ bool IsDuration(std::string_view text) {
         if (text.empty()) return false;
     }
     if (ReadClock(text, 0) == text.size()) return true;
-    // 「4分32秒」, 「4分」
     const Digits minutes = ReadDigits(text, 0, 3);
+    // "3'03", "3'03''", "3'03\"", as French and Italian shops write it.
+    if (minutes.Count > 0 && (KeyAt(text, minutes.End, '\'') || KeyAt(text, minutes.End, U'′'))) {
+        const Digits seconds = ReadDigits(text, minutes.End + CharSize(text, minutes.End), 2);
+        if (seconds.Count != 2) return false;
+        std::size_t end = seconds.End;
+        while (end < text.size() && (CharKey(text, end) == '\'' || CharKey(text, end) == '"' ||
+                                     CharKey(text, end) == U'″' || CharKey(text, end) == U'′'))
+            end += CharSize(text, end);
+        return end == text.size();
+    }
+    // 「4分32秒」, 「4分」
     if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return false;
     const std::size_t at = minutes.End + CharSize(text, minutes.End);
     if (at == text.size()) return true;

@@ -465,7 +465,7 @@ std::string_view WithoutCreditGroup(std::string_view title) {
     if (open == npos || open == 0) return title;
     const std::string_view inside = title.substr(open + 1, last - open - 1);
     if (IsTitleNote(inside) || inside.find('(') != npos) return title;
-    const bool credit = inside.find(", ") != npos || Find(inside, " by ") != npos ||
+    const bool credit = inside.find(", ") != npos || inside.find(" & ") != npos || Find(inside, " by ") != npos ||
                         MatchAt(inside, 0, "by ") != npos || Find(inside, "written") != npos ||
                         Find(inside, "produced") != npos;
     bool digits = false;
@@ -524,6 +524,14 @@ std::string_view WithoutTrailingLabel(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// A title without the footnote stars after it ("Undone*", "Undone **").
+std::string_view WithoutFootnoteStars(std::string_view title) {
+    std::string_view rest = title;
+    while (!rest.empty() && rest.back() == '*') rest.remove_suffix(1);
+    rest = TrimBlanks(rest);
+    return rest.empty() ? title : rest;
+}
+
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
 std::string CleanTitle(std::string_view title) {
@@ -561,7 +569,8 @@ std::string CleanTitle(std::string_view title) {
             next = std::string(TrimBlanks(joined));
             break;
         }
-        next = std::string(WithoutTrailingLabel(WithoutCreditGroup(WithoutListPunctuation(next))));
+        next =
+            std::string(WithoutFootnoteStars(WithoutTrailingLabel(WithoutCreditGroup(WithoutListPunctuation(next)))));
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
         if (next == text) break;

@@ -113,8 +113,7 @@ bool IsUsable(std::string_view separator, bool number) {
     if (ValidUtf8Length(separator) != separator.size()) return false;
     // It must be written in code page 932 as it is, and fit its box.
     const EncodeResult cp932 = EncodeUtf8(separator);
-    if (cp932.ReplacedCount > 0 || cp932.ApproximatedCount > 0 || cp932.Text.size() > kSeparatorByteLimit)
-        return false;
+    if (cp932.ReplacedCount > 0 || cp932.ApproximatedCount > 0 || cp932.Text.size() > kSeparatorByteLimit) return false;
     bool visible = false;
     for (std::size_t at = 0; at < separator.size(); at += CharSize(separator, at)) {
         const unsigned key = CharKey(separator, at);
