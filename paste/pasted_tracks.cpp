@@ -112,7 +112,10 @@ std::string SplitRunOnLines(std::string text) {
         std::vector<std::size_t> cuts;
         if (line.find('\t') == npos && line.find(" | ") == npos) {
             cuts = RunOnNumbers(line);
-            if (cuts.empty()) {
+            // A numbered line with slashes is a track whose title holds them.
+            const std::string_view trimmed = TrimBlanks(line);
+            const bool numbered = !trimmed.empty() && IsDigitKey(CharKey(trimmed, 0));
+            if (cuts.empty() && !numbered) {
                 std::size_t slashes = 0;
                 for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++slashes;
                 if (slashes + 1 >= kFewestRunOnItems + 2) {
