@@ -33,10 +33,10 @@ constexpr int kLeastEvidence = 2;
 // together with slashes needs two more, as "Title / Artist" holds one.
 constexpr std::size_t kFewestRunOnItems = 3;
 // Lines not numbered that hold both sides, and their share, before a line
-// with one side only reads as talk: two of three, as a video's list with an
-// opening and an ending among five songs has it.
+// with one side only reads as talk: three of five, as a radio playlist with
+// the news and the presenter's talk among three songs has it.
 constexpr std::size_t kFewestTwoSidedLines = 3;
-constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{2, 3};
+constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -586,6 +586,9 @@ std::string CleanTitle(std::string_view title) {
 std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
     std::string_view text = TrimBlanks(artist);
+    // 「Vo.名前」: the singer's mark goes with the split that found it.
+    if (const std::size_t end = MatchAt(text, 0, "vo."); end != npos && end < text.size())
+        text = TrimBlanks(text.substr(end));
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));

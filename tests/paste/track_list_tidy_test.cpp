@@ -266,7 +266,80 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"Name\tArtist\tComposer\tAlbum\tTime\n"
                   u8"Morning Light\tAurora Hills\tA. Hill\tDawn\t3:41\n"
                   u8"Night Drive\tNova\t\tDawn\t4:05\n",
-                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})}),
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        // Cells between bars, as forum posts and markdown render a table.
+        PasteCase{"TableDrawnWithBars",
+                  u8"| No. | Title | Writer(s) | Length |\n"
+                  u8"|---|---|---|---|\n"
+                  u8"| 1. | \"Morning Light\" | A. Hill | 3:41 |\n"
+                  u8"| 2. | \"Night Drive\" | N. Ova, A. Hill | 4:05 |\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}})},
+        // Quotes code page 932 lacks are quotes; writers run on after them go.
+        PasteCase{"GuillemetsAndLowQuotesWithWritersRunOn",
+                  u8"1. «Matin clair» Jean Dupont, Marie Roux 3:12\n"
+                  u8"2. „Nachtzug“ (Live) Lena Haag 5:31\n",
+                  Expected({{u8"Matin clair", u8""}, {u8"Nachtzug (Live)", u8""}})},
+        PasteCase{"WritersInBracketsAfterTheTitle",
+                  u8"Tracklist and credits:\n"
+                  u8"- “Morning Light” (Aurora Hill, Sam Lee)\n"
+                  u8"- “Night Drive” (Nova Reyes, Sam Lee, Kit Ono)\n"
+                  u8"- “Summer Rain (Remix)” (Sam Lee)\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain (Remix)", u8""}})},
+        // A bulleted list: the lead-in is no track.
+        PasteCase{"BulletsUnderALeadIn",
+                  u8"Here is what we played on Sunday:\n"
+                  u8"• Morning Light\n• Night Drive\n• Summer Rain\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain", u8""}})},
+        PasteCase{"WholeListOnOneLine",
+                  u8"Tracklist: 1. Morning Light 2. Night Drive 3. 22 Steps 4. Summer Rain (Reprise)\n",
+                  Expected({{u8"Morning Light", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"22 Steps", u8""},
+                            {u8"Summer Rain (Reprise)", u8""}})},
+        PasteCase{"SetlistOnOneLineWithSlashes", u8"Morning Light / Night Drive / Summer Rain / Outro / Coda\n",
+                  Expected({{u8"Morning Light", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"Summer Rain", u8""},
+                            {u8"Outro", u8""},
+                            {u8"Coda", u8""}})},
+        PasteCase{"ListPunctuationAndUnclosedQuotes",
+                  u8"1. \"Morning Light;\n2. \"Night Drive\";\n3. \"Summer Rain\".\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain", u8""}})},
+        PasteCase{"TimestampThenTrackNumber", u8"0:00 01. Overture\n3:12 02. Harbour\n7:40 03. 1:00 AM\n",
+                  Expected({{u8"Overture", u8""}, {u8"Harbour", u8""}, {u8"1:00 AM", u8""}})},
+        PasteCase{"DjListWithLabels",
+                  u8"01. Sela Voss - Undercurrent [Tidal Records]\n"
+                  u8"02. Marek Ilo - Night Ferry (Original Mix) [Boatyard]\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"}, {u8"Night Ferry (Original Mix)", u8"Marek Ilo"}})},
+        PasteCase{"ShopRowsWithButtonsAndPrices",
+                  u8"1. Harbour Lights\t3:41\tbuy track\t$0.99\n2. Quiet Engine\t4:05\tbuy track\t$0.99\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Quiet Engine", u8""}})},
+        PasteCase{"SingerGivenAsVo", u8"1. ひまわり(Vo.春野ユイ)\n2. 青い夜　Vo.星川レン\n",
+                  Expected({{u8"ひまわり", u8"春野ユイ"}, {u8"青い夜", u8"星川レン"}})},
+        PasteCase{
+            "IdeographicSpaceBetweenTitleAndSinger",
+            u8"1. 星のかけら　森ミオ\n2. 青い鳥　森ミオ\n3. 夜明け前　森ミオ＆灰原ジン\n",
+            Expected({{u8"星のかけら", u8"森ミオ"}, {u8"青い鳥", u8"森ミオ"}, {u8"夜明け前", u8"森ミオ＆灰原ジン"}})},
+        // With nothing to tell by, a dash reads "Artist - Title" ...
+        PasteCase{"DashWithoutEvidenceIsArtistFirst", u8"0:00 Sela Voss - Undercurrent\n4:10 Marek Ilo - Night Ferry\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"}, {u8"Night Ferry", u8"Marek Ilo"}})},
+        // ... and a name that comes back on one side is the performer.
+        PasteCase{"RepeatedNameMarksThePerformer",
+                  u8"0:00 Undercurrent - Sela Voss\n4:10 Night Ferry - Sela Voss\n8:02 Lowlight - Kid Amber\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"},
+                            {u8"Night Ferry", u8"Sela Voss"},
+                            {u8"Lowlight", u8"Kid Amber"}})},
+        // A radio playlist: the talk between the songs is no track.
+        PasteCase{"RadioPlaylistWithTalk",
+                  u8"Playlist – Sunday Show\n"
+                  u8"19:00\tNews and weather\n"
+                  u8"19:04\tAmy Lark – Paper Boats\n"
+                  u8"19:08\tThe Oaken Few – Long Way Home\n"
+                  u8"19:13\tPresenter talk\n"
+                  u8"19:15\tJuno Reyes – Marigold\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Long Way Home", u8"The Oaken Few"},
+                            {u8"Marigold", u8"Juno Reyes"}})}),
     test::CaseName());
 
 struct DesignedCase {
