@@ -465,6 +465,12 @@ const std::string_view kFeaturingTable[] = {
     "featuring",
 };
 
+// Words that join two names, after a blank: a side holding one is more
+// likely the performers than the title ("The Weeknd & Anitta").
+const std::string_view kJoinWordTable[] = {
+    "& ", "vs. ", "vs ", "x ", Chars(u8"× "), Chars(u8"×"), Chars(u8"＆"), "and ",
+};
+
 // Quotes around a title, as opening and closing pairs: English, Japanese,
 // and the guillemets and low quotes of European pages.
 const QuotePair kQuoteTable[] = {
@@ -522,6 +528,7 @@ const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
+const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
 

@@ -287,6 +287,16 @@ int TitleEvidence(std::string_view side) {
                 break;
             }
         }
+        // Names joined: "A & B", "A vs. B", 「A × B」.
+        if (at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) {
+            for (std::string_view join : kJoinWords) {
+                // A name must follow the join.
+                if (const std::size_t end = MatchWordAt(side, at, join); end != npos && end < side.size()) {
+                    --score;
+                    break;
+                }
+            }
+        }
     }
     return score;
 }
@@ -413,6 +423,18 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
+        // A side wholly in brackets is a remark on the track, not a name:
+        // "Title – (a short bridge)".
+        const auto bracketed = [](std::string_view side) {
+            const std::size_t last = LastCharStart(side);
+            return last != npos && last > 0 && CharKey(side, 0) == '(' && CharKey(side, last) == ')';
+        };
+        if (bracketed(parts->Artist)) {
+            parts->Artist = {};
+        } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
+            parts->Title = parts->Artist;
+            parts->Artist = {};
+        }
     }
 }
 
