@@ -402,6 +402,10 @@ bool HasTwoSides(std::string_view text) {
 
 }  // namespace
 
+bool IsHeadingWord(std::string_view text) {
+    return IsWholeWord(Core(TrimBlanks(text)), Headings());
+}
+
 bool IsButtonText(std::string_view text) {
     text = TrimBlanks(text);
     // A price: "$0.99", "€1,29", "¥250", 「250円」.

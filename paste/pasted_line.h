@@ -74,6 +74,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
 
 bool IsDuration(std::string_view text);
 
+// A word that heads a list or part of it: "Setlist", "Encore", 「収録曲」.
+bool IsHeadingWord(std::string_view text);
+
 // A cell that a page shows as a link or a button: "lyrics", "Buy track", 「試聴」.
 bool IsButtonText(std::string_view text);
 

@@ -138,6 +138,13 @@ std::string SplitRunOnLines(std::string text) {
                 // The slash between setlist items goes with the cut.
                 if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / " && i + 1 < cuts.size())
                     piece.remove_suffix(3);
+                // "Setlist: Open Road", "Encore: Homeward": the heading on a line of its own.
+                if (const std::size_t colon = piece.find(": ");
+                    colon != npos && IsHeadingWord(piece.substr(0, colon))) {
+                    out.append(piece.substr(0, colon + 1));
+                    out += '\n';
+                    piece.remove_prefix(colon + 2);
+                }
                 out.append(piece);
                 if (i + 1 < cuts.size()) out += '\n';
             }
@@ -549,6 +556,20 @@ std::string_view WithoutTrailingLabel(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
+// Only words beyond ASCII: "Play" or "More" may end an English title.
+std::string_view WithoutTrailingButton(std::string_view title) {
+    std::size_t start = title.size();
+    while (start > 0) {
+        const std::size_t before = LastCharStart(title.substr(0, start));
+        if (IsBlankKey(CharKey(title, before))) break;
+        start = before;
+    }
+    if (start == 0 || start == title.size() || static_cast<unsigned char>(title[start]) < 0x80) return title;
+    if (!IsButtonText(title.substr(start))) return title;
+    return TrimBlanks(title.substr(0, start));
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -594,8 +615,14 @@ std::string CleanTitle(std::string_view title) {
             next = std::string(TrimBlanks(joined));
             break;
         }
-        next =
-            std::string(WithoutFootnoteStars(WithoutTrailingLabel(WithoutCreditGroup(WithoutListPunctuation(next)))));
+        {
+            std::string_view cleaned = WithoutListPunctuation(next);
+            cleaned = WithoutCreditGroup(cleaned);
+            cleaned = WithoutTrailingLabel(cleaned);
+            cleaned = WithoutFootnoteStars(cleaned);
+            cleaned = WithoutTrailingButton(cleaned);
+            next = std::string(cleaned);
+        }
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
         if (next == text) break;
