@@ -23,6 +23,8 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"編號"), ColumnRole::Number},
     {Chars(u8"编号"), ColumnRole::Number},
     {Chars(u8"번호"), ColumnRole::Number},
+    {Chars(u8"트랙"), ColumnRole::Number},
+    {Chars(u8"비고"), ColumnRole::Other},
     {"interpret", ColumnRole::Artist},
     {Chars(u8"interprète"), ColumnRole::Artist},
     {"artiste", ColumnRole::Artist},
@@ -183,6 +185,8 @@ const std::string_view kHeadingTable[] = {
     "set list",
     "encore",
     "encores",
+    Chars(u8"트랙 리스트"),
+    Chars(u8"수록곡"),
     Chars(u8"アンコール"),
     "contents",
     "standard edition",
@@ -474,6 +478,11 @@ const std::string_view kJoinWordTable[] = {
     "& ", "vs. ", "vs ", "x ", Chars(u8"× "), Chars(u8"×"), Chars(u8"＆"), "and ",
 };
 
+// The edit links before an encyclopedia's headings and lines, as copied.
+const std::string_view kEditMarkTable[] = {
+    Chars(u8"[編集]"), "[edit]", Chars(u8"[편집]"), Chars(u8"[编辑]"), Chars(u8"[modifier]"), "[Bearbeiten]",
+};
+
 // Quotes around a title, as opening and closing pairs: English, Japanese,
 // and the guillemets and low quotes of European pages.
 const QuotePair kQuoteTable[] = {
@@ -532,6 +541,7 @@ const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
+const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
 

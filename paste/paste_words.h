@@ -48,6 +48,7 @@ extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;
 extern const std::span<const std::string_view> kJoinWords;
+extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const QuotePair> kQuotes;
 extern const std::span<const SplitSign> kSplitSigns;
 

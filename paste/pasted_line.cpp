@@ -618,7 +618,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
 
 PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation) {
     PastedLine pasted;
-    const std::string_view text = TrimBlanks(line);
+    std::string_view text = TrimBlanks(line);
+    // The edit links an encyclopedia's headings carry: "[編集]", "[edit]".
+    for (std::string_view mark : kEditMarks) {
+        while (MatchAt(text, 0, mark) != npos) text = TrimBlanks(text.substr(MatchAt(text, 0, mark)));
+    }
     pasted.Text = text;
     if (text.empty()) return pasted;
 
@@ -732,6 +736,21 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
     pasted.Open = ReadOpening(text, titleQuotation);
+    // A bulleted credit under a track ("- 作詞: X") is a credit all the same.
+    if (pasted.Open && pasted.Open->Bullet) {
+        const CreditLine credit = ReadCredit(text.substr(pasted.Open->End));
+        if (credit.Kind == CreditKind::Performer) {
+            pasted.Kind = LineKind::Performer;
+            pasted.Text = credit.Name;
+            pasted.Open.reset();
+            return pasted;
+        }
+        if (credit.Kind == CreditKind::Credit) {
+            pasted.Kind = LineKind::Credit;
+            pasted.Open.reset();
+            return pasted;
+        }
+    }
     if (pasted.Open) return pasted;
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
     if (const std::size_t last = LastCharStart(text);
