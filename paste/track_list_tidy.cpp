@@ -153,17 +153,48 @@ std::string WithoutSlashes(std::string_view title) {
     return out;
 }
 
+bool HoldsSetlistSlashes(std::string_view text) {
+    std::size_t slashes = 0;
+    for (std::size_t at = text.find(" / "); at != std::string_view::npos; at = text.find(" / ", at + 3)) ++slashes;
+    return slashes >= 2;
+}
+
+// A text's bars as full-width ones where they would make the written line a
+// row of cells ("A | B"), which a second reading would cut apart.
+std::string WithoutCellBars(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '|') {
+            out += "｜";
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
 // Writes the tracks with the window's separators where they serve, else
 // with the first of the fallbacks that do; each is checked on the list as
 // the converter will see it, in code page 932.
 Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation,
               bool allSet) {
+    for (FoundTrack& track : tracks) {
+        for (std::string* text : {&track.Title, &track.Artist}) {
+            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|'))
+                *text = WithoutCellBars(*text);
+        }
+    }
     bool artists = false;
     for (const FoundTrack& track : tracks) artists = artists || !track.Artist.empty();
     // Without a number separator the lines carry no numbers; a title that
     // opens with one ("1 Giant Leap") would then read as numbered.
+    // A text holding several " / " would read again as a setlist run into
+    // one line, unless the line is numbered.
     bool numberedTitle = false;
-    for (const FoundTrack& track : tracks) numberedTitle = numberedTitle || ReadOpening(track.Title, "");
+    for (const FoundTrack& track : tracks) {
+        numberedTitle = numberedTitle || ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) ||
+                        HoldsSetlistSlashes(track.Artist);
+    }
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
                                                               : Candidates(titleQuotation, kTitleQuotations, true);
