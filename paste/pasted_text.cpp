@@ -10,8 +10,12 @@ bool IsLetterKey(unsigned key) {
     return key >= 'a' && key <= 'z';
 }
 
+// Also the spaces of typesetting and the invisible marks (zero-width space
+// and joiners, the word joiner, the byte-order mark), which code page 932
+// writes as a blank or leaves out.
 bool IsBlankKey(unsigned key) {
-    return key <= 0x20 || key == 0x2009 || key == 0x200A || key == 0x2002 || key == 0x2003 || key == 0x202F;
+    return key <= 0x20 || (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 ||
+           key == 0xFEFF;
 }
 
 bool IsSignKey(unsigned key) {

@@ -57,7 +57,7 @@ inline unsigned CharKey(std::string_view text, std::size_t at) {
 
 bool IsDigitKey(unsigned key);
 bool IsLetterKey(unsigned key);
-// Blanks, control bytes and the ideographic space.
+// Blanks, control bytes, the ideographic space and the invisible marks.
 bool IsBlankKey(unsigned key);
 // Punctuation and symbols beyond ASCII: dashes, quotes, brackets, stars,
 // arrows, the ideographic signs and the full-width ones without an ASCII form.
