@@ -9,7 +9,6 @@
 #include "bench/track_list_generator.h"
 #include "core/cdtext.h"
 #include "core/converter.h"
-#include "core/track_list_tidy.h"
 
 namespace velkaro {
 namespace {
@@ -71,42 +70,12 @@ void BM_IconvCp932ToUtf8(benchmark::State& state) {
     bench::DecodeWithIconv(state, List(static_cast<std::size_t>(state.range(0))));
 }
 
-// A table pasted from an encyclopedia page, as a browser copies it: a
-// heading, a header row, quoted titles, writer and duration cells, a
-// Japanese title every other row, and a footer; rows up to `bytes`.
-std::string PastedTable(std::size_t bytes) {
-    std::string paste = "Track listing\r\nNo.\tTitle\tWriter(s)\tLength\r\n";
-    const std::string footer = "Total length:\t312:45\r\n";
-    for (int track = 1;; ++track) {
-        std::string row = std::to_string(track) + ".\t";
-        row += track % 2 == 0 ? "\"Night Drive " + std::to_string(track) + "\" (featuring Nova)"
-                              : "\x81\x75\x96\xE9\x96\xBE\x82\xAF\x82\xCC\x82\xA4\x82\xBD " + std::to_string(track) +
-                                    "\x81\x76";  // 「夜明けのうた N」
-        row +=
-            "\tJohn Smith, Jane Doe\t" + std::to_string(3 + track % 4) + ":" + std::to_string(10 + track % 50) + "\r\n";
-        if (paste.size() + row.size() + footer.size() > bytes) break;
-        paste += row;
-    }
-    return paste + footer;
-}
-
-// The list tidy on a 10 KB paste.
-void BM_TidyTrackList(benchmark::State& state) {
-    const std::string paste = PastedTable(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        TidiedList tidied = TidyTrackList(paste, kDefaultTitleQuotation, kDefaultArtistQuotation);
-        benchmark::DoNotOptimize(tidied);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * paste.size()));
-}
-
 #define VELKARO_SIZES ->Arg(10 * kKB)->Arg(kMB)->Arg(16 * kMB)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_ConvertEnglish) VELKARO_SIZES;
 BENCHMARK(BM_ConvertJapanese) VELKARO_SIZES;
 BENCHMARK(BM_ConvertEnglishToFileText) VELKARO_SIZES;
 BENCHMARK(BM_Fold) VELKARO_SIZES;
 BENCHMARK(BM_IconvCp932ToUtf8) VELKARO_SIZES;
-BENCHMARK(BM_TidyTrackList)->Arg(10 * kKB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velkaro

@@ -44,6 +44,11 @@ becomes the list.
                               column headers, durations, credits and talk go,
                               each track becomes "N. Title / Artist"; where a
                               title holds a separator, another takes its place
+      --order O               with --tidy: artist-title or title-artist, the
+                              order of "A - B" lines; without it the tidy
+                              tells from the list, and with nothing to tell
+                              from reads a dash as artist-title and a slash
+                              as title-artist
       --number-separator S    between track number and title (default "{number separator}")
       --artist-separator S    between title and artist (default "{artist separator}"); may be
                               empty; each separator at most {separator bytes} bytes
@@ -134,6 +139,12 @@ OutputFormat ParseFormat(const std::string& name) {
     throw UsageError("unknown format '" + name + "' (use text, cdt or list)");
 }
 
+paste::TrackOrder ParseOrder(const std::string& name) {
+    if (name == "artist-title") return paste::TrackOrder::ArtistTitle;
+    if (name == "title-artist") return paste::TrackOrder::TitleArtist;
+    throw UsageError("unknown order '" + name + "' (use artist-title or title-artist)");
+}
+
 InputFormat ParseInputFormat(const std::string& name) {
     if (name == "list") return InputFormat::List;
     if (name == "cue") return InputFormat::Cue;
@@ -203,6 +214,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             commandLine.Output = takeValue();
         } else if (name == "--format") {
             commandLine.Format = ParseFormat(takeValue());
+        } else if (name == "--order") {
+            commandLine.Order = ParseOrder(takeValue());
         } else if (name == "--input-format") {
             commandLine.InputKind = ParseInputFormat(takeValue());
         } else if (name == "--cue") {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/converter.h"
+#include "paste/track_list_tidy.h"
 
 namespace velkaro::cli {
 
@@ -28,6 +29,8 @@ struct CommandLine {
     bool Check = false;
     // Tidy the list as the window's tidy does before converting it.
     bool Tidy = false;
+    // Which side of "A - B" the tidy takes for the title.
+    paste::TrackOrder Order = paste::TrackOrder::Guess;
     std::string Title;
     std::string Artist;
     std::string NumberSeparator{kDefaultTitleQuotation};

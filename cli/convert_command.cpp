@@ -336,9 +336,9 @@ int Convert(const std::vector<std::string>& arguments) {
         // --tidy and --format list take the list whole.
         std::optional<WholeList> whole;
         if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
-            whole =
-                ReadWholeList(made ? ReadFromText(*made) : reader, conversion.Encoding, source.Name(), commandLine.Tidy,
-                              conversion.Options.TitleQuotation, conversion.Options.ArtistQuotation);
+            whole = ReadWholeList(made ? ReadFromText(*made) : reader, conversion.Encoding, source.Name(),
+                                  commandLine.Tidy, conversion.Options.TitleQuotation,
+                                  conversion.Options.ArtistQuotation, commandLine.Order, conversion.Options.AllSet);
             if (!made) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
                     Report("warning: " + warning);

@@ -2,29 +2,42 @@
 
 #include <limits>
 
-#include "core/track_list_tidy.h"
 #include "text/codec.h"
 #include "text/text_file.h"
 
 namespace velkaro::cli {
 
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
-                        std::string_view titleQuotation, std::string_view artistQuotation) {
+                        std::string_view titleQuotation, std::string_view artistQuotation, paste::TrackOrder order,
+                        bool allSet) {
     WholeList whole;
-    {
-        const std::string bytes = ReadAtMost(read, std::numeric_limits<std::size_t>::max());
-        InputDecoder decoder(encoding, name);
-        decoder.CheckHead(bytes);
-        whole.List = SjisString(decoder.Decode(bytes, 0, 0));
-        whole.Report = decoder.Report();
-    }
     whole.TitleQuotation = titleQuotation;
     whole.ArtistQuotation = artistQuotation;
-    if (tidy) {
-        TidiedList tidied = TidyTrackList(whole.List, titleQuotation, artistQuotation);
-        whole.List = std::move(tidied.List);
-        whole.TitleQuotation = std::move(tidied.TitleQuotation);
-        whole.ArtistQuotation = std::move(tidied.ArtistQuotation);
+    std::string bytes = ReadAtMost(read, std::numeric_limits<std::size_t>::max());
+    InputDecoder decoder(encoding, name);
+    decoder.CheckHead(bytes);
+    whole.List = SjisString(decoder.Decode(bytes, 0, 0));
+    whole.Report = decoder.Report();
+    if (!tidy) return whole;
+    // The tidy reads the text as the user has it, before code page 932:
+    // UTF-8 input as it is (the decoder found it valid), code page 932 input
+    // decoded.
+    std::string pasted;
+    if (encoding == InputEncoding::Utf8) {
+        pasted = std::move(bytes);
+        if (pasted.starts_with("\xEF\xBB\xBF")) pasted.erase(0, 3);
+    } else {
+        pasted = DecodeToUtf8(whole.List);
+    }
+    bytes = {};
+    const paste::TidiedPaste tidied =
+        paste::TidyPaste(pasted, DecodeToUtf8(titleQuotation), DecodeToUtf8(artistQuotation), order, allSet);
+    whole.TextLines = tidied.TextLines;
+    whole.LinesLeftOut = tidied.LinesLeftOut;
+    if (tidied.Changed) {
+        whole.List = EncodeUtf8(tidied.List).Text;
+        whole.TitleQuotation = EncodeUtf8(tidied.TitleQuotation).Text;
+        whole.ArtistQuotation = EncodeUtf8(tidied.ArtistQuotation).Text;
     }
     return whole;
 }
@@ -45,6 +58,11 @@ std::string SeparatorNote(const WholeList& list, std::string_view titleQuotation
     };
     add("--number-separator", titleQuotation, list.TitleQuotation);
     add("--artist-separator", artistQuotation, list.ArtistQuotation);
+    if (list.LinesLeftOut > 0) {
+        if (!note.empty()) note += "; ";
+        note += "the tidy left out " + std::to_string(list.LinesLeftOut) + " of " + std::to_string(list.TextLines) +
+                " lines that might be tracks (text around a numbered list, a later disc); see --format list";
+    }
     return note;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/input_text.h"
 #include "cli/line_block_reader.h"
 #include "core/sjis.h"
+#include "paste/track_list_tidy.h"
 
 namespace velkaro::cli {
 
@@ -17,6 +18,9 @@ struct WholeList {
     SjisString TitleQuotation;
     SjisString ArtistQuotation;
     InputReport Report;
+    // Lines of text in the input, and those the tidy left out of the list.
+    std::size_t TextLines = 0;
+    std::size_t LinesLeftOut = 0;
 };
 
 // Reads all that `read` yields (`name` says where it comes from) in
@@ -24,13 +28,14 @@ struct WholeList {
 // from the separators given. Throws InputError for bad input. Memory: the
 // input, its code page 932 text and the tidied list, each about its size.
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
-                        std::string_view titleQuotation, std::string_view artistQuotation);
+                        std::string_view titleQuotation, std::string_view artistQuotation,
+                        paste::TrackOrder order = paste::TrackOrder::Guess, bool allSet = false);
 
 // The list in UTF-8, LF after every line, for --format list.
 std::string ListText(const SjisString& list);
 
-// A note for the user when the tidy changed a separator, in UTF-8; empty
-// when it did not.
+// A note for the user when the tidy changed a separator or left lines out,
+// in UTF-8; empty when it did neither.
 std::string SeparatorNote(const WholeList& list, std::string_view titleQuotation, std::string_view artistQuotation);
 
 }  // namespace velkaro::cli

@@ -16,6 +16,21 @@ std::u16string PlainLineBreaks(std::u16string_view text) {
     return plain;
 }
 
+std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view lineBreak) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit == u'\r' || unit == u'\n' || unit == u'\u2028' || unit == u'\u2029') {
+            if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += lineBreak;
+        } else {
+            out += unit;
+        }
+    }
+    return out;
+}
+
 SjisString EncodeControlText(std::u16string_view text) {
     return EncodeUtf16(PlainLineBreaks(text)).Text;
 }

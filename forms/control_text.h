@@ -22,6 +22,10 @@ constexpr bool IsLowSurrogate(char16_t unit) {
 // U+2028; both become "\n".
 std::u16string PlainLineBreaks(std::u16string_view text);
 
+// Every line break (LF, CR LF, CR, U+2028, U+2029) becomes `lineBreak`,
+// every other character stays as it is.
+std::u16string WithLineBreaks(std::u16string_view text, std::u16string_view lineBreak);
+
 // Every line break (LF, CR LF, CR, U+2028, U+2029) becomes CR LF.
 SjisString EncodeControlText(std::u16string_view text);
 

@@ -8,9 +8,9 @@
 #include "core/cdtext.h"
 #include "core/cdtext_pack_file.h"
 #include "core/converter.h"
-#include "core/track_list_tidy.h"
 #include "forms/capacity_notice.h"
 #include "forms/control_text.h"
+#include "paste/track_list_tidy.h"
 #include "core/byte_limits.h"
 #include "forms/dropped_file.h"
 #include "forms/notice_text.h"
@@ -31,9 +31,10 @@ constexpr std::size_t kKeptListChanges = 100;
 // pages' worth; a larger paste is no track list.
 constexpr std::size_t kWholePasteUnitLimit = 1024 * 1024;
 
-// The one call of the tidy.
-TidiedList Tidy(const SjisString& list, const SjisString& titleSeparator, const SjisString& artistSeparator) {
-    return TidyTrackList(list, titleSeparator, artistSeparator);
+// The one call of the tidy, which reads the list as the user has it.
+paste::TidiedPasteText Tidy(std::u16string_view list, std::u16string_view titleSeparator,
+                            std::u16string_view artistSeparator, std::u16string_view lineBreak, bool allSet) {
+    return paste::TidyPasteText(list, titleSeparator, artistSeparator, lineBreak, allSet);
 }
 
 std::size_t LineBreaks(std::string_view text) {
@@ -121,17 +122,18 @@ void MainFormHandlers::PasteList() {
             clipboard.resize(kWholePasteUnitLimit);
             if (IsHighSurrogate(clipboard.back())) clipboard.pop_back();
         }
-        SjisString whole = EncodeControlText(clipboard);
-        SjisString shown = whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
+        const SjisString whole = EncodeControlText(clipboard);
+        const SjisString shown = whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
         const bool cut = shown.size() < whole.size();
         ChangeList(shown, std::max(shown.size(), EncodeControlText(view_.Text(TextBox::List)).size()), true);
+        // Kept for the tidy while the box shows what the paste put there.
+        pasteShown_ = view_.Text(TextBox::List);
+        wholePaste_ = WithLineBreaks(clipboard, lineBreak_);
         if (cut) {
-            cutPasteShown_ = view_.Text(TextBox::List);
             // A line the box shows only in part counts as left out.
             const std::size_t leftLines = LineCount(whole) - LineBreaks(shown);
             view_.ShowNotice(FillIn(kCutPasteNoticeText, {Decimal(whole.size()), Decimal(kListByteLimit),
                                                           Decimal(whole.size() - shown.size()), Decimal(leftLines)}));
-            wholePaste_ = std::move(whole);
         }
     });
 }
@@ -146,25 +148,29 @@ void MainFormHandlers::PasteIntoList() {
 
 void MainFormHandlers::TidyList() {
     Run([this] {
-        const SjisString list = EncodeControlText(view_.Text(TextBox::List));
-        // The box still shows the head of a longer paste: the page's tracks
-        // may lie beyond it.
-        const bool whole = wholePaste_ && view_.Text(TextBox::List) == cutPasteShown_;
+        const std::u16string shown = view_.Text(TextBox::List);
+        // The box still shows what the last paste put there: the tidy reads
+        // the clipboard's own text, every character as the page had it and
+        // all of a paste too long for the box.
+        const bool pasted = wholePaste_ && shown == pasteShown_;
         const Separators separators = CurrentSeparators();
-        const TidiedList tidied =
-            Tidy(whole ? *wholePaste_ : list, EncodeControlText(separators[0]), EncodeControlText(separators[1]));
+        const paste::TidiedPasteText tidied = Tidy(pasted ? *wholePaste_ : shown, separators[0], separators[1],
+                                                   lineBreak_, view_.Checked(Choice::AllTracksDiscArtist));
         // A list already in form stays untouched, and so does the undo.
-        if (tidied.List == list && EncodeControlText(separators[0]) == tidied.TitleQuotation &&
-            EncodeControlText(separators[1]) == tidied.ArtistQuotation) {
+        if (tidied.List == shown && separators[0] == tidied.TitleQuotation &&
+            separators[1] == tidied.ArtistQuotation) {
             return;
         }
         // Whole, as a converted result is: a tidied list longer than the
         // box allows loses no tracks, and the undo brings the paste back
         // whole, also one shown beyond the limit before. The separators
         // visibly, as Convert reads the list with them.
-        ChangeList(tidied.List, std::max(tidied.List.size(), list.size()), false,
-                   Separators{DecodeControlText(tidied.TitleQuotation, lineBreak_),
-                              DecodeControlText(tidied.ArtistQuotation, lineBreak_)});
+        ChangeShownList(tidied.List,
+                        std::max(EncodeControlText(tidied.List).size(), EncodeControlText(shown).size()), false,
+                        Separators{tidied.TitleQuotation, tidied.ArtistQuotation});
+        if (tidied.LinesLeftOut > 0) {
+            view_.ShowNotice(FillIn(kTidyLeftOutNoticeText, {Decimal(tidied.LinesLeftOut), Decimal(tidied.TextLines)}));
+        }
     });
 }
 
@@ -224,6 +230,11 @@ void MainFormHandlers::SetSeparator(std::size_t which, const std::u16string& tex
 
 void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, bool newList,
                                   const std::optional<Separators>& separators) {
+    ChangeShownList(DecodeControlText(list, lineBreak_), bytes, newList, separators);
+}
+
+void MainFormHandlers::ChangeShownList(std::u16string_view shown, std::size_t bytes, bool newList,
+                                       const std::optional<Separators>& separators) {
     ListChange change;
     change.Before = view_.Text(TextBox::List);
     change.SeparatorsBefore = CurrentSeparators();
@@ -252,7 +263,6 @@ void MainFormHandlers::ChangeList(const SjisString& list, std::size_t bytes, boo
         if (borrowed_[which] && borrowed_[which]->Set != target[which]) borrowed_[which].reset();
     }
 
-    const std::u16string shown = DecodeControlText(list, lineBreak_);
     if (shown != change.Before) {
         view_.ReplaceAllUndoably(TextBox::List, shown, bytes);
     }

@@ -22,6 +22,12 @@ inline constexpr std::u16string_view kCutPasteNoticeText =
     u"貼り付けたテキストは %1 バイトあり, 入力欄に入る %2 バイトを超えた %3 バイト (%4 行) は表示していません. "
     u"「リストを整える」は貼り付けたテキスト全体から曲を探します.";
 
+// The notice of a tidy that left out lines which could have been tracks
+// (talk after a numbered list, a later disc): %1 those lines, %2 the lines
+// of the paste that held text.
+inline constexpr std::u16string_view kTidyLeftOutNoticeText =
+    u"貼り付けたテキストの %2 行のうち, 曲と見なさなかった %1 行をリストから外しました.";
+
 // The notice of a paste or drop into the disc title or artist, or into the
 // middle of the list, cut at the control's limit: %1 the control's caption,
 // %2 its limit, %3 the bytes left out.
@@ -116,6 +122,10 @@ private:
     // made from the old one (tidy, swap) keeps them and may set its own.
     void ChangeList(const SjisString& list, std::size_t bytes, bool newList,
                     const std::optional<Separators>& separators = std::nullopt);
+    // The same for a list as the box shows it, which may hold characters
+    // code page 932 lacks (a tidied paste keeps the page's own).
+    void ChangeShownList(std::u16string_view shown, std::size_t bytes, bool newList,
+                         const std::optional<Separators>& separators = std::nullopt);
     // `before`: the bytes the list box held, which its undo brings back.
     void TakeOpenedCdText(const CdTextTrackList& opened, std::size_t before);
 
@@ -127,9 +137,11 @@ private:
     BorrowedSeparators borrowed_;
     // The commands' changes, latest last, for the undo to find its own.
     std::deque<ListChange> changes_;
-    // A paste the list box could not hold whole, and the box's text after it.
-    std::optional<SjisString> wholePaste_;
-    std::u16string cutPasteShown_;
+    // The clipboard's text of the last paste, as it was (with the box's line
+    // breaks), and the box's text after it: the tidy reads the former while
+    // the box still shows the latter.
+    std::optional<std::u16string> wholePaste_;
+    std::u16string pasteShown_;
     // The file opened last, whose folder the open dialog starts in.
     std::filesystem::path openStart_;
 };

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     velkaro::test::CaseName());
 
 // The same tracks whatever the separators: where a title holds one, the
-// tidy takes another and says so.
+// tidy takes another and says so. The dashes read "Title - Artist" as asked.
 TEST_F(ConvertProgram, TidyGivesTheSameTracksWhateverTheSeparators) {
     const std::filesystem::path paste = Scratch("paste.txt");
     test::WriteFileBytes(paste, Utf8(u8"0:00 24/7 - Nova\n3:45 Mr. Blue - Aurora Hills\n8:10 1/2の月 - 山田花子\n"));
@@ -153,13 +153,13 @@ TEST_F(ConvertProgram, TidyGivesTheSameTracksWhateverTheSeparators) {
         {"--number-separator", "", "--artist-separator", "-"},
         {"--number-separator", Utf8(u8"．"), "--artist-separator", Utf8(u8"／")}};
     for (std::vector<std::string> arguments : separators) {
-        arguments.insert(arguments.begin(), "--tidy");
+        arguments.insert(arguments.begin(), {"--tidy", "--order", "title-artist"});
         arguments.push_back(PathText(paste));
         const ProgramRun run = Run(arguments);
         EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-        EXPECT_EQ(run.Out, expected) << arguments[1];
+        EXPECT_EQ(run.Out, expected) << arguments[3];
     }
-    const ProgramRun run = Run({"--tidy", PathText(paste)});
+    const ProgramRun run = Run({"--tidy", "--order", "title-artist", PathText(paste)});
     // Windows ends the note in CR LF.
     EXPECT_EQ(run.Err.substr(0, run.Err.find_first_of("\r\n")),
               Utf8(u8"velkaro-convert: note: the tidied list is read with --artist-separator '／' in place of '/'"));

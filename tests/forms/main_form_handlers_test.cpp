@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"収録曲\n1\n夜明けのうた\n山田花子\n4:32\n2\n風の歌 -instrumental-\n山田花子\n3:58\n",
                  u"1. 夜明けのうた / 山田花子\n2. 風の歌 -instrumental- / 山田花子",
                  u"[JP]\n00M=\n00A=\n01M=夜明けのうた\n01A=山田花子\n02M=風の歌 -instrumental-\n02A=山田花子\n"},
-        TidyCase{"VideoDescription", u"Tracklist:\n0:00 Morning Light - Aurora Hills\n3:45 Night Drive - Nova\n",
+        TidyCase{"VideoDescription", u"Tracklist:\n0:00 Aurora Hills - Morning Light\n3:45 Nova - Night Drive\n",
                  u"1. Morning Light / Aurora Hills\n2. Night Drive / Nova",
                  u"[JP]\n00M=\n00A=\n01M=Morning Light\n01A=Aurora Hills\n02M=Night Drive\n02A=Nova\n"}),
     test::CaseName());

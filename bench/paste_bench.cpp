@@ -1,0 +1,81 @@
+// The list tidy on pastes of the shapes pages give, at sizes from a page to
+// a megabyte, and on the shapes that once made it slow, each at one size and
+// at twice that: a time that doubles with the size is linear.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "paste/track_list_tidy.h"
+
+namespace velkaro {
+namespace {
+
+constexpr std::size_t kKB = 1024;
+constexpr std::size_t kMB = 1024 * kKB;
+
+// An encyclopedia table as a browser copies it: a header row, numbered rows
+// of title, writers and length, a Japanese title every other row, a footer.
+std::string PastedTable(std::size_t bytes) {
+    std::string paste = "No.\tTitle\tWriter(s)\tLength\n";
+    const std::string footer = "Total length:\t312:45\n";
+    for (int track = 1;; ++track) {
+        std::string row = std::to_string(track) + ".\t";
+        row += track % 2 == 0 ? "\"Night Drive " + std::to_string(track) + "\" (featuring Nova)"
+                              : "「夜明けのうた " + std::to_string(track) + "」";
+        row +=
+            "\tJohn Smith, Jane Doe\t" + std::to_string(3 + track % 4) + ":" + std::to_string(10 + track % 50) + "\n";
+        if (paste.size() + row.size() + footer.size() > bytes) break;
+        paste += row;
+    }
+    return paste + footer;
+}
+
+// Short unnumbered lines "Artist - Title", as a mix list gives them.
+std::string ShortLines(std::size_t bytes) {
+    std::string paste;
+    for (int track = 1; paste.size() < bytes; ++track) paste += "DJ " + std::to_string(track % 7) + " - Tune\n";
+    return paste;
+}
+
+// One line of "A - B - A - B ...".
+std::string LongDashLine(std::size_t bytes) {
+    std::string paste = "1. ";
+    while (paste.size() < bytes) paste += "Word - ";
+    return paste + "End\n";
+}
+
+// A performer followed by many record-database marks: "Name (2) (2) ... *".
+std::string RepeatedMarks(std::size_t bytes) {
+    std::string paste = "1. Title – Name";
+    while (paste.size() < bytes) paste += " (2)*";
+    return paste + "\n";
+}
+
+// A title followed by many durations: "Song 3:45 3:45 3:45 ...".
+std::string RepeatedDurations(std::size_t bytes) {
+    std::string paste = "1. Song";
+    while (paste.size() < bytes) paste += " 3:45";
+    return paste + "\n";
+}
+
+template <std::string (*Make)(std::size_t)>
+void BM_Tidy(benchmark::State& state) {
+    const std::string paste = Make(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        paste::TidiedPaste tidied = paste::TidyPaste(paste, ".", "/");
+        benchmark::DoNotOptimize(tidied);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * paste.size()));
+}
+
+BENCHMARK_TEMPLATE(BM_Tidy, PastedTable)->Arg(10 * kKB)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, ShortLines)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, LongDashLine)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, RepeatedMarks)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, RepeatedDurations)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velkaro
+
+BENCHMARK_MAIN();

@@ -1,0 +1,548 @@
+#include "paste/paste_words.h"
+
+// The words are UTF-8, as the pasted text is. ASCII words match full-width
+// letters and any case (CharKey).
+
+namespace velkaro::paste {
+
+// The words of a column-header row and the role of their column.
+const HeaderWord kHeaderWordTable[] = {
+    {"nr.", ColumnRole::Number},
+    {"n°", ColumnRole::Number},
+    {"nº", ColumnRole::Number},
+    {"n.", ColumnRole::Number},
+    {"titel", ColumnRole::Title},
+    {"titre", ColumnRole::Title},
+    {Chars(u8"título"), ColumnRole::Title},
+    {"titolo", ColumnRole::Title},
+    {Chars(u8"название"), ColumnRole::Title},
+    {Chars(u8"곡명"), ColumnRole::Title},
+    {Chars(u8"제목"), ColumnRole::Title},
+    {Chars(u8"曲目"), ColumnRole::Title},
+    {Chars(u8"歌名"), ColumnRole::Title},
+    {Chars(u8"編號"), ColumnRole::Number},
+    {Chars(u8"编号"), ColumnRole::Number},
+    {Chars(u8"번호"), ColumnRole::Number},
+    {Chars(u8"트랙"), ColumnRole::Number},
+    {Chars(u8"비고"), ColumnRole::Other},
+    {"interpret", ColumnRole::Artist},
+    {Chars(u8"interprète"), ColumnRole::Artist},
+    {"artiste", ColumnRole::Artist},
+    {"artista", ColumnRole::Artist},
+    {Chars(u8"исполнитель"), ColumnRole::Artist},
+    {Chars(u8"아티스트"), ColumnRole::Artist},
+    {Chars(u8"가수"), ColumnRole::Artist},
+    {Chars(u8"歌手"), ColumnRole::Artist},
+    {Chars(u8"länge"), ColumnRole::Length},
+    {"dauer", ColumnRole::Length},
+    {Chars(u8"durée"), ColumnRole::Length},
+    {Chars(u8"duración"), ColumnRole::Length},
+    {"durata", ColumnRole::Length},
+    {Chars(u8"длительность"), ColumnRole::Length},
+    {Chars(u8"재생 시간"), ColumnRole::Length},
+    {Chars(u8"시간"), ColumnRole::Length},
+    {Chars(u8"時長"), ColumnRole::Length},
+    {"musik", ColumnRole::Other},
+    {"text", ColumnRole::Other},
+    {"komponist", ColumnRole::Other},
+    {"auteur", ColumnRole::Other},
+    {"auteurs", ColumnRole::Other},
+    {"compositeur", ColumnRole::Other},
+    {"compositeurs", ColumnRole::Other},
+    {"paroles", ColumnRole::Other},
+    {"musique", ColumnRole::Other},
+    {"autor", ColumnRole::Other},
+    {"autores", ColumnRole::Other},
+    {"autori", ColumnRole::Other},
+    {"letra", ColumnRole::Other},
+    {Chars(u8"música"), ColumnRole::Other},
+    {"testo", ColumnRole::Other},
+    {"musica", ColumnRole::Other},
+    {Chars(u8"작사"), ColumnRole::Other},
+    {Chars(u8"작곡"), ColumnRole::Other},
+    {Chars(u8"편곡"), ColumnRole::Other},
+    {Chars(u8"作词"), ColumnRole::Other},
+    {Chars(u8"作曲者"), ColumnRole::Other},
+    {"no.", ColumnRole::Number},
+    {"no", ColumnRole::Number},
+    {"#", ColumnRole::Number},
+    {"track", ColumnRole::Number},
+    {"tr.", ColumnRole::Number},
+    {"position", ColumnRole::Number},
+    {"pos.", ColumnRole::Number},
+    {Chars(u8"曲順"), ColumnRole::Number},
+    {Chars(u8"番号"), ColumnRole::Number},
+    {Chars(u8"トラック"), ColumnRole::Number},
+    {Chars(u8"ナンバー"), ColumnRole::Number},
+    {"title", ColumnRole::Title},
+    {"titles", ColumnRole::Title},
+    {"song", ColumnRole::Title},
+    {"song title", ColumnRole::Title},
+    {"track title", ColumnRole::Title},
+    {"name", ColumnRole::Title},
+    {"track name", ColumnRole::Title},
+    {Chars(u8"曲名"), ColumnRole::Title},
+    {Chars(u8"タイトル"), ColumnRole::Title},
+    {Chars(u8"楽曲名"), ColumnRole::Title},
+    {Chars(u8"曲タイトル"), ColumnRole::Title},
+    {Chars(u8"収録曲"), ColumnRole::Title},
+    {"artist", ColumnRole::Artist},
+    {"artists", ColumnRole::Artist},
+    {"artist(s)", ColumnRole::Artist},
+    {"performer", ColumnRole::Artist},
+    {"performer(s)", ColumnRole::Artist},
+    {"performed by", ColumnRole::Artist},
+    {"singer", ColumnRole::Artist},
+    {"vocals", ColumnRole::Artist},
+    {Chars(u8"アーティスト"), ColumnRole::Artist},
+    {Chars(u8"アーティスト名"), ColumnRole::Artist},
+    {Chars(u8"歌"), ColumnRole::Artist},
+    {Chars(u8"歌手"), ColumnRole::Artist},
+    {Chars(u8"歌唱"), ColumnRole::Artist},
+    {Chars(u8"演奏"), ColumnRole::Artist},
+    {Chars(u8"演奏者"), ColumnRole::Artist},
+    {Chars(u8"うた"), ColumnRole::Artist},
+    {"length", ColumnRole::Length},
+    {"time", ColumnRole::Length},
+    {"duration", ColumnRole::Length},
+    {Chars(u8"時間"), ColumnRole::Length},
+    {Chars(u8"再生時間"), ColumnRole::Length},
+    {Chars(u8"収録時間"), ColumnRole::Length},
+    {Chars(u8"長さ"), ColumnRole::Length},
+    {"writer", ColumnRole::Other},
+    {"writers", ColumnRole::Other},
+    {"writer(s)", ColumnRole::Other},
+    {"written by", ColumnRole::Other},
+    {"lyrics", ColumnRole::Other},
+    {"lyricist", ColumnRole::Other},
+    {"lyricist(s)", ColumnRole::Other},
+    {"lyrics by", ColumnRole::Other},
+    {"music", ColumnRole::Other},
+    {"music by", ColumnRole::Other},
+    {"composer", ColumnRole::Other},
+    {"composer(s)", ColumnRole::Other},
+    {"composers", ColumnRole::Other},
+    {"producer", ColumnRole::Other},
+    {"producer(s)", ColumnRole::Other},
+    {"producers", ColumnRole::Other},
+    {"arranger", ColumnRole::Other},
+    {"arranger(s)", ColumnRole::Other},
+    {"original artist", ColumnRole::Other},
+    {"original artist(s)", ColumnRole::Other},
+    {"album", ColumnRole::Other},
+    {"genre", ColumnRole::Other},
+    {"year", ColumnRole::Other},
+    {"date added", ColumnRole::Other},
+    {"date", ColumnRole::Other},
+    {"added", ColumnRole::Other},
+    {"plays", ColumnRole::Other},
+    {"price", ColumnRole::Other},
+    {"rating", ColumnRole::Other},
+    {"grouping", ColumnRole::Other},
+    {"comments", ColumnRole::Other},
+    {"notes", ColumnRole::Other},
+    {"note", ColumnRole::Other},
+    {"kind", ColumnRole::Other},
+    {"size", ColumnRole::Other},
+    {"bit rate", ColumnRole::Other},
+    {"sample rate", ColumnRole::Other},
+    {"disc", ColumnRole::Other},
+    {"disc number", ColumnRole::Other},
+    {"track number", ColumnRole::Number},
+    {"work", ColumnRole::Other},
+    {"movement", ColumnRole::Other},
+    {"movement number", ColumnRole::Other},
+    {Chars(u8"作詞"), ColumnRole::Other},
+    {Chars(u8"作曲"), ColumnRole::Other},
+    {Chars(u8"編曲"), ColumnRole::Other},
+    {Chars(u8"作詞・作曲"), ColumnRole::Other},
+    {Chars(u8"作詞/作曲"), ColumnRole::Other},
+    {Chars(u8"作詞作曲"), ColumnRole::Other},
+    {Chars(u8"プロデューサー"), ColumnRole::Other},
+    {Chars(u8"原曲"), ColumnRole::Other},
+    {Chars(u8"備考"), ColumnRole::Other},
+    {Chars(u8"価格"), ColumnRole::Other},
+    {Chars(u8"試聴"), ColumnRole::Other},
+    {Chars(u8"購入"), ColumnRole::Other},
+    {Chars(u8"アルバム"), ColumnRole::Other},
+    {Chars(u8"ジャンル"), ColumnRole::Other},
+    {Chars(u8"タイアップ"), ColumnRole::Other},
+    {Chars(u8"収録"), ColumnRole::Other},
+};
+
+// Whole lines that head a track list.
+const std::string_view kHeadingTable[] = {
+    "track listing",
+    "track listings",
+    "tracklisting",
+    "tracklist",
+    "track list",
+    "tracks",
+    "track",
+    "songs",
+    "song list",
+    "setlist",
+    "set list",
+    "encore",
+    "encores",
+    Chars(u8"트랙 리스트"),
+    Chars(u8"수록곡"),
+    Chars(u8"アンコール"),
+    "contents",
+    "standard edition",
+    "deluxe edition",
+    "bonus tracks",
+    "bonus track",
+    "listing",
+    Chars(u8"収録曲"),
+    Chars(u8"収録曲目"),
+    Chars(u8"収録楽曲"),
+    Chars(u8"曲目"),
+    Chars(u8"曲目リスト"),
+    Chars(u8"トラックリスト"),
+    Chars(u8"収録内容"),
+    Chars(u8"セットリスト"),
+    Chars(u8"内容"),
+    Chars(u8"ボーナストラック"),
+    Chars(u8"トラック"),
+    Chars(u8"初回限定盤"),
+    Chars(u8"通常盤"),
+    "cd",
+    Chars(u8"収録曲一覧"),
+    Chars(u8"曲リスト"),
+};
+
+// A word that, with a number after it, heads a disc.
+const std::string_view kDiscWordTable[] = {
+    "disc",
+    "disk",
+    "cd",
+    Chars(u8"ディスク"),
+};
+
+// A word that, with a letter or number, heads a side of a record.
+const std::string_view kSideWordTable[] = {
+    "side",
+};
+
+// Numbers written as words, one first.
+const std::string_view kNumberWordTable[] = {
+    "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+};
+
+// Lines that open with these close a track list.
+const std::string_view kFooterTable[] = {
+    "total length",
+    "total time",
+    "total running time",
+    "total playing time",
+    "total duration",
+    "running time",
+    Chars(u8"合計時間"),
+    Chars(u8"総再生時間"),
+    Chars(u8"総収録時間"),
+    Chars(u8"収録時間"),
+    Chars(u8"トータルタイム"),
+    Chars(u8"トータル"),
+    "total",
+};
+
+// "12 tracks", 「全12曲」: a count and one of these closes a list.
+const std::string_view kFooterCountTable[] = {
+    "tracks",
+    "songs",
+    Chars(u8"曲"),
+    Chars(u8"曲収録"),
+};
+
+// A line opening with one of these and a dash or colon credits someone.
+const std::string_view kCreditTable[] = {
+    "written-by",
+    "written by",
+    "words by",
+    "words & music by",
+    "words and music by",
+    "lyrics by",
+    "lyrics",
+    "music by",
+    "music",
+    "composed by",
+    "composer",
+    "arranged by",
+    "arranger",
+    "producer",
+    "produced by",
+    "co-producer",
+    "mixed by",
+    "mastered by",
+    "recorded by",
+    "engineer",
+    "featuring",
+    "vocals",
+    "vocal",
+    "backing vocals",
+    "guitar",
+    "bass",
+    "drums",
+    "keyboards",
+    "piano",
+    "programmed by",
+    "remix",
+    "remixed by",
+    "lyricist",
+    "written",
+    "credits",
+    "orchestrated by",
+    "conductor",
+    "strings",
+    "horns",
+    "saxophone",
+    "trumpet",
+    "percussion",
+    Chars(u8"作詞"),
+    Chars(u8"作曲"),
+    Chars(u8"編曲"),
+    Chars(u8"作詞・作曲"),
+    Chars(u8"作詞/作曲"),
+    Chars(u8"作・編曲"),
+    Chars(u8"作曲・編曲"),
+    Chars(u8"作詞作曲"),
+    Chars(u8"詞"),
+    Chars(u8"曲"),
+    Chars(u8"編"),
+    Chars(u8"プロデュース"),
+    Chars(u8"演奏"),
+    Chars(u8"ボーカル"),
+    Chars(u8"コーラス"),
+    Chars(u8"ギター"),
+    Chars(u8"ベース"),
+    Chars(u8"ドラム"),
+    Chars(u8"ドラムス"),
+    Chars(u8"キーボード"),
+    Chars(u8"ピアノ"),
+    Chars(u8"ストリングス"),
+    Chars(u8"作詞・作曲・編曲"),
+    Chars(u8"原曲"),
+    Chars(u8"タイアップ"),
+};
+
+// A credit line opening with one of these names the track's performer.
+const std::string_view kPerformerTable[] = {
+    "performer",     "performed by",          "artist",        Chars(u8"歌"), Chars(u8"唄"),
+    Chars(u8"歌唱"), Chars(u8"アーティスト"), Chars(u8"うた"),
+};
+
+// A line holding one of these is a link or purchase line.
+const std::string_view kLinkTable[] = {
+    "http://",
+    "https://",
+    "www.",
+    "itunes",
+    "apple music",
+    "spotify",
+    "amazon",
+    "youtube",
+    "soundcloud",
+    "bandcamp",
+    "deezer",
+    "subscribe",
+    "buy now",
+    "buy track",
+    "buy album",
+    "buy",
+    "add to cart",
+    "add to basket",
+    "in den warenkorb",
+    "buy it",
+    "download",
+    "stream",
+    "instagram",
+    "twitter",
+    "facebook",
+    "tiktok",
+    "follow me",
+    "follow us",
+    Chars(u8"購入"),
+    Chars(u8"予約"),
+    Chars(u8"配信"),
+    Chars(u8"ダウンロード"),
+    Chars(u8"チャンネル登録"),
+    Chars(u8"ストリーミング"),
+    Chars(u8"カートに入れる"),
+    Chars(u8"お気に入り"),
+    Chars(u8"レビュー"),
+    Chars(u8"送料"),
+    Chars(u8"ポイント"),
+};
+
+// Whole lines that a web player shows beside a track.
+const std::string_view kNoiseTable[] = {
+    "e",
+    "explicit",
+    "preview",
+    "play",
+    "pause",
+    "lyrics",
+    "video",
+    "music video",
+    "mv",
+    "popular",
+    "more",
+    "show more",
+    "...",
+    Chars(u8"…"),
+    Chars(u8"・"),
+    Chars(u8"試聴"),
+    Chars(u8"歌詞"),
+    Chars(u8"再生"),
+    Chars(u8"♪"),
+    Chars(u8"♪♪"),
+    Chars(u8"☆"),
+    Chars(u8"★"),
+    "-",
+    "--",
+    Chars(u8"ビデオ"),
+    Chars(u8"プレビュー"),
+    Chars(u8"もっと見る"),
+    Chars(u8"続きを読む"),
+};
+
+// Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
+const std::string_view kTrackWordTable[] = {
+    "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
+};
+
+// File name endings of a playlist's entries.
+const std::string_view kAudioExtensionTable[] = {
+    ".mp3",  ".flac", ".m4a", ".wav",  ".ogg", ".opus", ".aac", ".wma",
+    ".aiff", ".aif",  ".ape", ".alac", ".mpc", ".wv",   ".mp4", ".dsf",
+};
+
+// Words that mark a side of "A - B" as the title: version notes.
+const std::string_view kVersionWordTable[] = {
+    "live",
+    "remix",
+    "mix",
+    "version",
+    "ver.",
+    "edit",
+    "instrumental",
+    "inst.",
+    "acoustic",
+    "remaster",
+    "remastered",
+    "demo",
+    "tv size",
+    "off vocal",
+    "karaoke",
+    "bonus",
+    "reprise",
+    "interlude",
+    "intro",
+    "outro",
+    "mono",
+    "stereo",
+    "unplugged",
+    "extended",
+    "radio",
+    "club",
+    "dub",
+    "cover",
+    "take",
+    "session",
+    "rehearsal",
+    "bonus track",
+    "movie",
+    "version)",
+    Chars(u8"カラオケ"),
+    Chars(u8"インスト"),
+    Chars(u8"ライブ"),
+    Chars(u8"リミックス"),
+    Chars(u8"バージョン"),
+    Chars(u8"ヴァージョン"),
+    Chars(u8"アコースティック"),
+    Chars(u8"オリジナル"),
+};
+
+// Words that, outside brackets, mark a side as the performer.
+const std::string_view kFeaturingTable[] = {
+    "feat.",
+    "feat ",
+    "ft.",
+    "featuring",
+};
+
+// Words that join two names, after a blank: a side holding one is more
+// likely the performers than the title ("The Weeknd & Anitta").
+const std::string_view kJoinWordTable[] = {
+    "& ", "vs. ", "vs ", "x ", Chars(u8"× "), Chars(u8"×"), Chars(u8"＆"), "and ",
+};
+
+// The edit links before an encyclopedia's headings and lines, as copied.
+const std::string_view kEditMarkTable[] = {
+    Chars(u8"[編集]"), "[edit]", Chars(u8"[편집]"), Chars(u8"[编辑]"), Chars(u8"[modifier]"), "[Bearbeiten]",
+};
+
+// Quotes around a title, as opening and closing pairs: English, Japanese,
+// and the guillemets and low quotes of European pages.
+const QuotePair kQuoteTable[] = {
+    {"\"", "\""},
+    {Chars(u8"“"), Chars(u8"”")},
+    {Chars(u8"„"), Chars(u8"“")},
+    {Chars(u8"„"), Chars(u8"”")},
+    {Chars(u8"«"), Chars(u8"»")},
+    {Chars(u8"»"), Chars(u8"«")},
+    {Chars(u8"‹"), Chars(u8"›")},
+    {Chars(u8"「"), Chars(u8"」")},
+    {Chars(u8"『"), Chars(u8"』")},
+    {Chars(u8"‘"), Chars(u8"’")},
+    {Chars(u8"‚"), Chars(u8"‘")},
+    {Chars(u8"＂"), Chars(u8"＂")},
+    {"'", "'"},
+};
+
+// The signs between a title and its performer on one line, and which side
+// stands first when nothing in the list tells: mixes, video lists, file
+// names and compilations write "Artist - Title" with a dash; a slash follows
+// the title, as in the designed form and in Japanese lists.
+const SplitSign kSplitSignTable[] = {
+    {" / ", false},  // the designed form
+    {Chars(u8"／"), false},  // Japanese lists, with or without blanks
+    {" // ", false},  // a label's release list
+    {" - ", true},  // mixes, video lists, file names
+    {"- ", false},  // "Title- Artist", a hyphen run on to the title
+    {Chars(u8" – "), true},  // en dash: record databases, compilations
+    {Chars(u8" — "), true},  // em dash
+    {Chars(u8" ― "), true},  // horizontal bar
+    {Chars(u8" ‐ "), true},  // hyphen
+    {Chars(u8" − "), true},  // minus
+    {Chars(u8"—"), false},  // em dash without blanks: blogs write "Title—Artist"
+    {Chars(u8" ～ "), false},  // wave dash
+    {" | ", false},  // a bar
+    {": ", true},  // radio playlists: "Artist: Title"
+    {Chars(u8", “"), true},  // blogs' playlists: "Artist, “Title”"
+    {", \"", true},
+    {Chars(u8"　"), false},  // the ideographic space of Japanese lists
+};
+
+const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
+const std::span<const std::string_view> kHeadings = kHeadingTable;
+const std::span<const std::string_view> kDiscWords = kDiscWordTable;
+const std::span<const std::string_view> kSideWords = kSideWordTable;
+const std::span<const std::string_view> kNumberWords = kNumberWordTable;
+const std::span<const std::string_view> kFooters = kFooterTable;
+const std::span<const std::string_view> kFooterCounts = kFooterCountTable;
+const std::span<const std::string_view> kCredits = kCreditTable;
+const std::span<const std::string_view> kPerformers = kPerformerTable;
+const std::span<const std::string_view> kLinks = kLinkTable;
+const std::span<const std::string_view> kNoise = kNoiseTable;
+const std::span<const std::string_view> kTrackWords = kTrackWordTable;
+const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
+const std::span<const std::string_view> kVersionWords = kVersionWordTable;
+const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
+const std::span<const std::string_view> kJoinWords = kJoinWordTable;
+const std::span<const std::string_view> kEditMarks = kEditMarkTable;
+const std::span<const QuotePair> kQuotes = kQuoteTable;
+const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
+
+}  // namespace velkaro::paste

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The words and signs by which the list tidy knows the parts of a pasted
+// page: data, so that a new kind of page needs a row rather than code.
+namespace velkaro::paste {
+
+// A table's word written as a u8"" literal, as the text it is matched in holds it.
+inline std::string_view Chars(std::u8string_view word) {
+    return {reinterpret_cast<const char*>(word.data()), word.size()};
+}
+
+// What a column of a pasted table holds, by its header.
+enum class ColumnRole { Number, Title, Artist, Length, Other };
+
+struct HeaderWord {
+    std::string_view Text;
+    ColumnRole Role;
+};
+
+struct QuotePair {
+    std::string_view Open;
+    std::string_view Close;
+};
+
+// A sign between a title and its performer on one line, and which of the
+// two stands first when the list itself does not tell.
+struct SplitSign {
+    std::string_view Text;
+    bool ArtistFirst;
+};
+
+extern const std::span<const HeaderWord> kHeaderWords;
+extern const std::span<const std::string_view> kHeadings;
+extern const std::span<const std::string_view> kDiscWords;
+extern const std::span<const std::string_view> kSideWords;
+extern const std::span<const std::string_view> kNumberWords;
+extern const std::span<const std::string_view> kFooters;
+extern const std::span<const std::string_view> kFooterCounts;
+extern const std::span<const std::string_view> kCredits;
+extern const std::span<const std::string_view> kPerformers;
+extern const std::span<const std::string_view> kLinks;
+extern const std::span<const std::string_view> kNoise;
+extern const std::span<const std::string_view> kTrackWords;
+extern const std::span<const std::string_view> kAudioExtensions;
+extern const std::span<const std::string_view> kVersionWords;
+extern const std::span<const std::string_view> kFeaturingWords;
+extern const std::span<const std::string_view> kJoinWords;
+extern const std::span<const std::string_view> kEditMarks;
+extern const std::span<const QuotePair> kQuotes;
+extern const std::span<const SplitSign> kSplitSigns;
+
+}  // namespace velkaro::paste

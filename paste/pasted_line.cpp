@@ -1,0 +1,782 @@
+#include "paste/pasted_line.h"
+
+#include "paste/pasted_text.h"
+
+#include <algorithm>
+
+namespace velkaro::paste {
+namespace {
+
+constexpr unsigned kCircledOne = U'①';
+constexpr unsigned kCircledTwenty = U'⑳';
+constexpr unsigned kIdeographicComma = U'、';
+constexpr unsigned kMinutes = U'分';
+constexpr unsigned kSeconds = U'秒';
+constexpr unsigned kAll = U'全';
+
+// A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
+constexpr std::size_t kLongestButton = 30;
+
+// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
+constexpr std::size_t kMostNumberDigits = 4;
+
+struct Digits {
+    int Value = 0;
+    std::size_t Count = 0;
+    std::size_t End = 0;
+};
+
+Digits ReadDigits(std::string_view text, std::size_t at, std::size_t most) {
+    Digits digits{0, 0, at};
+    while (digits.End < text.size() && IsDigitKey(CharKey(text, digits.End))) {
+        if (digits.Count < 9) digits.Value = digits.Value * 10 + static_cast<int>(CharKey(text, digits.End) - '0');
+        ++digits.Count;
+        digits.End += CharSize(text, digits.End);
+    }
+    if (digits.Count > most) digits.Count = 0;
+    return digits;
+}
+
+bool KeyAt(std::string_view text, std::size_t at, unsigned key) {
+    return at < text.size() && CharKey(text, at) == key;
+}
+
+}  // namespace
+
+bool IsDashKey(unsigned key) {
+    // Hyphen, non-breaking hyphen, figure dash, en and em dash, bar, minus, wave dash.
+    return key == '-' || key == '~' || (key >= 0x2010 && key <= 0x2015) || key == 0x2212 || key == 0x301C;
+}
+
+namespace {
+
+// "3:45", "1:02:03", "04:32": the end of such a time at `at`, else npos.
+std::size_t ReadClock(std::string_view text, std::size_t at) {
+    const Digits minutes = ReadDigits(text, at, 3);
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, ':')) return npos;
+    std::size_t end = minutes.End + CharSize(text, minutes.End);
+    const Digits seconds = ReadDigits(text, end, 2);
+    if (seconds.Count != 2) return npos;
+    end = seconds.End;
+    if (KeyAt(text, end, ':')) {
+        const Digits more = ReadDigits(text, end + CharSize(text, end), 2);
+        if (more.Count != 2) return npos;
+        end = more.End;
+    }
+    return end;
+}
+
+unsigned CloserOf(unsigned key) {
+    switch (key) {
+    case '(':
+        return ')';
+    case '[':
+        return ']';
+    case U'【':
+        return U'】';
+    case U'〔':
+        return U'〕';
+    case U'〈':
+        return U'〉';
+    case '<':
+        return '>';
+    default:
+        return 0;
+    }
+}
+
+// Blanks, then one dash or colon standing alone: "01 - Title", "0:00 - Title".
+std::size_t SkipSeparators(std::string_view text, std::size_t at) {
+    at = SkipBlanks(text, at);
+    if (at < text.size()) {
+        const unsigned key = CharKey(text, at);
+        std::size_t after = at + CharSize(text, at);
+        // "01 // Title": a doubled slash stands as one sign.
+        if (key == '/' && after < text.size() && CharKey(text, after) == '/') after += CharSize(text, after);
+        if ((IsDashKey(key) || key == ':' || key == '|' || key == '/') &&
+            (after == text.size() || IsBlankKey(CharKey(text, after))))
+            at = SkipBlanks(text, after);
+    }
+    return at;
+}
+
+// A sign, blank or full-width sign only: decoration such as "-----" or 「◆◆◆」.
+bool IsDecoration(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (IsLetterKey(key) || IsDigitKey(key)) return false;
+        if (key >= 0x80 && !IsSignKey(key)) return false;
+    }
+    return true;
+}
+
+// The text without signs and blanks at either end: "【収録曲】" reads as 収録曲.
+std::string_view Core(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const unsigned key = CharKey(text, start);
+        const bool sign = (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '#') || IsSignKey(key);
+        if (!sign) break;
+        start += CharSize(text, start);
+    }
+    std::size_t end = start;
+    for (std::size_t at = start; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        const bool sign =
+            (key < 0x80 && !IsLetterKey(key) && !IsDigitKey(key) && key != '.' && key != ')') || IsSignKey(key);
+        if (!sign) end = at + CharSize(text, at);
+    }
+    return text.substr(start, end - start);
+}
+
+// A table of words with the keys their first characters have: every line
+// is looked up in several tables, and most characters start no word.
+struct WordTable {
+    explicit WordTable(std::span<const std::string_view> words)
+        : Words(words),
+          Firsts(words, [](std::string_view word) { return word; }),
+          Buckets(words, [](std::string_view word) { return word; }) {}
+    std::span<const std::string_view> Words;
+    FirstKeys Firsts;
+    WordBuckets Buckets;
+};
+
+const WordTable& Headings() {
+    static const WordTable table(kHeadings);
+    return table;
+}
+
+const WordTable& NoiseWords() {
+    static const WordTable table(kNoise);
+    return table;
+}
+
+const WordTable& LinkWords() {
+    static const WordTable table(kLinks);
+    return table;
+}
+
+const FirstKeys& HeaderFirsts() {
+    static const FirstKeys keys(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
+    return keys;
+}
+
+bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (MatchWordAt(text, 0, word) == text.size()) return true;
+    }
+    return false;
+}
+
+bool IsWholeWord(std::string_view text, const WordTable& table) {
+    if (text.empty() || !table.Firsts.Has(CharKey(text, 0))) return false;
+    for (const std::uint16_t index : table.Buckets.At(CharKey(text, 0))) {
+        if (MatchWordAt(text, 0, table.Words[index]) == text.size()) return true;
+    }
+    return false;
+}
+
+// A word from a table at a word start anywhere in `text`.
+bool HoldsWord(std::string_view text, const WordTable& table) {
+    unsigned before = ' ';
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
+        before = key;
+        if (!wordStart || !table.Firsts.Has(key)) continue;
+        for (const std::uint16_t index : table.Buckets.At(key)) {
+            if (MatchWordAt(text, at, table.Words[index]) != npos) return true;
+        }
+    }
+    return false;
+}
+
+int ReadDisc(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && CloserOf(CharKey(text, start)) != 0) start += CharSize(text, start);
+    for (std::string_view word : kDiscWords) {
+        std::size_t at = MatchAt(text, start, word);
+        if (at == npos) continue;
+        at = SkipBlanks(text, at);
+        if (at < text.size()) {
+            const unsigned key = CharKey(text, at);
+            if (key == ':' || key == '.' || key == '-' || key == '#') at = SkipBlanks(text, at + CharSize(text, at));
+        }
+        int number = 0;
+        std::size_t end = npos;
+        if (const Digits digits = ReadDigits(text, at, 2); digits.Count > 0) {
+            number = digits.Value;
+            end = digits.End;
+        } else {
+            for (std::size_t i = 0; i < kNumberWords.size(); ++i) {
+                if (const std::size_t e = MatchWordAt(text, at, kNumberWords[i]); e != npos) {
+                    number = static_cast<int>(i) + 1;
+                    end = e;
+                    break;
+                }
+            }
+        }
+        if (end == npos || number == 0) continue;
+        while (end < text.size() && !IsBlankKey(CharKey(text, end)) && CloserOf(CharKey(text, end)) == 0 &&
+               !IsLetterKey(CharKey(text, end)) && !IsDigitKey(CharKey(text, end)) && CharKey(text, end) < 0x80 &&
+               CharKey(text, end) != ':' && CharKey(text, end) != '-') {
+            end += CharSize(text, end);  // closing brackets
+        }
+        if (end == text.size()) return number;
+        const unsigned next = CharKey(text, end);
+        if (IsBlankKey(next) || next == ':' || IsDashKey(next) || IsSignKey(next) || next == ')' || next == ']')
+            return number;
+    }
+    return 0;
+}
+
+bool IsSideHeading(std::string_view core) {
+    for (std::string_view word : kSideWords) {
+        std::size_t at = MatchWordAt(core, 0, word);
+        if (at == npos) continue;
+        at = SkipBlanks(core, at);
+        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at))) &&
+            at + 1 == core.size())
+            return true;
+        if (IsWholeWord(core.substr(at), kNumberWords)) return true;
+    }
+    // 「A面」, "A-Side"
+    if (core.size() >= 1 && IsLetterKey(CharKey(core, 0))) {
+        const std::size_t at = CharSize(core, 0);
+        if (MatchAt(core, at, Chars(u8"面")) == core.size()) return true;
+        if (MatchAt(core, at, "-side") == core.size() || MatchAt(core, at, " side") == core.size()) return true;
+    }
+    return false;
+}
+
+bool IsFooter(std::string_view text) {
+    static const WordTable footers(kFooters);
+    if (text.empty()) return false;
+    const unsigned first = CharKey(text, 0);
+    if (!footers.Firsts.Has(first) && !IsDigitKey(first) && first != kAll) return false;
+    for (std::string_view word : kFooters) {
+        std::size_t at = MatchWordAt(text, 0, word);
+        if (at == npos) continue;
+        at = SkipBlanks(text, at);
+        if (KeyAt(text, at, ':')) at = SkipBlanks(text, at + CharSize(text, at));
+        const std::string_view rest = TrimBlanks(text.substr(at));
+        if (rest.empty() || IsDuration(rest)) return true;
+    }
+    // "12 tracks", 「全12曲」
+    std::size_t at = 0;
+    if (KeyAt(text, 0, kAll)) at = CharSize(text, 0);
+    const Digits digits = ReadDigits(text, at, 3);
+    if (digits.Count == 0) return false;
+    at = SkipBlanks(text, digits.End);
+    for (std::string_view word : kFooterCounts) {
+        const std::size_t end = MatchWordAt(text, at, word);
+        if (end == npos) continue;
+        if (end == text.size()) return true;
+        const unsigned next = CharKey(text, end);
+        if (IsBlankKey(next) || next == ':' || next == ',' || next == '/' || next == '(' || next >= 0x80) return true;
+    }
+    return false;
+}
+
+enum class CreditKind { None, Credit, Performer };
+
+struct CreditLine {
+    CreditKind Kind = CreditKind::None;
+    std::string_view Name;
+};
+
+CreditLine ReadCredit(std::string_view text) {
+    static const WordTable credits(kCredits);
+    static const WordTable performers(kPerformers);
+    std::size_t start = 0;
+    while (start < text.size() && CloserOf(CharKey(text, start)) != 0) start += CharSize(text, start);
+    if (start == text.size()) return {};
+    const unsigned first = CharKey(text, start);
+    if (!credits.Firsts.Has(first) && !performers.Firsts.Has(first)) return {};
+    static const WordBuckets creditBuckets(kCredits, [](std::string_view word) { return word; });
+    static const WordBuckets performerBuckets(kPerformers, [](std::string_view word) { return word; });
+    const auto tryWords = [&](std::span<const std::string_view> words, const WordBuckets& buckets,
+                              CreditKind kind) -> CreditLine {
+        for (const std::uint16_t index : buckets.At(first)) {
+            const std::string_view word = words[index];
+            std::size_t at = MatchWordAt(text, start, word);
+            if (at == npos) continue;
+            const bool by = word.size() > 3 && word.substr(word.size() - 3) == " by";
+            const std::size_t sign = SkipBlanks(text, at);
+            if (sign < text.size()) {
+                const unsigned key = CharKey(text, sign);
+                if (key == ':' || key == '=' || key == '/' || IsDashKey(key)) {
+                    at = sign + CharSize(text, sign);
+                } else if (!(by && sign > at)) {
+                    continue;
+                }
+            } else if (!by) {
+                continue;
+            }
+            return {kind, TrimBlanks(text.substr(at))};
+        }
+        return {};
+    };
+    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer); line.Kind != CreditKind::None)
+        return line;
+    return tryWords(kCredits, creditBuckets, CreditKind::Credit);
+}
+
+// Header words from `at` to the end of `text`: how many, or 0 when something else is there.
+int CountHeaderWords(std::string_view text, std::vector<ColumnRole>* roles) {
+    int count = 0;
+    std::size_t at = SkipBlanks(text, 0);
+    while (at < text.size()) {
+        if (!HeaderFirsts().Has(CharKey(text, at))) return 0;
+        std::size_t best = npos;
+        ColumnRole role = ColumnRole::Other;
+        static const WordBuckets buckets(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
+        for (const std::uint16_t index : buckets.At(CharKey(text, at))) {
+            const HeaderWord& word = kHeaderWords[index];
+            const std::size_t end = MatchWordAt(text, at, word.Text);
+            if (end == npos || (end < text.size() && !IsBlankKey(CharKey(text, end)))) continue;
+            if (best == npos || end > best) {
+                best = end;
+                role = word.Role;
+            }
+        }
+        if (best == npos) return 0;
+        if (roles) roles->push_back(role);
+        ++count;
+        at = SkipBlanks(text, best);
+    }
+    return count;
+}
+
+bool EndsWithWord(std::string_view text, std::string_view word) {
+    if (word.size() > text.size()) return false;
+    const std::size_t at = text.size() - word.size();
+    if (MatchAt(text, at, word) != text.size()) return false;
+    // The ending must start on a character of its own.
+    std::size_t start = 0;
+    while (start < at) start += CharSize(text, start);
+    return start == at;
+}
+
+// The signs that bullet a list, as pages copy them.
+bool IsBulletKey(unsigned key) {
+    switch (key) {
+    case '-':
+    case '*':
+    case '+':
+    case U'•':
+    case U'・':
+    case U'●':
+    case U'○':
+    case U'■':
+    case U'□':
+    case U'◆':
+    case U'◇':
+    case U'▪':
+    case U'►':
+    case U'▶':
+    case U'‣':
+    case U'–':
+    case U'—':
+    case U'·':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A row of a table drawn with bars: " | " between cells, or a bar at an end.
+bool IsBarRow(std::string_view text) {
+    if (text.find(" | ") != npos) return true;
+    return text.size() > 2 && (text.front() == '|' || text.back() == '|') && text.find('|', 1) != npos &&
+           text.find('|', 1) < text.size() - 1;
+}
+
+// "A - B" with blanks around the sign, as a track line has it.
+bool HasTwoSides(std::string_view text) {
+    for (const SplitSign& sign : kSplitSigns) {
+        if (sign.Text.front() == ' ' && text.find(sign.Text) != npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsHeadingWord(std::string_view text) {
+    return IsWholeWord(Core(TrimBlanks(text)), Headings());
+}
+
+bool IsButtonText(std::string_view text) {
+    text = TrimBlanks(text);
+    // A price: "$0.99", "€1,29", "¥250", 「250円」.
+    if (!text.empty()) {
+        const unsigned first = CharKey(text, 0);
+        const std::size_t after = CharSize(text, 0);
+        const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥';
+        if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
+        const std::size_t last = LastCharStart(text);
+        if (last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0))) return true;
+    }
+    return IsWholeWord(text, NoiseWords()) || (HoldsWord(text, LinkWords()) && text.size() <= kLongestButton);
+}
+
+std::string_view WithoutLeadingSeparators(std::string_view text) {
+    text = TrimBlanks(text);
+    while (true) {
+        const std::size_t at = SkipSeparators(text, 0);
+        if (at == 0) return text;
+        text = text.substr(at);
+    }
+}
+
+bool IsDuration(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
+    if (const unsigned closer = CloserOf(CharKey(text, 0)); closer != 0) {
+        const std::size_t last = LastCharStart(text);
+        if (last == 0 || CharKey(text, last) != closer) return false;
+        text = TrimBlanks(text.substr(CharSize(text, 0), last - CharSize(text, 0)));
+        if (text.empty()) return false;
+    }
+    if (ReadClock(text, 0) == text.size()) return true;
+    const Digits minutes = ReadDigits(text, 0, 3);
+    // "3'03", "3'03''", "3'03\"", as French and Italian shops write it.
+    if (minutes.Count > 0 && (KeyAt(text, minutes.End, '\'') || KeyAt(text, minutes.End, U'′'))) {
+        const Digits seconds = ReadDigits(text, minutes.End + CharSize(text, minutes.End), 2);
+        if (seconds.Count != 2) return false;
+        std::size_t end = seconds.End;
+        while (end < text.size() && (CharKey(text, end) == '\'' || CharKey(text, end) == '"' ||
+                                     CharKey(text, end) == U'″' || CharKey(text, end) == U'′'))
+            end += CharSize(text, end);
+        return end == text.size();
+    }
+    // 「4分32秒」, 「4分」
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return false;
+    const std::size_t at = minutes.End + CharSize(text, minutes.End);
+    if (at == text.size()) return true;
+    const Digits seconds = ReadDigits(text, at, 2);
+    return seconds.Count > 0 && KeyAt(text, seconds.End, kSeconds) &&
+           seconds.End + CharSize(text, seconds.End) == text.size();
+}
+
+// Whether `text` may end in a duration: a digit, a closing bracket or
+// 「秒」「分」 last. A cheap look at the last character, before the careful one.
+bool MayEndInDuration(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned last = CharKey(text, LastCharStart(text));
+    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes;
+}
+
+std::string_view WithoutTrailingDuration(std::string_view text) {
+    text = TrimBlanks(text);
+    if (!MayEndInDuration(text)) return text;
+    // The last word, found from the end: a line of many words is not read
+    // again from its start for each duration taken off it.
+    std::size_t tokenStart = text.size();
+    while (tokenStart > 0) {
+        const std::size_t before = LastCharStart(text.substr(0, tokenStart));
+        if (IsBlankKey(CharKey(text, before))) break;
+        tokenStart = before;
+    }
+    if (tokenStart == 0 || !IsDuration(text.substr(tokenStart))) return text;
+    std::string_view rest = TrimBlanks(text.substr(0, tokenStart));
+    // "Song - 3:45": the dash stood between the two.
+    if (const std::size_t last = LastCharStart(rest); last != npos && last > 0) {
+        const unsigned key = CharKey(rest, last);
+        if ((IsDashKey(key) || key == '/' || key == '|') &&
+            IsBlankKey(CharKey(rest, LastCharStart(rest.substr(0, last)))))
+            rest = TrimBlanks(rest.substr(0, last));
+    }
+    return rest.empty() ? text : rest;
+}
+
+std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation) {
+    if (text.empty()) return std::nullopt;
+    // A bullet and a blank, maybe before a number or a timestamp.
+    if (IsBulletKey(CharKey(text, 0))) {
+        const std::size_t after = CharSize(text, 0);
+        if (after < text.size() && IsBlankKey(CharKey(text, after))) {
+            const std::size_t rest = SkipBlanks(text, after);
+            if (rest == text.size()) return std::nullopt;
+            if (std::optional<Opening> inner = ReadOpening(text.substr(rest), titleQuotation)) {
+                inner->End += rest;
+                return inner;
+            }
+            Opening bullet{rest, 0, 0, false, true};
+            bullet.Bullet = true;
+            return bullet;
+        }
+    }
+    // A timestamp: "0:00 Title", "[12:31] Title".
+    {
+        std::size_t at = 0;
+        const unsigned closer = CloserOf(CharKey(text, 0));
+        if (closer == ')' || closer == ']') at = CharSize(text, 0);
+        std::size_t end = ReadClock(text, at);
+        if (end != npos && closer != 0 && at > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
+        // A time alone opens a table row only ("19:04<TAB>Artist – Title");
+        // a line of its own that is a time is a duration, read before this.
+        if (end != npos && end == text.size() && at == 0) return Opening{end, 0, 0, true, true};
+        if (end != npos && end < text.size()) {
+            const std::size_t rest = SkipSeparators(text, end);
+            if (rest > end || IsDashKey(CharKey(text, end))) {
+                // "0:00 01. Title": the track's number after its time goes too.
+                std::size_t after = rest;
+                if (const std::optional<Opening> number = ReadOpening(text.substr(rest), titleQuotation);
+                    number && !number->Timestamp && !number->Bullet && number->Strong &&
+                    number->End < text.size() - rest)
+                    after = rest + number->End;
+                return Opening{after, 0, 0, true, true};
+            }
+        }
+    }
+    std::size_t at = 0;
+    unsigned closer = 0;
+    if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
+        closer = CloserOf(key);
+        at = CharSize(text, 0);
+    }
+    bool word = false;
+    if (closer == 0) {
+        for (std::string_view trackWord : kTrackWords) {
+            std::size_t end = MatchAt(text, at, trackWord);
+            if (end == npos) continue;
+            if (end < text.size() &&
+                (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
+                end += CharSize(text, end);
+            if (end < text.size() && IsDigitKey(CharKey(text, end))) {
+                at = end;
+                word = true;
+                break;
+            }
+        }
+    }
+    int disc = 0;
+    int number = 0;
+    std::size_t digits = 0;
+    bool leadingZero = false;
+    bool strong = word || closer != 0;
+    const unsigned first = at < text.size() ? CharKey(text, at) : 0;
+    if (!word && first >= kCircledOne && first <= kCircledTwenty) {
+        // A circled number needs no sign after it: 「①夜明け」.
+        return Opening{SkipSeparators(text, at + CharSize(text, at)), static_cast<int>(first - kCircledOne) + 1, 0,
+                       false, true};
+    } else {
+        // Vinyl sides: "A1", "B4".
+        if (!word && closer == 0 && at < text.size() && text[at] >= 'A' && text[at] <= 'H' && at + 1 < text.size() &&
+            IsDigitKey(CharKey(text, at + 1))) {
+            at += 1;
+            strong = true;
+        }
+        const Digits read = ReadDigits(text, at, kMostNumberDigits);
+        if (read.Count == 0) return std::nullopt;
+        digits = read.Count;
+        leadingZero = text[at] == '0';
+        const Digits& digits_ = read;
+        number = digits_.Value;
+        at = digits_.End;
+        // "1-01": disc 1, track 1.
+        if (at < text.size() && text[at] == '-') {
+            const Digits track = ReadDigits(text, at + 1, kMostNumberDigits);
+            if (track.Count > 0 &&
+                (track.End == text.size() || IsBlankKey(CharKey(text, track.End)) || CharKey(text, track.End) == '.')) {
+                disc = digits_.Value;
+                number = track.Value;
+                strong = true;
+                at = track.End;
+            }
+        }
+    }
+    if (closer != 0) {
+        if (!KeyAt(text, at, closer)) return std::nullopt;
+        at += CharSize(text, at);
+    }
+    if (at == text.size()) return Opening{at, number, disc, false, true};
+    const unsigned key = CharKey(text, at);
+    if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
+        // "2014.10.30": a date, not track 2014.
+        if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;
+        at = end;
+        strong = true;
+    } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || IsDashKey(key)) {
+        at += CharSize(text, at);
+        if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
+        strong = true;
+    } else if (digits >= 2 && leadingZero && !word && closer == 0 && !IsDigitKey(key) &&
+               (IsLetterKey(key) || key >= 0x80)) {
+        // "01Opening Night": a zero-padded number glued to its title.
+        strong = true;
+        return Opening{at, number, disc, false, strong};
+    } else if (!IsBlankKey(key)) {
+        return std::nullopt;  // 2nd, 1999, 3D
+    }
+    // Four bare digits are a year ("1999 Party"); a list's four-digit
+    // numbers have their sign ("1000. Title").
+    if (!strong && number >= 1000) return std::nullopt;
+    return Opening{SkipSeparators(text, at), number, disc, false, strong};
+}
+
+PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation) {
+    PastedLine pasted;
+    std::string_view text = TrimBlanks(line);
+    // The edit links an encyclopedia's headings carry: "[編集]", "[edit]".
+    for (std::string_view mark : kEditMarks) {
+        while (MatchAt(text, 0, mark) != npos) text = TrimBlanks(text.substr(MatchAt(text, 0, mark)));
+    }
+    pasted.Text = text;
+    if (text.empty()) return pasted;
+
+    if (MatchAt(text, 0, "#ext") != npos) {
+        if (const std::size_t end = MatchAt(text, 0, "#extinf:"); end != npos) {
+            const std::size_t comma = Find(text, ",", end);
+            pasted.Text = comma == npos ? std::string_view() : TrimBlanks(text.substr(MatchAt(text, comma, ",")));
+            pasted.Kind = LineKind::PlaylistEntry;
+        } else {
+            pasted.Kind = LineKind::PlaylistMark;
+        }
+        return pasted;
+    }
+    for (std::string_view extension : kAudioExtensions) {
+        if (!EndsWithWord(text, extension)) continue;
+        std::size_t nameStart = 0;
+        for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+            if (CharSize(text, at) == 1 && (text[at] == '/' || text[at] == '\\')) nameStart = at + 1;
+        }
+        pasted.Kind = LineKind::FilePath;
+        pasted.Text = TrimBlanks(text.substr(nameStart, text.size() - extension.size() - nameStart));
+        pasted.Open = ReadOpening(pasted.Text, titleQuotation);
+        return pasted;
+    }
+
+    // Cells: between TABs, or between bars as markdown and forum tables
+    // render them ("| 1. | Title |"), the outer bars' empty cells left out.
+    const char cellSign = text.find('\t') != npos ? '\t' : IsBarRow(text) ? '|' : 0;
+    if (cellSign != 0) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t sign = text.find(cellSign, start);
+            pasted.Cells.push_back(TrimBlanks(text.substr(start, sign == npos ? npos : sign - start)));
+            if (sign == npos) break;
+            start = sign + 1;
+        }
+        if (cellSign == '|') {
+            if (pasted.Cells.size() > 1 && pasted.Cells.back().empty()) pasted.Cells.pop_back();
+            if (pasted.Cells.size() > 1 && pasted.Cells.front().empty()) pasted.Cells.erase(pasted.Cells.begin());
+        }
+    }
+
+    // A header row: every cell, or every word, a header word.
+    if (!pasted.Cells.empty()) {
+        int words = 0;
+        bool all = true;
+        for (std::string_view cell : pasted.Cells) {
+            ColumnRole role = ColumnRole::Other;
+            if (!cell.empty()) {
+                std::vector<ColumnRole> roles;
+                if (CountHeaderWords(cell, &roles) != 1) {
+                    all = false;
+                    break;
+                }
+                role = roles.front();
+                ++words;
+            }
+            pasted.Roles.push_back(role);
+        }
+        if (all && words >= 1) {
+            pasted.NamesTitle =
+                std::find(pasted.Roles.begin(), pasted.Roles.end(), ColumnRole::Title) != pasted.Roles.end();
+            pasted.Kind = LineKind::Header;
+            pasted.HeaderWords = words;
+            return pasted;
+        }
+        pasted.Roles.clear();
+    } else {
+        std::vector<ColumnRole> roles;
+        if (const int words = CountHeaderWords(text, &roles); words > 0) {
+            pasted.Kind = LineKind::Header;
+            pasted.HeaderWords = words;
+            pasted.NamesTitle = std::find(roles.begin(), roles.end(), ColumnRole::Title) != roles.end();
+            return pasted;
+        }
+    }
+
+    if (pasted.Cells.empty() && IsDuration(text)) {
+        pasted.Kind = LineKind::Duration;
+        return pasted;
+    }
+    if (const int disc = ReadDisc(text); disc > 0) {
+        pasted.Kind = LineKind::Disc;
+        pasted.DiscNumber = disc;
+        return pasted;
+    }
+    const std::string_view core = Core(text);
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
+        pasted.Kind = LineKind::Heading;
+        return pasted;
+    }
+    if (IsFooter(pasted.Cells.empty() ? text : text.substr(0, text.find('\t')))) {
+        pasted.Kind = LineKind::Footer;
+        return pasted;
+    }
+
+    pasted.Kind = LineKind::Content;
+    if (!pasted.Cells.empty()) {
+        for (std::size_t i = 0; i < pasted.Cells.size(); ++i) {
+            if (pasted.Cells[i].empty()) continue;
+            if (std::optional<Opening> opening = ReadOpening(pasted.Cells[i], titleQuotation)) {
+                pasted.Open = opening;
+                pasted.NumberCell = static_cast<int>(i);
+                pasted.Cells[i] = pasted.Cells[i].substr(opening->End);
+                // The opening's End counts within the first cell; the line's
+                // text after it is not used for a table row.
+                pasted.Open->End = text.size();
+            }
+            break;
+        }
+        return pasted;
+    }
+    pasted.Open = ReadOpening(text, titleQuotation);
+    // A bulleted credit under a track ("- 作詞: X") is a credit all the same.
+    if (pasted.Open && pasted.Open->Bullet) {
+        const CreditLine credit = ReadCredit(text.substr(pasted.Open->End));
+        if (credit.Kind == CreditKind::Performer) {
+            pasted.Kind = LineKind::Performer;
+            pasted.Text = credit.Name;
+            pasted.Open.reset();
+            return pasted;
+        }
+        if (credit.Kind == CreditKind::Credit) {
+            pasted.Kind = LineKind::Credit;
+            pasted.Open.reset();
+            return pasted;
+        }
+    }
+    if (pasted.Open) return pasted;
+    // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
+    if (const std::size_t last = LastCharStart(text);
+        last > 0 && CharKey(text, last) == ':' && text.find(':') == last && text.find("：") == npos) {
+        pasted.Kind = LineKind::Heading;
+        return pasted;
+    }
+
+    const CreditLine credit = ReadCredit(text);
+    if (credit.Kind == CreditKind::Performer) {
+        pasted.Kind = LineKind::Performer;
+        pasted.Text = credit.Name;
+        return pasted;
+    }
+    if (credit.Kind == CreditKind::Credit) {
+        pasted.Kind = LineKind::Credit;
+        pasted.MayBeTrack = HasTwoSides(text);
+        return pasted;
+    }
+    if (HoldsWord(text, LinkWords())) {
+        pasted.Kind = LineKind::Link;
+        pasted.MayBeTrack = HasTwoSides(text) && Find(text, "://") == npos && Find(text, "www.") == npos;
+    } else if (IsWholeWord(text, NoiseWords())) {
+        pasted.Kind = LineKind::Noise;
+    }
+    return pasted;
+}
+
+}  // namespace velkaro::paste

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "paste/paste_words.h"
+
+// One line of a pasted page, read on its own: what kind of line it is, and
+// for a line that may be a track, the number that opens it and its cells.
+namespace velkaro::paste {
+
+enum class LineKind {
+    Blank,
+    Heading,  // "Track listing", 【収録曲】, "Side A"
+    Disc,  // "Disc 2", 「ディスク: 1」
+    Header,  // a column-header row, or one header word alone
+    Footer,  // "Total length: 45:12", 「全10曲」
+    Credit,  // "Written-By – X", 「作詞：X／作曲：Y」
+    Performer,  // a credit naming the performer: 「歌：X」, "Performer: X"
+    Link,  // an address, or a purchase or follow line
+    Noise,  // what a web player shows beside a track: "Explicit", "Preview"
+    PlaylistMark,  // "#EXTM3U" and a playlist's other marks
+    PlaylistEntry,  // "#EXTINF:221,Artist - Title"
+    FilePath,  // a playlist's file: ".../01 - Artist - Title.mp3"
+    Duration,  // a time alone: "3:45", "(4:32)", 「4分32秒」
+    Content,  // anything else: a track, or talk around the list
+};
+
+// A number or position that opens a track ("1.", "01", "Track 1", "M-1",
+// "A1", "1-01", 「１．」, "①"), or a timestamp ("0:00", "[12:31]").
+struct Opening {
+    std::size_t End = 0;  // where the text after it starts
+    int Number = 0;  // 0 for a timestamp
+    int Disc = 0;  // the disc of "1-01", else 0
+    bool Timestamp = false;
+    // False for bare digits and a blank ("12 Monkeys"), which may be part of
+    // a title; true with a sign, a track word or a position.
+    bool Strong = true;
+    // A bullet ("- ", "• ", "・") opens the line: a track of a list without numbers.
+    bool Bullet = false;
+};
+
+struct PastedLine {
+    LineKind Kind = LineKind::Blank;
+    // The trimmed line; for a Performer line the performer, for a playlist
+    // entry what follows its comma, for a file path the file's name without
+    // its folder and extension.
+    std::string_view Text;
+    // Content and Header lines with a TAB: the trimmed cells, empty ones kept.
+    std::vector<std::string_view> Cells;
+    // Header lines: the role of each cell.
+    std::vector<ColumnRole> Roles;
+    // Content and FilePath: the number that opens Text, or the first cell.
+    std::optional<Opening> Open;
+    int DiscNumber = 0;  // Disc lines
+    // Header lines: how many header words; one alone may be a title.
+    int HeaderWords = 0;
+    // Header lines: one of the words names the title column ("Title", 曲名).
+    bool NamesTitle = false;
+    // Credit and link lines shaped as "A - B" without an address ("Music -
+    // Madonna", "Download - Artist"): in a list without numbers, a track.
+    bool MayBeTrack = false;
+    // Content lines with cells: the cell that held the opening number, now
+    // holding what followed it (empty for a number alone); -1 when none.
+    int NumberCell = -1;
+};
+
+// `titleQuotation`, the window's number separator, also ends a number.
+PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation);
+
+std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation);
+
+bool IsDuration(std::string_view text);
+
+// A word that heads a list or part of it: "Setlist", "Encore", 「収録曲」.
+bool IsHeadingWord(std::string_view text);
+
+// A cell that a page shows as a link or a button: "lyrics", "Buy track", 「試聴」.
+bool IsButtonText(std::string_view text);
+
+// A hyphen or any dash a page may put between two parts of a line.
+bool IsDashKey(unsigned key);
+
+// `text` without the dashes, colons and bars that stand alone at its start
+// ("- Title"), which a number before it would take as its own.
+std::string_view WithoutLeadingSeparators(std::string_view text);
+
+// `text` without a duration at its end ("Song 3:45", "Song (3:45)", "Song -
+// 3:45"), unless nothing else would be left.
+std::string_view WithoutTrailingDuration(std::string_view text);
+
+}  // namespace velkaro::paste

@@ -1,0 +1,83 @@
+#include "paste/pasted_text.h"
+
+namespace velkaro::paste {
+
+bool IsDigitKey(unsigned key) {
+    return key >= '0' && key <= '9';
+}
+
+bool IsLetterKey(unsigned key) {
+    return key >= 'a' && key <= 'z';
+}
+
+// Also the spaces of typesetting and the invisible marks (zero-width space
+// and joiners, the word joiner, the byte-order mark), which code page 932
+// writes as a blank or leaves out.
+bool IsBlankKey(unsigned key) {
+    return key <= 0x20 || (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 ||
+           key == 0xFEFF;
+}
+
+bool IsSignKey(unsigned key) {
+    return (key >= 0xA1 && key <= 0xBF) || key == 0xD7 || key == 0xF7 ||  // ¡ « » ° ×
+           (key >= 0x2010 && key <= 0x245F) ||
+           (key >= 0x2500 && key <= 0x2BFF) ||  // dashes, quotes, arrows, stars; not ① to ⑳
+           (key >= 0x3001 && key <= 0x303F) ||  // 、。「」【】〜
+           key == 0x30FB ||  // ・
+           (key >= 0xFF01 && key <= 0xFF0F) || (key >= 0xFF1A && key <= 0xFF20) || (key >= 0xFF3B && key <= 0xFF40) ||
+           (key >= 0xFF5B && key <= 0xFF65);
+}
+
+std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
+    std::size_t w = 0;
+    while (w < word.size()) {
+        if (at >= text.size() || CharKey(text, at) != CharKey(word, w)) return npos;
+        at += CharSize(text, at);
+        w += CharSize(word, w);
+    }
+    return at;
+}
+
+std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
+    const std::size_t end = MatchAt(text, at, word);
+    if (end == npos || end >= text.size() || word.empty()) return end;
+    const unsigned last = CharKey(word, LastCharStart(word));
+    const unsigned next = CharKey(text, end);
+    const bool wordLike = IsLetterKey(last) || IsDigitKey(last);
+    return (wordLike && (IsLetterKey(next) || IsDigitKey(next))) ? npos : end;
+}
+
+std::size_t Find(std::string_view text, std::string_view word, std::size_t from) {
+    if (word.empty()) return from <= text.size() ? from : npos;
+    const unsigned first = CharKey(word, 0);
+    for (std::size_t at = from; at < text.size(); at += CharSize(text, at)) {
+        if (CharKey(text, at) == first && MatchAt(text, at, word) != npos) return at;
+    }
+    return npos;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t start = SkipBlanks(text, 0);
+    std::size_t end = text.size();
+    while (end > start) {
+        const std::size_t last = LastCharStart(text.substr(0, end));
+        if (!IsBlankKey(CharKey(text, last))) break;
+        end = last;
+    }
+    return text.substr(start, end - start);
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsBlankKey(CharKey(text, at))) at += CharSize(text, at);
+    return at;
+}
+
+std::size_t LastCharStart(std::string_view text) {
+    if (text.empty()) return npos;
+    std::size_t at = text.size() - 1;
+    // Back over continuation bytes, at most three.
+    for (int i = 0; i < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) --at;
+    return at;
+}
+
+}  // namespace velkaro::paste

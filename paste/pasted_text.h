@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Character-aware reading of pasted UTF-8 text, for the list tidy.
+// Characters are compared by key: ASCII letters without case, and full-width
+// letters, digits, blanks and signs as their ASCII forms, so that one word in
+// a table matches "Disc", "DISC" and 「ＤＩＳＣ」 alike. The text has been
+// made valid UTF-8 before any of these read it.
+namespace velkaro::paste {
+
+inline constexpr std::size_t npos = std::string_view::npos;
+
+// Bytes of the character at `at`, by its lead byte; never past the end.
+inline std::size_t CharSize(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return at + size <= text.size() ? size : text.size() - at;
+}
+
+// The code point of the character at `at`.
+inline char32_t CodePointAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]));
+    };
+    switch (CharSize(text, at)) {
+    case 2:
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3:
+        return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 4:
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    default:
+        return byte(0);
+    }
+}
+
+// The key of a code point (see above); any other character keys as itself.
+inline unsigned KeyOf(char32_t code) {
+    if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
+    if (code < 0x80) return code;
+    // Full-width ASCII, U+FF01 to U+FF5E, and the ideographic space.
+    if (code >= 0xFF01 && code <= 0xFF5E) return KeyOf(code - 0xFF01 + '!');
+    if (code == 0x3000 || code == 0xA0) return ' ';
+    return code;
+}
+
+inline unsigned CharKey(std::string_view text, std::size_t at) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    if (first < 0x80) return (first >= 'A' && first <= 'Z') ? first - 'A' + 'a' : first;
+    return KeyOf(CodePointAt(text, at));
+}
+
+bool IsDigitKey(unsigned key);
+bool IsLetterKey(unsigned key);
+// Blanks, control bytes, the ideographic space and the invisible marks.
+bool IsBlankKey(unsigned key);
+// Punctuation and symbols beyond ASCII: dashes, quotes, brackets, stars,
+// arrows, the ideographic signs and the full-width ones without an ASCII form.
+bool IsSignKey(unsigned key);
+
+// The first keys of a table's words, so that a search tries only the words
+// that can start at a character. Keys share bits above 16 bits, which only
+// costs a try.
+class FirstKeys {
+public:
+    template <class Words, class Text>
+    FirstKeys(const Words& words, Text text) {
+        for (const auto& word : words) {
+            const std::string_view view = text(word);
+            if (!view.empty()) Mark(CharKey(view, 0));
+        }
+    }
+    bool Has(unsigned key) const { return (bits_[(key & 0xFFFF) / 64] >> (key % 64)) & 1u; }
+
+private:
+    void Mark(unsigned key) { bits_[(key & 0xFFFF) / 64] |= std::uint64_t{1} << (key % 64); }
+    std::array<std::uint64_t, 65536 / 64> bits_{};
+};
+
+// A table's words by the key of their first character (its low byte), so
+// that a look-up at a character tries only the few words that may start
+// there, in the table's order.
+class WordBuckets {
+public:
+    template <class Words, class Text>
+    WordBuckets(const Words& words, Text text) {
+        std::uint16_t index = 0;
+        for (const auto& word : words) {
+            const std::string_view view = text(word);
+            if (!view.empty()) buckets_[CharKey(view, 0) & 0xFF].push_back(index);
+            ++index;
+        }
+    }
+    const std::vector<std::uint16_t>& At(unsigned key) const { return buckets_[key & 0xFF]; }
+
+private:
+    std::array<std::vector<std::uint16_t>, 256> buckets_;
+};
+
+std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word);
+
+// Where `word` ends when the text at `at` reads as it, else npos. Most
+// look-ups fail on the first byte: two ASCII bytes that differ also
+// without case cannot match, which is told here without a call.
+inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
+    if (!word.empty() && at < text.size()) {
+        const auto a = static_cast<unsigned char>(text[at]);
+        const auto b = static_cast<unsigned char>(word[0]);
+        if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return npos;
+    }
+    return MatchAtFromStart(text, at, word);
+}
+
+// MatchAt that also needs the word to end there: no ASCII letter or digit
+// follows it when its last character is one.
+std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word);
+
+// The first occurrence of `word` from `from`; npos if none.
+std::size_t Find(std::string_view text, std::string_view word, std::size_t from = 0);
+
+// Blanks, control bytes and ideographic spaces removed at both ends.
+std::string_view TrimBlanks(std::string_view text);
+
+// Position after the blanks from `at`.
+std::size_t SkipBlanks(std::string_view text, std::size_t at);
+
+// Start of the last character of `text` (npos when empty), found from the end.
+std::size_t LastCharStart(std::string_view text);
+
+}  // namespace velkaro::paste

@@ -1,0 +1,1040 @@
+#include "paste/pasted_tracks.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+#include "text/utf.h"
+#include "paste/paste_words.h"
+
+namespace velkaro::paste {
+namespace {
+
+// A line after a track's number longer than this is talk: the longest
+// titles seen run to about 150 bytes of UTF-8 (50 kanji).
+constexpr std::size_t kLongestFollower = 200;
+// Words of a shorter line that ends in a stop, exclamation or question mark
+// before it reads as talk: titles that end so are short ("Help!", "Where
+// Is My Mind?"), the talk between tracks is a sentence.
+constexpr std::size_t kSentenceWords = 6;
+// Bytes of a Japanese line ending in 「。」 before it reads as talk (8 kanji).
+constexpr std::size_t kShortestJapaneseSentence = 24;
+// Lines of one kind of opening (timestamps, bullets, numbers) before that
+// kind marks the list's tracks: two, as a list of two tracks shows.
+constexpr std::size_t kFewestMarkedTracks = 2;
+// How much more the notes on one side of "A - B" must say "title" than on
+// the other before they decide the order: a single "feat. X" may follow a
+// title as well as a performer.
+constexpr int kLeastEvidence = 2;
+// Numbered items on one line before it is a list run together ("1. A 2. B
+// 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
+// together with slashes needs two more, as "Title / Artist" holds one.
+constexpr std::size_t kFewestRunOnItems = 3;
+// Lines not numbered that hold both sides, and their share, before a line
+// with one side only reads as talk: three of five, as a radio playlist with
+// the news and the presenter's talk among three songs has it.
+constexpr std::size_t kFewestTwoSidedLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
+
+// Control characters but TAB and the line breaks become blanks, and a byte
+// that starts no character of UTF-8 a '?', so every later step reads whole
+// characters.
+std::string Sanitize(std::string_view pasted) {
+    std::string clean;
+    clean.reserve(pasted.size());
+    std::size_t i = 0;
+    while (i < pasted.size()) {
+        const std::size_t ascii = detail::SkipPrintableAsciiWords(pasted, i);
+        clean.append(pasted.substr(i, ascii - i));
+        i = ascii;
+        if (i == pasted.size()) break;
+        const auto byte = static_cast<unsigned char>(pasted[i]);
+        if (byte >= 0x80) {
+            const detail::CodeUnitChar read = detail::ReadUtf8(pasted, i);
+            if (read.Valid && !(read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) {
+                clean.append(pasted.substr(i, read.Length));
+            } else {
+                clean += read.Valid ? ' ' : '?';
+            }
+            i += read.Length;
+            continue;
+        }
+        clean += (byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))
+                     ? static_cast<char>(byte)
+                     : ' ';
+        ++i;
+    }
+    return clean;
+}
+
+// Where in `line` the numbers 1, 2, 3 ... open items at word starts
+// ("1. A 2. B 3. C"), when at least kFewestRunOnItems do; else empty.
+std::vector<std::size_t> RunOnNumbers(std::string_view line) {
+    std::vector<std::size_t> starts;
+    int expected = 1;
+    bool wordStart = true;
+    for (std::size_t at = 0; at < line.size();) {
+        const unsigned key = CharKey(line, at);
+        if (wordStart && IsDigitKey(key)) {
+            int value = 0;
+            std::size_t end = at;
+            while (end < line.size() && end - at < 4 && line[end] >= '0' && line[end] <= '9')
+                value = value * 10 + (line[end++] - '0');
+            const bool sign = end < line.size() && (line[end] == '.' || line[end] == ')');
+            const bool decimal = sign && end + 1 < line.size() && line[end + 1] >= '0' && line[end + 1] <= '9';
+            if (value == expected && sign && !decimal) {
+                starts.push_back(at);
+                ++expected;
+            }
+            at = end > at ? end : at + 1;
+            wordStart = false;
+            continue;
+        }
+        wordStart = IsBlankKey(key);
+        at += CharSize(line, at);
+    }
+    if (starts.size() < kFewestRunOnItems) starts.clear();
+    return starts;
+}
+
+// Lists that a page ran into one line, cut into lines of their own: at
+// rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
+std::string SplitRunOnLines(std::string text) {
+    std::string out;
+    bool changed = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        std::vector<std::size_t> cuts;
+        if (line.find('\t') == npos && line.find(" | ") == npos) {
+            cuts = RunOnNumbers(line);
+            // A numbered line with slashes is a track whose title holds them.
+            const std::string_view trimmed = TrimBlanks(line);
+            const bool numbered = !trimmed.empty() && IsDigitKey(CharKey(trimmed, 0));
+            if (cuts.empty() && !numbered) {
+                std::size_t slashes = 0;
+                for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++slashes;
+                if (slashes + 1 >= kFewestRunOnItems + 2) {
+                    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3))
+                        cuts.push_back(at + 3);
+                    cuts.insert(cuts.begin(), 0);
+                }
+            }
+        }
+        if (cuts.empty()) {
+            out.append(line);
+        } else {
+            changed = true;
+            for (std::size_t i = 0; i < cuts.size(); ++i) {
+                if (i == 0 && cuts[0] > 0) {
+                    out.append(line.substr(0, cuts[0]));
+                    out += '\n';
+                }
+                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
+                // The slash between setlist items goes with the cut.
+                if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / " && i + 1 < cuts.size())
+                    piece.remove_suffix(3);
+                // "Setlist: Open Road", "Encore: Homeward": the heading on a line of its own.
+                if (const std::size_t colon = piece.find(": ");
+                    colon != npos && IsHeadingWord(piece.substr(0, colon))) {
+                    out.append(piece.substr(0, colon + 1));
+                    out += '\n';
+                    piece.remove_prefix(colon + 2);
+                }
+                out.append(piece);
+                if (i + 1 < cuts.size()) out += '\n';
+            }
+        }
+        if (end == text.size()) break;
+        out += text[end];
+        start = end + 1;
+    }
+    return changed ? out : text;
+}
+
+// LF, CR LF and a lone CR each end a line.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Talk is a sentence: several words and a full stop, or longer than any
+// title; "Help!" and "Hey Ya!" are titles.
+bool IsSentence(std::string_view text) {
+    if (text.size() > kLongestFollower) return true;
+    const std::size_t last = LastCharStart(text);
+    if (last == npos) return false;
+    const unsigned key = CharKey(text, last);
+    if (key != '!' && key != '?' && key != U'。' && key != '.') return false;
+    std::size_t words = 1;
+    for (char c : text) words += c == ' ' ? 1 : 0;
+    return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
+}
+
+// A track as the page's lines give it, before title and performer are told apart.
+struct Record {
+    std::string_view Text;  // a line's text after its number: title and maybe performer
+    const PastedLine* Row = nullptr;  // a table row instead of Text
+    const PastedLine* Header = nullptr;  // the row's header
+    std::vector<std::string_view> Followers;
+    std::string_view Performer;
+    bool Playlist = false;
+    bool Numbered = false;  // a track number opened the line
+};
+
+struct Parts {
+    std::string_view Title;
+    std::string_view Artist;
+    bool Split = false;  // Title still holds the performer, to be split off
+    bool Playlist = false;
+    bool Numbered = false;  // a track number opened the line
+    bool WasSplit = false;  // SplitTitles split it
+};
+
+std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
+    text = TrimBlanks(text);
+    const std::size_t last = LastCharStart(text);
+    had = false;
+    if (last == npos || last == 0) return text;
+    const unsigned key = CharKey(text, last);
+    if (IsDashKey(key)) {
+        had = true;
+        return TrimBlanks(text.substr(0, last));
+    }
+    return text;
+}
+
+Parts PartsOfRow(const Record& record) {
+    const PastedLine& row = *record.Row;
+    Parts parts;
+    if (const PastedLine* header = record.Header) {
+        for (std::size_t i = 0; i < header->Roles.size() && i < row.Cells.size(); ++i) {
+            if (header->Roles[i] == ColumnRole::Title && parts.Title.empty()) parts.Title = row.Cells[i];
+            if (header->Roles[i] == ColumnRole::Artist && parts.Artist.empty()) parts.Artist = row.Cells[i];
+        }
+        if (!parts.Title.empty()) return parts;
+        parts.Artist = {};
+    }
+    std::vector<std::string_view> texts;
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        const std::string_view cell = row.Cells[i];
+        if (cell.empty() || IsDuration(cell) || IsButtonText(cell)) continue;
+        texts.push_back(cell);
+    }
+    if (texts.empty()) return parts;
+    // "Artist –" in one cell, the title in the next, as record databases lay out compilations.
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        bool dash = false;
+        const std::string_view artist = WithoutTrailingDash(texts[i], dash);
+        if (dash && !artist.empty()) {
+            parts.Artist = artist;
+            parts.Title = texts[i + 1];
+            return parts;
+        }
+    }
+    parts.Title = texts[0];
+    if (texts.size() >= 2) {
+        parts.Artist = texts[1];
+    } else {
+        parts.Split = true;
+    }
+    return parts;
+}
+
+// Whether a word of `words` starts at a word start of `text`, in one pass:
+// each character tries only the words that begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words) {
+    static const WordBuckets versions(kVersionWords, [](std::string_view word) { return word; });
+    static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
+    const WordBuckets& buckets = words.data() == kVersionWords.data() ? versions : featuring;
+    bool wordStart = true;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (wordStart) {
+            for (const std::uint16_t index : buckets.At(key)) {
+                if (MatchAt(text, at, words[index]) != npos) return true;
+            }
+        }
+        wordStart = !IsLetterKey(key) && !IsDigitKey(key);
+    }
+    return false;
+}
+
+// How strongly a side of "A - B" reads as a title: quoted, or a version
+// note in brackets; a featuring word outside brackets reads as a performer.
+int TitleEvidence(std::string_view side) {
+    int score = 0;
+    if (!side.empty()) {
+        for (const QuotePair& quote : kQuotes) {
+            if (MatchAt(side, 0, quote.Open) != npos) score += 2;
+        }
+    }
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        const unsigned key = CharKey(side, at);
+        if (key == '(' || key == '[') {
+            if (HoldsWordOf(side.substr(at + CharSize(side, at)), kVersionWords)) ++score;
+            break;
+        }
+        for (std::string_view word : kFeaturingWords) {
+            if ((at == 0 || IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) &&
+                MatchAt(side, at, word) != npos) {
+                --score;
+                break;
+            }
+        }
+        // Names joined: "A & B", "A vs. B", 「A × B」.
+        if (at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) {
+            for (std::string_view join : kJoinWords) {
+                // A name must follow the join.
+                if (const std::size_t end = MatchWordAt(side, at, join); end != npos && end < side.size()) {
+                    --score;
+                    break;
+                }
+            }
+        }
+    }
+    return score;
+}
+
+struct Split {
+    std::string_view Left;
+    std::string_view Right;
+};
+
+// Signs between title and performer are matched as written: 「／」 is no
+// "/", so "24/7" stays whole.
+std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
+    const std::size_t at = text.find(sign);
+    if (at == npos) return std::nullopt;
+    // "Artist, “Title”": the quote after the comma stays with the title.
+    const std::size_t skip = sign.size() > 2 && sign.substr(0, 2) == ", " ? 2 : sign.size();
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + skip))};
+}
+
+// Tells title and performer apart on lines that hold both, choosing one sign
+// for the whole list: the one most lines hold. The window's own artist
+// separator with blanks around it comes first, and so does its bare form
+// when every line holds it: a list already written that way stays so.
+void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
+    std::vector<Parts*> lines;
+    for (Parts& parts : all) {
+        if (parts.Split) lines.push_back(&parts);
+    }
+    if (lines.empty()) return;
+    const auto count = [&](std::string_view sign) {
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
+    };
+    const auto enough = [&](std::size_t held) {
+        return held > 0 && held * 2 >= lines.size();
+    };
+    std::string own;
+    bool ownBlank = false;
+    if (!TrimBlanks(artistQuotation).empty()) {
+        own += ' ';
+        own.append(artistQuotation);
+        own += ' ';
+        ownBlank = enough(count(own));
+    }
+    std::optional<SplitSign> chosen;
+    bool ownBare = false;
+    if (!ownBlank) {
+        // A sign that holds the window's ("//" around "/") and stands on
+        // every line is that sign, not the window's.
+        const bool widerSign = std::any_of(kSplitSigns.begin(), kSplitSigns.end(), [&](const SplitSign& sign) {
+            return sign.Text.size() > artistQuotation.size() && sign.Text.find(artistQuotation) != npos &&
+                   TrimBlanks(sign.Text) != TrimBlanks(artistQuotation) && count(sign.Text) == lines.size();
+        });
+        if (!widerSign && !TrimBlanks(artistQuotation).empty() && count(artistQuotation) == lines.size()) {
+            ownBare = true;
+        } else {
+            std::size_t best = 0;
+            for (const SplitSign& sign : kSplitSigns) {
+                const std::size_t held = count(sign.Text);
+                if (held > best && enough(held)) {
+                    best = held;
+                    chosen = sign;
+                }
+            }
+        }
+    }
+
+    // Which side is the performer, for a sign other than the window's own.
+    bool artistFirst = false;
+    if (chosen) {
+        std::map<std::string_view, int> lefts;
+        std::map<std::string_view, int> rights;
+        int evidence = 0;
+        std::size_t held = 0;
+        std::size_t playlist = 0;
+        for (const Parts* parts : lines) {
+            const std::optional<Split> split = SplitAt(parts->Title, chosen->Text);
+            if (!split) continue;
+            ++held;
+            ++lefts[split->Left];
+            ++rights[split->Right];
+            evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
+            if (parts->Playlist) ++playlist;
+        }
+        const auto most = [](const std::map<std::string_view, int>& sides) {
+            int top = 0;
+            for (const auto& [side, times] : sides) top = std::max(top, times);
+            return static_cast<std::size_t>(top);
+        };
+        const std::size_t left = most(lefts);
+        const std::size_t right = most(rights);
+        // A name met again on the same side counts toward its being the
+        // performer, one for each time it comes back.
+        const auto repeats = [](const std::map<std::string_view, int>& sides) {
+            int again = 0;
+            for (const auto& [side, times] : sides) again += times - 1;
+            return again;
+        };
+        evidence += repeats(rights) - repeats(lefts);
+        // The side repeated on (nearly) every line is the performer.
+        if (order != TrackOrder::Guess) {
+            artistFirst = order == TrackOrder::ArtistTitle;
+        } else if (held >= 2 && left >= 2 && left * 5 >= held * 3 && left > right) {
+            artistFirst = true;
+        } else if (held >= 2 && right >= 2 && right * 5 >= held * 3 && right > left) {
+            artistFirst = false;
+        } else if (evidence >= kLeastEvidence || -evidence >= kLeastEvidence) {
+            artistFirst = evidence < 0;
+        } else {
+            artistFirst = playlist * 2 > held ? true : chosen->ArtistFirst;
+        }
+    }
+
+    for (Parts* parts : lines) {
+        std::optional<Split> split;
+        bool first = false;
+        if (!own.empty()) split = SplitAt(parts->Title, own);
+        if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
+        if (!split && chosen) {
+            split = SplitAt(parts->Title, chosen->Text);
+            first = artistFirst;
+        }
+        if (!split) continue;
+        parts->Title = first ? split->Right : split->Left;
+        parts->Artist = first ? split->Left : split->Right;
+        parts->WasSplit = true;
+        // A side wholly in brackets is a remark on the track, not a name:
+        // "Title – (a short bridge)".
+        const auto bracketed = [](std::string_view side) {
+            const std::size_t last = LastCharStart(side);
+            return last != npos && last > 0 && CharKey(side, 0) == '(' && CharKey(side, last) == ')';
+        };
+        if (bracketed(parts->Artist)) {
+            parts->Artist = {};
+        } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
+            parts->Title = parts->Artist;
+            parts->Artist = {};
+        }
+    }
+}
+
+// Whether a bracketed note belongs to the title: a version ("(Live)",
+// "(2004 Remaster)") or a guest ("(feat. X)"); else it credits writers or
+// producers, or remarks on the track.
+bool IsTitleNote(std::string_view inside) {
+    return HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
+}
+
+// End of the bracketed group that opens `text` (after its closer), or npos.
+std::size_t GroupEnd(std::string_view text) {
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (key == '(' || key == '[') ++depth;
+        if (key == ')' || key == ']') {
+            if (--depth == 0) return at + CharSize(text, at);
+        }
+    }
+    return npos;
+}
+
+// What stays of the text after a quoted title: its version and guest notes
+// ("Title" (Live), 「曲名」feat. X). Writers run on after the quote ("Title"
+// Writer A, Writer B), a bracketed credit or a remark go.
+std::string_view KeptAfterQuote(std::string_view rest) {
+    rest = TrimBlanks(rest);
+    if (rest.empty()) return rest;
+    for (std::string_view word : kFeaturingWords) {
+        if (MatchAt(rest, 0, word) != npos) return rest;
+    }
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    while (at < rest.size()) {
+        const unsigned key = CharKey(rest, at);
+        if (key != '(' && key != '[') break;
+        const std::size_t end = GroupEnd(rest.substr(at));
+        if (end == npos) break;
+        if (!IsTitleNote(rest.substr(at, end))) break;
+        kept = at + end;
+        at = SkipBlanks(rest, kept);
+    }
+    return TrimBlanks(rest.substr(0, kept));
+}
+
+// A title without its last bracketed group when that names several people
+// ("Title (Writer A, Writer B)", "Title (Produced by X)") and no version.
+std::string_view WithoutCreditGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ')') return title;
+    const std::size_t open = title.rfind('(');
+    if (open == npos || open == 0) return title;
+    const std::string_view inside = title.substr(open + 1, last - open - 1);
+    if (IsTitleNote(inside) || inside.find('(') != npos) return title;
+    const bool credit = inside.find(", ") != npos || inside.find(" & ") != npos || Find(inside, " by ") != npos ||
+                        MatchAt(inside, 0, "by ") != npos || Find(inside, "written") != npos ||
+                        Find(inside, "produced") != npos;
+    bool digits = false;
+    for (char c : inside) digits = digits || (c >= '0' && c <= '9');
+    if (!credit || digits) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
+// A title without the punctuation of the list around it: a ";" or ":" or
+// "," that ends the item, and a quote that opens it and is never closed.
+std::string_view WithoutListPunctuation(std::string_view title) {
+    while (true) {
+        const std::size_t last = LastCharStart(title);
+        if (last == npos || last == 0) break;
+        const unsigned key = CharKey(title, last);
+        if (key != ';' && key != ':' && key != ',') break;
+        title = TrimBlanks(title.substr(0, last));
+    }
+    for (const QuotePair& quote : kQuotes) {
+        const std::size_t open = MatchAt(title, 0, quote.Open);
+        if (open == npos) continue;
+        if (Find(title, quote.Close, open) == npos) return TrimBlanks(title.substr(open));
+        break;
+    }
+    return title;
+}
+
+// The singer that a Japanese list puts after the title: 「曲名(Vo.名前)」,
+// 「曲名　Vo.名前」; the title and the singer, else nothing.
+std::optional<Split> VocalCredit(std::string_view title) {
+    const std::size_t at = Find(title, "vo.");
+    if (at == npos || at == 0) return std::nullopt;
+    const std::size_t before = LastCharStart(title.substr(0, at));
+    const unsigned key = CharKey(title, before);
+    std::string_view name = TrimBlanks(title.substr(at + 3));
+    if (key == '(') {
+        const std::size_t close = LastCharStart(name);
+        if (close == npos || CharKey(name, close) != ')') return std::nullopt;
+        name = TrimBlanks(name.substr(0, close));
+        if (name.empty()) return std::nullopt;
+        return Split{TrimBlanks(title.substr(0, before)), name};
+    }
+    if (!IsBlankKey(key) || name.empty()) return std::nullopt;
+    return Split{TrimBlanks(title.substr(0, before)), name};
+}
+
+// A trailing "[Label]" of a DJ list or a footnote mark "[1]", not a version.
+std::string_view WithoutTrailingLabel(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ']') return title;
+    const std::size_t open = title.rfind('[');
+    if (open == npos || open == 0) return title;
+    if (IsTitleNote(title.substr(open + 1, last - open - 1))) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
+// A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
+// Only words beyond ASCII: "Play" or "More" may end an English title.
+std::string_view WithoutTrailingButton(std::string_view title) {
+    std::size_t start = title.size();
+    while (start > 0) {
+        const std::size_t before = LastCharStart(title.substr(0, start));
+        if (IsBlankKey(CharKey(title, before))) break;
+        start = before;
+    }
+    if (start == 0 || start == title.size() || static_cast<unsigned char>(title[start]) < 0x80) return title;
+    if (!IsButtonText(title.substr(start))) return title;
+    return TrimBlanks(title.substr(0, start));
+}
+
+// A title without the footnote stars after it ("Undone*", "Undone **").
+std::string_view WithoutFootnoteStars(std::string_view title) {
+    std::string_view rest = title;
+    while (!rest.empty() && rest.back() == '*') rest.remove_suffix(1);
+    rest = TrimBlanks(rest);
+    return rest.empty() ? title : rest;
+}
+
+// Cleans a title to a fixed point, so that reading the written list again
+// finds the same title.
+std::string CleanTitle(std::string_view title) {
+    std::string text(TrimBlanks(title));
+    // Each round makes the text shorter or ends.
+    while (true) {
+        // Durations at the end, and a dash or colon standing alone before
+        // the title ("01 - - Title"), all at once without a copy.
+        std::string_view view = text;
+        while (true) {
+            const std::string_view shorter = WithoutLeadingSeparators(WithoutTrailingDuration(view));
+            if (shorter.size() == view.size()) break;
+            view = shorter;
+        }
+        std::string next(view);
+        // Quotes around the whole title go; before a note they go as a pair.
+        for (const QuotePair& quote : kQuotes) {
+            const std::size_t open = MatchAt(next, 0, quote.Open);
+            if (open == npos) continue;
+            const std::size_t close = Find(next, quote.Close, open);
+            if (close == npos || close == open) continue;
+            const std::size_t after = MatchAt(next, close, quote.Close);
+            // "Title's" is no quote: the closer of a straight quote must end a word.
+            if (after < next.size() && quote.Open == quote.Close && quote.Open == "'") {
+                const unsigned key = CharKey(next, after);
+                if (IsLetterKey(key) || IsDigitKey(key)) continue;
+            }
+            const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
+            // Appended, not joined with +: GCC 12 warns of an overlap that is none.
+            std::string joined(TrimBlanks(std::string_view(next).substr(open, close - open)));
+            if (!rest.empty()) {
+                joined += ' ';
+                joined.append(rest);
+            }
+            next = std::string(TrimBlanks(joined));
+            break;
+        }
+        {
+            std::string_view cleaned = WithoutListPunctuation(next);
+            cleaned = WithoutCreditGroup(cleaned);
+            cleaned = WithoutTrailingLabel(cleaned);
+            cleaned = WithoutFootnoteStars(cleaned);
+            cleaned = WithoutTrailingButton(cleaned);
+            next = std::string(cleaned);
+        }
+        // Nothing but signs: no title, as a second reading would find.
+        if (next.empty()) return next;
+        if (next == text) break;
+        text = std::move(next);
+    }
+    return text;
+}
+
+// A performer as a record database writes it: "Name (2)", "Name*".
+std::string CleanArtist(std::string_view artist) {
+    if (IsDuration(artist)) return {};
+    std::string_view text = TrimBlanks(artist);
+    // 「Vo.名前」: the singer's mark goes with the split that found it.
+    if (const std::size_t end = MatchAt(text, 0, "vo."); end != npos && end < text.size())
+        text = TrimBlanks(text.substr(end));
+    // "Artist from “Album”", as a DJ's list names the record.
+    for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
+        if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
+    }
+    // Each round makes the text shorter or ends; the text is copied once.
+    while (true) {
+        std::string_view view = WithoutTrailingDuration(text);
+        const std::size_t last = LastCharStart(view);
+        if (last != npos && last > 0 && CharKey(view, last) == '*') {
+            view = TrimBlanks(view.substr(0, last));
+        } else if (last != npos && CharKey(view, last) == ')') {
+            std::size_t open = last;
+            std::size_t at = last;
+            while (at > 0) {
+                const std::size_t before = LastCharStart(view.substr(0, at));
+                const unsigned key = CharKey(view, before);
+                if (key == '(') {
+                    open = before;
+                    break;
+                }
+                if (!IsDigitKey(key)) break;
+                at = before;
+            }
+            if (open != last && open > 0 && open + 1 < last &&
+                IsBlankKey(CharKey(view, LastCharStart(view.substr(0, open)))))
+                view = TrimBlanks(view.substr(0, open));
+        }
+        if (view.empty() || view.size() == text.size()) break;
+        text = view;
+    }
+    return std::string(text);
+}
+
+struct Reading {
+    std::vector<PastedLine> Lines;
+    std::size_t End = 0;  // lines from here on belong to a later disc
+    // For each line, the last header row with columns above it, if any.
+    std::vector<const PastedLine*> Headers;
+};
+
+Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
+    Reading reading;
+    {
+        const std::vector<std::string_view> texts = Lines(clean);
+        // Reserved whole: a long paste has many lines, and a growing vector
+        // would hold up to twice their room.
+        reading.Lines.reserve(texts.size());
+        reading.Headers.reserve(texts.size());
+        for (std::string_view text : texts) reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+    }
+    std::vector<PastedLine>& lines = reading.Lines;
+    // Header words alone on their lines head columns only where one of them
+    // names the title: "Title", "Artist", "Time" do; "Work", "Time" of an
+    // unnumbered list of songs are titles.
+    for (std::size_t i = 0; i < lines.size();) {
+        if (lines[i].Kind != LineKind::Header || lines[i].HeaderWords != 1 || !lines[i].Cells.empty()) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        bool title = false;
+        while (end < lines.size() && lines[end].Kind == LineKind::Header && lines[end].Cells.empty()) {
+            title = title || lines[end].NamesTitle;
+            ++end;
+        }
+        const bool block = end - i >= 2 && title;
+        for (; i < end; ++i) {
+            PastedLine& line = lines[i];
+            if (block || line.HeaderWords != 1) continue;
+            line.Kind = LineKind::Content;
+            line.Open = ReadOpening(line.Text, titleQuotation);
+        }
+    }
+    // One kind of opening marks the tracks of a list: where timestamps or
+    // bullets mark most, a number that opens another line is part of its
+    // text ("7 - 8 pm" above a radio playlist), and where numbers do, a
+    // bullet opens a note under a track.
+    {
+        std::size_t numbers = 0, timestamps = 0, bullets = 0;
+        for (const PastedLine& line : lines) {
+            if (line.Kind != LineKind::Content || !line.Open || !line.Cells.empty()) continue;
+            if (line.Open->Timestamp) {
+                ++timestamps;
+            } else if (line.Open->Bullet) {
+                ++bullets;
+            } else {
+                ++numbers;
+            }
+        }
+        const bool marksWin = timestamps + bullets > numbers && timestamps + bullets >= kFewestMarkedTracks;
+        const bool numbersWin = numbers >= kFewestMarkedTracks && numbers > bullets;
+        for (PastedLine& line : lines) {
+            if (line.Kind != LineKind::Content || !line.Open || !line.Cells.empty()) continue;
+            const bool mark = line.Open->Timestamp || line.Open->Bullet;
+            if ((marksWin && !mark && !line.Open->Strong) || (marksWin && !mark && timestamps > bullets) ||
+                (numbersWin && line.Open->Bullet))
+                line.Open.reset();
+        }
+    }
+    const PastedLine* header = nullptr;
+    for (const PastedLine& line : lines) {
+        reading.Headers.push_back(header);
+        if (line.Kind == LineKind::Header && line.Roles.size() >= 2) header = &line;
+    }
+    // One CD: a second disc heading, or a track of another disc, ends it.
+    reading.End = lines.size();
+    int disc = 0;
+    int positionDisc = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PastedLine& line = lines[i];
+        if (line.Kind == LineKind::Disc) {
+            if (disc != 0) {
+                reading.End = i;
+                break;
+            }
+            disc = line.DiscNumber;
+        }
+        if (line.Open && line.Open->Disc > 0) {
+            if (positionDisc == 0) positionDisc = line.Open->Disc;
+            if (line.Open->Disc != positionDisc) line.Kind = LineKind::Heading;
+        }
+    }
+    return reading;
+}
+
+bool IsTrackOpening(const PastedLine& line) {
+    return (line.Kind == LineKind::Content && line.Open) || line.Kind == LineKind::PlaylistEntry ||
+           line.Kind == LineKind::FilePath;
+}
+
+// True when the numbered lines number the tracks: enough of them, each mostly
+// one after the one before (a timestamp or a playlist entry always is).
+bool IsNumbered(const Reading& reading) {
+    std::size_t numbered = 0;
+    std::size_t inOrder = 0;
+    std::size_t plain = 0;
+    int previous = -1;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content && !line.Open) ++plain;
+        if (!IsTrackOpening(line)) continue;
+        ++numbered;
+        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
+                             (previous >= 0 && line.Open->Number == previous + 1) ||
+                             (previous < 0 && line.Open->Number <= 1);
+        if (ordered) ++inOrder;
+        previous = line.Kind == LineKind::Content ? line.Open->Number : previous;
+    }
+    if (numbered == 1) return plain == 0;
+    return numbered >= 2 && inOrder * 2 >= numbered;
+}
+
+Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
+    const PastedLine& line = reading.Lines[i];
+    Record record;
+    if (!line.Cells.empty()) {
+        record.Row = &line;
+        record.Header = reading.Headers[i];
+    } else if (line.Open && (numbered || line.Open->Strong || line.Kind == LineKind::FilePath)) {
+        record.Text = TrimBlanks(line.Text.substr(line.Open->End));
+    } else {
+        record.Text = line.Text;
+    }
+    record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
+    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && line.Open->Strong;
+    return record;
+}
+
+// `talk` counts the lines of text that follow no track and are left out.
+std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
+    std::vector<Record> records;
+    bool following = false;
+    bool afterEntry = false;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::FilePath && afterEntry) {
+            afterEntry = false;  // the file of the entry before
+            continue;
+        }
+        if (IsTrackOpening(line)) {
+            records.push_back(RecordOf(reading, i, true));
+            following = true;
+            afterEntry = line.Kind == LineKind::PlaylistEntry;
+            continue;
+        }
+        switch (line.Kind) {
+        case LineKind::Content:
+            if (following && !line.Cells.empty()) {
+                // A row that a web player cut after the title: its first text cell.
+                const auto cell = std::find_if(line.Cells.begin(), line.Cells.end(), [](std::string_view text) {
+                    return !text.empty() && !IsDuration(text);
+                });
+                if (cell != line.Cells.end()) records.back().Followers.push_back(*cell);
+            } else if (following && !IsSentence(line.Text)) {
+                records.back().Followers.push_back(line.Text);
+            } else {
+                following = false;
+                ++talk;
+            }
+            break;
+        case LineKind::Performer:
+            if (!records.empty() && following) records.back().Performer = line.Text;
+            break;
+        case LineKind::Blank:
+        case LineKind::Heading:
+        case LineKind::Disc:
+        case LineKind::Footer:
+            following = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return records;
+}
+
+// Resolves the lines that followed each numbered line: the title and the
+// performer of a number alone, or the performer of a numbered title, where
+// the tracks before the last follow one pattern (the last may be followed by talk).
+std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
+    std::vector<Parts> all;
+    std::map<std::size_t, std::size_t> patterns;
+    std::size_t withFollowers = 0;
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        ++patterns[std::min<std::size_t>(records[i].Followers.size(), 3)];
+        if (!records[i].Followers.empty()) ++withFollowers;
+    }
+    std::size_t typical = 0;
+    std::size_t often = 0;
+    for (const auto& [size, times] : patterns) {
+        if (times > often) {
+            typical = size;
+            often = times;
+        }
+    }
+    const std::size_t earlier = records.empty() ? 0 : records.size() - 1;
+    const bool artistLines = earlier > 0 && withFollowers * 3 >= earlier * 2;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Record& record = records[i];
+        std::vector<std::string_view>& followers = record.Followers;
+        const bool last = i + 1 == records.size();
+        const std::size_t limit =
+            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : typical) : followers.size();
+        if (followers.size() > limit) followers.resize(limit);
+        Parts parts;
+        parts.Playlist = record.Playlist;
+        if (record.Row) {
+            parts = PartsOfRow(record);
+            if (parts.Artist.empty() && artistLines && !followers.empty()) {
+                parts.Artist = followers[0];
+                parts.Split = false;
+            }
+        } else if (record.Text.empty()) {
+            if (!followers.empty()) parts.Title = followers[0];
+            if (followers.size() >= 2) parts.Artist = followers[1];
+            parts.Split = parts.Artist.empty();
+        } else {
+            parts.Title = record.Text;
+            if (artistLines && !followers.empty()) {
+                parts.Artist = followers[0];
+            } else {
+                parts.Split = true;
+            }
+        }
+        if (!record.Performer.empty() && parts.Artist.empty()) {
+            parts.Artist = record.Performer;
+            parts.Split = false;
+        }
+        parts.Playlist = record.Playlist;
+        parts.Numbered = record.Numbered;
+        all.push_back(parts);
+    }
+    return all;
+}
+
+std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) {
+    std::size_t durations = 0;
+    std::size_t contents = 0;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const LineKind kind = reading.Lines[i].Kind;
+        if (kind == LineKind::Duration) ++durations;
+        if (kind == LineKind::Content) ++contents;
+    }
+    std::vector<Parts> all;
+    // A web player without numbers: title, performer, time; the time ends a track.
+    if (durations >= 2 && durations * 3 >= contents) {
+        std::vector<std::string_view> group;
+        const auto flush = [&] {
+            if (group.empty()) return;
+            Parts parts;
+            parts.Title = group[0];
+            if (group.size() >= 2) parts.Artist = group[1];
+            parts.Split = parts.Artist.empty();
+            all.push_back(parts);
+            group.clear();
+        };
+        for (std::size_t i = 0; i < reading.End; ++i) {
+            const PastedLine& line = reading.Lines[i];
+            if (line.Kind == LineKind::Content) {
+                group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
+                                                                         : RecordOf(reading, i, false).Text);
+            } else if (line.Kind == LineKind::Duration) {
+                flush();
+            }
+        }
+        flush();
+        return all;
+    }
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
+            ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
+            continue;
+        }
+        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack) {
+            const Record record = RecordOf(reading, i, false);
+            Parts parts;
+            if (record.Row) {
+                parts = PartsOfRow(record);
+            } else {
+                parts.Title = record.Text;
+                parts.Split = true;
+            }
+            all.push_back(parts);
+        } else if (line.Kind == LineKind::Performer && !all.empty() && all.back().Artist.empty()) {
+            all.back().Artist = line.Text;
+            all.back().Split = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
+                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
+    const std::string clean = SplitRunOnLines(Sanitize(pasted));
+    const Reading reading = ReadLines(clean, titleQuotation);
+    std::size_t left = 0;
+    // A later disc's lines that could be tracks.
+    for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
+        const LineKind kind = reading.Lines[i].Kind;
+        if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
+    }
+    std::vector<Parts> all;
+    if (IsNumbered(reading)) {
+        std::vector<Record> records = NumberedRecords(reading, left);
+        all = PartsOfNumbered(records);
+    } else {
+        all = PartsOfUnnumbered(reading, left);
+    }
+    // "Title – 3:45": the time goes before the sign is looked for.
+    for (Parts& parts : all) {
+        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+    }
+    SplitTitles(all, artistQuotation, order);
+    // Where nearly every line not numbered is "A - B", one without its two
+    // sides is a heading, a date or the talk between tracks ("News and
+    // weather" in a radio playlist).
+    {
+        std::size_t candidates = 0;
+        std::size_t split = 0;
+        for (const Parts& parts : all) {
+            if (parts.Numbered || parts.Playlist || !(parts.Split || parts.WasSplit)) continue;
+            ++candidates;
+            if (parts.WasSplit) ++split;
+        }
+        if (split >= kFewestTwoSidedLines && split * kTwoSidedShare.second >= candidates * kTwoSidedShare.first) {
+            const auto talk = [](const Parts& parts) {
+                return !parts.Numbered && !parts.Playlist && parts.Split && !parts.WasSplit;
+            };
+            left += static_cast<std::size_t>(std::count_if(all.begin(), all.end(), talk));
+            all.erase(std::remove_if(all.begin(), all.end(), talk), all.end());
+        }
+    }
+
+    std::vector<FoundTrack> tracks;
+    tracks.reserve(all.size());
+    for (const Parts& parts : all) {
+        std::string_view title = parts.Title;
+        std::string_view artist = parts.Artist;
+        if (artist.empty()) {
+            if (const std::optional<Split> vocal = VocalCredit(title)) {
+                title = vocal->Left;
+                artist = vocal->Right;
+            }
+        }
+        FoundTrack track{CleanTitle(title), CleanArtist(artist)};
+        if (track.Title.empty()) std::swap(track.Title, track.Artist);
+        if (track.Title.empty()) {
+            ++left;
+            continue;
+        }
+        tracks.push_back(std::move(track));
+    }
+    if (leftOut) *leftOut = left;
+    return tracks;
+}
+
+}  // namespace velkaro::paste

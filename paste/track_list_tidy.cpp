@@ -1,0 +1,379 @@
+#include "paste/track_list_tidy.h"
+
+#include <vector>
+
+#include "core/byte_limits.h"
+#include "core/converter.h"
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+#include "paste/pasted_tracks.h"
+#include "text/codec.h"
+#include "text/utf.h"
+
+namespace velkaro::paste {
+namespace {
+
+// Separators to fall back on, visible and rare in titles, none of which the
+// English block's folding makes or takes away.
+constexpr std::string_view kTitleQuotations[] = {".", "．", ")", ":"};
+constexpr std::string_view kArtistQuotations[] = {"/", "／", "//", "※", "◆", "★", "＊", "｜"};
+
+// How many times a list is read back and written again before it is taken
+// as it is; a list settles after one round in every case seen, and each
+// round reads the list once.
+constexpr int kRounds = 4;
+
+std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
+                   std::string_view artistQuotation) {
+    std::string list;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (i > 0) list += '\n';
+        if (!titleQuotation.empty()) {
+            list += std::to_string(i + 1);
+            list += titleQuotation;
+            list += ' ';
+        }
+        list += tracks[i].Title;
+        if (!tracks[i].Artist.empty()) {
+            list += ' ';
+            list += artistQuotation;
+            list += ' ';
+            list += tracks[i].Artist;
+        }
+    }
+    return list;
+}
+
+// The tracks as the converter must give them, in code page 932, per block.
+struct Expected {
+    std::vector<SjisString> Japanese;  // title, artist, title, ...
+    std::vector<SjisString> English;
+};
+
+Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
+    Expected expected;
+    expected.Japanese.reserve(2 * tracks.size());
+    expected.English.reserve(2 * tracks.size());
+    // Trimmed as the converter trims: a character that code page 932 writes
+    // as nothing (an invisible mark) may leave a blank at an end.
+    for (const FoundTrack& track : tracks) {
+        for (const bool title : {true, false}) {
+            SjisString cp932 = TrimSpaces(EncodeUtf8(title ? track.Title : track.Artist).Text);
+            cp932 = title ? StripTrailingIdeographicSpace(cp932) : StripLeadingIdeographicSpace(cp932);
+            SjisString folded = FoldToHalfWidth(cp932);
+            folded = TrimSpaces(folded);
+            folded = title ? StripTrailingIdeographicSpace(folded) : StripLeadingIdeographicSpace(folded);
+            expected.English.push_back(std::move(folded));
+            expected.Japanese.push_back(std::move(cp932));
+        }
+    }
+    return expected;
+}
+
+// True when ConvertTrackList, with these separators and in this block, gives
+// exactly the expected tracks; `numbered` also needs them numbered 1..n,
+// else an empty line may skip a number, as in the designed form.
+bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
+                std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet) {
+    ConversionOptions options;
+    options.Language = language;
+    options.AllSet = allSet;
+    options.TitleQuotation = titleQuotation;
+    options.ArtistQuotation = artistQuotation;
+    std::size_t index = 0;
+    bool same = true;
+    TrackListConverter converter(options, [&](const ResultLine& line) {
+        if (!same || !line.Track || *line.Track == 0) return;
+        const std::size_t track = index / 2;
+        if (index >= expected.size() || (numbered && *line.Track != track + 1)) {
+            same = false;
+            return;
+        }
+        same = line.Value == expected[index];
+        ++index;
+    });
+    converter.Convert(list);
+    return same && index == expected.size();
+}
+
+// Under `allSet` the converter takes the whole line after the number as the
+// title, and the tracks have no artists of their own.
+bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::string_view titleQuotation,
+                      std::string_view artistQuotation, bool numbered, bool allSet) {
+    return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
+                      allSet) &&
+           ConvertsTo(list, expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered,
+                      allSet);
+}
+
+// A separator the list can show and read back: valid UTF-8, no control characters, not
+// only blanks, and for the number separator no digits, which would run into
+// the number.
+bool IsUsable(std::string_view separator, bool number) {
+    if (ValidUtf8Length(separator) != separator.size()) return false;
+    // It must be written in code page 932 as it is, and fit its box.
+    const EncodeResult cp932 = EncodeUtf8(separator);
+    if (cp932.ReplacedCount > 0 || cp932.ApproximatedCount > 0 || cp932.Text.size() > kSeparatorByteLimit) return false;
+    bool visible = false;
+    for (std::size_t at = 0; at < separator.size(); at += CharSize(separator, at)) {
+        const unsigned key = CharKey(separator, at);
+        if (key < 0x20 || key == 0x7F || (key >= 0x80 && key < 0xA0) || key == 0xFFFD) return false;
+        if (number && IsDigitKey(key)) return false;
+        if (!IsBlankKey(key)) visible = true;
+    }
+    return visible;
+}
+
+template <class Range>
+std::vector<std::string_view> Candidates(std::string_view current, const Range& fallbacks, bool number) {
+    std::vector<std::string_view> candidates;
+    if (IsUsable(current, number)) candidates.push_back(current);
+    for (std::string_view fallback : fallbacks) {
+        if (fallback != current) candidates.push_back(fallback);
+    }
+    return candidates;
+}
+
+struct Written {
+    std::string List;
+    std::string TitleQuotation;
+    std::string ArtistQuotation;
+};
+
+// A title's characters that code page 932 writes with a "/" (the slash and
+// those it stands in for) become full-width slashes: the last resort.
+std::string WithoutSlashes(std::string_view title) {
+    std::string out;
+    for (std::size_t at = 0; at < title.size(); at += CharSize(title, at)) {
+        const std::string_view character = title.substr(at, CharSize(title, at));
+        const bool slash =
+            character == "/" || (character.size() > 1 && EncodeUtf8(character).Text.find('/') != std::string::npos);
+        out += slash ? std::string_view("／") : character;
+    }
+    return out;
+}
+
+bool HoldsSetlistSlashes(std::string_view text) {
+    std::size_t slashes = 0;
+    for (std::size_t at = text.find(" / "); at != std::string_view::npos; at = text.find(" / ", at + 3)) ++slashes;
+    return slashes >= 2;
+}
+
+// A text's bars as full-width ones where they would make the written line a
+// row of cells ("A | B"), which a second reading would cut apart.
+std::string WithoutCellBars(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '|') {
+            out += "｜";
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+// Writes the tracks with the window's separators where they serve, else
+// with the first of the fallbacks that do; each is checked on the list as
+// the converter will see it, in code page 932.
+Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation,
+              bool allSet) {
+    for (FoundTrack& track : tracks) {
+        for (std::string* text : {&track.Title, &track.Artist}) {
+            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|'))
+                *text = WithoutCellBars(*text);
+        }
+    }
+    bool artists = false;
+    for (const FoundTrack& track : tracks) artists = artists || !track.Artist.empty();
+    // Without a number separator the lines carry no numbers; a title that
+    // opens with one ("1 Giant Leap") would then read as numbered.
+    // A text holding several " / " would read again as a setlist run into
+    // one line, unless the line is numbered.
+    bool numberedTitle = false;
+    for (const FoundTrack& track : tracks) {
+        numberedTitle = numberedTitle || ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) ||
+                        HoldsSetlistSlashes(track.Artist);
+    }
+    const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
+                                                              ? std::vector<std::string_view>{titleQuotation}
+                                                              : Candidates(titleQuotation, kTitleQuotations, true);
+    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
+    // An empty artist separator serves a list without performers.
+    if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
+    const Expected expected = ExpectedOf(tracks);
+    for (std::string_view title : titleCandidates) {
+        const SjisString titleCp932 = EncodeUtf8(title).Text;
+        for (std::string_view artist : artistCandidates) {
+            std::string list = Render(tracks, title, artist);
+            if (ConvertsToInBoth(EncodeUtf8(list).Text, expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
+                return {std::move(list), std::string(title), std::string(artist)};
+        }
+    }
+    for (FoundTrack& track : tracks) track.Title = WithoutSlashes(track.Title);
+    return {Render(tracks, ".", "/"), ".", "/"};
+}
+
+// Every line that holds text opens with its own line number and the number
+// separator, as the user writes the designed form ("01.Song/Band", an
+// empty line keeping its number).
+bool IsNumberedByLine(std::string_view cp932, std::string_view titleQuotation) {
+    if (titleQuotation.empty()) return false;
+    std::size_t line = 0;
+    bool any = false;
+    for (std::size_t start = 0; start <= cp932.size();) {
+        std::size_t end = cp932.find("\r\n", start);
+        if (end == std::string_view::npos) end = cp932.size();
+        ++line;
+        std::string_view text = cp932.substr(start, end - start);
+        if (!text.empty()) {
+            std::size_t at = text.find_first_not_of(' ');
+            std::size_t number = 0;
+            const std::size_t digits = at;
+            while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
+                number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
+            if (at == digits || number != line) return false;
+            while (at < text.size() && text[at] == ' ') ++at;
+            if (text.substr(at, titleQuotation.size()) != titleQuotation) return false;
+            any = true;
+        }
+        if (end == cp932.size()) break;
+        start = end + 2;
+    }
+    return any;
+}
+
+// Bytes of a track's texts without blanks and the artist separator: the
+// tidy and the converter may split a line in two places and still agree.
+SjisString Joined(std::string_view title, std::string_view artist, std::string_view artistQuotation) {
+    SjisString joined;
+    for (std::string_view part : {title, artist}) {
+        for (std::size_t at = 0; at < part.size();) {
+            if (!artistQuotation.empty() && part.substr(at, artistQuotation.size()) == artistQuotation) {
+                at += artistQuotation.size();
+            } else if (part[at] == ' ') {
+                ++at;
+            } else {
+                joined += part[at++];
+            }
+        }
+    }
+    return joined;
+}
+
+// A list numbered line by line (IsNumberedByLine) is in the designed form
+// when the tidy finds the same tracks, or finds no performer where the
+// user's separator splits one off ("01.Song/Band" beside "05.Coda"): there
+// the user's separators, which the converter reads, decide.
+bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::string_view titleQuotation,
+                     std::string_view artistQuotation, bool allSet) {
+    if (!IsNumberedByLine(cp932, titleQuotation)) return false;
+    ConversionOptions options;
+    options.Language = CdTextLanguage::Japanese;
+    options.AllSet = allSet;
+    options.TitleQuotation = titleQuotation;
+    options.ArtistQuotation = artistQuotation;
+    std::vector<SjisString> converted;
+    TrackListConverter converter(options, [&](const ResultLine& line) {
+        if (line.Track && *line.Track != 0) converted.emplace_back(line.Value);
+    });
+    converter.Convert(cp932);
+    if (converted.size() != expected.Japanese.size()) return false;
+    for (std::size_t i = 0; i + 1 < converted.size(); i += 2) {
+        if (converted[i] == expected.Japanese[i] && converted[i + 1] == expected.Japanese[i + 1]) continue;
+        // Where the tidy found a performer, the two must agree.
+        if (!expected.Japanese[i + 1].empty() ||
+            Joined(converted[i], allSet ? "" : converted[i + 1], artistQuotation) !=
+                Joined(expected.Japanese[i], "", artistQuotation))
+            return false;
+    }
+    return true;
+}
+
+std::size_t TextLineCount(std::string_view text) {
+    std::size_t count = 0;
+    bool blank = true;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const char c = text[at];
+        if (c == '\r' || c == '\n') {
+            if (!blank) ++count;
+            blank = true;
+        } else if (!IsBlankKey(CharKey(text, at))) {
+            blank = false;
+        }
+    }
+    return blank ? count : count + 1;
+}
+
+}  // namespace
+
+TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation,
+                      TrackOrder order, bool allSet) {
+    TidiedPaste tidied;
+    tidied.TextLines = TextLineCount(pasted);
+    std::size_t leftOut = 0;
+    std::vector<FoundTrack> tracks = FindTracks(pasted, titleQuotation, artistQuotation, order, &leftOut);
+    const auto withoutArtists = [allSet](std::vector<FoundTrack>& found) {
+        if (!allSet) return;
+        for (FoundTrack& track : found) track.Artist.clear();
+    };
+    withoutArtists(tracks);
+    {
+        // Untouched when the converter reads the paste as the tidy does.
+        const SjisString cp932 = EncodeUtf8(pasted).Text;
+        const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
+        const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
+        if (ConvertsToInBoth(cp932, ExpectedOf(tracks), titleCp932, artistCp932, false, allSet) ||
+            IsWrittenInForm(cp932, ExpectedOf(tracks), titleCp932, artistCp932, allSet)) {
+            tidied.List = std::string(pasted);
+            tidied.TitleQuotation = std::string(titleQuotation);
+            tidied.ArtistQuotation = std::string(artistQuotation);
+            return tidied;
+        }
+    }
+    // The written list is read back with its own separators until it reads
+    // as written, so that a second tidy finds it already in form.
+    Written written = Write(tracks, titleQuotation, artistQuotation, allSet);
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<FoundTrack> again =
+            FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
+        withoutArtists(again);
+        if (again == tracks) break;
+        tracks = std::move(again);
+        written = Write(tracks, titleQuotation, artistQuotation, allSet);
+    }
+    tidied.Changed = true;
+    tidied.List = std::move(written.List);
+    tidied.TitleQuotation = std::move(written.TitleQuotation);
+    tidied.ArtistQuotation = std::move(written.ArtistQuotation);
+    tidied.LinesLeftOut = leftOut;
+    return tidied;
+}
+
+TidiedPasteText TidyPasteText(std::u16string_view pasted, std::u16string_view titleQuotation,
+                              std::u16string_view artistQuotation, std::u16string_view lineBreak, bool allSet) {
+    const TidiedPaste tidied = TidyPaste(detail::Utf16ToUtf8(pasted), detail::Utf16ToUtf8(titleQuotation),
+                                         detail::Utf16ToUtf8(artistQuotation), TrackOrder::Guess, allSet);
+    TidiedPasteText text;
+    text.Changed = tidied.Changed;
+    text.TextLines = tidied.TextLines;
+    text.LinesLeftOut = tidied.LinesLeftOut;
+    text.TitleQuotation = detail::Utf8ToUtf16(tidied.TitleQuotation);
+    text.ArtistQuotation = detail::Utf8ToUtf16(tidied.ArtistQuotation);
+    if (!tidied.Changed) {
+        text.List = std::u16string(pasted);
+        return text;
+    }
+    const std::u16string list = detail::Utf8ToUtf16(tidied.List);
+    text.List.reserve(list.size());
+    for (char16_t unit : list) {
+        if (unit == u'\n') {
+            text.List += lineBreak;
+        } else {
+            text.List += unit;
+        }
+    }
+    return text;
+}
+
+}  // namespace velkaro::paste

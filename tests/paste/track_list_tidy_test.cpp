@@ -1,0 +1,502 @@
+#include "paste/track_list_tidy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/converter.h"
+#include "text/codec.h"
+
+#include "tests/support/case_name.h"
+#include "tests/support/utf8.h"
+
+namespace velkaro {
+namespace {
+using test::Utf8;
+
+SjisString Cp932(std::string_view text) {
+    return EncodeUtf8(text).Text;
+}
+
+using paste::TidyPaste;
+
+struct Track {
+    std::string Title;
+    std::string Artist;
+    bool operator==(const Track&) const = default;
+};
+
+void PrintTo(const Track& track, std::ostream* out) {
+    *out << "{" << track.Title << " | " << track.Artist << "}";
+}
+
+// The tracks ConvertTrackList makes of a list, in UTF-8, each under the
+// number its line gives it; a skipped number shows as an empty track.
+std::vector<Track> Converted(const paste::TidiedPaste& tidied, CdTextLanguage language) {
+    ConversionOptions options;
+    options.Language = language;
+    options.TitleQuotation = Cp932(tidied.TitleQuotation);
+    options.ArtistQuotation = Cp932(tidied.ArtistQuotation);
+    const std::vector<SjisString> lines = ConvertTrackList(options, Cp932(tidied.List)).Lines;
+    std::vector<Track> tracks;
+    for (std::size_t i = 3; i + 1 < lines.size(); i += 2) {
+        const std::size_t number = std::stoul(lines[i].substr(0, lines[i].find('M')));
+        tracks.resize(std::max(tracks.size(), number));
+        tracks[number - 1] = {DecodeToUtf8(lines[i].substr(lines[i].find('=') + 1)),
+                              DecodeToUtf8(lines[i + 1].substr(lines[i + 1].find('=') + 1))};
+    }
+    return tracks;
+}
+
+std::vector<Track> Expected(std::initializer_list<std::pair<std::u8string_view, std::u8string_view>> tracks) {
+    std::vector<Track> expected;
+    for (const auto& [title, artist] : tracks) expected.push_back({Utf8(title), Utf8(artist)});
+    return expected;
+}
+
+struct PasteCase {
+    const char* name;
+    // As a browser or a player copies it; LF becomes CR LF as in the input box.
+    std::u8string_view paste;
+    std::vector<Track> tracks;
+};
+
+void PrintTo(const PasteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PastedPage : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(PastedPage, GivesThePagesTracksAfterConvert) {
+    const PasteCase& row = GetParam();
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(row.paste), ".", "/");
+    SCOPED_TRACE("tidied list:\n" + tidied.List + "\nseparators: " + tidied.TitleQuotation + " " +
+                 tidied.ArtistQuotation);
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
+    // The second tidy finds the list already in form.
+    const paste::TidiedPaste again = TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
+    EXPECT_EQ(again.List, tidied.List);
+    EXPECT_EQ(again.TitleQuotation, tidied.TitleQuotation);
+    EXPECT_EQ(again.ArtistQuotation, tidied.ArtistQuotation);
+}
+
+// Pastes as each kind of page gives them, English and Japanese.
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PastedPage,
+    ::testing::Values(
+        PasteCase{"EncyclopediaTable",
+                  u8"Track listing\n"
+                  u8"No.\tTitle\tWriter(s)\tLength\n"
+                  u8"1.\t\"Bright Lights\"\tJohn Smith\t3:45\n"
+                  u8"2.\t\"24/7\" (featuring Jane Doe)\tJohn Smith, Jane Doe\t4:12\n"
+                  u8"3.\t\"Mr. Blue\"\tSmith\t5:01\n"
+                  u8"Total length:\t12:58\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"24/7 (featuring Jane Doe)", u8""}, {u8"Mr. Blue", u8""}})},
+        PasteCase{"EncyclopediaCompilationTable",
+                  u8"Side one\n"
+                  u8"No.\tTitle\tArtist\tProducer(s)\tLength\n"
+                  u8"1.\t\"Summer Rain\"\tThe Lakes\tNova\t3:30\n"
+                  u8"2.\t\"Night Drive (Live)\"\tNova\t\t4:00\n"
+                  u8"Side two\n"
+                  u8"No.\tTitle\tArtist\tProducer(s)\tLength\n"
+                  u8"3.\t\"Outro\"\tAurora Hills\tNova\t2:10\n",
+                  Expected({{u8"Summer Rain", u8"The Lakes"},
+                            {u8"Night Drive (Live)", u8"Nova"},
+                            {u8"Outro", u8"Aurora Hills"}})},
+        PasteCase{"EncyclopediaTableJapanese",
+                  u8"収録曲\n"
+                  u8"#\tタイトル\t作詞\t作曲\t編曲\t時間\n"
+                  u8"1.\t「夜明けのうた」\t山田太郎\t鈴木一郎\t佐藤次郎\t4:32\n"
+                  u8"2.\t「1/2の月」\t山田太郎\t鈴木一郎\t\t5:01\n"
+                  u8"3.\t「風の歌 -instrumental-」\t\t鈴木一郎\t佐藤次郎\t4:10\n"
+                  u8"合計時間:\t\t\t\t\t13:43\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月", u8""}, {u8"風の歌 -instrumental-", u8""}})},
+        PasteCase{"RecordDatabaseVinylWithCredits",
+                  u8"Tracklist\n"
+                  u8"A1\t\tBright Lights\t3:45\n"
+                  u8"Featuring – Jane Doe\n"
+                  u8"Written-By – J. Smith\n"
+                  u8"A2\t\tSummer Rain\t4:02\n"
+                  u8"B1\t\tNight Drive\t5:10\n"
+                  u8"Producer – Nova\n"
+                  u8"B2\t\tOutro (Original Mix)\t6:00\n",
+                  Expected({{u8"Bright Lights", u8""},
+                            {u8"Summer Rain", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"Outro (Original Mix)", u8""}})},
+        PasteCase{"RecordDatabaseCompilationOfTwoDiscs",
+                  u8"Tracklist\n"
+                  u8"Disc 1\n"
+                  u8"1-01\tThe Lakes (2) –\tSummer Rain\t3:30\n"
+                  u8"1-02\tNova* –\tNight Drive\t4:00\n"
+                  u8"Written-By – Nova\n"
+                  u8"1-03\t山田花子 –\t夜明けのうた\t4:32\n"
+                  u8"Disc 2\n"
+                  u8"2-01\tAurora Hills –\tMorning Light\t3:00\n",
+                  Expected({{u8"Summer Rain", u8"The Lakes"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"夜明けのうた", u8"山田花子"}})},
+        PasteCase{"RecordDatabaseArtistDashTitleInOneCell",
+                  u8"1\tAurora Hills – Morning Light\t4:20\n"
+                  u8"2\tNova – Night Drive\t3:55\n"
+                  u8"3\tThe Lakes – Summer Rain (Extended Mix)\t6:01\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain (Extended Mix)", u8"The Lakes"}})},
+        PasteCase{"WebPlayer",
+                  u8"1\nBright Lights\nThe Lakes\n3:45\n"
+                  u8"2\nSummer Rain\nE\nThe Lakes, Nova\n4:02\n"
+                  u8"3\nNight Drive\nThe Lakes\n5:10\n"
+                  u8"March 1, 2024\n",
+                  Expected({{u8"Bright Lights", u8"The Lakes"},
+                            {u8"Summer Rain", u8"The Lakes, Nova"},
+                            {u8"Night Drive", u8"The Lakes"}})},
+        // Titles that end as a sentence would are still titles.
+        PasteCase{"WebPlayerTitlesWithExclamationMarks",
+                  u8"1\nHelp!\nThe Lakes\n2:18\n2\nHey You!\nNova\n3:55\n3\nWhy Not?\nNova\n3:01\n",
+                  Expected({{u8"Help!", u8"The Lakes"}, {u8"Hey You!", u8"Nova"}, {u8"Why Not?", u8"Nova"}})},
+        PasteCase{"WebPlayerJapanese",
+                  u8"1\n夜明けのうた\n山田花子\n4:32\n"
+                  u8"2\n1/2の月\n山田花子\n5:01\n"
+                  u8"3\n風の歌 (TV size)\n山田花子 feat. 鈴木一郎\n1:30\n",
+                  Expected({{u8"夜明けのうた", u8"山田花子"},
+                            {u8"1/2の月", u8"山田花子"},
+                            {u8"風の歌 (TV size)", u8"山田花子 feat. 鈴木一郎"}})},
+        PasteCase{"WebPlayerRowsCutAfterTheTitle",
+                  u8"#\tTitle\tArtist\tAlbum\tDuration\n"
+                  u8"1\tMorning Light\nAurora Hills\tDawn\t3:41\n"
+                  u8"2\tNight Drive\nNova\tDawn\t4:05\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        PasteCase{
+            "EncyclopediaListWithDashedTimes",
+            u8"1. \"Bright Lights\" – 3:45\n"
+            u8"2. \"Summer Rain\" – 4:02\n"
+            u8"3. \"Night Drive\" (featuring Nova) – 5:10\n",
+            Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive (featuring Nova)", u8""}})},
+        PasteCase{"WebPlayerWithoutNumbers",
+                  u8"Song\tArtist\tTime\n"
+                  u8"Morning Light\nAurora Hills\n3:40\n"
+                  u8"Night Drive\nNova\n4:00\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        PasteCase{"VideoDescription",
+                  u8"Tracklist:\n"
+                  u8"0:00 Morning Light - Aurora Hills\n"
+                  u8"3:45 Night Drive - Nova\n"
+                  u8"8:10 Summer Rain (Live) - The Lakes\n"
+                  u8"12:31 Outro - Aurora Hills\n"
+                  u8"\n"
+                  u8"Thanks for watching! Subscribe for more mixes.\n"
+                  u8"https://example.com/mix\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"},
+                            {u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain (Live)", u8"The Lakes"},
+                            {u8"Outro", u8"Aurora Hills"}})},
+        PasteCase{"VideoDescriptionArtistFirst",
+                  u8"00:00 Nova - Night Drive\n"
+                  u8"04:10 Nova - Summer Rain\n"
+                  u8"08:20 Nova feat. Aurora Hills - Morning Light\n",
+                  Expected({{u8"Night Drive", u8"Nova"},
+                            {u8"Summer Rain", u8"Nova"},
+                            {u8"Morning Light", u8"Nova feat. Aurora Hills"}})},
+        PasteCase{
+            "VideoDescriptionJapanese",
+            u8"【セットリスト】\n"
+            u8"0:00 夜明けのうた / 山田花子\n"
+            u8"4:32 1/2の月 / 山田花子\n"
+            u8"12:31 風の歌 / 鈴木一郎\n"
+            u8"チャンネル登録よろしくお願いします！\n",
+            Expected({{u8"夜明けのうた", u8"山田花子"}, {u8"1/2の月", u8"山田花子"}, {u8"風の歌", u8"鈴木一郎"}})},
+        PasteCase{
+            "LabelSiteWithCreditsAndDiscs",
+            u8"【収録曲】\n"
+            u8"Disc 1\n"
+            u8"M-1 夜明けのうた\n"
+            u8"作詞：山田太郎／作曲：鈴木一郎\n"
+            u8"M-2 1/2の月 (TV size)\n"
+            u8"作詞・作曲：鈴木一郎\n"
+            u8"M-3 風の歌 -instrumental-\n"
+            u8"Disc 2\n"
+            u8"M-1 夜明けのうた (Live)\n"
+            u8"全4曲\n",
+            Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月 (TV size)", u8""}, {u8"風の歌 -instrumental-", u8""}})},
+        PasteCase{"BlogAroundAList",
+                  u8"こんにちは！今日は新しいアルバムの紹介です。\n"
+                  u8"発売日は3月1日です。\n"
+                  u8"【収録曲】\n"
+                  u8"１．夜明けのうた\n"
+                  u8"２．1/2の月\n"
+                  u8"３．Summer Breeze ~夏の終わりに~\n"
+                  u8"４．Mr. Blue\n"
+                  u8"発売が楽しみですね♪\n",
+                  Expected({{u8"夜明けのうた", u8""},
+                            {u8"1/2の月", u8""},
+                            {u8"Summer Breeze ~夏の終わりに~", u8""},
+                            {u8"Mr. Blue", u8""}})},
+        PasteCase{"ShopWithDiscHeadings",
+                  u8"ディスク: 1\n"
+                  u8"Tr.01\t夜明けのうた\t4:32\n"
+                  u8"Tr.02\t風の歌\t5:01\n"
+                  u8"ディスク: 2\n"
+                  u8"Tr.01\t夜明けのうた (Instrumental)\t4:32\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"風の歌", u8""}})},
+        PasteCase{
+            "ShopWithPerformers",
+            u8"01. Morning Light / Aurora Hills\n"
+            u8"02. 24/7 / Nova\n"
+            u8"03. 夜明けのうた / 山田花子 (4:32)\n",
+            Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"24/7", u8"Nova"}, {u8"夜明けのうた", u8"山田花子"}})},
+        PasteCase{"ShopWithCircledNumbersAndMinutes",
+                  u8"①夜明けのうた　4分32秒\n"
+                  u8"②1/2の月　5分01秒\n"
+                  u8"③風の歌　4分10秒\n",
+                  Expected({{u8"夜明けのうた", u8""}, {u8"1/2の月", u8""}, {u8"風の歌", u8""}})},
+        PasteCase{"PlaylistExport",
+                  u8"#EXTM3U\n"
+                  u8"#EXTINF:221,Aurora Hills - Morning Light\n"
+                  u8"/music/Aurora Hills/Dawn/01 - Aurora Hills - Morning Light.mp3\n"
+                  u8"#EXTINF:245,Nova - Night Drive (Radio Edit)\n"
+                  u8"/music/Nova/Dawn/02 - Nova - Night Drive.mp3\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive (Radio Edit)", u8"Nova"}})},
+        PasteCase{"PlaylistFileNamesJapanese",
+                  u8"01 - 山田花子 - 夜明けのうた.flac\n"
+                  u8"02 - 鈴木一郎 - 風の歌.flac\n",
+                  Expected({{u8"夜明けのうた", u8"山田花子"}, {u8"風の歌", u8"鈴木一郎"}})},
+        PasteCase{"PlayerTableExport",
+                  u8"Name\tArtist\tComposer\tAlbum\tTime\n"
+                  u8"Morning Light\tAurora Hills\tA. Hill\tDawn\t3:41\n"
+                  u8"Night Drive\tNova\t\tDawn\t4:05\n",
+                  Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}})},
+        // Cells between bars, as forum posts and markdown render a table.
+        PasteCase{"TableDrawnWithBars",
+                  u8"| No. | Title | Writer(s) | Length |\n"
+                  u8"|---|---|---|---|\n"
+                  u8"| 1. | \"Morning Light\" | A. Hill | 3:41 |\n"
+                  u8"| 2. | \"Night Drive\" | N. Ova, A. Hill | 4:05 |\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}})},
+        // Quotes code page 932 lacks are quotes; writers run on after them go.
+        PasteCase{"GuillemetsAndLowQuotesWithWritersRunOn",
+                  u8"1. «Matin clair» Jean Dupont, Marie Roux 3:12\n"
+                  u8"2. „Nachtzug“ (Live) Lena Haag 5:31\n",
+                  Expected({{u8"Matin clair", u8""}, {u8"Nachtzug (Live)", u8""}})},
+        PasteCase{"WritersInBracketsAfterTheTitle",
+                  u8"Tracklist and credits:\n"
+                  u8"- “Morning Light” (Aurora Hill, Sam Lee)\n"
+                  u8"- “Night Drive” (Nova Reyes, Sam Lee, Kit Ono)\n"
+                  u8"- “Summer Rain (Remix)” (Sam Lee)\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain (Remix)", u8""}})},
+        // A bulleted list: the lead-in is no track.
+        PasteCase{"BulletsUnderALeadIn",
+                  u8"Here is what we played on Sunday:\n"
+                  u8"• Morning Light\n• Night Drive\n• Summer Rain\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain", u8""}})},
+        PasteCase{"WholeListOnOneLine",
+                  u8"Tracklist: 1. Morning Light 2. Night Drive 3. 22 Steps 4. Summer Rain (Reprise)\n",
+                  Expected({{u8"Morning Light", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"22 Steps", u8""},
+                            {u8"Summer Rain (Reprise)", u8""}})},
+        PasteCase{"SetlistOnOneLineWithSlashes", u8"Morning Light / Night Drive / Summer Rain / Outro / Coda\n",
+                  Expected({{u8"Morning Light", u8""},
+                            {u8"Night Drive", u8""},
+                            {u8"Summer Rain", u8""},
+                            {u8"Outro", u8""},
+                            {u8"Coda", u8""}})},
+        PasteCase{"ListPunctuationAndUnclosedQuotes",
+                  u8"1. \"Morning Light;\n2. \"Night Drive\";\n3. \"Summer Rain\".\n",
+                  Expected({{u8"Morning Light", u8""}, {u8"Night Drive", u8""}, {u8"Summer Rain", u8""}})},
+        PasteCase{"TimestampThenTrackNumber", u8"0:00 01. Overture\n3:12 02. Harbour\n7:40 03. 1:00 AM\n",
+                  Expected({{u8"Overture", u8""}, {u8"Harbour", u8""}, {u8"1:00 AM", u8""}})},
+        PasteCase{"DjListWithLabels",
+                  u8"01. Sela Voss - Undercurrent [Tidal Records]\n"
+                  u8"02. Marek Ilo - Night Ferry (Original Mix) [Boatyard]\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"}, {u8"Night Ferry (Original Mix)", u8"Marek Ilo"}})},
+        PasteCase{"ShopRowsWithButtonsAndPrices",
+                  u8"1. Harbour Lights\t3:41\tbuy track\t$0.99\n2. Quiet Engine\t4:05\tbuy track\t$0.99\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Quiet Engine", u8""}})},
+        PasteCase{"SingerGivenAsVo", u8"1. ひまわり(Vo.春野ユイ)\n2. 青い夜　Vo.星川レン\n",
+                  Expected({{u8"ひまわり", u8"春野ユイ"}, {u8"青い夜", u8"星川レン"}})},
+        PasteCase{
+            "IdeographicSpaceBetweenTitleAndSinger",
+            u8"1. 星のかけら　森ミオ\n2. 青い鳥　森ミオ\n3. 夜明け前　森ミオ＆灰原ジン\n",
+            Expected({{u8"星のかけら", u8"森ミオ"}, {u8"青い鳥", u8"森ミオ"}, {u8"夜明け前", u8"森ミオ＆灰原ジン"}})},
+        // With nothing to tell by, a dash reads "Artist - Title" ...
+        PasteCase{"DashWithoutEvidenceIsArtistFirst", u8"0:00 Sela Voss - Undercurrent\n4:10 Marek Ilo - Night Ferry\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"}, {u8"Night Ferry", u8"Marek Ilo"}})},
+        // ... and a name that comes back on one side is the performer.
+        PasteCase{"RepeatedNameMarksThePerformer",
+                  u8"0:00 Undercurrent - Sela Voss\n4:10 Night Ferry - Sela Voss\n8:02 Lowlight - Kid Amber\n",
+                  Expected({{u8"Undercurrent", u8"Sela Voss"},
+                            {u8"Night Ferry", u8"Sela Voss"},
+                            {u8"Lowlight", u8"Kid Amber"}})},
+        // A radio playlist: the talk between the songs is no track.
+        PasteCase{"RadioPlaylistWithTalk",
+                  u8"Playlist – Sunday Show\n"
+                  u8"19:00\tNews and weather\n"
+                  u8"19:04\tAmy Lark – Paper Boats\n"
+                  u8"19:08\tThe Oaken Few – Long Way Home\n"
+                  u8"19:13\tPresenter talk\n"
+                  u8"19:15\tJuno Reyes – Marigold\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Long Way Home", u8"The Oaken Few"},
+                            {u8"Marigold", u8"Juno Reyes"}})}),
+    test::CaseName());
+
+struct DesignedCase {
+    const char* name;
+    std::u8string_view list;  // CR LF already, as the input box holds it
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+};
+
+void PrintTo(const DesignedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DesignedList : public ::testing::TestWithParam<DesignedCase> {};
+
+TEST_P(DesignedList, ComesBackByteForByte) {
+    const DesignedCase& row = GetParam();
+    const std::string list = Utf8(row.list);
+    const paste::TidiedPaste tidied = TidyPaste(list, Utf8(row.titleQuotation), Utf8(row.artistQuotation));
+    EXPECT_FALSE(tidied.Changed);
+    EXPECT_EQ(tidied.List, list);
+    EXPECT_EQ(tidied.TitleQuotation, Utf8(row.titleQuotation));
+    EXPECT_EQ(tidied.ArtistQuotation, Utf8(row.artistQuotation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DesignedList,
+    ::testing::Values(DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
+                      DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
+                      DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
+                      DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
+                      DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
+                      DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
+                      DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
+                      DesignedCase{"Empty", u8"", u8".", u8"/"},
+                      // An empty line is a track without text that keeps its number.
+                      DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n",
+                                   u8".", u8"/"},
+                      DesignedCase{"EmptyLinesAtTheStartAndTwoInARow",
+                                   u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".", u8"/"},
+                      // The slash splits where the tidy alone would not (the last line has none).
+                      DesignedCase{"BareSlashesOnMostLines",
+                                   u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
+                                   u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
+                                   u8".", u8"/"},
+                      DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
+    test::CaseName());
+
+struct SeparatorCase {
+    const char* name;
+    std::u8string_view paste;
+    std::u8string_view titleQuotation;
+    std::u8string_view artistQuotation;
+    std::vector<Track> tracks;  // in the Japanese block
+    std::vector<Track> english;  // in the English block, where folding changes them
+};
+
+void PrintTo(const SeparatorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SeparatorHeldByATitle : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorHeldByATitle, IsReplacedSoEveryTrackConvertsWhole) {
+    const SeparatorCase& row = GetParam();
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(row.paste), Utf8(row.titleQuotation), Utf8(row.artistQuotation));
+    SCOPED_TRACE("tidied list:\n" + tidied.List + "\nseparators: " + tidied.TitleQuotation + " " +
+                 tidied.ArtistQuotation);
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese), row.tracks);
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::English), row.english.empty() ? row.tracks : row.english);
+    EXPECT_EQ(TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).List, tidied.List);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, SeparatorHeldByATitle,
+    ::testing::Values(
+        SeparatorCase{"SlashInTitles",
+                      u8"1. 24/7 / Nova\n2. 1/2の月 / 山田花子\n3. Mr. Blue / Aurora Hills\n",
+                      u8".",
+                      u8"/",
+                      Expected({{u8"24/7", u8"Nova"}, {u8"1/2の月", u8"山田花子"}, {u8"Mr. Blue", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"FullWidthSlashInATitle",
+                      u8"1\n1／2の月\n山田花子\n4:32\n2\n風の歌\n山田花子\n3:00\n",
+                      u8".",
+                      u8"／",
+                      Expected({{u8"1／2の月", u8"山田花子"}, {u8"風の歌", u8"山田花子"}}),
+                      {}},
+        SeparatorCase{"HyphenInATitle",
+                      u8"Title\tArtist\nSong - Live\tNova\nNight Drive\tAurora Hills\n",
+                      u8".",
+                      u8"-",
+                      Expected({{u8"Song - Live", u8"Nova"}, {u8"Night Drive", u8"Aurora Hills"}}),
+                      {}},
+        SeparatorCase{"EmptyArtistSeparatorWithPerformers",
+                      u8"0:00 Aurora Hills - Morning Light\n3:45 Nova - Night Drive\n",
+                      u8".",
+                      u8"",
+                      Expected({{u8"Morning Light", u8"Aurora Hills"}, {u8"Night Drive", u8"Nova"}}),
+                      {}},
+        // Without a number separator the lines carry no number, and a title
+        // that opens with one would read as numbered.
+        SeparatorCase{"TitleOpeningWithANumber",
+                      u8"1. 1 Giant Leap\n2. 2 Become 1\n",
+                      u8"",
+                      u8"/",
+                      Expected({{u8"1 Giant Leap", u8""}, {u8"2 Become 1", u8""}}),
+                      {}},
+        // ソ and 表 end in the byte of "\\", ポ in that of "|": no separator is there.
+        SeparatorCase{"TrailBytesLikeTheSeparators", u8"1. ソング表 / 歌手\n2. ポップ / 歌手\n", u8"|", u8"\\",
+                      Expected({{u8"ソング表", u8"歌手"}, {u8"ポップ", u8"歌手"}}),
+                      Expected({{u8"ｿﾝグ表", u8"歌手"}, {u8"ポップ", u8"歌手"}})},
+        // The English block folds 「＃」 to "#" before it looks for the separator.
+        SeparatorCase{"SeparatorMadeByFolding", u8"Title\tArtist\nＷｅ＃１\tBand\nOther\tBand\n", u8".", u8"#",
+                      Expected({{u8"Ｗｅ＃１", u8"Band"}, {u8"Other", u8"Band"}}),
+                      Expected({{u8"We#1", u8"Band"}, {u8"Other", u8"Band"}})}),
+    test::CaseName());
+
+// Every track takes the disc artist: the lines hold titles only, so the
+// converter, which then reads no artist separator, gets each title alone.
+TEST(TidyPaste, UnderAllSetWritesTitlesOnly) {
+    const paste::TidiedPaste tidied =
+        TidyPaste(Utf8(u8"1. Intro / Band\n2. Outro / Band\n"), ".", "/", paste::TrackOrder::Guess, true);
+    EXPECT_EQ(tidied.List, "1. Intro\n2. Outro");
+    const paste::TidiedPaste again = TidyPaste(tidied.List, ".", "/", paste::TrackOrder::Guess, true);
+    EXPECT_FALSE(again.Changed);
+}
+
+// Single words that are also header words, and credit or link words before
+// a dash, are titles in a list without numbers.
+TEST(TidyPaste, HeaderAndCreditWordsAreTitlesOfAnUnnumberedList) {
+    const paste::TidiedPaste tidied = TidyPaste(Utf8(u8"Work\nTime\nMoney\nMusic - Madonna\n"), ".", "/");
+    EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese).size(), 4u) << tidied.List;
+}
+
+// A list longer than a disc keeps every track, four-digit numbers too.
+TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
+    std::string paste = "Tracklist\n";
+    for (int track = 1; track <= 1200; ++track)
+        paste += std::to_string(track) + ". Song " + std::to_string(track) + " / Band\n";
+    const paste::TidiedPaste tidied = TidyPaste(paste, ".", "/");
+    const std::vector<Track> tracks = Converted(tidied, CdTextLanguage::Japanese);
+    ASSERT_EQ(tracks.size(), 1200u);
+    EXPECT_EQ(tracks[1199], (Track{"Song 1200", "Band"}));
+}
+
+// Where nothing is numbered every line that could be a track stays one,
+// a header word such as "Time" included; where the tracks are numbered,
+// the talk around them goes.
+TEST(TidyPaste, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
+    const paste::TidiedPaste plain = TidyPaste(Utf8(u8"Intro\nTime\nMoney\n"), ".", "/");
+    EXPECT_EQ(Converted(plain, CdTextLanguage::Japanese),
+              Expected({{u8"Intro", u8""}, {u8"Time", u8""}, {u8"Money", u8""}}));
+    const paste::TidiedPaste numbered =
+        TidyPaste(Utf8(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
+    EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
+}
+
+}  // namespace
+}  // namespace velkaro
