@@ -123,7 +123,8 @@ void MainFormHandlers::PasteList() {
             if (IsHighSurrogate(clipboard.back())) clipboard.pop_back();
         }
         const SjisString whole = EncodeControlText(clipboard);
-        const SjisString shown = whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
+        const SjisString shown =
+            whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
         const bool cut = shown.size() < whole.size();
         ChangeList(shown, std::max(shown.size(), EncodeControlText(view_.Text(TextBox::List)).size()), true);
         // Kept for the tidy while the box shows what the paste put there.
@@ -157,17 +158,15 @@ void MainFormHandlers::TidyList() {
         const paste::TidiedPasteText tidied = Tidy(pasted ? *wholePaste_ : shown, separators[0], separators[1],
                                                    lineBreak_, view_.Checked(Choice::AllTracksDiscArtist));
         // A list already in form stays untouched, and so does the undo.
-        if (tidied.List == shown && separators[0] == tidied.TitleQuotation &&
-            separators[1] == tidied.ArtistQuotation) {
+        if (tidied.List == shown && separators[0] == tidied.TitleQuotation && separators[1] == tidied.ArtistQuotation) {
             return;
         }
         // Whole, as a converted result is: a tidied list longer than the
         // box allows loses no tracks, and the undo brings the paste back
         // whole, also one shown beyond the limit before. The separators
         // visibly, as Convert reads the list with them.
-        ChangeShownList(tidied.List,
-                        std::max(EncodeControlText(tidied.List).size(), EncodeControlText(shown).size()), false,
-                        Separators{tidied.TitleQuotation, tidied.ArtistQuotation});
+        ChangeShownList(tidied.List, std::max(EncodeControlText(tidied.List).size(), EncodeControlText(shown).size()),
+                        false, Separators{tidied.TitleQuotation, tidied.ArtistQuotation});
         if (tidied.LinesLeftOut > 0) {
             view_.ShowNotice(FillIn(kTidyLeftOutNoticeText, {Decimal(tidied.LinesLeftOut), Decimal(tidied.TextLines)}));
         }
