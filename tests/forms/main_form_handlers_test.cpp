@@ -990,6 +990,25 @@ TEST_F(MainFormHandlersTest, ACutPasteSaysSoAndTheTidyFindsEveryTrackOfTheWholeP
     EXPECT_EQ(view.texts["BeforeMemo"], tracks);
 }
 
+// The box shows a paste as code page 932 has it, but the tidy reads the
+// clipboard's own text: quotes code page 932 lacks are still seen as quotes,
+// and the tidied list keeps the page's characters until Convert.
+TEST_F(MainFormHandlersTest, TheTidyReadsAPasteAsThePageHadIt) {
+    view.clipboard = u"Titres\r\n1. «La Nuit» – Éloïse Marchand\r\n2. «Le Jour» – Éloïse Marchand\r\n";
+    form.PasteList();
+    ASSERT_EQ(view.texts["BeforeMemo"].find(u'«'), std::u16string::npos);
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. La Nuit / Éloïse Marchand\n2. Le Jour / Éloïse Marchand");
+    form.Convert();
+    EXPECT_EQ(view.texts["AfterMemo"],
+              u"[EN]\n00M=\n00A=\n01M=La Nuit\n01A=Eloise Marchand\n02M=Le Jour\n02A=Eloise Marchand\n");
+    // Once the box no longer shows the paste, the tidy reads the box.
+    view.texts["BeforeMemo"] = u"Titres\n1. Song – Band\n";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"].find(u"La Nuit"), std::u16string::npos);
+    EXPECT_NE(view.texts["BeforeMemo"].find(u"Song"), std::u16string::npos);
+}
+
 TEST_F(MainFormHandlersTest, AnEditedHeadOfACutPasteIsTidiedAsItStands) {
     view.clipboard = LongPage();
     form.PasteList();
