@@ -320,7 +320,11 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     if (at == npos) return std::nullopt;
     // "Artist, “Title”": the quote after the comma stays with the title.
     const std::size_t skip = sign.size() > 2 && sign.substr(0, 2) == ", " ? 2 : sign.size();
-    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + skip))};
+    Split split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(at + skip))};
+    // A sign with nothing on one side splits nothing off ("／／- N"): read
+    // again, the rest would lose its next sign, one a round.
+    if (split.Left.empty() || split.Right.empty()) return std::nullopt;
+    return split;
 }
 
 // Tells title and performer apart on lines that hold both, choosing one sign

@@ -475,6 +475,16 @@ TEST(TidyPaste, HeaderAndCreditWordsAreTitlesOfAnUnnumberedList) {
     EXPECT_EQ(Converted(tidied, CdTextLanguage::Japanese).size(), 4u) << tidied.List;
 }
 
+// Slashes on one side of nothing: the first tidy gives the list that the
+// second keeps.
+TEST(TidyPaste, SettlesInOneTidyWhereSignsStandAlone) {
+    for (const std::u8string_view paste : {u8"/／／／／- N\n", u8"1. ／／／- N", u8"｜｜ / x / y / z / w\n"}) {
+        const paste::TidiedPaste once = TidyPaste(Utf8(paste), ".", "/");
+        const paste::TidiedPaste twice = TidyPaste(once.List, once.TitleQuotation, once.ArtistQuotation);
+        EXPECT_FALSE(twice.Changed) << once.List << "\n" << twice.List;
+    }
+}
+
 // A list longer than a disc keeps every track, four-digit numbers too.
 TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
     std::string paste = "Tracklist\n";
