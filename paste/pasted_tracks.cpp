@@ -810,7 +810,8 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
-// `talk` counts the lines of text that follow no track and are left out.
+// `talk` counts the lines of text after the first track that follow no
+// track and are left out.
 std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
@@ -839,7 +840,9 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
                 records.back().Followers.push_back(line.Text);
             } else {
                 following = false;
-                ++talk;
+                // Text before the first track is the page's lead-in, not
+                // a track the list loses.
+                if (!records.empty()) ++talk;
             }
             break;
         case LineKind::Performer:

@@ -1009,6 +1009,17 @@ TEST_F(MainFormHandlersTest, TheTidyReadsAPasteAsThePageHadIt) {
     EXPECT_NE(view.texts["BeforeMemo"].find(u"Song"), std::u16string::npos);
 }
 
+// Lines after the list that could have been tracks are left out, and the
+// user hears of it; a heading before the list is no news.
+TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesSaysSo) {
+    view.texts["BeforeMemo"] = u"Tracklist\n1. Aurora Hills / Morning Light\n2. Nova / Night Drive\n"
+                               u"Thanks for watching, see you next week!\n";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Aurora Hills / Morning Light\n2. Nova / Night Drive");
+    EXPECT_EQ(view.notices, std::vector<std::u16string>{
+                                u"貼り付けたテキストの 4 行のうち, 曲と見なさなかった 1 行をリストから外しました."});
+}
+
 TEST_F(MainFormHandlersTest, AnEditedHeadOfACutPasteIsTidiedAsItStands) {
     view.clipboard = LongPage();
     form.PasteList();
