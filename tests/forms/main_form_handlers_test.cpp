@@ -1012,8 +1012,9 @@ TEST_F(MainFormHandlersTest, TheTidyReadsAPasteAsThePageHadIt) {
 // Lines after the list that could have been tracks are left out, and the
 // user hears of it; a heading before the list is no news.
 TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesSaysSo) {
-    view.texts["BeforeMemo"] = u"Tracklist\n1. Aurora Hills / Morning Light\n2. Nova / Night Drive\n"
-                               u"Thanks for watching, see you next week!\n";
+    view.texts["BeforeMemo"] =
+        u"Tracklist\n1. Aurora Hills / Morning Light\n2. Nova / Night Drive\n"
+        u"Thanks for watching, see you next week!\n";
     form.TidyList();
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. Aurora Hills / Morning Light\n2. Nova / Night Drive");
     EXPECT_EQ(view.notices, std::vector<std::u16string>{
