@@ -64,6 +64,9 @@ QString AsciiList(std::size_t bytes) {
 
 void ConvertButtonClick(benchmark::State& state, const QString& input) {
     velkaro::TMainForm form;
+    // A full box holds more tracks than a disc: the notice that says so
+    // would wait for a click.
+    form.SetShowNotice([](const QString&) {});
     form.show();
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,6 +81,7 @@ void ConvertButtonClick(benchmark::State& state, const QString& input) {
 
 void SetResultOnly(benchmark::State& state, const QString& input) {
     velkaro::TMainForm form;
+    form.SetShowNotice([](const QString&) {});
     form.show();
     form.BeforeMemo->SetTextUnlimited(input, SjisBytes(input));
     form.ConvertButtonClick();
