@@ -175,6 +175,30 @@ std::u16string MenuText(HMENU menu, UINT position) {
     return std::u16string(reinterpret_cast<const char16_t*>(text));
 }
 
+// A key pressed in `control`, as the message loop takes it from the queue.
+MSG KeyDown(HWND control, WPARAM key) {
+    MSG message{};
+    message.hwnd = control;
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    message.lParam = 1;
+    return message;
+}
+
+// The message loop's menu key handling of `key` with Ctrl held in the
+// thread's key state.
+bool TranslateCtrlKey(TMainForm& form, MSG key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), held);
+    held[VK_CONTROL] = 0x80;
+    SetKeyboardState(held);
+    const bool translated = TranslateMenuKey(form.Handle(), form.Accelerators(), key);
+    SetKeyboardState(keys);
+    return translated;
+}
+
 // A paste as a web player's page gives it: number, title, artist and time on lines of their own.
 const std::u16string kPlayerPaste = u"1\r\n夜明けのうた\r\n山田花子\r\n4:32\r\n2\r\n24/7\r\nNova\r\n3:58\r\n";
 
@@ -300,20 +324,7 @@ TEST_F(MainFormTest, CtrlOOpensASavedPackFileThatConvertsBackToItsLines) {
         return path.wstring();
     });
     Click(Form().AllSetCheckBox);
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    BYTE held[256];
-    std::copy(std::begin(keys), std::end(keys), held);
-    held[VK_CONTROL] = 0x80;
-    SetKeyboardState(held);
-    MSG key{};
-    key.hwnd = Form().BeforeMemo->Handle();
-    key.message = WM_KEYDOWN;
-    key.wParam = 'O';
-    key.lParam = 1;
-    const bool translated = TranslateMenuKey(Form().Handle(), Form().Accelerators(), key);
-    SetKeyboardState(keys);
-    EXPECT_TRUE(translated);
+    EXPECT_TRUE(TranslateCtrlKey(Form(), KeyDown(Form().BeforeMemo->Handle(), 'O')));
     EXPECT_EQ(opens, 1);
     EXPECT_TRUE(errors_.empty());
     EXPECT_EQ(SendMessageW(Form().LanguageJapaneseRadio, BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -359,22 +370,9 @@ TEST_F(MainFormTest, TheMenuItemTidiesTheListAndUndoBringsThePasteBack) {
 TEST_F(MainFormTest, CtrlTInTheInputBoxTidiesTheList) {
     SetClipboardText(kPlayerPaste);
     Click(Form().BitBtn2);
-    // The key as the message loop sees it, with Ctrl held in the thread's key state.
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    BYTE held[256];
-    std::copy(std::begin(keys), std::end(keys), held);
-    held[VK_CONTROL] = 0x80;
-    SetKeyboardState(held);
-    MSG key{};
-    key.hwnd = Form().BeforeMemo->Handle();
-    key.message = WM_KEYDOWN;
-    key.wParam = 'T';
-    key.lParam = 1;
+    const MSG key = KeyDown(Form().BeforeMemo->Handle(), 'T');
     MSG plain = key;
-    const bool translated = TranslateMenuKey(Form().Handle(), Form().Accelerators(), key);
-    SetKeyboardState(keys);
-    EXPECT_TRUE(translated);
+    EXPECT_TRUE(TranslateCtrlKey(Form(), key));
     EXPECT_TRUE(Text(Form().BeforeMemo->Handle()).starts_with(u"1. 夜明けのうた "));
     // Without Ctrl, T is typing.
     EXPECT_FALSE(TranslateMenuKey(Form().Handle(), Form().Accelerators(), plain));
