@@ -1,5 +1,6 @@
 #include "paste/track_list_tidy.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/byte_limits.h"
@@ -176,12 +177,17 @@ std::string WithoutCellBars(std::string_view text) {
 // Writes the tracks with the window's separators where they serve, else
 // with the first of the fallbacks that do; each is checked on the list as
 // the converter will see it, in code page 932.
+// `known`, when given, is ExpectedOf(tracks) as they come in, which serves
+// unless a bar had to change.
 Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation,
-              bool allSet) {
+              bool allSet, const Expected* known = nullptr) {
+    bool barsChanged = false;
     for (FoundTrack& track : tracks) {
         for (std::string* text : {&track.Title, &track.Artist}) {
-            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|'))
+            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|')) {
                 *text = WithoutCellBars(*text);
+                barsChanged = true;
+            }
         }
     }
     bool artists = false;
@@ -201,7 +207,9 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
     // An empty artist separator serves a list without performers.
     if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
-    const Expected expected = ExpectedOf(tracks);
+    std::optional<Expected> computed;
+    if (!known || barsChanged) computed = ExpectedOf(tracks);
+    const Expected& expected = computed ? *computed : *known;
     for (std::string_view title : titleCandidates) {
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
@@ -318,13 +326,15 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
         for (FoundTrack& track : found) track.Artist.clear();
     };
     withoutArtists(tracks);
+    // The tracks as the converter must give them, for the check below and the first writing.
+    const Expected expected = ExpectedOf(tracks);
     {
         // Untouched when the converter reads the paste as the tidy does.
         const SjisString cp932 = EncodeUtf8(pasted).Text;
         const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
         const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
-        if (ConvertsToInBoth(cp932, ExpectedOf(tracks), titleCp932, artistCp932, false, allSet) ||
-            IsWrittenInForm(cp932, ExpectedOf(tracks), titleCp932, artistCp932, allSet)) {
+        if (ConvertsToInBoth(cp932, expected, titleCp932, artistCp932, false, allSet) ||
+            IsWrittenInForm(cp932, expected, titleCp932, artistCp932, allSet)) {
             tidied.List = std::string(pasted);
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
@@ -333,7 +343,7 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
-    Written written = Write(tracks, titleQuotation, artistQuotation, allSet);
+    Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &expected);
     for (int round = 0; round < kRounds; ++round) {
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
