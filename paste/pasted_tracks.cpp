@@ -156,18 +156,19 @@ std::string SplitRunOnLines(std::string text) {
     return changed ? out : text;
 }
 
-// LF, CR LF and a lone CR each end a line.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls `visit` with each line of `text`, in order: LF, CR LF and a lone CR
+// each end a line. Read in place, so that a paste of many short lines needs
+// no list of them.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
+        visit(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
+    if (start < text.size()) visit(text.substr(start));
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -685,12 +686,25 @@ struct Reading {
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
     {
-        const std::vector<std::string_view> texts = Lines(clean);
+        // A run of blank lines is kept as one: every reading below takes
+        // one blank line as it takes several, and a paste of many empty
+        // lines must not cost a record each.
+        const auto blank = [](std::string_view text) { return TrimBlanks(text).empty(); };
+        std::size_t count = 0;
+        bool afterBlank = false;
+        ForEachLine(clean, [&](std::string_view text) {
+            const bool empty = blank(text);
+            if (!(empty && afterBlank)) ++count;
+            afterBlank = empty;
+        });
         // Reserved whole: a long paste has many lines, and a growing vector
         // would hold up to twice their room.
-        reading.Lines.reserve(texts.size());
-        reading.Headers.reserve(texts.size());
-        for (std::string_view text : texts) reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+        reading.Lines.reserve(count);
+        reading.Headers.reserve(count);
+        ForEachLine(clean, [&](std::string_view text) {
+            if (!reading.Lines.empty() && reading.Lines.back().Kind == LineKind::Blank && blank(text)) return;
+            reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+        });
     }
     std::vector<PastedLine>& lines = reading.Lines;
     // Header words alone on their lines head columns only where one of them
