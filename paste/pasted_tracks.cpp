@@ -126,8 +126,10 @@ std::string SplitRunOnLines(std::string text) {
             }
         }
         if (cuts.empty()) {
-            out.append(line);
+            if (changed) out.append(line);
         } else {
+            // Until a line is cut the text stands as it is, with no copy.
+            if (!changed) out.assign(text, 0, start);
             changed = true;
             for (std::size_t i = 0; i < cuts.size(); ++i) {
                 if (i == 0 && cuts[0] > 0) {
@@ -150,10 +152,11 @@ std::string SplitRunOnLines(std::string text) {
             }
         }
         if (end == text.size()) break;
-        out += text[end];
+        if (changed) out += text[end];
         start = end + 1;
     }
-    return changed ? out : text;
+    if (!changed) return text;
+    return out;
 }
 
 // Calls `visit` with each line of `text`, in order: LF, CR LF and a lone CR
@@ -689,7 +692,9 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         // A run of blank lines is kept as one: every reading below takes
         // one blank line as it takes several, and a paste of many empty
         // lines must not cost a record each.
-        const auto blank = [](std::string_view text) { return TrimBlanks(text).empty(); };
+        const auto blank = [](std::string_view text) {
+            return TrimBlanks(text).empty();
+        };
         std::size_t count = 0;
         bool afterBlank = false;
         ForEachLine(clean, [&](std::string_view text) {

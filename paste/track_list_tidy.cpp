@@ -1,5 +1,6 @@
 #include "paste/track_list_tidy.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,47 @@ constexpr std::string_view kArtistQuotations[] = {"/", "／", "//", "※", "◆"
 // as it is; a list settles after one round in every case seen, and each
 // round reads the list once.
 constexpr int kRounds = 4;
+
+// Bytes of a paste encoded at a time for the check that it is in form
+// already: a piece's copy in code page 932 is held, not the whole paste's
+// (twice its size where it has many line breaks).
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// A list in code page 932 as the converter reads it: written whole, or a
+// paste (UTF-8) encoded a piece at a time.
+struct ListText {
+    std::string_view Cp932;
+    std::string_view Utf8;
+    bool Encoded = false;
+};
+
+ListText Cp932List(std::string_view cp932) {
+    return {cp932, {}, false};
+}
+
+ListText PastedList(std::string_view utf8) {
+    return {{}, utf8, true};
+}
+
+// Hands `visit` the list in pieces, each ending a line (CR LF) but the
+// last, as TrackListConverter takes them, while it returns true. A paste is cut after a LF, or
+// after a CR that no LF follows, so no line break and no character is split.
+template <class Visit>
+void ForEachPiece(const ListText& list, Visit visit) {
+    if (!list.Encoded) {
+        visit(list.Cp932);
+        return;
+    }
+    const std::string_view text = list.Utf8;
+    std::size_t start = 0;
+    do {
+        std::size_t end = start + kPieceBytes;
+        while (end < text.size() && !(text[end - 1] == '\n' || (text[end - 1] == '\r' && text[end] != '\n'))) ++end;
+        end = std::min(end, text.size());
+        if (!visit(std::string_view(EncodeUtf8(text.substr(start, end - start)).Text))) return;
+        start = end;
+    } while (start < text.size());
+}
 
 std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                    std::string_view artistQuotation) {
@@ -74,7 +116,7 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
 // True when ConvertTrackList, with these separators and in this block, gives
 // exactly the expected tracks; `numbered` also needs them numbered 1..n,
 // else an empty line may skip a number, as in the designed form.
-bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
+bool ConvertsTo(const ListText& list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
                 std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet) {
     ConversionOptions options;
     options.Language = language;
@@ -93,13 +135,16 @@ bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, 
         same = line.Value == expected[index];
         ++index;
     });
-    converter.Convert(list);
+    ForEachPiece(list, [&](std::string_view piece) {
+        converter.Convert(piece);
+        return same;
+    });
     return same && index == expected.size();
 }
 
 // Under `allSet` the converter takes the whole line after the number as the
 // title, and the tracks have no artists of their own.
-bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::string_view titleQuotation,
+bool ConvertsToInBoth(const ListText& list, const Expected& expected, std::string_view titleQuotation,
                       std::string_view artistQuotation, bool numbered, bool allSet) {
     return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
                       allSet) &&
@@ -214,7 +259,8 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
             std::string list = Render(tracks, title, artist);
-            if (ConvertsToInBoth(EncodeUtf8(list).Text, expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
+            if (ConvertsToInBoth(Cp932List(EncodeUtf8(list).Text), expected, titleCp932, EncodeUtf8(artist).Text, true,
+                                 allSet))
                 return {std::move(list), std::string(title), std::string(artist)};
         }
     }
@@ -225,30 +271,42 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
 // Every line that holds text opens with its own line number and the number
 // separator, as the user writes the designed form ("01.Song/Band", an
 // empty line keeping its number).
-bool IsNumberedByLine(std::string_view cp932, std::string_view titleQuotation) {
+bool IsNumberedByLine(const ListText& list, std::string_view titleQuotation) {
     if (titleQuotation.empty()) return false;
     std::size_t line = 0;
     bool any = false;
-    for (std::size_t start = 0; start <= cp932.size();) {
-        std::size_t end = cp932.find("\r\n", start);
-        if (end == std::string_view::npos) end = cp932.size();
-        ++line;
-        std::string_view text = cp932.substr(start, end - start);
-        if (!text.empty()) {
-            std::size_t at = text.find_first_not_of(' ');
-            std::size_t number = 0;
-            const std::size_t digits = at;
-            while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
-                number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
-            if (at == digits || number != line) return false;
-            while (at < text.size() && text[at] == ' ') ++at;
-            if (text.substr(at, titleQuotation.size()) != titleQuotation) return false;
-            any = true;
+    bool numbered = true;
+    ForEachPiece(list, [&](std::string_view cp932) {
+        for (std::size_t start = 0; start <= cp932.size();) {
+            std::size_t end = cp932.find("\r\n", start);
+            const bool last = end == std::string_view::npos;
+            if (last) end = cp932.size();
+            std::string_view text = cp932.substr(start, end - start);
+            // What follows a piece's last line break is no line: the next
+            // piece starts it. An empty last line decides nothing.
+            if (last && text.empty()) break;
+            ++line;
+            if (!text.empty()) {
+                std::size_t at = text.find_first_not_of(' ');
+                std::size_t number = 0;
+                const std::size_t digits = at;
+                while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
+                    number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
+                bool opens = at != digits && number == line;
+                while (opens && at < text.size() && text[at] == ' ') ++at;
+                opens = opens && text.substr(at, titleQuotation.size()) == titleQuotation;
+                if (!opens) {
+                    numbered = false;
+                    return false;
+                }
+                any = true;
+            }
+            if (last) break;
+            start = end + 2;
         }
-        if (end == cp932.size()) break;
-        start = end + 2;
-    }
-    return any;
+        return true;
+    });
+    return numbered && any;
 }
 
 // Bytes of a track's texts without blanks and the artist separator: the
@@ -273,9 +331,9 @@ SjisString Joined(std::string_view title, std::string_view artist, std::string_v
 // when the tidy finds the same tracks, or finds no performer where the
 // user's separator splits one off ("01.Song/Band" beside "05.Coda"): there
 // the user's separators, which the converter reads, decide.
-bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::string_view titleQuotation,
+bool IsWrittenInForm(const ListText& list, const Expected& expected, std::string_view titleQuotation,
                      std::string_view artistQuotation, bool allSet) {
-    if (!IsNumberedByLine(cp932, titleQuotation)) return false;
+    if (!IsNumberedByLine(list, titleQuotation)) return false;
     ConversionOptions options;
     options.Language = CdTextLanguage::Japanese;
     options.AllSet = allSet;
@@ -285,7 +343,10 @@ bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::stri
     TrackListConverter converter(options, [&](const ResultLine& line) {
         if (line.Track && *line.Track != 0) converted.emplace_back(line.Value);
     });
-    converter.Convert(cp932);
+    ForEachPiece(list, [&](std::string_view piece) {
+        converter.Convert(piece);
+        return true;
+    });
     if (converted.size() != expected.Japanese.size()) return false;
     for (std::size_t i = 0; i + 1 < converted.size(); i += 2) {
         if (converted[i] == expected.Japanese[i] && converted[i + 1] == expected.Japanese[i + 1]) continue;
@@ -330,7 +391,7 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     const Expected expected = ExpectedOf(tracks);
     {
         // Untouched when the converter reads the paste as the tidy does.
-        const SjisString cp932 = EncodeUtf8(pasted).Text;
+        const ListText cp932 = PastedList(pasted);
         const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
         const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
         if (ConvertsToInBoth(cp932, expected, titleCp932, artistCp932, false, allSet) ||
