@@ -2,6 +2,10 @@
 
 namespace velkaro::paste {
 
+unsigned WideCharKey(std::string_view text, std::size_t at) {
+    return KeyOf(CodePointAt(text, at));
+}
+
 bool IsDigitKey(unsigned key) {
     return key >= '0' && key <= '9';
 }

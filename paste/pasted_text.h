@@ -53,10 +53,14 @@ inline unsigned KeyOf(char32_t code) {
     return code;
 }
 
+// The key of a character beyond ASCII, out of line so that CharKey's
+// ASCII path stays small enough to be inlined wherever it is read.
+unsigned WideCharKey(std::string_view text, std::size_t at);
+
 inline unsigned CharKey(std::string_view text, std::size_t at) {
     const auto first = static_cast<unsigned char>(text[at]);
     if (first < 0x80) return (first >= 'A' && first <= 'Z') ? first - 'A' + 'a' : first;
-    return KeyOf(CodePointAt(text, at));
+    return WideCharKey(text, at);
 }
 
 bool IsDigitKey(unsigned key);

@@ -291,18 +291,24 @@ int TitleEvidence(std::string_view side) {
             if (HoldsWordOf(side.substr(at + CharSize(side, at)), kVersionWords)) ++score;
             break;
         }
-        for (std::string_view word : kFeaturingWords) {
-            if ((at == 0 || IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) &&
-                MatchAt(side, at, word) != npos) {
-                --score;
-                break;
+        // Each character tries only the words that begin with it.
+        static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
+        static const WordBuckets joins(kJoinWords, [](std::string_view word) { return word; });
+        const bool afterBlank = at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))));
+        if (at == 0 || afterBlank) {
+            for (const std::uint16_t index : featuring.At(key)) {
+                if (MatchAt(side, at, kFeaturingWords[index]) != npos) {
+                    --score;
+                    break;
+                }
             }
         }
         // Names joined: "A & B", "A vs. B", 「A × B」.
-        if (at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) {
-            for (std::string_view join : kJoinWords) {
+        if (afterBlank) {
+            for (const std::uint16_t index : joins.At(key)) {
                 // A name must follow the join.
-                if (const std::size_t end = MatchWordAt(side, at, join); end != npos && end < side.size()) {
+                if (const std::size_t end = MatchWordAt(side, at, kJoinWords[index]);
+                    end != npos && end < side.size()) {
                     --score;
                     break;
                 }
