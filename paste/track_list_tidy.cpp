@@ -113,43 +113,71 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
     return expected;
 }
 
-// True when ConvertTrackList, with these separators and in this block, gives
-// exactly the expected tracks; `numbered` also needs them numbered 1..n,
-// else an empty line may skip a number, as in the designed form.
-bool ConvertsTo(const ListText& list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
-                std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet) {
-    ConversionOptions options;
-    options.Language = language;
-    options.AllSet = allSet;
-    options.TitleQuotation = titleQuotation;
-    options.ArtistQuotation = artistQuotation;
-    std::size_t index = 0;
-    bool same = true;
-    TrackListConverter converter(options, [&](const ResultLine& line) {
-        if (!same || !line.Track || *line.Track == 0) return;
-        const std::size_t track = index / 2;
-        if (index >= expected.size() || (numbered && *line.Track != track + 1)) {
-            same = false;
+// Whether ConvertTrackList, with these separators and in this block, gives
+// exactly the expected tracks, for a list handed over piece by piece;
+// `numbered` also needs them numbered 1..n, else an empty line may skip a
+// number, as in the designed form.
+class ConvertCheck {
+public:
+    ConvertCheck(const std::vector<SjisString>& expected, std::string_view titleQuotation,
+                 std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet)
+        : expected_(expected),
+          numbered_(numbered),
+          converter_(Options(titleQuotation, artistQuotation, language, allSet),
+                     [this](const ResultLine& line) { Take(line); }) {}
+    ConvertCheck(const ConvertCheck&) = delete;
+    ConvertCheck& operator=(const ConvertCheck&) = delete;
+
+    void Feed(std::string_view piece) {
+        if (same_) converter_.Convert(piece);
+    }
+    // No track has come out wrong so far.
+    bool Same() const { return same_; }
+    bool Passed() const { return same_ && index_ == expected_.size(); }
+
+private:
+    static ConversionOptions Options(std::string_view titleQuotation, std::string_view artistQuotation,
+                                     CdTextLanguage language, bool allSet) {
+        ConversionOptions options;
+        options.Language = language;
+        options.AllSet = allSet;
+        options.TitleQuotation = titleQuotation;
+        options.ArtistQuotation = artistQuotation;
+        return options;
+    }
+
+    void Take(const ResultLine& line) {
+        if (!same_ || !line.Track || *line.Track == 0) return;
+        const std::size_t track = index_ / 2;
+        if (index_ >= expected_.size() || (numbered_ && *line.Track != track + 1)) {
+            same_ = false;
             return;
         }
-        same = line.Value == expected[index];
-        ++index;
-    });
-    ForEachPiece(list, [&](std::string_view piece) {
-        converter.Convert(piece);
-        return same;
-    });
-    return same && index == expected.size();
-}
+        same_ = line.Value == expected_[index_];
+        ++index_;
+    }
+
+    const std::vector<SjisString>& expected_;
+    const bool numbered_;
+    std::size_t index_ = 0;
+    bool same_ = true;
+    TrackListConverter converter_;
+};
 
 // Under `allSet` the converter takes the whole line after the number as the
-// title, and the tracks have no artists of their own.
+// title, and the tracks have no artists of their own. Both blocks read each
+// piece as it comes, so a paste is encoded once.
 bool ConvertsToInBoth(const ListText& list, const Expected& expected, std::string_view titleQuotation,
                       std::string_view artistQuotation, bool numbered, bool allSet) {
-    return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
-                      allSet) &&
-           ConvertsTo(list, expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered,
-                      allSet);
+    ConvertCheck japanese(expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
+                          allSet);
+    ConvertCheck english(expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered, allSet);
+    ForEachPiece(list, [&](std::string_view piece) {
+        japanese.Feed(piece);
+        if (japanese.Same()) english.Feed(piece);
+        return japanese.Same() && english.Same();
+    });
+    return japanese.Passed() && english.Passed();
 }
 
 // A separator the list can show and read back: valid UTF-8, no control characters, not
