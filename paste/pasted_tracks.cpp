@@ -106,8 +106,9 @@ std::string SplitRunOnLines(std::string text) {
     bool changed = false;
     std::size_t start = 0;
     while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+        // By hand: find_first_of tries the two signs at every byte, one call each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         const std::string_view line = std::string_view(text).substr(start, end - start);
         std::vector<std::size_t> cuts;
         if (line.find('\t') == npos && line.find(" | ") == npos) {
