@@ -416,14 +416,14 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     };
     withoutArtists(tracks);
     // The tracks as the converter must give them, for the check below and the first writing.
-    const Expected expected = ExpectedOf(tracks);
+    std::optional<Expected> expected = ExpectedOf(tracks);
     {
         // Untouched when the converter reads the paste as the tidy does.
         const ListText cp932 = PastedList(pasted);
         const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
         const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
-        if (ConvertsToInBoth(cp932, expected, titleCp932, artistCp932, false, allSet) ||
-            IsWrittenInForm(cp932, expected, titleCp932, artistCp932, allSet)) {
+        if (ConvertsToInBoth(cp932, *expected, titleCp932, artistCp932, false, allSet) ||
+            IsWrittenInForm(cp932, *expected, titleCp932, artistCp932, allSet)) {
             tidied.List = std::string(pasted);
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
@@ -432,7 +432,9 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
-    Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &expected);
+    Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &*expected);
+    // Not held while the list is read back.
+    expected.reset();
     for (int round = 0; round < kRounds; ++round) {
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
