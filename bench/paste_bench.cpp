@@ -59,6 +59,12 @@ std::string RepeatedDurations(std::size_t bytes) {
     return paste + "\n";
 }
 
+// Empty lines only, as a paste of a blank page region gives: the records
+// kept per line, not the time, are what this one watches (peak memory).
+std::string EmptyLines(std::size_t bytes) {
+    return std::string(bytes, '\n');
+}
+
 template <std::string (*Make)(std::size_t)>
 void BM_Tidy(benchmark::State& state) {
     const std::string paste = Make(static_cast<std::size_t>(state.range(0)));
@@ -71,6 +77,7 @@ void BM_Tidy(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(BM_Tidy, PastedTable)->Arg(10 * kKB)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, ShortLines)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, EmptyLines)->Arg(10 * kMB)->Arg(20 * kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, LongDashLine)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, RepeatedMarks)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, RepeatedDurations)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,10 @@
 
 namespace velkaro::paste {
 
+unsigned WideCharKey(std::string_view text, std::size_t at) {
+    return KeyOf(CodePointAt(text, at));
+}
+
 bool IsDigitKey(unsigned key) {
     return key >= '0' && key <= '9';
 }
@@ -30,6 +34,17 @@ bool IsSignKey(unsigned key) {
 
 std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
     std::size_t w = 0;
+    // ASCII on both sides, the common case, compared byte by byte.
+    while (w < word.size() && at < text.size()) {
+        const auto a = static_cast<unsigned char>(text[at]);
+        const auto b = static_cast<unsigned char>(word[w]);
+        if (a >= 0x80 || b >= 0x80) break;
+        const unsigned keyA = (a >= 'A' && a <= 'Z') ? a - 'A' + 'a' : a;
+        const unsigned keyB = (b >= 'A' && b <= 'Z') ? b - 'A' + 'a' : b;
+        if (keyA != keyB) return npos;
+        ++at;
+        ++w;
+    }
     while (w < word.size()) {
         if (at >= text.size() || CharKey(text, at) != CharKey(word, w)) return npos;
         at += CharSize(text, at);

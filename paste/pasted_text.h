@@ -44,15 +44,23 @@ inline unsigned KeyOf(char32_t code) {
     if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
     if (code < 0x80) return code;
     // Full-width ASCII, U+FF01 to U+FF5E, and the ideographic space.
-    if (code >= 0xFF01 && code <= 0xFF5E) return KeyOf(code - 0xFF01 + '!');
+    if (code >= 0xFF01 && code <= 0xFF5E) {
+        // Not by recursion, which would keep the compiler from inlining this.
+        const unsigned ascii = code - 0xFF01 + '!';
+        return (ascii >= 'A' && ascii <= 'Z') ? ascii - 'A' + 'a' : ascii;
+    }
     if (code == 0x3000 || code == 0xA0) return ' ';
     return code;
 }
 
+// The key of a character beyond ASCII, out of line so that CharKey's
+// ASCII path stays small enough to be inlined wherever it is read.
+unsigned WideCharKey(std::string_view text, std::size_t at);
+
 inline unsigned CharKey(std::string_view text, std::size_t at) {
     const auto first = static_cast<unsigned char>(text[at]);
     if (first < 0x80) return (first >= 'A' && first <= 'Z') ? first - 'A' + 'a' : first;
-    return KeyOf(CodePointAt(text, at));
+    return WideCharKey(text, at);
 }
 
 bool IsDigitKey(unsigned key);

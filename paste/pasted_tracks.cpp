@@ -106,8 +106,9 @@ std::string SplitRunOnLines(std::string text) {
     bool changed = false;
     std::size_t start = 0;
     while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
+        // By hand: find_first_of tries the two signs at every byte, one call each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
         const std::string_view line = std::string_view(text).substr(start, end - start);
         std::vector<std::size_t> cuts;
         if (line.find('\t') == npos && line.find(" | ") == npos) {
@@ -126,8 +127,10 @@ std::string SplitRunOnLines(std::string text) {
             }
         }
         if (cuts.empty()) {
-            out.append(line);
+            if (changed) out.append(line);
         } else {
+            // Until a line is cut the text stands as it is, with no copy.
+            if (!changed) out.assign(text, 0, start);
             changed = true;
             for (std::size_t i = 0; i < cuts.size(); ++i) {
                 if (i == 0 && cuts[0] > 0) {
@@ -150,24 +153,26 @@ std::string SplitRunOnLines(std::string text) {
             }
         }
         if (end == text.size()) break;
-        out += text[end];
+        if (changed) out += text[end];
         start = end + 1;
     }
-    return changed ? out : text;
+    if (!changed) return text;
+    return out;
 }
 
-// LF, CR LF and a lone CR each end a line.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls `visit` with each line of `text`, in order: LF, CR LF and a lone CR
+// each end a line. Read in place, so that a paste of many short lines needs
+// no list of them.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
+        visit(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
+    if (start < text.size()) visit(text.substr(start));
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -287,18 +292,24 @@ int TitleEvidence(std::string_view side) {
             if (HoldsWordOf(side.substr(at + CharSize(side, at)), kVersionWords)) ++score;
             break;
         }
-        for (std::string_view word : kFeaturingWords) {
-            if ((at == 0 || IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) &&
-                MatchAt(side, at, word) != npos) {
-                --score;
-                break;
+        // Each character tries only the words that begin with it.
+        static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
+        static const WordBuckets joins(kJoinWords, [](std::string_view word) { return word; });
+        const bool afterBlank = at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))));
+        if (at == 0 || afterBlank) {
+            for (const std::uint16_t index : featuring.At(key)) {
+                if (MatchAt(side, at, kFeaturingWords[index]) != npos) {
+                    --score;
+                    break;
+                }
             }
         }
         // Names joined: "A & B", "A vs. B", 「A × B」.
-        if (at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) {
-            for (std::string_view join : kJoinWords) {
+        if (afterBlank) {
+            for (const std::uint16_t index : joins.At(key)) {
                 // A name must follow the join.
-                if (const std::size_t end = MatchWordAt(side, at, join); end != npos && end < side.size()) {
+                if (const std::size_t end = MatchWordAt(side, at, kJoinWords[index]);
+                    end != npos && end < side.size()) {
                     --score;
                     break;
                 }
@@ -685,12 +696,27 @@ struct Reading {
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
     {
-        const std::vector<std::string_view> texts = Lines(clean);
+        // A run of blank lines is kept as one: every reading below takes
+        // one blank line as it takes several, and a paste of many empty
+        // lines must not cost a record each.
+        const auto blank = [](std::string_view text) {
+            return TrimBlanks(text).empty();
+        };
+        std::size_t count = 0;
+        bool afterBlank = false;
+        ForEachLine(clean, [&](std::string_view text) {
+            const bool empty = blank(text);
+            if (!(empty && afterBlank)) ++count;
+            afterBlank = empty;
+        });
         // Reserved whole: a long paste has many lines, and a growing vector
         // would hold up to twice their room.
-        reading.Lines.reserve(texts.size());
-        reading.Headers.reserve(texts.size());
-        for (std::string_view text : texts) reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+        reading.Lines.reserve(count);
+        reading.Headers.reserve(count);
+        ForEachLine(clean, [&](std::string_view text) {
+            if (!reading.Lines.empty() && reading.Lines.back().Kind == LineKind::Blank && blank(text)) return;
+            reading.Lines.push_back(ReadPastedLine(text, titleQuotation));
+        });
     }
     std::vector<PastedLine>& lines = reading.Lines;
     // Header words alone on their lines head columns only where one of them

@@ -1,5 +1,7 @@
 #include "paste/track_list_tidy.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/byte_limits.h"
@@ -22,6 +24,47 @@ constexpr std::string_view kArtistQuotations[] = {"/", "／", "//", "※", "◆"
 // as it is; a list settles after one round in every case seen, and each
 // round reads the list once.
 constexpr int kRounds = 4;
+
+// Bytes of a paste encoded at a time for the check that it is in form
+// already: a piece's copy in code page 932 is held, not the whole paste's
+// (twice its size where it has many line breaks).
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
+// A list in code page 932 as the converter reads it: written whole, or a
+// paste (UTF-8) encoded a piece at a time.
+struct ListText {
+    std::string_view Cp932;
+    std::string_view Utf8;
+    bool Encoded = false;
+};
+
+ListText Cp932List(std::string_view cp932) {
+    return {cp932, {}, false};
+}
+
+ListText PastedList(std::string_view utf8) {
+    return {{}, utf8, true};
+}
+
+// Hands `visit` the list in pieces, each ending a line (CR LF) but the
+// last, as TrackListConverter takes them, while it returns true. A paste is cut after a LF, or
+// after a CR that no LF follows, so no line break and no character is split.
+template <class Visit>
+void ForEachPiece(const ListText& list, Visit visit) {
+    if (!list.Encoded) {
+        visit(list.Cp932);
+        return;
+    }
+    const std::string_view text = list.Utf8;
+    std::size_t start = 0;
+    do {
+        std::size_t end = start + kPieceBytes;
+        while (end < text.size() && !(text[end - 1] == '\n' || (text[end - 1] == '\r' && text[end] != '\n'))) ++end;
+        end = std::min(end, text.size());
+        if (!visit(std::string_view(EncodeUtf8(text.substr(start, end - start)).Text))) return;
+        start = end;
+    } while (start < text.size());
+}
 
 std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                    std::string_view artistQuotation) {
@@ -70,40 +113,71 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
     return expected;
 }
 
-// True when ConvertTrackList, with these separators and in this block, gives
-// exactly the expected tracks; `numbered` also needs them numbered 1..n,
-// else an empty line may skip a number, as in the designed form.
-bool ConvertsTo(std::string_view list, const std::vector<SjisString>& expected, std::string_view titleQuotation,
-                std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet) {
-    ConversionOptions options;
-    options.Language = language;
-    options.AllSet = allSet;
-    options.TitleQuotation = titleQuotation;
-    options.ArtistQuotation = artistQuotation;
-    std::size_t index = 0;
-    bool same = true;
-    TrackListConverter converter(options, [&](const ResultLine& line) {
-        if (!same || !line.Track || *line.Track == 0) return;
-        const std::size_t track = index / 2;
-        if (index >= expected.size() || (numbered && *line.Track != track + 1)) {
-            same = false;
+// Whether ConvertTrackList, with these separators and in this block, gives
+// exactly the expected tracks, for a list handed over piece by piece;
+// `numbered` also needs them numbered 1..n, else an empty line may skip a
+// number, as in the designed form.
+class ConvertCheck {
+public:
+    ConvertCheck(const std::vector<SjisString>& expected, std::string_view titleQuotation,
+                 std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet)
+        : expected_(expected),
+          numbered_(numbered),
+          converter_(Options(titleQuotation, artistQuotation, language, allSet),
+                     [this](const ResultLine& line) { Take(line); }) {}
+    ConvertCheck(const ConvertCheck&) = delete;
+    ConvertCheck& operator=(const ConvertCheck&) = delete;
+
+    void Feed(std::string_view piece) {
+        if (same_) converter_.Convert(piece);
+    }
+    // No track has come out wrong so far.
+    bool Same() const { return same_; }
+    bool Passed() const { return same_ && index_ == expected_.size(); }
+
+private:
+    static ConversionOptions Options(std::string_view titleQuotation, std::string_view artistQuotation,
+                                     CdTextLanguage language, bool allSet) {
+        ConversionOptions options;
+        options.Language = language;
+        options.AllSet = allSet;
+        options.TitleQuotation = titleQuotation;
+        options.ArtistQuotation = artistQuotation;
+        return options;
+    }
+
+    void Take(const ResultLine& line) {
+        if (!same_ || !line.Track || *line.Track == 0) return;
+        const std::size_t track = index_ / 2;
+        if (index_ >= expected_.size() || (numbered_ && *line.Track != track + 1)) {
+            same_ = false;
             return;
         }
-        same = line.Value == expected[index];
-        ++index;
-    });
-    converter.Convert(list);
-    return same && index == expected.size();
-}
+        same_ = line.Value == expected_[index_];
+        ++index_;
+    }
+
+    const std::vector<SjisString>& expected_;
+    const bool numbered_;
+    std::size_t index_ = 0;
+    bool same_ = true;
+    TrackListConverter converter_;
+};
 
 // Under `allSet` the converter takes the whole line after the number as the
-// title, and the tracks have no artists of their own.
-bool ConvertsToInBoth(std::string_view list, const Expected& expected, std::string_view titleQuotation,
+// title, and the tracks have no artists of their own. Both blocks read each
+// piece as it comes, so a paste is encoded once.
+bool ConvertsToInBoth(const ListText& list, const Expected& expected, std::string_view titleQuotation,
                       std::string_view artistQuotation, bool numbered, bool allSet) {
-    return ConvertsTo(list, expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
-                      allSet) &&
-           ConvertsTo(list, expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered,
-                      allSet);
+    ConvertCheck japanese(expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
+                          allSet);
+    ConvertCheck english(expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered, allSet);
+    ForEachPiece(list, [&](std::string_view piece) {
+        japanese.Feed(piece);
+        if (japanese.Same()) english.Feed(piece);
+        return japanese.Same() && english.Same();
+    });
+    return japanese.Passed() && english.Passed();
 }
 
 // A separator the list can show and read back: valid UTF-8, no control characters, not
@@ -176,12 +250,17 @@ std::string WithoutCellBars(std::string_view text) {
 // Writes the tracks with the window's separators where they serve, else
 // with the first of the fallbacks that do; each is checked on the list as
 // the converter will see it, in code page 932.
+// `known`, when given, is ExpectedOf(tracks) as they come in, which serves
+// unless a bar had to change.
 Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, std::string_view artistQuotation,
-              bool allSet) {
+              bool allSet, const Expected* known = nullptr) {
+    bool barsChanged = false;
     for (FoundTrack& track : tracks) {
         for (std::string* text : {&track.Title, &track.Artist}) {
-            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|'))
+            if (text->find(" | ") != std::string::npos || text->starts_with('|') || text->ends_with('|')) {
                 *text = WithoutCellBars(*text);
+                barsChanged = true;
+            }
         }
     }
     bool artists = false;
@@ -201,12 +280,15 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
     // An empty artist separator serves a list without performers.
     if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
-    const Expected expected = ExpectedOf(tracks);
+    std::optional<Expected> computed;
+    if (!known || barsChanged) computed = ExpectedOf(tracks);
+    const Expected& expected = computed ? *computed : *known;
     for (std::string_view title : titleCandidates) {
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
             std::string list = Render(tracks, title, artist);
-            if (ConvertsToInBoth(EncodeUtf8(list).Text, expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
+            if (ConvertsToInBoth(Cp932List(EncodeUtf8(list).Text), expected, titleCp932, EncodeUtf8(artist).Text, true,
+                                 allSet))
                 return {std::move(list), std::string(title), std::string(artist)};
         }
     }
@@ -217,30 +299,42 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
 // Every line that holds text opens with its own line number and the number
 // separator, as the user writes the designed form ("01.Song/Band", an
 // empty line keeping its number).
-bool IsNumberedByLine(std::string_view cp932, std::string_view titleQuotation) {
+bool IsNumberedByLine(const ListText& list, std::string_view titleQuotation) {
     if (titleQuotation.empty()) return false;
     std::size_t line = 0;
     bool any = false;
-    for (std::size_t start = 0; start <= cp932.size();) {
-        std::size_t end = cp932.find("\r\n", start);
-        if (end == std::string_view::npos) end = cp932.size();
-        ++line;
-        std::string_view text = cp932.substr(start, end - start);
-        if (!text.empty()) {
-            std::size_t at = text.find_first_not_of(' ');
-            std::size_t number = 0;
-            const std::size_t digits = at;
-            while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
-                number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
-            if (at == digits || number != line) return false;
-            while (at < text.size() && text[at] == ' ') ++at;
-            if (text.substr(at, titleQuotation.size()) != titleQuotation) return false;
-            any = true;
+    bool numbered = true;
+    ForEachPiece(list, [&](std::string_view cp932) {
+        for (std::size_t start = 0; start <= cp932.size();) {
+            std::size_t end = cp932.find("\r\n", start);
+            const bool last = end == std::string_view::npos;
+            if (last) end = cp932.size();
+            std::string_view text = cp932.substr(start, end - start);
+            // What follows a piece's last line break is no line: the next
+            // piece starts it. An empty last line decides nothing.
+            if (last && text.empty()) break;
+            ++line;
+            if (!text.empty()) {
+                std::size_t at = text.find_first_not_of(' ');
+                std::size_t number = 0;
+                const std::size_t digits = at;
+                while (at < text.size() && at - digits < 5 && text[at] >= '0' && text[at] <= '9')
+                    number = number * 10 + static_cast<std::size_t>(text[at++] - '0');
+                bool opens = at != digits && number == line;
+                while (opens && at < text.size() && text[at] == ' ') ++at;
+                opens = opens && text.substr(at, titleQuotation.size()) == titleQuotation;
+                if (!opens) {
+                    numbered = false;
+                    return false;
+                }
+                any = true;
+            }
+            if (last) break;
+            start = end + 2;
         }
-        if (end == cp932.size()) break;
-        start = end + 2;
-    }
-    return any;
+        return true;
+    });
+    return numbered && any;
 }
 
 // Bytes of a track's texts without blanks and the artist separator: the
@@ -265,9 +359,9 @@ SjisString Joined(std::string_view title, std::string_view artist, std::string_v
 // when the tidy finds the same tracks, or finds no performer where the
 // user's separator splits one off ("01.Song/Band" beside "05.Coda"): there
 // the user's separators, which the converter reads, decide.
-bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::string_view titleQuotation,
+bool IsWrittenInForm(const ListText& list, const Expected& expected, std::string_view titleQuotation,
                      std::string_view artistQuotation, bool allSet) {
-    if (!IsNumberedByLine(cp932, titleQuotation)) return false;
+    if (!IsNumberedByLine(list, titleQuotation)) return false;
     ConversionOptions options;
     options.Language = CdTextLanguage::Japanese;
     options.AllSet = allSet;
@@ -277,7 +371,10 @@ bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::stri
     TrackListConverter converter(options, [&](const ResultLine& line) {
         if (line.Track && *line.Track != 0) converted.emplace_back(line.Value);
     });
-    converter.Convert(cp932);
+    ForEachPiece(list, [&](std::string_view piece) {
+        converter.Convert(piece);
+        return true;
+    });
     if (converted.size() != expected.Japanese.size()) return false;
     for (std::size_t i = 0; i + 1 < converted.size(); i += 2) {
         if (converted[i] == expected.Japanese[i] && converted[i + 1] == expected.Japanese[i + 1]) continue;
@@ -318,13 +415,15 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
         for (FoundTrack& track : found) track.Artist.clear();
     };
     withoutArtists(tracks);
+    // The tracks as the converter must give them, for the check below and the first writing.
+    std::optional<Expected> expected = ExpectedOf(tracks);
     {
         // Untouched when the converter reads the paste as the tidy does.
-        const SjisString cp932 = EncodeUtf8(pasted).Text;
+        const ListText cp932 = PastedList(pasted);
         const SjisString titleCp932 = EncodeUtf8(titleQuotation).Text;
         const SjisString artistCp932 = EncodeUtf8(artistQuotation).Text;
-        if (ConvertsToInBoth(cp932, ExpectedOf(tracks), titleCp932, artistCp932, false, allSet) ||
-            IsWrittenInForm(cp932, ExpectedOf(tracks), titleCp932, artistCp932, allSet)) {
+        if (ConvertsToInBoth(cp932, *expected, titleCp932, artistCp932, false, allSet) ||
+            IsWrittenInForm(cp932, *expected, titleCp932, artistCp932, allSet)) {
             tidied.List = std::string(pasted);
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
@@ -333,7 +432,9 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
-    Written written = Write(tracks, titleQuotation, artistQuotation, allSet);
+    Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &*expected);
+    // Not held while the list is read back.
+    expected.reset();
     for (int round = 0; round < kRounds; ++round) {
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);

@@ -485,6 +485,36 @@ TEST(TidyPaste, SettlesInOneTidyWhereSignsStandAlone) {
     }
 }
 
+// A long list in the designed form is read in pieces when it is checked:
+// the line numbers run on across them whatever ends the lines, so it comes
+// back untouched, and one number out of place far down is still seen.
+// Bare slashes on all lines but the last: only the user's numbering keeps it.
+TEST(TidyPaste, LongDesignedListIsKeptOrTidiedAsAWhole) {
+    constexpr int kLines = 6000;
+    for (const std::string_view lineBreak : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(lineBreak)));
+        std::string list;
+        std::string broken;
+        for (int track = 1; track <= kLines; ++track) {
+            if (track > 1) {
+                list += lineBreak;
+                broken += lineBreak;
+            }
+            const std::string number = std::to_string(track);
+            // An empty line keeps its number, as the designed form has it.
+            const std::string line = track == 3000     ? ""
+                                     : track == kLines ? number + ".Coda"
+                                                       : number + ".Long Song Title " + number + "/Band";
+            list += line;
+            broken += track == 5800 ? "5801.Long Song Title/Band" : line;
+        }
+        const paste::TidiedPaste kept = TidyPaste(list, ".", "/");
+        EXPECT_FALSE(kept.Changed);
+        EXPECT_EQ(kept.List, list);
+        EXPECT_TRUE(TidyPaste(broken, ".", "/").Changed);
+    }
+}
+
 // A list longer than a disc keeps every track, four-digit numbers too.
 TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
     std::string paste = "Tracklist\n";
