@@ -145,9 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         for (std::size_t track = 0; track <= file.Tracks; ++track) {
             const auto given = kind->find(track);
             CdTextBlockTally tally;
-            const SjisString text = given == kind->end() ? SjisString()
-                                    : japanese           ? ToJapaneseBlockText(given->second, tally)
-                                                         : ToEnglishBlockText(given->second, tally);
+            SjisString text = given == kind->end() ? SjisString()
+                              : japanese           ? ToJapaneseBlockText(given->second, tally)
+                                                   : ToEnglishBlockText(given->second, tally);
+            // A text longer than every reader takes is stored cut, between
+            // two characters (each two bytes in the Japanese block).
+            if (text.size() > CdTextLongestText(japanese)) text.resize(CdTextLongestText(japanese));
             const auto found = decoded->find(track);
             Check(found != decoded->end() && found->second == text, "libburn gives back every text");
         }

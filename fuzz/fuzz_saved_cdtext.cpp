@@ -97,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::string saved;
     if (packFile) {
         const CdTextPackFile pack = MakeCdTextPackFile(lines);
-        if (!pack.Fits()) return 0;
+        // A text cut to what every reader takes is no longer the line's, and
+        // may end in a blank that a save would tidy away.
+        if (!pack.Fits() || !pack.Cut.empty()) return 0;
         saved = pack.Bytes;
     } else {
         for (const SjisString& line : lines) saved += TidyForSave(line) + "\r\n";
