@@ -1,9 +1,12 @@
 #include "paste/track_list_tidy.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/byte_limits.h"
 #include "core/converter.h"
+#include "core/separator_fallbacks.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/pasted_tracks.h"
@@ -13,10 +16,24 @@
 namespace velkaro::paste {
 namespace {
 
-// Separators to fall back on, visible and rare in titles, none of which the
-// English block's folding makes or takes away.
-constexpr std::string_view kTitleQuotations[] = {".", "．", ")", ":"};
-constexpr std::string_view kArtistQuotations[] = {"/", "／", "//", "※", "◆", "★", "＊", "｜"};
+// The separators a list falls back on (core/separator_fallbacks.h), as the
+// pasted text writes them.
+template <std::size_t N>
+std::array<std::string, N> InUtf8(const std::string_view (&cp932)[N]) {
+    std::array<std::string, N> utf8;
+    for (std::size_t i = 0; i < N; ++i) utf8[i] = DecodeToUtf8(cp932[i]);
+    return utf8;
+}
+
+const auto& TitleQuotations() {
+    static const auto table = InUtf8(kTitleQuotationFallbacks);
+    return table;
+}
+
+const auto& ArtistQuotations() {
+    static const auto table = InUtf8(kArtistQuotationFallbacks);
+    return table;
+}
 
 // How many times a list is read back and written again before it is taken
 // as it is; a list settles after one round in every case seen, and each
@@ -197,8 +214,8 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     }
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
-                                                              : Candidates(titleQuotation, kTitleQuotations, true);
-    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
+                                                              : Candidates(titleQuotation, TitleQuotations(), true);
+    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, ArtistQuotations(), false);
     // An empty artist separator serves a list without performers.
     if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
     const Expected expected = ExpectedOf(tracks);

@@ -775,10 +775,9 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     test::WriteFileBytes(cue, kCueSheet);
     const ProgramRun run = Run({PathText(cue)});
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC\r\n03A=DC/Guest\r\n");
-    EXPECT_NE(run.Err.find("track 3 of '" + PathText(cue) + "' has the artist separator in the title"),
-              std::string::npos)
-        << run.Err;
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC/DC\r\n03A=Guest\r\n");
+    EXPECT_EQ(run.Err, "velkaro-convert: note: a title of '" + PathText(cue) +
+                           "' holds '/': its list is read with --artist-separator '//'\n");
 
     // From standard input with --input-format, in code page 932 (ソ ends in
     // the byte of '\'), and a title given on the command line wins.
@@ -791,6 +790,28 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     EXPECT_EQ(fromInput.ExitStatus, 0) << fromInput.Err;
     EXPECT_EQ(fromInput.Out, "[JP]\r\n00M=\x83\x5C\r\n00A=X\r\n01M=\x83\x5C\r\n01A=\r\n");
     EXPECT_EQ(fromInput.Err, "");
+}
+
+// A title holding the separator reaches the conversion whole, tidied or not:
+// the sheet's list keeps each text where the sheet puts it.
+TEST_F(ConvertProgram, CueSheetTitlesStayWholeWithOrWithoutTidy) {
+    const std::filesystem::path cue = Scratch("live.cue");
+    test::WriteFileBytes(cue,
+                         "PERFORMER \"Nova\"\nTITLE \"Live 1/2\"\nFILE \"live.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                         "    TITLE \"24/7\"\n    PERFORMER \"Nova\"\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                         "    TITLE \"Intro / Band\"\n    INDEX 01 03:00:00\n");
+    const std::string converted =
+        "[EN]\r\n00M=Live 1/2\r\n00A=Nova\r\n01M=24/7\r\n01A=Nova\r\n02M=Intro / Band\r\n02A=\r\n";
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{{}, {"--tidy"}}) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back(PathText(cue));
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_EQ(run.Out, converted) << options.size();
+        EXPECT_EQ(run.Err.find("warning"), std::string::npos) << run.Err;
+        arguments.insert(arguments.begin(), {"--format", "list"});
+        EXPECT_EQ(Run(arguments).Out, "1. 24/7//Nova\n2. Intro / Band\n") << options.size();
+    }
 }
 
 TEST_F(ConvertProgram, CueGetsTheCdTextFileLine) {
