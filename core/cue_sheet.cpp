@@ -139,7 +139,8 @@ CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQ
             // The converter cuts at the first separator of the line: one in
             // the title, or one that a title's end and the separator make
             // ("a/" + "//"), comes before the one written.
-            const std::string written = track.Title + (track.Performer.empty() ? "" : artistQuotation + track.Performer);
+            const std::string written =
+                track.Title + (track.Performer.empty() ? "" : artistQuotation + track.Performer);
             const std::size_t cut = FindBytes(artistQuotation, written);
             if (!track.Performer.empty()) list.List += artistQuotation + track.Performer;
             if (cut > 0 && cut <= track.Title.size()) list.SplitTracks.push_back(track.Number);
