@@ -131,6 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tidy", "--format", "list", Fixture("pasted_table.txt")},
                     Utf8(u8"1. Morning Light / Aurora Hills\n2. 夜明けのうた (Live) / 山田花子\n"
                          u8"3. Night Drive / Nova feat. Aurora Hills\n")},
+        // Every track takes the disc artist, so the performer leaves the title.
+        ConvertCase{"TidiedAllSet",
+                    {"--tidy", "--all-set", "-a", "Band", Fixture("all_set.txt")},
+                    "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n02M=Outro\r\n02A=Band\r\n"},
+        // A separator with nothing on one side gives an empty text, never a "/".
+        ConvertCase{"TidiedStraySeparators",
+                    {"--tidy", Fixture("stray_separators.txt")},
+                    "[EN]\r\n" + kDefaultDisc + "01M=Intro\r\n01A=\r\n02M=\r\n02A=Band\r\n03M=Song\r\n03A=Guest\r\n"},
+        // The user's ideographic space splits the performer off, and stays.
+        ConvertCase{
+            "TidiedIdeographicSpaceSeparator",
+            {"--tidy", "-j", "--artist-separator", Utf8(u8"\u3000"), Fixture("ideographic_separator.txt")},
+            "[JP]\r\n" + kDefaultDisc +
+                "01M=Intro\r\n01A=Band\r\n02M=\x96\xE9\x96\xBE\x82\xAF\r\n02A=\x8E\x52\x93\x63\x89\xD4\x8E\x71\r\n"},
         ConvertCase{"ListWithoutTidyAsRead",
                     {"--format", "list", Fixture("worked_example.txt")},
                     Utf8(u8"1. Intro / Band\n\n3. Ｏｕｔｒｏ / Guest\n")},
