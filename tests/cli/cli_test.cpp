@@ -806,6 +806,23 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     EXPECT_EQ(fromInput.Err, "");
 }
 
+// Numbers up to four digits are read, so a list of 9999 tracks is tidied
+// whole; the lines beyond are left out, and standard error says so.
+TEST_F(ConvertProgram, TidyReadsFourDigitNumbersAndSaysWhatItLeavesOut) {
+    const std::filesystem::path paste = Scratch("long.txt");
+    std::string list = "Tracklist\r\n";
+    for (int i = 1; i <= 10001; ++i) list += std::to_string(i) + ".\tSong " + std::to_string(i) + "\tBand\t3:45\r\n";
+    test::WriteFileBytes(paste, list);
+    const ProgramRun run = Run({"--tidy", "--format", "list", PathText(paste)});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 9999);
+    EXPECT_TRUE(run.Out.starts_with("1. Song 1 / Band\n")) << run.Out.substr(0, 40);
+    EXPECT_NE(run.Out.find("\n1000. Song 1000 / Band\n"), std::string::npos);
+    EXPECT_TRUE(run.Out.ends_with("\n9999. Song 9999 / Band\n"));
+    EXPECT_NE(run.Err.find("note: the tidy left out 2 of 10002 lines that might be tracks"), std::string::npos)
+        << run.Err;
+}
+
 // A title holding the separator reaches the conversion whole, tidied or not:
 // the sheet's list keeps each text where the sheet puts it.
 TEST_F(ConvertProgram, CueSheetTitlesStayWholeWithOrWithoutTidy) {

@@ -1021,6 +1021,16 @@ TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesSaysSo) {
                                 u"貼り付けたテキストの 4 行のうち, 曲と見なさなかった 1 行をリストから外しました."});
 }
 
+// Four digits are the most a list's number has: a line beyond them is no
+// track of the list, and the notice says it is left out.
+TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesBeyondFourDigitNumbersSaysSo) {
+    view.texts["BeforeMemo"] = u"9998. Morning Light / Aurora Hills\n9999. Night Drive / Nova\n10000. Coda / Nova\n";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Morning Light / Aurora Hills\n2. Night Drive / Nova");
+    EXPECT_EQ(view.notices, std::vector<std::u16string>{
+                                u"貼り付けたテキストの 3 行のうち, 曲と見なさなかった 1 行をリストから外しました."});
+}
+
 TEST_F(MainFormHandlersTest, AnEditedHeadOfACutPasteIsTidiedAsItStands) {
     view.clipboard = LongPage();
     form.PasteList();
