@@ -307,6 +307,38 @@ bool IsWrittenInForm(std::string_view cp932, const Expected& expected, std::stri
     return true;
 }
 
+// Under every track taking the disc artist, a list in the designed form
+// with performers ("1. Intro / Band", an empty line, "3. Outro / Guest")
+// loses each line's performer where it stands, so that an empty line keeps
+// its number; empty when the list is not in that form.
+std::string WithoutPerformersInPlace(std::string_view pasted, std::string_view titleQuotation,
+                                     std::string_view artistQuotation) {
+    if (titleQuotation.empty() || artistQuotation.empty()) return {};
+    std::string list;
+    list.reserve(pasted.size());
+    for (std::size_t start = 0; start <= pasted.size();) {
+        std::size_t end = pasted.find('\n', start);
+        if (end == std::string_view::npos) end = pasted.size();
+        std::string_view line = pasted.substr(start, end - start);
+        const bool carriageReturn = line.ends_with('\r');
+        if (carriageReturn) line.remove_suffix(1);
+        const std::size_t number = line.find(titleQuotation);
+        const std::size_t cut =
+            number == std::string_view::npos ? number : line.find(artistQuotation, number + titleQuotation.size());
+        if (cut != std::string_view::npos) {
+            line = line.substr(0, cut);
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        }
+        list += line;
+        if (carriageReturn) list += '\r';
+        if (end < pasted.size()) list += '\n';
+        start = end + 1;
+    }
+    // As the tidy writes any list: no line break after the last track.
+    while (list.ends_with('\n') || list.ends_with('\r')) list.pop_back();
+    return list;
+}
+
 std::size_t TextLineCount(std::string_view text) {
     std::size_t count = 0;
     bool blank = true;
@@ -330,6 +362,7 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     tidied.TextLines = TextLineCount(pasted);
     std::size_t leftOut = 0;
     std::vector<FoundTrack> tracks = FindTracks(pasted, titleQuotation, artistQuotation, order, &leftOut);
+    const std::vector<FoundTrack> withArtists = allSet ? tracks : std::vector<FoundTrack>{};
     const auto withoutArtists = [allSet](std::vector<FoundTrack>& found) {
         if (!allSet) return;
         for (FoundTrack& track : found) track.Artist.clear();
@@ -346,6 +379,19 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
             return tidied;
+        }
+        if (allSet && (ConvertsToInBoth(cp932, ExpectedOf(withArtists), titleCp932, artistCp932, false, false) ||
+                       IsWrittenInForm(cp932, ExpectedOf(withArtists), titleCp932, artistCp932, false))) {
+            std::string list = WithoutPerformersInPlace(pasted, titleQuotation, artistQuotation);
+            if (!list.empty() &&
+                ConvertsToInBoth(EncodeUtf8(list).Text, ExpectedOf(tracks), titleCp932, artistCp932, false, true)) {
+                tidied.Changed = true;
+                tidied.List = std::move(list);
+                tidied.TitleQuotation = std::string(titleQuotation);
+                tidied.ArtistQuotation = std::string(artistQuotation);
+                tidied.LinesLeftOut = leftOut;
+                return tidied;
+            }
         }
     }
     // The written list is read back with its own separators until it reads

@@ -135,6 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"TidiedAllSet",
                     {"--tidy", "--all-set", "-a", "Band", Fixture("all_set.txt")},
                     "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n02M=Outro\r\n02A=Band\r\n"},
+        // The empty line keeps its number.
+        ConvertCase{"TidiedAllSetWorkedExample",
+                    {"--tidy", "--all-set", "-a", "Band", Fixture("worked_example.txt")},
+                    "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=Outro\r\n03A=Band\r\n"},
         // A separator with nothing on one side gives an empty text, never a "/".
         ConvertCase{"TidiedStraySeparators",
                     {"--tidy", Fixture("stray_separators.txt")},
