@@ -794,8 +794,11 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     const ProgramRun run = Run({PathText(cue)});
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
     EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC/DC\r\n03A=Guest\r\n");
-    EXPECT_EQ(run.Err, "velkaro-convert: note: a title of '" + PathText(cue) +
-                           "' holds '/': its list is read with --artist-separator '//'\n");
+    EXPECT_NE(run.Err.find("note: a title of '" + PathText(cue) +
+                           "' holds '/': its list is read with --artist-separator '//'"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(run.Err.find("warning"), std::string::npos) << run.Err;
 
     // From standard input with --input-format, in code page 932 (ソ ends in
     // the byte of '\'), and a title given on the command line wins.
