@@ -732,6 +732,23 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     test::CaseName());
 
+// The list a sheet made is in form: Ctrl+T keeps each title whole and the
+// separator the drop chose, and leaves the undo to the drop.
+TEST_F(MainFormHandlersTest, TidyKeepsTheListADroppedSheetMade) {
+    const auto path = Dir() / "live.cue";
+    WriteFile(path,
+              "PERFORMER \"Nova\"\r\nFILE \"live.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    TITLE \"24/7\"\r\n"
+              "    PERFORMER \"Nova\"\r\n  TRACK 03 AUDIO\r\n    TITLE \"Intro / Band\"\r\n");
+    form.TakeDroppedFile(path);
+    const std::u16string dropped = u"1. 24/7//Nova\n\n3. Intro / Band\n";
+    EXPECT_EQ(view.texts["BeforeMemo"], dropped);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"//");
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], dropped);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"//");
+    EXPECT_TRUE(view.notices.empty());
+}
+
 struct RefusedDropCase {
     const char* name;
     const char* file;
