@@ -87,12 +87,15 @@ std::string Track(std::size_t number, const std::string& title) {
 
 // The list's characters after the drop and after the tidy are shown beside
 // the time, to see that the tidy had the whole title to read.
-void TidyTheDroppedSheet(benchmark::State& state, const std::filesystem::path& sheet) {
+// With `edited`, a line the user typed after the drop, so that the tidy
+// reads the whole list again.
+void TidyTheDroppedSheet(benchmark::State& state, const std::filesystem::path& sheet, bool edited = false) {
     for (auto _ : state) {
         state.PauseTiming();
         TextView view;
         MainFormHandlers form(view, u"\n");
         form.TakeDroppedFile(sheet);
+        if (edited) view.ShowWhole(TextBox::List, view.Text(TextBox::List) + u"4. Coda / Nova\n", 0);
         state.counters["dropped"] = static_cast<double>(view.Text(TextBox::List).size());
         state.ResumeTiming();
         form.TidyList();
@@ -109,6 +112,12 @@ void BM_TidyDroppedSheetWithOneLongTitle(benchmark::State& state) {
     TidyTheDroppedSheet(state, WriteSheet("long.cue", Track(1, title)));
 }
 
+void BM_TidyEditedDroppedSheetWithOneLongTitle(benchmark::State& state) {
+    std::string title;
+    while (title.size() < static_cast<std::size_t>(state.range(0)) * kKB) title += "Word - Word / Word ";
+    TidyTheDroppedSheet(state, WriteSheet("edited.cue", Track(1, title)), true);
+}
+
 // A sheet of the 99 tracks a disc holds, each title with a "/".
 void BM_TidyDroppedSheetOfWholeDisc(benchmark::State& state) {
     std::string tracks;
@@ -117,6 +126,7 @@ void BM_TidyDroppedSheetOfWholeDisc(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TidyDroppedSheetWithOneLongTitle)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TidyEditedDroppedSheetWithOneLongTitle)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TidyDroppedSheetOfWholeDisc)->Unit(benchmark::kMillisecond);
 
 }  // namespace
