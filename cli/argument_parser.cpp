@@ -43,7 +43,8 @@ becomes the list.
                               player, as the window's tidy does: headings,
                               column headers, durations, credits and talk go,
                               each track becomes "N. Title / Artist"; where a
-                              title holds a separator, another takes its place
+                              title holds a separator, another takes its place;
+                              a cue sheet or a saved file is taken as it is
       --order O               with --tidy: artist-title or title-artist, the
                               order of "A - B" lines; without it the tidy
                               tells from the list, and with nothing to tell

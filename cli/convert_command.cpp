@@ -306,8 +306,10 @@ int Convert(const std::vector<std::string>& arguments) {
             cueInput = ReadCueInput(reader, source.Name(), conversion.Options);
             source.Close();
             for (const std::string& warning : cueInput->Warnings) Report("warning: " + warning);
+            for (const std::string& note : cueInput->Notes) Report("note: " + note);
             if (commandLine.Title.empty()) conversion.Options.Title = cueInput->Title;
             if (commandLine.Artist.empty()) conversion.Options.Artist = cueInput->Artist;
+            conversion.Options.ArtistQuotation = cueInput->ArtistQuotation;
             conversion.Encoding = InputEncoding::Cp932;
         } else if (commandLine.InputKind != InputFormat::List) {
             // A saved CD-TEXT file is read whole and becomes the list, with
@@ -336,8 +338,10 @@ int Convert(const std::vector<std::string>& arguments) {
         // --tidy and --format list take the list whole.
         std::optional<WholeList> whole;
         if (commandLine.Tidy || commandLine.Format == OutputFormat::List) {
+            // A list made from a sheet or a saved file already holds each
+            // text where it belongs: a tidy could only cut a title at a "/".
             whole = ReadWholeList(made ? ReadFromText(*made) : reader, conversion.Encoding, source.Name(),
-                                  commandLine.Tidy, conversion.Options.TitleQuotation,
+                                  commandLine.Tidy && !made, conversion.Options.TitleQuotation,
                                   conversion.Options.ArtistQuotation, commandLine.Order, conversion.Options.AllSet);
             if (!made) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))

@@ -66,6 +66,12 @@ CueInput ReadCueInput(const ReadBytes& read, std::string_view name, const Conver
 
     const CueTrackList& list = file.List;
     input.List = list.List;
+    input.ArtistQuotation = list.ArtistQuotation;
+    if (list.ArtistQuotation != options.ArtistQuotation) {
+        input.Notes.push_back("a title of " + std::string(name) + " holds '" + DecodeToUtf8(options.ArtistQuotation) +
+                              "': its list is read with --artist-separator '" + DecodeToUtf8(list.ArtistQuotation) +
+                              "'");
+    }
     input.Title = list.Title;
     input.Artist = list.Artist;
     for (const auto& [cut, keyword] : {std::pair{list.TitleCut, "TITLE"}, std::pair{list.ArtistCut, "PERFORMER"}}) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/byte_limits.h"
+#include "core/separator_fallbacks.h"
 
 namespace velkaro {
 
@@ -124,6 +125,7 @@ bool HasFileBeforeTracks(std::string_view text) {
 CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQuotation,
                                  const SjisString& artistQuotation) {
     CueTrackList list;
+    list.ArtistQuotation = artistQuotation;
     list.Title = CutAtCharacter(sheet.Title, kDiscTextByteLimit);
     list.Artist = CutAtCharacter(sheet.Performer, kDiscTextByteLimit);
     list.TitleCut = list.Title.size() < sheet.Title.size();
@@ -134,11 +136,29 @@ CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQ
         if (!titleQuotation.empty()) list.List += std::to_string(track.Number) + titleQuotation + " ";
         list.List += track.Title;
         if (!artistQuotation.empty()) {
+            // The converter cuts at the first separator of the line: one in
+            // the title, or one that a title's end and the separator make
+            // ("a/" + "//"), comes before the one written.
+            const std::string written =
+                track.Title + (track.Performer.empty() ? "" : artistQuotation + track.Performer);
+            const std::size_t cut = FindBytes(artistQuotation, written);
             if (!track.Performer.empty()) list.List += artistQuotation + track.Performer;
-            if (FindBytes(artistQuotation, track.Title) > 0) list.SplitTracks.push_back(track.Number);
+            if (cut > 0 && cut <= track.Title.size()) list.SplitTracks.push_back(track.Number);
         }
         list.List += "\r\n";
         line = track.Number + 1;
+    }
+    return list;
+}
+
+CueTrackList CueSheetToWholeTitleList(const CueSheet& sheet, const SjisString& titleQuotation,
+                                      const SjisString& artistQuotation) {
+    CueTrackList list = CueSheetToTrackList(sheet, titleQuotation, artistQuotation);
+    if (list.SplitTracks.empty()) return list;
+    for (const std::string_view fallback : kRareArtistQuotationFallbacks) {
+        if (fallback == titleQuotation) continue;
+        CueTrackList again = CueSheetToTrackList(sheet, titleQuotation, SjisString(fallback));
+        if (again.SplitTracks.empty()) return again;
     }
     return list;
 }

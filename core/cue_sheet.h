@@ -66,6 +66,8 @@ struct CueTrackList {
     // "N<number separator> Title<artist separator>Performer", CR LF after
     // every line; track N on line N, so tracks the sheet skips are empty lines.
     SjisString List;
+    // The artist separator the list is written with.
+    SjisString ArtistQuotation;
     // Tracks whose title holds the artist separator: the converter would cut
     // the title there.
     std::vector<std::size_t> SplitTracks;
@@ -73,6 +75,14 @@ struct CueTrackList {
 
 CueTrackList CueSheetToTrackList(const CueSheet& sheet, const SjisString& titleQuotation,
                                  const SjisString& artistQuotation);
+
+// The list with `artistQuotation`, or, when a title holds it, with the first
+// of kRareArtistQuotationFallbacks that no title holds (and that is not
+// `titleQuotation`), so that every title reaches the conversion as the sheet
+// gives it. When every one of them is held, the list keeps `artistQuotation`
+// and says which tracks split.
+CueTrackList CueSheetToWholeTitleList(const CueSheet& sheet, const SjisString& titleQuotation,
+                                      const SjisString& artistQuotation);
 
 // `cue` with one CDTEXTFILE line, naming `name`: an existing CDTEXTFILE line
 // before the first FILE or TRACK line is replaced in its place, else the

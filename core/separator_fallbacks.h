@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace velkaro {
@@ -18,5 +19,12 @@ inline constexpr std::string_view kArtistQuotationFallbacks[] = {
     "\x81\x96" /* ＊ */,
     "\x81\x62" /* ｜ */,
 };
+
+// Those past the two usual slashes, for a list whose title already holds the
+// user's separator: a slash is what such titles hold ("AC/DC", "24/7"), and a
+// list written by the program for the user (a swap, a dropped cue sheet)
+// keeps "//" as the first choice the user sees.
+inline constexpr std::span<const std::string_view> kRareArtistQuotationFallbacks =
+    std::span(kArtistQuotationFallbacks).subspan(2);
 
 }  // namespace velkaro

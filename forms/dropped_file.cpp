@@ -5,7 +5,6 @@
 #include "core/byte_limits.h"
 #include "core/cdtext_file_reader.h"
 #include "core/file_extension.h"
-#include "forms/fallback_separators.h"
 #include "text/codec.h"
 #include "text/error_report.h"
 
@@ -144,18 +143,7 @@ DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteL
     if (dropped.Sheet.Result != CueSheetFile::Outcome::Sheet) {
         return Refusal(CueSheetRefusal(dropped.Sheet, shown));
     }
-    dropped.ArtistQuotation = artistQuotation;
-    if (!dropped.Sheet.List.SplitTracks.empty()) {
-        for (const std::string_view fallback : kFallbackArtistSeparators) {
-            if (fallback == titleQuotation) continue;
-            CueSheetFile again = ReadCueSheetFile(bytes, titleQuotation, SjisString(fallback));
-            if (again.List.SplitTracks.empty()) {
-                dropped.Sheet = std::move(again);
-                dropped.ArtistQuotation = fallback;
-                break;
-            }
-        }
-    }
+    dropped.ArtistQuotation = dropped.Sheet.List.ArtistQuotation;
     dropped.Result = DroppedFile::Outcome::CueSheet;
     return dropped;
 }

@@ -155,6 +155,7 @@ void MainFormHandlers::TidyList() {
         // all of a paste too long for the box.
         const bool pasted = wholePaste_ && shown == pasteShown_;
         const Separators separators = CurrentSeparators();
+        if (madeList_ && madeList_->Shown == shown && madeList_->Quotations == separators) return;
         const paste::TidiedPasteText tidied = Tidy(pasted ? *wholePaste_ : shown, separators[0], separators[1],
                                                    lineBreak_, view_.Checked(Choice::AllTracksDiscArtist));
         // A list already in form stays untouched, and so does the undo.
@@ -270,6 +271,7 @@ void MainFormHandlers::ChangeShownList(std::u16string_view shown, std::size_t by
     }
     // A new list is no longer the head of an earlier paste.
     if (newList) wholePaste_.reset();
+    if (newList) madeList_.reset();
     change.After = view_.Text(TextBox::List);
     change.SeparatorsAfter = CurrentSeparators();
     change.BorrowedAfter = borrowed_;
@@ -353,6 +355,7 @@ void MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
             // gives every track the sheet's own title and performer.
             ChangeList(sheet.List, std::max(sheet.List.size(), before), true,
                        Separators{separators[0], DecodeControlText(dropped.ArtistQuotation, lineBreak_)});
+            madeList_ = MadeList{view_.Text(TextBox::List), CurrentSeparators()};
             for (const std::u16string& notice : CueSheetNotices(sheet, view_.Text(LineEdit::ArtistSeparator))) {
                 view_.ShowNotice(notice);
             }
@@ -375,6 +378,7 @@ void MainFormHandlers::TakeOpenedCdText(const CdTextTrackList& opened, std::size
     ChangeList(opened.List, std::max(opened.List.size(), before), true,
                Separators{DecodeControlText(opened.TitleQuotation, lineBreak_),
                           DecodeControlText(opened.ArtistQuotation, lineBreak_)});
+    madeList_ = MadeList{view_.Text(TextBox::List), CurrentSeparators()};
 }
 
 void MainFormHandlers::OpenFile() {

@@ -142,6 +142,14 @@ private:
     // the box still shows the latter.
     std::optional<std::u16string> wholePaste_;
     std::u16string pasteShown_;
+    // The list a dropped cue sheet or saved file made, with its separators,
+    // while the box shows it: each text is where the file puts it, so the
+    // tidy leaves it as it is.
+    struct MadeList {
+        std::u16string Shown;
+        Separators Quotations;
+    };
+    std::optional<MadeList> madeList_;
     // The file opened last, whose folder the open dialog starts in.
     std::filesystem::path openStart_;
 };

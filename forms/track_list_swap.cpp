@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/sjis_view.h"
-#include "forms/fallback_separators.h"
+#include "core/separator_fallbacks.h"
 
 namespace velkaro {
 
@@ -72,7 +72,7 @@ SwappedList SwapTitlesAndArtists(std::string_view list, std::string_view titleQu
     bool splits = false;
     for (const SplitLine& line : lines) splits = splits || (line.Number && Holds(line.Artist, artistQuotation));
     if (splits) {
-        for (std::string_view fallback : kFallbackArtistSeparators) {
+        for (std::string_view fallback : kRareArtistQuotationFallbacks) {
             if (fallback != titleQuotation && usable(fallback)) {
                 separator = fallback;
                 break;

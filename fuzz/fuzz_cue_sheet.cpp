@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const CueSheet sheet = ReadCueSheet(text);
     if (intake.Result == CueSheetFile::Outcome::Sheet) {
         Check(!sheet.BadTrackNumber, "a sheet taken names only tracks 1..99");
-        Check(intake.List.List == CueSheetToTrackList(sheet, ".", "/").List, "the intake makes the sheet's list");
+        Check(intake.List.List == CueSheetToWholeTitleList(sheet, ".", "/").List, "the intake makes the sheet's list");
         Check(intake.List.Title.size() <= 256 && intake.List.Artist.size() <= 256, "the disc texts fit their boxes");
     }
 
@@ -69,6 +69,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         if (!split) {
             Check(result.Lines[3 + 2 * i] == label + "M=" + track.Title, "a plain title comes back");
             Check(result.Lines[4 + 2 * i] == label + "A=" + track.Performer, "a plain performer comes back");
+        }
+    }
+
+    // With a separator no title holds, every plain title and performer comes back.
+    const CueTrackList whole = CueSheetToWholeTitleList(sheet, ".", "/");
+    if (whole.SplitTracks.empty()) {
+        options.ArtistQuotation = whole.ArtistQuotation;
+        const ConversionResult wholeResult = ConvertTrackList(options, whole.List);
+        Check(wholeResult.Lines.size() == result.Lines.size(), "the converter finds every track of the whole list");
+        for (std::size_t i = 0; i < sheet.Tracks.size(); ++i) {
+            const CueTrack& track = sheet.Tracks[i];
+            if (!IsPlainAscii(track.Title) || !IsPlainAscii(track.Performer)) continue;
+            const SjisString label = TrackLabel(track.Number);
+            Check(wholeResult.Lines[3 + 2 * i] == label + "M=" + track.Title, "a title comes back whole");
+            Check(wholeResult.Lines[4 + 2 * i] == label + "A=" + track.Performer, "its performer comes back");
         }
     }
 

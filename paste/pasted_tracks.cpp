@@ -889,8 +889,9 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 
 // Resolves the lines that followed each numbered line: the title and the
 // performer of a number alone, or the performer of a numbered title, where
-// the tracks before the last follow one pattern (the last may be followed by talk).
-std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
+// the tracks before the last follow one pattern (the last may be followed by
+// talk, which `talk` counts: the lines after the list that could be tracks).
+std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk) {
     std::vector<Parts> all;
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
@@ -914,7 +915,10 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records) {
         const bool last = i + 1 == records.size();
         const std::size_t limit =
             last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : typical) : followers.size();
-        if (followers.size() > limit) followers.resize(limit);
+        if (followers.size() > limit) {
+            if (last) talk += followers.size() - limit;
+            followers.resize(limit);
+        }
         Parts parts;
         parts.Playlist = record.Playlist;
         if (record.Row) {
@@ -1018,7 +1022,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     std::vector<Parts> all;
     if (IsNumbered(reading)) {
         std::vector<Record> records = NumberedRecords(reading, left);
-        all = PartsOfNumbered(records);
+        all = PartsOfNumbered(records, left);
     } else {
         all = PartsOfUnnumbered(reading, left);
     }

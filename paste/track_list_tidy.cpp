@@ -1,11 +1,14 @@
 #include "paste/track_list_tidy.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/byte_limits.h"
 #include "core/converter.h"
+#include "core/separator_fallbacks.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/pasted_tracks.h"
@@ -15,10 +18,24 @@
 namespace velkaro::paste {
 namespace {
 
-// Separators to fall back on, visible and rare in titles, none of which the
-// English block's folding makes or takes away.
-constexpr std::string_view kTitleQuotations[] = {".", "．", ")", ":"};
-constexpr std::string_view kArtistQuotations[] = {"/", "／", "//", "※", "◆", "★", "＊", "｜"};
+// The separators a list falls back on (core/separator_fallbacks.h), as the
+// pasted text writes them.
+template <std::size_t N>
+std::array<std::string, N> InUtf8(const std::string_view (&cp932)[N]) {
+    std::array<std::string, N> utf8;
+    for (std::size_t i = 0; i < N; ++i) utf8[i] = DecodeToUtf8(cp932[i]);
+    return utf8;
+}
+
+const auto& TitleQuotations() {
+    static const auto table = InUtf8(kTitleQuotationFallbacks);
+    return table;
+}
+
+const auto& ArtistQuotations() {
+    static const auto table = InUtf8(kArtistQuotationFallbacks);
+    return table;
+}
 
 // How many times a list is read back and written again before it is taken
 // as it is; a list settles after one round in every case seen, and each
@@ -276,8 +293,8 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     }
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
-                                                              : Candidates(titleQuotation, kTitleQuotations, true);
-    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, kArtistQuotations, false);
+                                                              : Candidates(titleQuotation, TitleQuotations(), true);
+    std::vector<std::string_view> artistCandidates = Candidates(artistQuotation, ArtistQuotations(), false);
     // An empty artist separator serves a list without performers.
     if (!artists && artistQuotation.empty()) artistCandidates.insert(artistCandidates.begin(), artistQuotation);
     std::optional<Expected> computed;
@@ -387,6 +404,38 @@ bool IsWrittenInForm(const ListText& list, const Expected& expected, std::string
     return true;
 }
 
+// Under every track taking the disc artist, a list in the designed form
+// with performers ("1. Intro / Band", an empty line, "3. Outro / Guest")
+// loses each line's performer where it stands, so that an empty line keeps
+// its number; empty when the list is not in that form.
+std::string WithoutPerformersInPlace(std::string_view pasted, std::string_view titleQuotation,
+                                     std::string_view artistQuotation) {
+    if (titleQuotation.empty() || artistQuotation.empty()) return {};
+    std::string list;
+    list.reserve(pasted.size());
+    for (std::size_t start = 0; start <= pasted.size();) {
+        std::size_t end = pasted.find('\n', start);
+        if (end == std::string_view::npos) end = pasted.size();
+        std::string_view line = pasted.substr(start, end - start);
+        const bool carriageReturn = line.ends_with('\r');
+        if (carriageReturn) line.remove_suffix(1);
+        const std::size_t number = line.find(titleQuotation);
+        const std::size_t cut =
+            number == std::string_view::npos ? number : line.find(artistQuotation, number + titleQuotation.size());
+        if (cut != std::string_view::npos) {
+            line = line.substr(0, cut);
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        }
+        list += line;
+        if (carriageReturn) list += '\r';
+        if (end < pasted.size()) list += '\n';
+        start = end + 1;
+    }
+    // As the tidy writes any list: no line break after the last track.
+    while (list.ends_with('\n') || list.ends_with('\r')) list.pop_back();
+    return list;
+}
+
 std::size_t TextLineCount(std::string_view text) {
     std::size_t count = 0;
     bool blank = true;
@@ -410,6 +459,7 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     tidied.TextLines = TextLineCount(pasted);
     std::size_t leftOut = 0;
     std::vector<FoundTrack> tracks = FindTracks(pasted, titleQuotation, artistQuotation, order, &leftOut);
+    const std::vector<FoundTrack> withArtists = allSet ? tracks : std::vector<FoundTrack>{};
     const auto withoutArtists = [allSet](std::vector<FoundTrack>& found) {
         if (!allSet) return;
         for (FoundTrack& track : found) track.Artist.clear();
@@ -428,6 +478,19 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
             tidied.TitleQuotation = std::string(titleQuotation);
             tidied.ArtistQuotation = std::string(artistQuotation);
             return tidied;
+        }
+        if (allSet && (ConvertsToInBoth(cp932, ExpectedOf(withArtists), titleCp932, artistCp932, false, false) ||
+                       IsWrittenInForm(cp932, ExpectedOf(withArtists), titleCp932, artistCp932, false))) {
+            std::string list = WithoutPerformersInPlace(pasted, titleQuotation, artistQuotation);
+            if (!list.empty() &&
+                ConvertsToInBoth(PastedList(list), ExpectedOf(tracks), titleCp932, artistCp932, false, true)) {
+                tidied.Changed = true;
+                tidied.List = std::move(list);
+                tidied.TitleQuotation = std::string(titleQuotation);
+                tidied.ArtistQuotation = std::string(artistQuotation);
+                tidied.LinesLeftOut = leftOut;
+                return tidied;
+            }
         }
     }
     // The written list is read back with its own separators until it reads

@@ -57,7 +57,7 @@ CueSheetFile ReadCueSheetFile(std::string_view bytes, const SjisString& titleQuo
             QuotedNumber(std::string_view(text.Text).substr(sheet.BadTrackNumber->Offset, sheet.BadTrackNumber->Size));
         return file;
     }
-    file.List = CueSheetToTrackList(sheet, titleQuotation, artistQuotation);
+    file.List = CueSheetToWholeTitleList(sheet, titleQuotation, artistQuotation);
     file.Approximated = text.Approximated;
     file.Replaced = text.Replaced;
     return file;

@@ -40,7 +40,8 @@ struct CueSheetFile {
 };
 
 // `bytes`: what ReadAtMost(read, kCueSheetByteLimit + 1) gives, so a larger
-// file shows. The list takes the separators given.
+// file shows. The list takes the separators given, or in place of the
+// artist separator one that no title holds (CueSheetToWholeTitleList).
 CueSheetFile ReadCueSheetFile(std::string_view bytes, const SjisString& titleQuotation,
                               const SjisString& artistQuotation);
 

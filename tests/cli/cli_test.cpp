@@ -131,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--tidy", "--format", "list", Fixture("pasted_table.txt")},
                     Utf8(u8"1. Morning Light / Aurora Hills\n2. 夜明けのうた (Live) / 山田花子\n"
                          u8"3. Night Drive / Nova feat. Aurora Hills\n")},
+        // Every track takes the disc artist, so the performer leaves the title.
+        ConvertCase{"TidiedAllSet",
+                    {"--tidy", "--all-set", "-a", "Band", Fixture("all_set.txt")},
+                    "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n02M=Outro\r\n02A=Band\r\n"},
+        // The empty line keeps its number.
+        ConvertCase{"TidiedAllSetWorkedExample",
+                    {"--tidy", "--all-set", "-a", "Band", Fixture("worked_example.txt")},
+                    "[EN]\r\n00M=\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=Outro\r\n03A=Band\r\n"},
+        // A separator with nothing on one side gives an empty text, never a "/".
+        ConvertCase{"TidiedStraySeparators",
+                    {"--tidy", Fixture("stray_separators.txt")},
+                    "[EN]\r\n" + kDefaultDisc + "01M=Intro\r\n01A=\r\n02M=\r\n02A=Band\r\n03M=Song\r\n03A=Guest\r\n"},
+        // The user's ideographic space splits the performer off, and stays.
+        ConvertCase{
+            "TidiedIdeographicSpaceSeparator",
+            {"--tidy", "-j", "--artist-separator", Utf8(u8"\u3000"), Fixture("ideographic_separator.txt")},
+            "[JP]\r\n" + kDefaultDisc +
+                "01M=Intro\r\n01A=Band\r\n02M=\x96\xE9\x96\xBE\x82\xAF\r\n02A=\x8E\x52\x93\x63\x89\xD4\x8E\x71\r\n"},
         ConvertCase{"ListWithoutTidyAsRead",
                     {"--format", "list", Fixture("worked_example.txt")},
                     Utf8(u8"1. Intro / Band\n\n3. Ｏｕｔｒｏ / Guest\n")},
@@ -775,10 +793,12 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     test::WriteFileBytes(cue, kCueSheet);
     const ProgramRun run = Run({PathText(cue)});
     EXPECT_EQ(run.ExitStatus, 0) << run.Err;
-    EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC\r\n03A=DC/Guest\r\n");
-    EXPECT_NE(run.Err.find("track 3 of '" + PathText(cue) + "' has the artist separator in the title"),
+    EXPECT_EQ(run.Out, "[EN]\r\n00M=Best\r\n00A=Band\r\n01M=Intro\r\n01A=Band\r\n03M=AC/DC\r\n03A=Guest\r\n");
+    EXPECT_NE(run.Err.find("note: a title of '" + PathText(cue) +
+                           "' holds '/': its list is read with --artist-separator '//'"),
               std::string::npos)
         << run.Err;
+    EXPECT_EQ(run.Err.find("warning"), std::string::npos) << run.Err;
 
     // From standard input with --input-format, in code page 932 (ソ ends in
     // the byte of '\'), and a title given on the command line wins.
@@ -791,6 +811,45 @@ TEST_F(ConvertProgram, CueSheetBecomesTheList) {
     EXPECT_EQ(fromInput.ExitStatus, 0) << fromInput.Err;
     EXPECT_EQ(fromInput.Out, "[JP]\r\n00M=\x83\x5C\r\n00A=X\r\n01M=\x83\x5C\r\n01A=\r\n");
     EXPECT_EQ(fromInput.Err, "");
+}
+
+// Numbers up to four digits are read, so a list of 9999 tracks is tidied
+// whole; the lines beyond are left out, and standard error says so.
+TEST_F(ConvertProgram, TidyReadsFourDigitNumbersAndSaysWhatItLeavesOut) {
+    const std::filesystem::path paste = Scratch("long.txt");
+    std::string list = "Tracklist\r\n";
+    for (int i = 1; i <= 10001; ++i) list += std::to_string(i) + ".\tSong " + std::to_string(i) + "\tBand\t3:45\r\n";
+    test::WriteFileBytes(paste, list);
+    const ProgramRun run = Run({"--tidy", "--format", "list", PathText(paste)});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 9999);
+    EXPECT_TRUE(run.Out.starts_with("1. Song 1 / Band\n")) << run.Out.substr(0, 40);
+    EXPECT_NE(run.Out.find("\n1000. Song 1000 / Band\n"), std::string::npos);
+    EXPECT_TRUE(run.Out.ends_with("\n9999. Song 9999 / Band\n"));
+    EXPECT_NE(run.Err.find("note: the tidy left out 2 of 10002 lines that might be tracks"), std::string::npos)
+        << run.Err;
+}
+
+// A title holding the separator reaches the conversion whole, tidied or not:
+// the sheet's list keeps each text where the sheet puts it.
+TEST_F(ConvertProgram, CueSheetTitlesStayWholeWithOrWithoutTidy) {
+    const std::filesystem::path cue = Scratch("live.cue");
+    test::WriteFileBytes(cue,
+                         "PERFORMER \"Nova\"\nTITLE \"Live 1/2\"\nFILE \"live.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                         "    TITLE \"24/7\"\n    PERFORMER \"Nova\"\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                         "    TITLE \"Intro / Band\"\n    INDEX 01 03:00:00\n");
+    const std::string converted =
+        "[EN]\r\n00M=Live 1/2\r\n00A=Nova\r\n01M=24/7\r\n01A=Nova\r\n02M=Intro / Band\r\n02A=\r\n";
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{{}, {"--tidy"}}) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back(PathText(cue));
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_EQ(run.Out, converted) << options.size();
+        EXPECT_EQ(run.Err.find("warning"), std::string::npos) << run.Err;
+        arguments.insert(arguments.begin(), {"--format", "list"});
+        EXPECT_EQ(Run(arguments).Out, "1. 24/7//Nova\n2. Intro / Band\n") << options.size();
+    }
 }
 
 TEST_F(ConvertProgram, CueGetsTheCdTextFileLine) {

@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                           "/",
                           "1. AC/DC Song/X\r\n2. 1/2\r\n",
                           {1, 2}},
+                      // The title's last "/" and the separator "//" make a "//" that
+                      // comes first; with no performer nothing follows the title.
+                      ListRow{"TitleEndMakingTheSeparator",
+                              "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nTITLE \"A/\"\nPERFORMER \"X\"\nTRACK 02 AUDIO\n"
+                              "TITLE \"B/\"\n",
+                              ".",
+                              "//",
+                              "1. A///X\r\n2. B/\r\n",
+                              {1}},
                       // ソ ends in the byte of '\', which is no separator inside it.
                       ListRow{"TrailByteIsNoSeparator",
                               "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nTITLE \"" + kSo + "\"\n",
@@ -77,6 +86,53 @@ INSTANTIATE_TEST_SUITE_P(
                               "/",
                               "1. One\r\n",
                               {}}),
+    CaseName());
+
+const std::string kReferenceMark = "\x81\xA6";  // ※
+const std::string kBlackDiamond = "\x81\x9F";  // ◆
+const std::string kBlackStar = "\x81\x9A";  // ★
+const std::string kFullAsterisk = "\x81\x96";  // ＊
+const std::string kFullBar = "\x81\x62";  // ｜
+
+struct WholeTitleRow {
+    std::string name;
+    std::vector<std::string> titles;
+    std::string numberSeparator;
+    std::string artistSeparator;
+    std::string expected;  // the separator the list is written with
+    std::vector<std::size_t> splitTracks;
+};
+
+void PrintTo(const WholeTitleRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WholeTitleListTest : public ::testing::TestWithParam<WholeTitleRow> {};
+
+TEST_P(WholeTitleListTest, TakesASeparatorNoTitleHolds) {
+    const WholeTitleRow& row = GetParam();
+    std::string sheet = "FILE \"a.wav\" WAVE\n";
+    for (std::size_t i = 0; i < row.titles.size(); ++i)
+        sheet += "TRACK " + std::to_string(i + 1) + " AUDIO\nTITLE \"" + row.titles[i] + "\"\nPERFORMER \"Nova\"\n";
+    const CueTrackList list = CueSheetToWholeTitleList(ReadCueSheet(sheet), row.numberSeparator, row.artistSeparator);
+    EXPECT_EQ(list.ArtistQuotation, row.expected);
+    EXPECT_EQ(list.SplitTracks, row.splitTracks);
+    std::string first = "1" + row.numberSeparator + " " + row.titles[0] + row.expected + "Nova\r\n";
+    EXPECT_EQ(list.List.substr(0, first.size()), first);
+}
+
+const std::string kRareSeparators = "//" + kReferenceMark + kBlackDiamond + kBlackStar + kFullAsterisk + kFullBar;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, WholeTitleListTest,
+    ::testing::Values(
+        WholeTitleRow{"SeparatorNoTitleHoldsStays", {"Intro", "Outro"}, ".", "/", "/", {}},
+        WholeTitleRow{"SlashInATitle", {"24/7", "Outro"}, ".", "/", "//", {}},
+        WholeTitleRow{"TitleEndingInASlash", {"A/", "Outro"}, ".", "/", kReferenceMark, {}},
+        WholeTitleRow{
+            "NextOneThatIsNoNumberSeparator", {"24/7 " + kReferenceMark, "1//2"}, kBlackDiamond, "/", kBlackStar, {}},
+        // When every one is held the list keeps the user's and says where it splits.
+        WholeTitleRow{"EveryOneHeld", {"1/2", kRareSeparators}, ".", "/", "/", {1, 2}}),
     CaseName());
 
 TEST(ReadCueSheet, DiscTextsComeBeforeTheFirstTrack) {

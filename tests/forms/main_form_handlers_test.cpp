@@ -732,6 +732,23 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     test::CaseName());
 
+// The list a sheet made is in form: Ctrl+T keeps each title whole and the
+// separator the drop chose, and leaves the undo to the drop.
+TEST_F(MainFormHandlersTest, TidyKeepsTheListADroppedSheetMade) {
+    const auto path = Dir() / "live.cue";
+    WriteFile(path,
+              "PERFORMER \"Nova\"\r\nFILE \"live.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    TITLE \"24/7\"\r\n"
+              "    PERFORMER \"Nova\"\r\n  TRACK 03 AUDIO\r\n    TITLE \"Intro / Band\"\r\n");
+    form.TakeDroppedFile(path);
+    const std::u16string dropped = u"1. 24/7//Nova\n\n3. Intro / Band\n";
+    EXPECT_EQ(view.texts["BeforeMemo"], dropped);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"//");
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], dropped);
+    EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"//");
+    EXPECT_TRUE(view.notices.empty());
+}
+
 struct RefusedDropCase {
     const char* name;
     const char* file;
@@ -1019,6 +1036,16 @@ TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesSaysSo) {
     EXPECT_EQ(view.texts["BeforeMemo"], u"1. Aurora Hills / Morning Light\n2. Nova / Night Drive");
     EXPECT_EQ(view.notices, std::vector<std::u16string>{
                                 u"貼り付けたテキストの 4 行のうち, 曲と見なさなかった 1 行をリストから外しました."});
+}
+
+// Four digits are the most a list's number has: a line beyond them is no
+// track of the list, and the notice says it is left out.
+TEST_F(MainFormHandlersTest, ATidyThatLeavesOutLinesBeyondFourDigitNumbersSaysSo) {
+    view.texts["BeforeMemo"] = u"9998. Morning Light / Aurora Hills\n9999. Night Drive / Nova\n10000. Coda / Nova\n";
+    form.TidyList();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. Morning Light / Aurora Hills\n2. Night Drive / Nova");
+    EXPECT_EQ(view.notices, std::vector<std::u16string>{
+                                u"貼り付けたテキストの 3 行のうち, 曲と見なさなかった 1 行をリストから外しました."});
 }
 
 TEST_F(MainFormHandlersTest, AnEditedHeadOfACutPasteIsTidiedAsItStands) {

@@ -459,13 +459,19 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 // Every track takes the disc artist: the lines hold titles only, so the
-// converter, which then reads no artist separator, gets each title alone.
+// converter, which then reads no artist separator, gets each title alone;
+// in the designed form an empty line keeps its number.
 TEST(TidyPaste, UnderAllSetWritesTitlesOnly) {
-    const paste::TidiedPaste tidied =
-        TidyPaste(Utf8(u8"1. Intro / Band\n2. Outro / Band\n"), ".", "/", paste::TrackOrder::Guess, true);
-    EXPECT_EQ(tidied.List, "1. Intro\n2. Outro");
-    const paste::TidiedPaste again = TidyPaste(tidied.List, ".", "/", paste::TrackOrder::Guess, true);
-    EXPECT_FALSE(again.Changed);
+    const std::pair<std::u8string_view, std::u8string_view> cases[] = {
+        {u8"1. Intro / Band\n2. Outro / Band\n", u8"1. Intro\n2. Outro"},
+        {u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n", u8"1. Intro\r\n\r\n3. Ｏｕｔｒｏ"},
+    };
+    for (const auto& [paste, expected] : cases) {
+        const paste::TidiedPaste tidied = TidyPaste(Utf8(paste), ".", "/", paste::TrackOrder::Guess, true);
+        EXPECT_EQ(tidied.List, Utf8(expected));
+        const paste::TidiedPaste again = TidyPaste(tidied.List, ".", "/", paste::TrackOrder::Guess, true);
+        EXPECT_FALSE(again.Changed) << again.List;
+    }
 }
 
 // Single words that are also header words, and credit or link words before
