@@ -412,6 +412,12 @@ const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
 };
 
+// Words that open a track only with a sign after the number ("Song 1: Title",
+// "Song 2. Title"): "Song 2" alone is a title.
+const std::string_view kSongWordTable[] = {
+    "song", "piece", "canción", "chanson", "canzone", "lied",
+};
+
 // File name endings of a playlist's entries.
 const std::string_view kAudioExtensionTable[] = {
     ".mp3",  ".flac", ".m4a", ".wav",  ".ogg", ".opus", ".aac", ".wma",
@@ -537,6 +543,7 @@ const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
+const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

@@ -537,19 +537,24 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         at = CharSize(text, 0);
     }
     bool word = false;
+    bool needsSign = false;
     if (closer == 0) {
-        for (std::string_view trackWord : kTrackWords) {
-            std::size_t end = MatchAt(text, at, trackWord);
-            if (end == npos) continue;
-            if (end < text.size() &&
-                (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
-                end += CharSize(text, end);
-            if (end < text.size() && IsDigitKey(CharKey(text, end))) {
-                at = end;
-                word = true;
-                break;
+        const auto tryWords = [&](std::span<const std::string_view> words) {
+            for (std::string_view trackWord : words) {
+                std::size_t end = MatchAt(text, at, trackWord);
+                if (end == npos) continue;
+                if (end < text.size() &&
+                    (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
+                    end += CharSize(text, end);
+                if (end < text.size() && IsDigitKey(CharKey(text, end))) {
+                    at = end;
+                    word = true;
+                    return true;
+                }
             }
-        }
+            return false;
+        };
+        if (!tryWords(kTrackWords)) needsSign = tryWords(kSongWords);
     }
     int disc = 0;
     int number = 0;
@@ -591,8 +596,14 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (!KeyAt(text, at, closer)) return std::nullopt;
         at += CharSize(text, at);
     }
-    if (at == text.size()) return Opening{at, number, disc, false, true};
+    if (at == text.size()) {
+        if (needsSign) return std::nullopt;
+        return Opening{at, number, disc, false, true};
+    }
+    // "1/. Title": a slash before the stop, as some diaries number their lines.
+    if (!word && closer == 0 && KeyAt(text, at, '/') && KeyAt(text, at + 1, '.')) at += 1;
     const unsigned key = CharKey(text, at);
+    if (needsSign && key != '.' && key != ':' && key != ')' && !IsDashKey(key)) return std::nullopt;
     if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
         // "2014.10.30": a date, not track 2014.
         if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;

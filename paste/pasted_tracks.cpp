@@ -99,6 +99,20 @@ std::vector<std::size_t> RunOnNumbers(std::string_view line) {
     return starts;
 }
 
+// Where the first track starts after a lead-in that ends in a colon with no
+// blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
+// a digit before its colon.
+std::size_t LeadInCut(std::string_view line) {
+    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
+        if (colon == 0 || IsDigitKey(static_cast<unsigned char>(line[colon - 1]))) continue;
+        std::size_t at = colon + 1;
+        while (at < line.size() && line[at] == '0') ++at;
+        if (at + 1 < line.size() && line[at] == '1' && (line[at + 1] == '.' || line[at + 1] == ')') && at - colon <= 2)
+            return colon + 1;
+    }
+    return npos;
+}
+
 // Lists that a page ran into one line, cut into lines of their own: at
 // rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
 std::string SplitRunOnLines(std::string text) {
@@ -124,6 +138,10 @@ std::string SplitRunOnLines(std::string text) {
                     cuts.insert(cuts.begin(), 0);
                 }
             }
+        }
+        if (cuts.empty() && line.find('\t') == npos) {
+            // "Here's the tracklist:01. Artist – Title": the lead-in ran into the first track.
+            if (const std::size_t cut = LeadInCut(line); cut != npos) cuts = {0, cut};
         }
         if (cuts.empty()) {
             out.append(line);

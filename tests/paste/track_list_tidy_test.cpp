@@ -339,7 +339,31 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"19:15\tJuno Reyes – Marigold\n",
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Long Way Home", u8"The Oaken Few"},
-                            {u8"Marigold", u8"Juno Reyes"}})}),
+                            {u8"Marigold", u8"Juno Reyes"}})},
+        // "Song 1:" is a number mark; "Song 2" with no sign after it is a title.
+        PasteCase{"SongWordNumbers",
+                  u8"Free download below!\nSong 1: Harbour Lights\nSong 2: Song 2\nSong 3: Tin Roof Blues...\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Song 2", u8""}, {u8"Tin Roof Blues...", u8""}})},
+        PasteCase{"SongWordWithoutSignIsATitle", u8"1. Song 2\n2. Chanson 4\n3. Lied 9\n",
+                  Expected({{u8"Song 2", u8""}, {u8"Chanson 4", u8""}, {u8"Lied 9", u8""}})},
+        // A radio diary numbers its lines "1/." with talk between them.
+        PasteCase{"SlashStopNumbersBetweenTalk",
+                  u8"Last night on the show I started with\n\n"
+                  u8"1/. Opening Theme; Part One\n\n"
+                  u8"2/. Mara Quill – Fieldfare\n\n"
+                  u8"Then a word about bridges, so\n\n"
+                  u8"3/. The Tollkeepers – Over The Water\n",
+                  Expected({{u8"Opening Theme; Part One", u8""},
+                            {u8"Fieldfare", u8"Mara Quill"},
+                            {u8"Over The Water", u8"The Tollkeepers"}})},
+        // The lead-in ran straight into the first track.
+        PasteCase{"LeadInGluedToTheFirstTrack",
+                  u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
+                  u8"02. Kestrel Aye – ? [Hum]\n"
+                  u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
+                  Expected({{u8"Slow River", u8"Oda Venn"},
+                            {u8"?", u8"Kestrel Aye"},
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
     test::CaseName());
 
 struct DesignedCase {
