@@ -37,6 +37,10 @@ constexpr std::size_t kFewestRunOnItems = 3;
 // the news and the presenter's talk among three songs has it.
 constexpr std::size_t kFewestTwoSidedLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
+// Words of a side opening in lower case before it is a remark on the song:
+// five, as the longest lower-case names run to three or four ("of Montreal",
+// "the pillows").
+constexpr std::size_t kRemarkWords = 5;
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -345,6 +349,18 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     return split;
 }
 
+// A side of "A – B" that describes the song rather than naming anyone: it
+// opens in lower case and runs to a sentence ("Title – a slow song about
+// the sea"). Names that open in lower case are short ("of Montreal").
+bool IsRemark(std::string_view side) {
+    if (side.empty() || side[0] < 'a' || side[0] > 'z') return false;
+    std::size_t words = 1;
+    for (std::size_t at = 0; at < side.size(); ++at) {
+        if (side[at] == ' ') ++words;
+    }
+    return words >= kRemarkWords;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -458,9 +474,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             const std::size_t last = LastCharStart(side);
             return last != npos && last > 0 && CharKey(side, 0) == '(' && CharKey(side, last) == ')';
         };
-        if (bracketed(parts->Artist)) {
+        if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
+        } else if ((bracketed(parts->Title) || IsRemark(parts->Title)) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
         }
@@ -824,7 +840,8 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
         record.Text = line.Text;
     }
     record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
-    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && line.Open->Strong;
+    // In a numbered list a bare "4 Title" is numbered too: talk there has no number.
+    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && (line.Open->Strong || numbered);
     return record;
 }
 

@@ -356,6 +356,26 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Opening Theme; Part One", u8""},
                             {u8"Fieldfare", u8"Mara Quill"},
                             {u8"Over The Water", u8"The Tollkeepers"}})},
+        // A description after the dash is the page's remark, not a performer.
+        PasteCase{"RemarkAfterTheDash",
+                  u8"New album out in May!\n"
+                  u8"1) Low Tide – a short piano piece that opens the record\n"
+                  u8"2) RUN! Run! – upbeat pop song about leaving town for good\n"
+                  u8"3) Paper (not) Moon – the ballad, sung over a string quartet\n",
+                  Expected({{u8"Low Tide", u8""}, {u8"RUN! Run!", u8""}, {u8"Paper (not) Moon", u8""}})},
+        // Bare numbers among the talk of a radio diary: a line without a dash stays a track.
+        PasteCase{"BareNumbersAmongTalk",
+                  u8"The music, in the order played;\n\n"
+                  u8"1 Tam Ollery – Night Bus\n\n"
+                  u8"I talked about trains and played\n\n"
+                  u8"2 The Holloways Last Train Home\n\n"
+                  u8"3 Bette Marsh – Sidings\n\n"
+                  u8"Then the weather, and\n\n"
+                  u8"4 Kip Dorran – Rain Again\n",
+                  Expected({{u8"Night Bus", u8"Tam Ollery"},
+                            {u8"The Holloways Last Train Home", u8""},
+                            {u8"Sidings", u8"Bette Marsh"},
+                            {u8"Rain Again", u8"Kip Dorran"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
