@@ -223,7 +223,31 @@ struct Parts {
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
     bool WasSplit = false;  // SplitTitles split it
+    // A row without a header whose first two text cells were taken as title
+    // and performer, in that order, for want of anything better.
+    bool CellGuess = false;
+    // Seconds of the time in a cell before that row's text, else -1: a
+    // start time when the rows' times rise, a length when they do not.
+    long Clock = -1;
 };
+
+// Seconds of "3:45" or "1:02:03", else -1.
+long ClockSeconds(std::string_view text) {
+    long total = 0;
+    long part = -1;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            part = (part < 0 ? 0 : part) * 10 + (c - '0');
+            if (part > 100000) return -1;
+        } else if (c == ':' && part >= 0) {
+            total = (total + part) * 60;
+            part = -1;
+        } else {
+            return -1;
+        }
+    }
+    return part < 0 || text.find(':') == npos ? -1 : total + part;
+}
 
 std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
     text = TrimBlanks(text);
@@ -252,6 +276,7 @@ Parts PartsOfRow(const Record& record) {
     std::vector<std::string_view> texts;
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
         const std::string_view cell = row.Cells[i];
+        if (texts.empty() && parts.Clock < 0 && static_cast<int>(i) != row.NumberCell) parts.Clock = ClockSeconds(cell);
         if (cell.empty() || IsDuration(cell) || IsButtonText(cell)) continue;
         texts.push_back(cell);
     }
@@ -269,6 +294,7 @@ Parts PartsOfRow(const Record& record) {
     parts.Title = texts[0];
     if (texts.size() >= 2) {
         parts.Artist = texts[1];
+        parts.CellGuess = !record.Header;
     } else {
         parts.Split = true;
     }
@@ -481,6 +507,38 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             parts->Artist = {};
         }
     }
+}
+
+// Rows of cells without a header name no order: a start time rising from
+// row to row makes them a mix's, "time | artist | title"; a name met again
+// in one column, or version notes in the other, tell it as on "A - B" lines.
+void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
+    std::vector<Parts*> rows;
+    for (Parts& parts : all) {
+        if (parts.CellGuess) rows.push_back(&parts);
+    }
+    if (rows.size() < kFewestMarkedTracks) return;
+    bool swap = order == TrackOrder::ArtistTitle;
+    if (order == TrackOrder::Guess) {
+        bool rising = true;
+        for (std::size_t i = 0; i < rows.size() && rising; ++i)
+            rising = rows[i]->Clock >= 0 && (i == 0 || rows[i]->Clock > rows[i - 1]->Clock);
+        std::map<std::string_view, int> firsts;
+        std::map<std::string_view, int> seconds;
+        int evidence = 0;  // above zero: the first column reads as the title
+        for (const Parts* parts : rows) {
+            evidence += firsts[parts->Title]++ > 0 ? -1 : 0;
+            evidence += seconds[parts->Artist]++ > 0 ? 1 : 0;
+            evidence += TitleEvidence(parts->Title) - TitleEvidence(parts->Artist);
+        }
+        if (evidence >= kLeastEvidence || -evidence >= kLeastEvidence) {
+            swap = evidence < 0;
+        } else {
+            swap = rising;
+        }
+    }
+    if (!swap) return;
+    for (Parts* parts : rows) std::swap(parts->Title, parts->Artist);
 }
 
 // Whether a bracketed note belongs to the title: a version ("(Live)",
@@ -1036,6 +1094,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
     SplitTitles(all, artistQuotation, order);
+    OrderGuessedCells(all, order);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).

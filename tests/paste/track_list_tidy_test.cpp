@@ -376,6 +376,23 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"The Holloways Last Train Home", u8""},
                             {u8"Sidings", u8"Bette Marsh"},
                             {u8"Rain Again", u8"Kip Dorran"}})},
+        // Bar cells with no header: a start time that rises makes "time | artist | title" a mix.
+        PasteCase{"BarCellsStartTimeArtistTitle",
+                  u8"Sorry, the table came out rough.\n"
+                  u8"1 | 0:03 | Nell Farrow | Copper Sky |\n"
+                  u8"2 | 4:11 | Dunmore Lane | Held Over |\n"
+                  u8"3 | 8:40 | Ivo Laszlo | Slow Fade |\n",
+                  Expected({{u8"Copper Sky", u8"Nell Farrow"},
+                            {u8"Held Over", u8"Dunmore Lane"},
+                            {u8"Slow Fade", u8"Ivo Laszlo"}})},
+        // Lengths after the text do not rise as start times do: title first.
+        PasteCase{"BarCellsTitleArtistLength",
+                  u8"| 1 | Copper Sky | Nell Farrow | 4:08 |\n"
+                  u8"| 2 | Held Over | Dunmore Lane | 3:29 |\n"
+                  u8"| 3 | Slow Fade | Ivo Laszlo | 5:02 |\n",
+                  Expected({{u8"Copper Sky", u8"Nell Farrow"},
+                            {u8"Held Over", u8"Dunmore Lane"},
+                            {u8"Slow Fade", u8"Ivo Laszlo"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
