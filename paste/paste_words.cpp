@@ -498,7 +498,7 @@ const QuotePair kQuoteTable[] = {
     {Chars(u8"„"), Chars(u8"”")},
     {Chars(u8"«"), Chars(u8"»")},
     {Chars(u8"»"), Chars(u8"«")},
-    {Chars(u8"‹"), Chars(u8"›")},
+    {Chars(u8"‹"), Chars(u8"›"), true},
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
     {Chars(u8"‘"), Chars(u8"’")},

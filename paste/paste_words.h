@@ -23,6 +23,9 @@ struct HeaderWord {
 struct QuotePair {
     std::string_view Open;
     std::string_view Close;
+    // Quotes a page sets only inside others ("« ‹ Petite › chanson »"): with
+    // more text after the closer they are the title's own, not its quotes.
+    bool InnerOnly = false;
 };
 
 // A sign between a title and its performer on one line, and which of the

@@ -604,6 +604,10 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     if (!word && closer == 0 && KeyAt(text, at, '/') && KeyAt(text, at + 1, '.')) at += 1;
     const unsigned key = CharKey(text, at);
     if (needsSign && key != '.' && key != ':' && key != ')' && !IsDashKey(key)) return std::nullopt;
+    // "M4「Title」": after a track word the title's quote may follow the number at once.
+    if (word && std::any_of(kQuotes.begin(), kQuotes.end(),
+                            [&](const QuotePair& quote) { return MatchAt(text, at, quote.Open) != npos; }))
+        return Opening{at, number, disc, false, true};
     if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
         // "2014.10.30": a date, not track 2014.
         if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;

@@ -616,7 +616,15 @@ std::string_view WithoutListPunctuation(std::string_view title) {
     for (const QuotePair& quote : kQuotes) {
         const std::size_t open = MatchAt(title, 0, quote.Open);
         if (open == npos) continue;
-        if (Find(title, quote.Close, open) == npos) return TrimBlanks(title.substr(open));
+        if (Find(title, quote.Close, open) == npos) {
+            // The closer lost, the stop after the title stands inside: "A Better Fire.
+            std::string_view inside = TrimBlanks(title.substr(open));
+            const std::size_t last = LastCharStart(inside);
+            if (last != npos && last > 0 && CharKey(inside, last) == '.' &&
+                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
+                inside = TrimBlanks(inside.substr(0, last));
+            return inside;
+        }
         break;
     }
     return title;
@@ -693,9 +701,15 @@ std::string CleanTitle(std::string_view title) {
         for (const QuotePair& quote : kQuotes) {
             const std::size_t open = MatchAt(next, 0, quote.Open);
             if (open == npos) continue;
-            const std::size_t close = Find(next, quote.Close, open);
+            // A closer that ends the whole text closes the opener at its start,
+            // whatever quotes stand between them.
+            const std::string_view whole = next;
+            const bool closesAll = quote.Open != quote.Close && whole.size() >= open + quote.Close.size() &&
+                                   whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            const std::size_t close = closesAll ? whole.size() - quote.Close.size() : Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
             const std::size_t after = MatchAt(next, close, quote.Close);
+            if (quote.InnerOnly && after < next.size()) continue;
             // "Title's" is no quote: the closer of a straight quote must end a word.
             if (after < next.size() && quote.Open == quote.Close && quote.Open == "'") {
                 const unsigned key = CharKey(next, after);
@@ -703,7 +717,13 @@ std::string CleanTitle(std::string_view title) {
             }
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
-            std::string joined(TrimBlanks(std::string_view(next).substr(open, close - open)));
+            std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));
+            // "A Better Fire." with the list's stop inside the quotes; "Wait..." keeps its dots.
+            if (const std::size_t last = LastCharStart(inside);
+                after >= next.size() && last != npos && last > 0 && CharKey(inside, last) == '.' &&
+                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
+                inside = TrimBlanks(inside.substr(0, last));
+            std::string joined(inside);
             if (!rest.empty()) {
                 joined += ' ';
                 joined.append(rest);
@@ -909,14 +929,25 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
     bool afterEntry = false;
+    int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::FilePath && afterEntry) {
             afterEntry = false;  // the file of the entry before
             continue;
         }
+        const bool numberAlone = line.Kind == LineKind::Content && line.Open && line.Cells.empty() &&
+                                 !line.Open->Timestamp && line.Open->End == line.Text.size();
+        // A web player's block: a number alone, then a title that is itself
+        // a number ("77") and does not go on from the track's.
+        if (IsTrackOpening(line) && numberAlone && following && !records.empty() && records.back().Text.empty() &&
+            !records.back().Row && records.back().Followers.empty() && line.Open->Number != lastNumber + 1) {
+            records.back().Followers.push_back(line.Text);
+            continue;
+        }
         if (IsTrackOpening(line)) {
             records.push_back(RecordOf(reading, i, true));
+            if (line.Kind == LineKind::Content && line.Open) lastNumber = line.Open->Number;
             following = true;
             afterEntry = line.Kind == LineKind::PlaylistEntry;
             continue;
