@@ -37,7 +37,7 @@ constexpr std::size_t kFewestRunOnItems = 3;
 // the news and the presenter's talk among three songs has it.
 constexpr std::size_t kFewestTwoSidedLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
-// Words of a side opening in lower case before it is a remark on the song:
+// Lower-case words of a side opening in lower case before it is a remark on the song:
 // five, as the longest lower-case names run to three or four ("of Montreal",
 // "the pillows").
 constexpr std::size_t kRemarkWords = 5;
@@ -376,15 +376,20 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
 }
 
 // A side of "A – B" that describes the song rather than naming anyone: it
-// opens in lower case and runs to a sentence ("Title – a slow song about
-// the sea"). Names that open in lower case are short ("of Montreal").
+// runs to a sentence of lower-case words ("Title – a slow song about the
+// sea"). Names in lower case are short ("of Montreal"), and a note on a
+// name's record is mostly the record's title ("t.A.T.u. from “Some Album”").
 bool IsRemark(std::string_view side) {
-    if (side.empty() || side[0] < 'a' || side[0] > 'z') return false;
-    std::size_t words = 1;
-    for (std::size_t at = 0; at < side.size(); ++at) {
-        if (side[at] == ' ') ++words;
+    const auto lower = [](char c) {
+        return c >= 'a' && c <= 'z';
+    };
+    if (side.empty()) return false;
+    std::size_t words = lower(side[0]) ? 1 : 0;
+    for (std::size_t at = 1; at < side.size(); ++at) {
+        if (side[at - 1] == ' ' && lower(side[at])) ++words;
     }
-    return words >= kRemarkWords;
+    // A capital at the start ("RnB song about a girl who …") takes twice the words.
+    return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
 }
 
 // Tells title and performer apart on lines that hold both, choosing one sign

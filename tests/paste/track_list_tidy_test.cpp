@@ -393,6 +393,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Copper Sky", u8"Nell Farrow"},
                             {u8"Held Over", u8"Dunmore Lane"},
                             {u8"Slow Fade", u8"Ivo Laszlo"}})},
+        // A setlist's remark after the slash goes; a lower-case name with its record's note is a name.
+        PasteCase{"SlashRemarksAndLowerCaseNames",
+                  u8"1. Brass Lantern / opened with a long story about the old van\n"
+                  u8"2. Quiet Hours / Nell Farrow\n"
+                  u8"3. Glass Harbour / the pillows from \"Blue Sky Garden\"\n"
+                  u8"4. Undertow / Nell Farrow\n",
+                  Expected({{u8"Brass Lantern", u8""},
+                            {u8"Quiet Hours", u8"Nell Farrow"},
+                            {u8"Glass Harbour", u8"the pillows"},
+                            {u8"Undertow", u8"Nell Farrow"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
