@@ -526,8 +526,8 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8" ～ "), false},  // wave dash
     {" | ", false},  // a bar
     {": ", true},  // radio playlists: "Artist: Title"
-    {Chars(u8", “"), true},  // blogs' playlists: "Artist, “Title”"
-    {", \"", true},
+    {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
+    {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
 };
 

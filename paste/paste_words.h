@@ -33,6 +33,9 @@ struct QuotePair {
 struct SplitSign {
     std::string_view Text;
     bool ArtistFirst;
+    // The sign as a line of the same list may write it carelessly, tried
+    // where that line lacks Text: "The Call “Title”" among "Artist, “Title”".
+    std::string_view Loose = {};
 };
 
 extern const std::span<const HeaderWord> kHeaderWords;

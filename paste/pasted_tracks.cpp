@@ -493,6 +493,13 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
+            if (!split && !chosen->Loose.empty()) {
+                // The quote that opens the title stays with it, to go as a pair.
+                split = SplitAt(parts->Title, chosen->Loose);
+                const std::size_t quote = TrimBlanks(chosen->Loose).size();
+                if (split && split->Right.data() >= parts->Title.data() + quote)
+                    split->Right = std::string_view(split->Right.data() - quote, split->Right.size() + quote);
+            }
             first = artistFirst;
         }
         if (!split) continue;

@@ -403,6 +403,17 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Quiet Hours", u8"Nell Farrow"},
                             {u8"Glass Harbour", u8"the pillows"},
                             {u8"Undertow", u8"Nell Farrow"}})},
+        // One line of a blog's "Artist, “Title”" playlist lost its comma.
+        PasteCase{"ArtistCommaQuotedTitleOneWithoutComma",
+                  u8"My playlist from last Sunday:\n\n"
+                  u8"Hollow Pines, “Cold Front”\n"
+                  u8"The Vantage “Still Here (Long Road)”\n"
+                  u8"Mira Sol, “Kite Weather”\n"
+                  u8"Hollow Pines, “Ember”\n",
+                  Expected({{u8"Cold Front", u8"Hollow Pines"},
+                            {u8"Still Here (Long Road)", u8"The Vantage"},
+                            {u8"Kite Weather", u8"Mira Sol"},
+                            {u8"Ember", u8"Hollow Pines"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
