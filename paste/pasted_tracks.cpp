@@ -201,7 +201,13 @@ bool IsSentence(std::string_view text) {
     const unsigned key = CharKey(text, last);
     if (key != '!' && key != '?' && key != U'。' && key != '.') return false;
     std::size_t words = 1;
-    for (char c : text) words += c == ' ' ? 1 : 0;
+    std::size_t capitals = 0;  // words opening with a capital letter
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == ' ') ++words;
+        if ((at == 0 || text[at - 1] == ' ') && text[at] >= 'A' && text[at] <= 'Z') ++capitals;
+    }
+    // A title in title case is no sentence: "Being for the Benefit of Mr. Kite!".
+    if (capitals * 2 > words) return false;
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 

@@ -414,6 +414,16 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Still Here (Long Road)", u8"The Vantage"},
                             {u8"Kite Weather", u8"Mira Sol"},
                             {u8"Ember", u8"Hollow Pines"}})},
+        // A long title in title case ending in "!" is a song; the talk is a sentence.
+        PasteCase{"TitleCaseExclamationInASetlist",
+                  u8"Setlist:\n\n"
+                  u8"Harbour Lights\n"
+                  u8"Waiting for the Return of Captain Moon!\n"
+                  u8"we were so glad the rain held off for the second half.\n"
+                  u8"Slow River\n",
+                  Expected({{u8"Harbour Lights", u8""},
+                            {u8"Waiting for the Return of Captain Moon!", u8""},
+                            {u8"Slow River", u8""}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
