@@ -220,9 +220,11 @@ const std::string_view kDiscWordTable[] = {
     Chars(u8"ディスク"),
 };
 
-// A word that, with a letter or number, heads a side of a record.
+// A word that, with a letter or number, heads a side of a record or a part
+// of a show, maybe with the part's name after a dash or colon.
 const std::string_view kSideWordTable[] = {
     "side",
+    "hour",  // a radio show's playlist by the hour
 };
 
 // Numbers written as words, one first.

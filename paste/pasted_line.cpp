@@ -235,9 +235,16 @@ bool IsSideHeading(std::string_view core) {
         std::size_t at = MatchWordAt(core, 0, word);
         if (at == npos) continue;
         at = SkipBlanks(core, at);
-        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at))) &&
-            at + 1 == core.size())
-            return true;
+        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at)))) {
+            std::size_t end = at + 1;
+            if (end < core.size() && IsDigitKey(CharKey(core, at)) && IsDigitKey(CharKey(core, end))) ++end;
+            if (end == core.size()) return true;
+            // "Hour 2—On This Day": the part's own name after a dash or colon.
+            const std::size_t sign = SkipBlanks(core, end);
+            if (sign < core.size() && (IsDashKey(CharKey(core, sign)) || CharKey(core, sign) == ':') &&
+                (sign > end || CharKey(core, sign) != '-'))
+                return true;
+        }
         if (IsWholeWord(core.substr(at), kNumberWords)) return true;
     }
     // 「A面」, "A-Side"

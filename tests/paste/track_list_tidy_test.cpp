@@ -424,6 +424,19 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Harbour Lights", u8""},
                             {u8"Waiting for the Return of Captain Moon!", u8""},
                             {u8"Slow River", u8""}})},
+        // A radio show's hours head its parts, each with a name of its own.
+        PasteCase{"RadioHoursWithNamesAfterADash",
+                  u8"Show #12\n\n"
+                  u8"Paper Boats—Amy Lark\n"
+                  u8"Long Way Home—The Oaken Few\n\n"
+                  u8"Hour 2—Songs About Rain\n\n"
+                  u8"Marigold—Juno Reyes\n"
+                  u8"Hour 3: Requests\n"
+                  u8"Undertow—Nell Farrow\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Long Way Home", u8"The Oaken Few"},
+                            {u8"Marigold", u8"Juno Reyes"},
+                            {u8"Undertow", u8"Nell Farrow"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
