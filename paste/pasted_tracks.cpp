@@ -41,6 +41,10 @@ constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
 // five, as the longest lower-case names run to three or four ("of Montreal",
 // "the pillows").
 constexpr std::size_t kRemarkWords = 5;
+// Share of the titles that end in a bracketed group of names before those
+// groups are a column of credits: four in five, as a page that credits
+// every track may leave one or two without.
+constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -621,6 +625,39 @@ std::string_view WithoutCreditGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// A title without its last bracketed group when that may name a person:
+// no version, no digits, nothing bracketed inside ("Title (Toby Gad)").
+std::string_view WithoutNameGroup(std::string_view title) {
+    title = TrimBlanks(title);
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ')') return title;
+    const std::size_t open = title.rfind('(');
+    if (open == npos || open == 0) return title;
+    const std::string_view inside = title.substr(open + 1, last - open - 1);
+    if (inside.empty() || IsTitleNote(inside) || inside.find('(') != npos) return title;
+    for (char c : inside) {
+        if (c >= '0' && c <= '9') return title;
+    }
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
+// Whether the tracks' bracketed groups are a column of credits: nearly
+// every title ends in one and some name several people ("(A & B)"), so a
+// group naming one person is a credit too.
+bool HasCreditColumn(const std::vector<Parts>& all) {
+    std::size_t groups = 0;
+    std::size_t several = 0;
+    for (const Parts& parts : all) {
+        const std::string_view title = TrimBlanks(parts.Title);
+        if (WithoutNameGroup(title).size() == title.size()) continue;
+        ++groups;
+        if (WithoutCreditGroup(title).size() != title.size()) ++several;
+    }
+    return groups >= kFewestMarkedTracks && several > 0 &&
+           groups * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
+}
+
 // A title without the punctuation of the list around it: a ";" or ":" or
 // "," that ends the item, and a quote that opens it and is never closed.
 std::string_view WithoutListPunctuation(std::string_view title) {
@@ -1166,8 +1203,9 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
 
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
+    const bool creditColumn = HasCreditColumn(all);
     for (const Parts& parts : all) {
-        std::string_view title = parts.Title;
+        std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
         if (artist.empty()) {
             if (const std::optional<Split> vocal = VocalCredit(title)) {

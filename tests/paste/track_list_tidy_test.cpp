@@ -437,6 +437,20 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Long Way Home", u8"The Oaken Few"},
                             {u8"Marigold", u8"Juno Reyes"},
                             {u8"Undertow", u8"Nell Farrow"}})},
+        // Every title credits its producers; a credit of one person goes like those of two.
+        PasteCase{"ProducerColumnInBrackets",
+                  u8"The tracklisting, with production credits:\n\n"
+                  u8"1. Slow River (Ada Penn & Joss Marr)\n"
+                  u8"2. Glasswork* (Ada Penn)\n"
+                  u8"3. Undertow (Remix) (Kit Amsel)\n"
+                  u8"4. Harbour Lights (Joss Marr)\n",
+                  Expected({{u8"Slow River", u8""},
+                            {u8"Glasswork", u8""},
+                            {u8"Undertow (Remix)", u8""},
+                            {u8"Harbour Lights", u8""}})},
+        // Without a credit of several, a name in brackets stays in the title.
+        PasteCase{"NameInBracketsWithoutCreditColumn", u8"1. Letter (Anna)\n2. Glasswork\n3. Song for (Mara)\n",
+                  Expected({{u8"Letter (Anna)", u8""}, {u8"Glasswork", u8""}, {u8"Song for (Mara)", u8""}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
