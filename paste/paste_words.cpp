@@ -324,6 +324,7 @@ const std::string_view kCreditTable[] = {
     Chars(u8"ピアノ"),
     Chars(u8"ストリングス"),
     Chars(u8"作詞・作曲・編曲"),
+    Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
 };
@@ -407,6 +408,16 @@ const std::string_view kNoiseTable[] = {
     Chars(u8"プレビュー"),
     Chars(u8"もっと見る"),
     Chars(u8"続きを読む"),
+};
+
+// Marks before the singer's name after a title: 「曲名(Vo.名前)」,
+// 「曲名　Vo.名前」, "Title (Vocal:Name)". Each ends in its sign, so a title
+// holding the bare word ("Vocal Hero") keeps it.
+const std::string_view kSingerMarkTable[] = {
+    "vo.",
+    "vocal:",
+    "vocals:",
+    Chars(u8"vocal："),
 };
 
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
@@ -545,6 +556,7 @@ const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
+const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

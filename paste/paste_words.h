@@ -50,6 +50,7 @@ extern const std::span<const std::string_view> kPerformers;
 extern const std::span<const std::string_view> kLinks;
 extern const std::span<const std::string_view> kNoise;
 extern const std::span<const std::string_view> kTrackWords;
+extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;

@@ -688,11 +688,17 @@ std::string_view WithoutListPunctuation(std::string_view title) {
 // The singer that a Japanese list puts after the title: 「曲名(Vo.名前)」,
 // 「曲名　Vo.名前」; the title and the singer, else nothing.
 std::optional<Split> VocalCredit(std::string_view title) {
-    const std::size_t at = Find(title, "vo.");
+    std::size_t at = npos;
+    std::size_t markSize = 0;
+    for (std::string_view mark : kSingerMarks) {
+        at = Find(title, mark);
+        markSize = mark.size();
+        if (at != npos) break;
+    }
     if (at == npos || at == 0) return std::nullopt;
     const std::size_t before = LastCharStart(title.substr(0, at));
     const unsigned key = CharKey(title, before);
-    std::string_view name = TrimBlanks(title.substr(at + 3));
+    std::string_view name = TrimBlanks(title.substr(at + markSize));
     if (key == '(') {
         const std::size_t close = LastCharStart(name);
         if (close == npos || CharKey(name, close) != ')') return std::nullopt;
@@ -802,6 +808,25 @@ std::string CleanTitle(std::string_view title) {
     return text;
 }
 
+// `name` cut before a blank and a Japanese credit word with its colon
+// ("桃井かおり 作詞:三浦徳子"). English words are left: "Bass: " or "Music: "
+// may stand in a name.
+std::string_view WithoutCreditsAfterName(std::string_view name) {
+    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
+        if (!IsBlankKey(CharKey(name, at))) continue;
+        const std::size_t word = SkipBlanks(name, at);
+        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
+        for (std::string_view credit : kCredits) {
+            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+            const std::size_t end = MatchAt(name, word, credit);
+            if (end == npos || end >= name.size()) continue;
+            const unsigned key = CharKey(name, end);
+            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
+        }
+    }
+    return name;
+}
+
 // A performer as a record database writes it: "Name (2)", "Name*".
 std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
@@ -809,6 +834,8 @@ std::string CleanArtist(std::string_view artist) {
     // 「Vo.名前」: the singer's mark goes with the split that found it.
     if (const std::size_t end = MatchAt(text, 0, "vo."); end != npos && end < text.size())
         text = TrimBlanks(text.substr(end));
+    // 「歌手 作詞:X/作曲:Y」: the credits a Japanese list runs on after the singer.
+    text = WithoutCreditsAfterName(text);
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));

@@ -451,6 +451,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a credit of several, a name in brackets stays in the title.
         PasteCase{"NameInBracketsWithoutCreditColumn", u8"1. Letter (Anna)\n2. Glasswork\n3. Song for (Mara)\n",
                   Expected({{u8"Letter (Anna)", u8""}, {u8"Glasswork", u8""}, {u8"Song for (Mara)", u8""}})},
+        // "(Vocal:Name)" marks the singer as "(Vo.Name)" does.
+        PasteCase{"VocalColonInBrackets",
+                  u8"01. Glass Harbour (Vocal:Ren Aoki)\n02. two(Vocal:Mio Sato)\n03. Vocal Hero\n",
+                  Expected({{u8"Glass Harbour", u8"Ren Aoki"}, {u8"two", u8"Mio Sato"}, {u8"Vocal Hero", u8""}})},
+        // Credits run on after the singer of a "Title/Singer" line.
+        PasteCase{"CreditsAfterTheSinger",
+                  u8"1. 夜明けのうた/森ミオ 作詞:山田太郎/作・編曲:鈴木一郎\n"
+                  u8"2. CHANCE!/灰原ジン 作詞・作曲:灰原ジン\n"
+                  u8"3. 青い鳥/森ミオ 日本語詞:佐藤花子/\n",
+                  Expected({{u8"夜明けのうた", u8"森ミオ"}, {u8"CHANCE!", u8"灰原ジン"}, {u8"青い鳥", u8"森ミオ"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
