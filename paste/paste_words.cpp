@@ -411,13 +411,10 @@ const std::string_view kNoiseTable[] = {
 };
 
 // Marks before the singer's name after a title: 「曲名(Vo.名前)」,
-// 「曲名　Vo.名前」, "Title (Vocal:Name)". Each ends in its sign, so a title
+// 「曲名　Vo.名前」, "Title (Vocal:Name)", 「曲名 歌:名前」. Each ends in its sign, so a title
 // holding the bare word ("Vocal Hero") keeps it.
 const std::string_view kSingerMarkTable[] = {
-    "vo.",
-    "vocal:",
-    "vocals:",
-    Chars(u8"vocal："),
+    "vo.", "vocal:", "vocals:", Chars(u8"vocal："), Chars(u8"歌:"), Chars(u8"歌："),
 };
 
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".

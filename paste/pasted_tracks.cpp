@@ -45,6 +45,9 @@ constexpr std::size_t kRemarkWords = 5;
 // groups are a column of credits: four in five, as a page that credits
 // every track may leave one or two without.
 constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
+// Share of the titles that end in a full stop before the stop is the list's
+// punctuation: three in five, as "Title..." and "Title?" end some without.
+constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -642,6 +645,28 @@ std::string_view WithoutNameGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// `text` without one full stop at its end; "Wait..." keeps its dots.
+std::string_view WithoutStop(std::string_view text) {
+    text = TrimBlanks(text);
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0 || CharKey(text, last) != '.') return text;
+    if (CharKey(text, LastCharStart(text.substr(0, last))) == '.') return text;
+    return TrimBlanks(text.substr(0, last));
+}
+
+// Whether the page ends its items with a full stop: most titles without a
+// performer end in one, so it is the list's, not the titles'.
+bool EndInStops(const std::vector<Parts>& all) {
+    std::size_t titles = 0;
+    std::size_t stops = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Artist.empty() || parts.WasSplit) continue;
+        ++titles;
+        if (WithoutStop(parts.Title).size() != TrimBlanks(parts.Title).size()) ++stops;
+    }
+    return stops >= kFewestMarkedTracks && stops * kStopShare.second >= titles * kStopShare.first;
+}
+
 // Whether the tracks' bracketed groups are a column of credits: nearly
 // every title ends in one and some name several people ("(A & B)"), so a
 // group naming one person is a credit too.
@@ -688,26 +713,25 @@ std::string_view WithoutListPunctuation(std::string_view title) {
 // The singer that a Japanese list puts after the title: 「曲名(Vo.名前)」,
 // 「曲名　Vo.名前」; the title and the singer, else nothing.
 std::optional<Split> VocalCredit(std::string_view title) {
-    std::size_t at = npos;
-    std::size_t markSize = 0;
     for (std::string_view mark : kSingerMarks) {
-        at = Find(title, mark);
-        markSize = mark.size();
-        if (at != npos) break;
+        // The mark counts after a blank or an opening bracket only: 「恋の歌:二番」 holds none.
+        for (std::size_t at = Find(title, mark); at != npos; at = Find(title, mark, at + mark.size())) {
+            if (at == 0) continue;
+            const std::size_t before = LastCharStart(title.substr(0, at));
+            const unsigned key = CharKey(title, before);
+            std::string_view name = TrimBlanks(title.substr(at + mark.size()));
+            if (key == '(') {
+                const std::size_t close = LastCharStart(name);
+                if (close == npos || CharKey(name, close) != ')') continue;
+                name = TrimBlanks(name.substr(0, close));
+                if (name.empty()) continue;
+                return Split{TrimBlanks(title.substr(0, before)), name};
+            }
+            if (!IsBlankKey(key) || name.empty()) continue;
+            return Split{TrimBlanks(title.substr(0, before)), name};
+        }
     }
-    if (at == npos || at == 0) return std::nullopt;
-    const std::size_t before = LastCharStart(title.substr(0, at));
-    const unsigned key = CharKey(title, before);
-    std::string_view name = TrimBlanks(title.substr(at + markSize));
-    if (key == '(') {
-        const std::size_t close = LastCharStart(name);
-        if (close == npos || CharKey(name, close) != ')') return std::nullopt;
-        name = TrimBlanks(name.substr(0, close));
-        if (name.empty()) return std::nullopt;
-        return Split{TrimBlanks(title.substr(0, before)), name};
-    }
-    if (!IsBlankKey(key) || name.empty()) return std::nullopt;
-    return Split{TrimBlanks(title.substr(0, before)), name};
+    return std::nullopt;
 }
 
 // A trailing "[Label]" of a DJ list or a footnote mark "[1]", not a version.
@@ -1231,6 +1255,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
     const bool creditColumn = HasCreditColumn(all);
+    const bool listStops = EndInStops(all);
     for (const Parts& parts : all) {
         std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
@@ -1240,6 +1265,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
                 artist = vocal->Right;
             }
         }
+        if (listStops) title = WithoutStop(title);
         FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {

@@ -461,6 +461,18 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"2. CHANCE!/灰原ジン 作詞・作曲:灰原ジン\n"
                   u8"3. 青い鳥/森ミオ 日本語詞:佐藤花子/\n",
                   Expected({{u8"夜明けのうた", u8"森ミオ"}, {u8"CHANCE!", u8"灰原ジン"}, {u8"青い鳥", u8"森ミオ"}})},
+        // A page that ends every item with a stop: the stop is the list's, the dots of "..." the title's.
+        PasteCase{"EveryItemEndsInAStop", u8"1. Noche de luna.\n2. El ultimo tren.\n3. Si vuelves...\n4. Manana.\n",
+                  Expected({{u8"Noche de luna", u8""},
+                            {u8"El ultimo tren", u8""},
+                            {u8"Si vuelves...", u8""},
+                            {u8"Manana", u8""}})},
+        PasteCase{"OneTitleWithAStopKeepsIt", u8"1. Noche de luna\n2. Mr. Blue St.\n3. Manana\n",
+                  Expected({{u8"Noche de luna", u8""}, {u8"Mr. Blue St.", u8""}, {u8"Manana", u8""}})},
+        // 「歌:」 after a blank marks the singers.
+        PasteCase{"SingerMarkAfterTheTitle",
+                  u8"1. GO GO LIGHTS!!(FULL VERSION) 歌:森ミオ灰原ジン\n2. 恋の歌:二番 歌:森ミオ\n",
+                  Expected({{u8"GO GO LIGHTS!!(FULL VERSION)", u8"森ミオ灰原ジン"}, {u8"恋の歌:二番", u8"森ミオ"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
