@@ -468,6 +468,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             ++lefts[split->Left];
             ++rights[split->Right];
             evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
+            // A remark on the song stands after its title.
+            evidence += (IsRemark(split->Right) ? 1 : 0) - (IsRemark(split->Left) ? 1 : 0);
             if (parts->Playlist) ++playlist;
         }
         const auto most = [](const std::map<std::string_view, int>& sides) {
@@ -527,7 +529,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if ((bracketed(parts->Title) || IsRemark(parts->Title)) && !parts->Artist.empty()) {
+        } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
         }
