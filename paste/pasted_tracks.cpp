@@ -717,11 +717,14 @@ std::string_view WithoutListPunctuation(std::string_view title) {
 std::optional<Split> VocalCredit(std::string_view title) {
     for (std::string_view mark : kSingerMarks) {
         // The mark counts after a blank or an opening bracket only: 「恋の歌:二番」 holds none.
-        for (std::size_t at = Find(title, mark); at != npos; at = Find(title, mark, at + mark.size())) {
+        // The match may be longer than the mark: full-width letters match it too.
+        for (std::size_t at = Find(title, mark), end = 0; at != npos; at = Find(title, mark, end)) {
+            end = MatchAt(title, at, mark);
+            if (end == npos) end = at + CharSize(title, at);
             if (at == 0) continue;
             const std::size_t before = LastCharStart(title.substr(0, at));
             const unsigned key = CharKey(title, before);
-            std::string_view name = TrimBlanks(title.substr(at + mark.size()));
+            std::string_view name = TrimBlanks(title.substr(end));
             if (key == '(') {
                 const std::size_t close = LastCharStart(name);
                 if (close == npos || CharKey(name, close) != ')') continue;

@@ -473,6 +473,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"SingerMarkAfterTheTitle",
                   u8"1. GO GO LIGHTS!!(FULL VERSION) 歌:森ミオ灰原ジン\n2. 恋の歌:二番 歌:森ミオ\n",
                   Expected({{u8"GO GO LIGHTS!!(FULL VERSION)", u8"森ミオ灰原ジン"}, {u8"恋の歌:二番", u8"森ミオ"}})},
+        // A singer's mark at the very end, and one in full-width letters, longer than the mark's bytes.
+        PasteCase{"SingerMarkAtTheEndAndFullWidth", u8"1. 夜明け 歌:\n2. 青い鳥 ｖｏ．森ミオ\n",
+                  Expected({{u8"夜明け 歌", u8""}, {u8"青い鳥", u8"森ミオ"}})},
         // The lead-in ran straight into the first track.
         PasteCase{"LeadInGluedToTheFirstTrack",
                   u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
