@@ -220,9 +220,11 @@ const std::string_view kDiscWordTable[] = {
     Chars(u8"ディスク"),
 };
 
-// A word that, with a letter or number, heads a side of a record.
+// A word that, with a letter or number, heads a side of a record or a part
+// of a show, maybe with the part's name after a dash or colon.
 const std::string_view kSideWordTable[] = {
     "side",
+    "hour",  // a radio show's playlist by the hour
 };
 
 // Numbers written as words, one first.
@@ -322,6 +324,7 @@ const std::string_view kCreditTable[] = {
     Chars(u8"ピアノ"),
     Chars(u8"ストリングス"),
     Chars(u8"作詞・作曲・編曲"),
+    Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
 };
@@ -407,9 +410,22 @@ const std::string_view kNoiseTable[] = {
     Chars(u8"続きを読む"),
 };
 
+// Marks before the singer's name after a title: 「曲名(Vo.名前)」,
+// 「曲名　Vo.名前」, "Title (Vocal:Name)", 「曲名 歌:名前」. Each ends in its sign, so a title
+// holding the bare word ("Vocal Hero") keeps it.
+const std::string_view kSingerMarkTable[] = {
+    "vo.", "vocal:", "vocals:", Chars(u8"vocal："), Chars(u8"歌:"), Chars(u8"歌："),
+};
+
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
 const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
+};
+
+// Words that open a track only with a sign after the number ("Song 1: Title",
+// "Song 2. Title"): "Song 2" alone is a title.
+const std::string_view kSongWordTable[] = {
+    "song", "piece", "canción", "chanson", "canzone", "lied",
 };
 
 // File name endings of a playlist's entries.
@@ -492,7 +508,7 @@ const QuotePair kQuoteTable[] = {
     {Chars(u8"„"), Chars(u8"”")},
     {Chars(u8"«"), Chars(u8"»")},
     {Chars(u8"»"), Chars(u8"«")},
-    {Chars(u8"‹"), Chars(u8"›")},
+    {Chars(u8"‹"), Chars(u8"›"), true},
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
     {Chars(u8"‘"), Chars(u8"’")},
@@ -520,8 +536,8 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8" ～ "), false},  // wave dash
     {" | ", false},  // a bar
     {": ", true},  // radio playlists: "Artist: Title"
-    {Chars(u8", “"), true},  // blogs' playlists: "Artist, “Title”"
-    {", \"", true},
+    {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
+    {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
 };
 
@@ -537,6 +553,8 @@ const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
+const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
+const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

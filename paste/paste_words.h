@@ -23,6 +23,9 @@ struct HeaderWord {
 struct QuotePair {
     std::string_view Open;
     std::string_view Close;
+    // Quotes a page sets only inside others ("« ‹ Petite › chanson »"): with
+    // more text after the closer they are the title's own, not its quotes.
+    bool InnerOnly = false;
 };
 
 // A sign between a title and its performer on one line, and which of the
@@ -30,6 +33,9 @@ struct QuotePair {
 struct SplitSign {
     std::string_view Text;
     bool ArtistFirst;
+    // The sign as a line of the same list may write it carelessly, tried
+    // where that line lacks Text: "The Call “Title”" among "Artist, “Title”".
+    std::string_view Loose = {};
 };
 
 extern const std::span<const HeaderWord> kHeaderWords;
@@ -44,6 +50,8 @@ extern const std::span<const std::string_view> kPerformers;
 extern const std::span<const std::string_view> kLinks;
 extern const std::span<const std::string_view> kNoise;
 extern const std::span<const std::string_view> kTrackWords;
+extern const std::span<const std::string_view> kSingerMarks;
+extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;

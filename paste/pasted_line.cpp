@@ -235,9 +235,16 @@ bool IsSideHeading(std::string_view core) {
         std::size_t at = MatchWordAt(core, 0, word);
         if (at == npos) continue;
         at = SkipBlanks(core, at);
-        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at))) &&
-            at + 1 == core.size())
-            return true;
+        if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at)))) {
+            std::size_t end = at + 1;
+            if (end < core.size() && IsDigitKey(CharKey(core, at)) && IsDigitKey(CharKey(core, end))) ++end;
+            if (end == core.size()) return true;
+            // "Hour 2—On This Day": the part's own name after a dash or colon.
+            const std::size_t sign = SkipBlanks(core, end);
+            if (sign < core.size() && (IsDashKey(CharKey(core, sign)) || CharKey(core, sign) == ':') &&
+                (sign > end || CharKey(core, sign) != '-'))
+                return true;
+        }
         if (IsWholeWord(core.substr(at), kNumberWords)) return true;
     }
     // 「A面」, "A-Side"
@@ -537,19 +544,24 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         at = CharSize(text, 0);
     }
     bool word = false;
+    bool needsSign = false;
     if (closer == 0) {
-        for (std::string_view trackWord : kTrackWords) {
-            std::size_t end = MatchAt(text, at, trackWord);
-            if (end == npos) continue;
-            if (end < text.size() &&
-                (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
-                end += CharSize(text, end);
-            if (end < text.size() && IsDigitKey(CharKey(text, end))) {
-                at = end;
-                word = true;
-                break;
+        const auto tryWords = [&](std::span<const std::string_view> words) {
+            for (std::string_view trackWord : words) {
+                std::size_t end = MatchAt(text, at, trackWord);
+                if (end == npos) continue;
+                if (end < text.size() &&
+                    (CharKey(text, end) == ' ' || CharKey(text, end) == '.' || CharKey(text, end) == '-'))
+                    end += CharSize(text, end);
+                if (end < text.size() && IsDigitKey(CharKey(text, end))) {
+                    at = end;
+                    word = true;
+                    return true;
+                }
             }
-        }
+            return false;
+        };
+        if (!tryWords(kTrackWords)) needsSign = tryWords(kSongWords);
     }
     int disc = 0;
     int number = 0;
@@ -591,8 +603,18 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (!KeyAt(text, at, closer)) return std::nullopt;
         at += CharSize(text, at);
     }
-    if (at == text.size()) return Opening{at, number, disc, false, true};
+    if (at == text.size()) {
+        if (needsSign) return std::nullopt;
+        return Opening{at, number, disc, false, true};
+    }
+    // "1/. Title": a slash before the stop, as some diaries number their lines.
+    if (!word && closer == 0 && KeyAt(text, at, '/') && KeyAt(text, at + 1, '.')) at += 1;
     const unsigned key = CharKey(text, at);
+    if (needsSign && key != '.' && key != ':' && key != ')' && !IsDashKey(key)) return std::nullopt;
+    // "M4「Title」": after a track word the title's quote may follow the number at once.
+    if (word && std::any_of(kQuotes.begin(), kQuotes.end(),
+                            [&](const QuotePair& quote) { return MatchAt(text, at, quote.Open) != npos; }))
+        return Opening{at, number, disc, false, true};
     if (const std::size_t end = titleQuotation.empty() ? npos : MatchAt(text, at, titleQuotation); end != npos) {
         // "2014.10.30": a date, not track 2014.
         if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;

@@ -37,6 +37,17 @@ constexpr std::size_t kFewestRunOnItems = 3;
 // the news and the presenter's talk among three songs has it.
 constexpr std::size_t kFewestTwoSidedLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kTwoSidedShare{3, 5};
+// Lower-case words of a side opening in lower case before it is a remark on the song:
+// five, as the longest lower-case names run to three or four ("of Montreal",
+// "the pillows").
+constexpr std::size_t kRemarkWords = 5;
+// Share of the titles that end in a bracketed group of names before those
+// groups are a column of credits: four in five, as a page that credits
+// every track may leave one or two without.
+constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
+// Share of the titles that end in a full stop before the stop is the list's
+// punctuation: three in five, as "Title..." and "Title?" end some without.
+constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -99,6 +110,20 @@ std::vector<std::size_t> RunOnNumbers(std::string_view line) {
     return starts;
 }
 
+// Where the first track starts after a lead-in that ends in a colon with no
+// blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
+// a digit before its colon.
+std::size_t LeadInCut(std::string_view line) {
+    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
+        if (colon == 0 || IsDigitKey(static_cast<unsigned char>(line[colon - 1]))) continue;
+        std::size_t at = colon + 1;
+        while (at < line.size() && line[at] == '0') ++at;
+        if (at + 1 < line.size() && line[at] == '1' && (line[at + 1] == '.' || line[at + 1] == ')') && at - colon <= 2)
+            return colon + 1;
+    }
+    return npos;
+}
+
 // Lists that a page ran into one line, cut into lines of their own: at
 // rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
 std::string SplitRunOnLines(std::string text) {
@@ -125,6 +150,10 @@ std::string SplitRunOnLines(std::string text) {
                     cuts.insert(cuts.begin(), 0);
                 }
             }
+        }
+        if (cuts.empty() && line.find('\t') == npos) {
+            // "Here's the tracklist:01. Artist – Title": the lead-in ran into the first track.
+            if (const std::size_t cut = LeadInCut(line); cut != npos) cuts = {0, cut};
         }
         if (cuts.empty()) {
             if (changed) out.append(line);
@@ -184,7 +213,13 @@ bool IsSentence(std::string_view text) {
     const unsigned key = CharKey(text, last);
     if (key != '!' && key != '?' && key != U'。' && key != '.') return false;
     std::size_t words = 1;
-    for (char c : text) words += c == ' ' ? 1 : 0;
+    std::size_t capitals = 0;  // words opening with a capital letter
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == ' ') ++words;
+        if ((at == 0 || text[at - 1] == ' ') && text[at] >= 'A' && text[at] <= 'Z') ++capitals;
+    }
+    // A title in title case is no sentence: "Being for the Benefit of Mr. Kite!".
+    if (capitals * 2 > words) return false;
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 
@@ -206,7 +241,31 @@ struct Parts {
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
     bool WasSplit = false;  // SplitTitles split it
+    // A row without a header whose first two text cells were taken as title
+    // and performer, in that order, for want of anything better.
+    bool CellGuess = false;
+    // Seconds of the time in a cell before that row's text, else -1: a
+    // start time when the rows' times rise, a length when they do not.
+    long Clock = -1;
 };
+
+// Seconds of "3:45" or "1:02:03", else -1.
+long ClockSeconds(std::string_view text) {
+    long total = 0;
+    long part = -1;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            part = (part < 0 ? 0 : part) * 10 + (c - '0');
+            if (part > 100000) return -1;
+        } else if (c == ':' && part >= 0) {
+            total = (total + part) * 60;
+            part = -1;
+        } else {
+            return -1;
+        }
+    }
+    return part < 0 || text.find(':') == npos ? -1 : total + part;
+}
 
 std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
     text = TrimBlanks(text);
@@ -235,6 +294,7 @@ Parts PartsOfRow(const Record& record) {
     std::vector<std::string_view> texts;
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
         const std::string_view cell = row.Cells[i];
+        if (texts.empty() && parts.Clock < 0 && static_cast<int>(i) != row.NumberCell) parts.Clock = ClockSeconds(cell);
         if (cell.empty() || IsDuration(cell) || IsButtonText(cell)) continue;
         texts.push_back(cell);
     }
@@ -252,6 +312,7 @@ Parts PartsOfRow(const Record& record) {
     parts.Title = texts[0];
     if (texts.size() >= 2) {
         parts.Artist = texts[1];
+        parts.CellGuess = !record.Header;
     } else {
         parts.Split = true;
     }
@@ -338,6 +399,23 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     return split;
 }
 
+// A side of "A – B" that describes the song rather than naming anyone: it
+// runs to a sentence of lower-case words ("Title – a slow song about the
+// sea"). Names in lower case are short ("of Montreal"), and a note on a
+// name's record is mostly the record's title ("t.A.T.u. from “Some Album”").
+bool IsRemark(std::string_view side) {
+    const auto lower = [](char c) {
+        return c >= 'a' && c <= 'z';
+    };
+    if (side.empty()) return false;
+    std::size_t words = lower(side[0]) ? 1 : 0;
+    for (std::size_t at = 1; at < side.size(); ++at) {
+        if (side[at - 1] == ' ' && lower(side[at])) ++words;
+    }
+    // A capital at the start ("RnB song about a girl who …") takes twice the words.
+    return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -401,6 +479,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             ++lefts[split->Left];
             ++rights[split->Right];
             evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
+            // A remark on the song stands after its title.
+            evidence += (IsRemark(split->Right) ? 1 : 0) - (IsRemark(split->Left) ? 1 : 0);
             if (parts->Playlist) ++playlist;
         }
         const auto most = [](const std::map<std::string_view, int>& sides) {
@@ -439,6 +519,13 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
+            if (!split && !chosen->Loose.empty()) {
+                // The quote that opens the title stays with it, to go as a pair.
+                split = SplitAt(parts->Title, chosen->Loose);
+                const std::size_t quote = TrimBlanks(chosen->Loose).size();
+                if (split && split->Right.data() >= parts->Title.data() + quote)
+                    split->Right = std::string_view(split->Right.data() - quote, split->Right.size() + quote);
+            }
             first = artistFirst;
         }
         if (!split) continue;
@@ -451,13 +538,45 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             const std::size_t last = LastCharStart(side);
             return last != npos && last > 0 && CharKey(side, 0) == '(' && CharKey(side, last) == ')';
         };
-        if (bracketed(parts->Artist)) {
+        if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
         } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
         }
     }
+}
+
+// Rows of cells without a header name no order: a start time rising from
+// row to row makes them a mix's, "time | artist | title"; a name met again
+// in one column, or version notes in the other, tell it as on "A - B" lines.
+void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
+    std::vector<Parts*> rows;
+    for (Parts& parts : all) {
+        if (parts.CellGuess) rows.push_back(&parts);
+    }
+    if (rows.size() < kFewestMarkedTracks) return;
+    bool swap = order == TrackOrder::ArtistTitle;
+    if (order == TrackOrder::Guess) {
+        bool rising = true;
+        for (std::size_t i = 0; i < rows.size() && rising; ++i)
+            rising = rows[i]->Clock >= 0 && (i == 0 || rows[i]->Clock > rows[i - 1]->Clock);
+        std::map<std::string_view, int> firsts;
+        std::map<std::string_view, int> seconds;
+        int evidence = 0;  // above zero: the first column reads as the title
+        for (const Parts* parts : rows) {
+            evidence += firsts[parts->Title]++ > 0 ? -1 : 0;
+            evidence += seconds[parts->Artist]++ > 0 ? 1 : 0;
+            evidence += TitleEvidence(parts->Title) - TitleEvidence(parts->Artist);
+        }
+        if (evidence >= kLeastEvidence || -evidence >= kLeastEvidence) {
+            swap = evidence < 0;
+        } else {
+            swap = rising;
+        }
+    }
+    if (!swap) return;
+    for (Parts* parts : rows) std::swap(parts->Title, parts->Artist);
 }
 
 // Whether a bracketed note belongs to the title: a version ("(Live)",
@@ -522,6 +641,61 @@ std::string_view WithoutCreditGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// A title without its last bracketed group when that may name a person:
+// no version, no digits, nothing bracketed inside ("Title (Toby Gad)").
+std::string_view WithoutNameGroup(std::string_view title) {
+    title = TrimBlanks(title);
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ')') return title;
+    const std::size_t open = title.rfind('(');
+    if (open == npos || open == 0) return title;
+    const std::string_view inside = title.substr(open + 1, last - open - 1);
+    if (inside.empty() || IsTitleNote(inside) || inside.find('(') != npos) return title;
+    for (char c : inside) {
+        if (c >= '0' && c <= '9') return title;
+    }
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
+// `text` without one full stop at its end; "Wait..." keeps its dots.
+std::string_view WithoutStop(std::string_view text) {
+    text = TrimBlanks(text);
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0 || CharKey(text, last) != '.') return text;
+    if (CharKey(text, LastCharStart(text.substr(0, last))) == '.') return text;
+    return TrimBlanks(text.substr(0, last));
+}
+
+// Whether the page ends its items with a full stop: most titles without a
+// performer end in one, so it is the list's, not the titles'.
+bool EndInStops(const std::vector<Parts>& all) {
+    std::size_t titles = 0;
+    std::size_t stops = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Artist.empty() || parts.WasSplit) continue;
+        ++titles;
+        if (WithoutStop(parts.Title).size() != TrimBlanks(parts.Title).size()) ++stops;
+    }
+    return stops >= kFewestMarkedTracks && stops * kStopShare.second >= titles * kStopShare.first;
+}
+
+// Whether the tracks' bracketed groups are a column of credits: nearly
+// every title ends in one and some name several people ("(A & B)"), so a
+// group naming one person is a credit too.
+bool HasCreditColumn(const std::vector<Parts>& all) {
+    std::size_t groups = 0;
+    std::size_t several = 0;
+    for (const Parts& parts : all) {
+        const std::string_view title = TrimBlanks(parts.Title);
+        if (WithoutNameGroup(title).size() == title.size()) continue;
+        ++groups;
+        if (WithoutCreditGroup(title).size() != title.size()) ++several;
+    }
+    return groups >= kFewestMarkedTracks && several > 0 &&
+           groups * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
+}
+
 // A title without the punctuation of the list around it: a ";" or ":" or
 // "," that ends the item, and a quote that opens it and is never closed.
 std::string_view WithoutListPunctuation(std::string_view title) {
@@ -535,7 +709,15 @@ std::string_view WithoutListPunctuation(std::string_view title) {
     for (const QuotePair& quote : kQuotes) {
         const std::size_t open = MatchAt(title, 0, quote.Open);
         if (open == npos) continue;
-        if (Find(title, quote.Close, open) == npos) return TrimBlanks(title.substr(open));
+        if (Find(title, quote.Close, open) == npos) {
+            // The closer lost, the stop after the title stands inside: "A Better Fire.
+            std::string_view inside = TrimBlanks(title.substr(open));
+            const std::size_t last = LastCharStart(inside);
+            if (last != npos && last > 0 && CharKey(inside, last) == '.' &&
+                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
+                inside = TrimBlanks(inside.substr(0, last));
+            return inside;
+        }
         break;
     }
     return title;
@@ -544,20 +726,28 @@ std::string_view WithoutListPunctuation(std::string_view title) {
 // The singer that a Japanese list puts after the title: 「曲名(Vo.名前)」,
 // 「曲名　Vo.名前」; the title and the singer, else nothing.
 std::optional<Split> VocalCredit(std::string_view title) {
-    const std::size_t at = Find(title, "vo.");
-    if (at == npos || at == 0) return std::nullopt;
-    const std::size_t before = LastCharStart(title.substr(0, at));
-    const unsigned key = CharKey(title, before);
-    std::string_view name = TrimBlanks(title.substr(at + 3));
-    if (key == '(') {
-        const std::size_t close = LastCharStart(name);
-        if (close == npos || CharKey(name, close) != ')') return std::nullopt;
-        name = TrimBlanks(name.substr(0, close));
-        if (name.empty()) return std::nullopt;
-        return Split{TrimBlanks(title.substr(0, before)), name};
+    for (std::string_view mark : kSingerMarks) {
+        // The mark counts after a blank or an opening bracket only: 「恋の歌:二番」 holds none.
+        // The match may be longer than the mark: full-width letters match it too.
+        for (std::size_t at = Find(title, mark), end = 0; at != npos; at = Find(title, mark, end)) {
+            end = MatchAt(title, at, mark);
+            if (end == npos) end = at + CharSize(title, at);
+            if (at == 0) continue;
+            const std::size_t before = LastCharStart(title.substr(0, at));
+            const unsigned key = CharKey(title, before);
+            std::string_view name = TrimBlanks(title.substr(end));
+            if (key == '(') {
+                const std::size_t close = LastCharStart(name);
+                if (close == npos || CharKey(name, close) != ')') continue;
+                name = TrimBlanks(name.substr(0, close));
+                if (name.empty()) continue;
+                return Split{TrimBlanks(title.substr(0, before)), name};
+            }
+            if (!IsBlankKey(key) || name.empty()) continue;
+            return Split{TrimBlanks(title.substr(0, before)), name};
+        }
     }
-    if (!IsBlankKey(key) || name.empty()) return std::nullopt;
-    return Split{TrimBlanks(title.substr(0, before)), name};
+    return std::nullopt;
 }
 
 // A trailing "[Label]" of a DJ list or a footnote mark "[1]", not a version.
@@ -612,9 +802,15 @@ std::string CleanTitle(std::string_view title) {
         for (const QuotePair& quote : kQuotes) {
             const std::size_t open = MatchAt(next, 0, quote.Open);
             if (open == npos) continue;
-            const std::size_t close = Find(next, quote.Close, open);
+            // A closer that ends the whole text closes the opener at its start,
+            // whatever quotes stand between them.
+            const std::string_view whole = next;
+            const bool closesAll = quote.Open != quote.Close && whole.size() >= open + quote.Close.size() &&
+                                   whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            const std::size_t close = closesAll ? whole.size() - quote.Close.size() : Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
             const std::size_t after = MatchAt(next, close, quote.Close);
+            if (quote.InnerOnly && after < next.size()) continue;
             // "Title's" is no quote: the closer of a straight quote must end a word.
             if (after < next.size() && quote.Open == quote.Close && quote.Open == "'") {
                 const unsigned key = CharKey(next, after);
@@ -622,7 +818,13 @@ std::string CleanTitle(std::string_view title) {
             }
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
-            std::string joined(TrimBlanks(std::string_view(next).substr(open, close - open)));
+            std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));
+            // "A Better Fire." with the list's stop inside the quotes; "Wait..." keeps its dots.
+            if (const std::size_t last = LastCharStart(inside);
+                after >= next.size() && last != npos && last > 0 && CharKey(inside, last) == '.' &&
+                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
+                inside = TrimBlanks(inside.substr(0, last));
+            std::string joined(inside);
             if (!rest.empty()) {
                 joined += ' ';
                 joined.append(rest);
@@ -646,6 +848,25 @@ std::string CleanTitle(std::string_view title) {
     return text;
 }
 
+// `name` cut before a blank and a Japanese credit word with its colon
+// ("桃井かおり 作詞:三浦徳子"). English words are left: "Bass: " or "Music: "
+// may stand in a name.
+std::string_view WithoutCreditsAfterName(std::string_view name) {
+    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
+        if (!IsBlankKey(CharKey(name, at))) continue;
+        const std::size_t word = SkipBlanks(name, at);
+        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
+        for (std::string_view credit : kCredits) {
+            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+            const std::size_t end = MatchAt(name, word, credit);
+            if (end == npos || end >= name.size()) continue;
+            const unsigned key = CharKey(name, end);
+            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
+        }
+    }
+    return name;
+}
+
 // A performer as a record database writes it: "Name (2)", "Name*".
 std::string CleanArtist(std::string_view artist) {
     if (IsDuration(artist)) return {};
@@ -653,6 +874,8 @@ std::string CleanArtist(std::string_view artist) {
     // 「Vo.名前」: the singer's mark goes with the split that found it.
     if (const std::size_t end = MatchAt(text, 0, "vo."); end != npos && end < text.size())
         text = TrimBlanks(text.substr(end));
+    // 「歌手 作詞:X/作曲:Y」: the credits a Japanese list runs on after the singer.
+    text = WithoutCreditsAfterName(text);
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
@@ -832,7 +1055,8 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
         record.Text = line.Text;
     }
     record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
-    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && line.Open->Strong;
+    // In a numbered list a bare "4 Title" is numbered too: talk there has no number.
+    record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && (line.Open->Strong || numbered);
     return record;
 }
 
@@ -842,14 +1066,25 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
     bool afterEntry = false;
+    int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::FilePath && afterEntry) {
             afterEntry = false;  // the file of the entry before
             continue;
         }
+        const bool numberAlone = line.Kind == LineKind::Content && line.Open && line.Cells.empty() &&
+                                 !line.Open->Timestamp && line.Open->End == line.Text.size();
+        // A web player's block: a number alone, then a title that is itself
+        // a number ("77") and does not go on from the track's.
+        if (IsTrackOpening(line) && numberAlone && following && !records.empty() && records.back().Text.empty() &&
+            !records.back().Row && records.back().Followers.empty() && line.Open->Number != lastNumber + 1) {
+            records.back().Followers.push_back(line.Text);
+            continue;
+        }
         if (IsTrackOpening(line)) {
             records.push_back(RecordOf(reading, i, true));
+            if (line.Kind == LineKind::Content && line.Open) lastNumber = line.Open->Number;
             following = true;
             afterEntry = line.Kind == LineKind::PlaylistEntry;
             continue;
@@ -1031,6 +1266,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
     SplitTitles(all, artistQuotation, order);
+    OrderGuessedCells(all, order);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).
@@ -1053,8 +1289,10 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
 
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
+    const bool creditColumn = HasCreditColumn(all);
+    const bool listStops = EndInStops(all);
     for (const Parts& parts : all) {
-        std::string_view title = parts.Title;
+        std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
         if (artist.empty()) {
             if (const std::optional<Split> vocal = VocalCredit(title)) {
@@ -1062,6 +1300,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
                 artist = vocal->Right;
             }
         }
+        if (listStops) title = WithoutStop(title);
         FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {

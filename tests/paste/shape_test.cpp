@@ -74,7 +74,7 @@ TEST_P(Shape, GivesItsTracks) {
     EXPECT_FALSE(again.Changed);
 }
 
-// The shapes read right; the others are not listed until they are.
+// Every shape of the folder.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Shape,
     ::testing::Values("artist-colon-title", "bulleted-heading-date-line", "credit-lines-ja", "designed-empty-line",
@@ -82,16 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "designed-no-blanks-leading-zeros", "designed-number-gap", "designed-without-numbers",
                       "dj-mix-artist-title-label", "double-slash-separator", "encyclopedia-cells-run-together",
                       "encyclopedia-compilation-artist-column", "encyclopedia-table-de-low-quotes",
-                      "encyclopedia-table-pipes-en", "encyclopedia-table-pipes-ja", "encyclopedia-table-tabs-en",
-                      "ideographic-space-separator-ja", "link-cells-lyrics-video", "news-writers-in-parentheses",
-                      "number-marks-in-titles", "numbers-glued-to-titles", "numbers-glued-without-mark",
-                      "one-line-numbered-list", "playlist-extinf", "quotes-cp932-lacks", "radio-playlist-times-talk",
-                      "record-database-compilation-artist-cells", "record-database-vinyl-positions",
-                      "setlist-lines-lead-in", "setlist-one-line-slashes", "shop-en-buy-buttons",
-                      "shop-ja-bracket-heading-listen", "slash-on-most-lines", "spreadsheet-export-header",
-                      "stray-separators", "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space",
-                      "unnumbered-title-dash-link-words", "video-timestamp-then-number",
-                      "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja"),
+                      "encyclopedia-table-fr-guillemets", "encyclopedia-table-pipes-en", "encyclopedia-table-pipes-ja",
+                      "encyclopedia-table-tabs-en", "ideographic-space-separator-ja", "link-cells-lyrics-video",
+                      "news-writers-in-parentheses", "number-marks-in-titles", "numbers-glued-to-titles",
+                      "numbers-glued-without-mark", "one-line-numbered-list", "playlist-extinf", "quotes-cp932-lacks",
+                      "radio-playlist-times-talk", "record-database-compilation-artist-cells",
+                      "record-database-vinyl-positions", "setlist-lines-lead-in", "setlist-one-line-slashes",
+                      "shop-en-buy-buttons", "shop-ja-bracket-heading-listen", "shop-ja-m-numbers",
+                      "slash-on-most-lines", "spreadsheet-export-header", "stray-separators",
+                      "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes",
+                      "title-hyphen-artist-no-space", "unnumbered-title-dash-link-words", "video-timestamp-then-number",
+                      "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
+                      "web-player-block-bang-question", "web-player-block-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {

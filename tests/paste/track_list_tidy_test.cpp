@@ -339,7 +339,151 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"19:15\tJuno Reyes – Marigold\n",
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Long Way Home", u8"The Oaken Few"},
-                            {u8"Marigold", u8"Juno Reyes"}})}),
+                            {u8"Marigold", u8"Juno Reyes"}})},
+        // "Song 1:" is a number mark; "Song 2" with no sign after it is a title.
+        PasteCase{"SongWordNumbers",
+                  u8"Free download below!\nSong 1: Harbour Lights\nSong 2: Song 2\nSong 3: Tin Roof Blues...\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Song 2", u8""}, {u8"Tin Roof Blues...", u8""}})},
+        PasteCase{"SongWordWithoutSignIsATitle", u8"1. Song 2\n2. Chanson 4\n3. Lied 9\n",
+                  Expected({{u8"Song 2", u8""}, {u8"Chanson 4", u8""}, {u8"Lied 9", u8""}})},
+        // A radio diary numbers its lines "1/." with talk between them.
+        PasteCase{"SlashStopNumbersBetweenTalk",
+                  u8"Last night on the show I started with\n\n"
+                  u8"1/. Opening Theme; Part One\n\n"
+                  u8"2/. Mara Quill – Fieldfare\n\n"
+                  u8"Then a word about bridges, so\n\n"
+                  u8"3/. The Tollkeepers – Over The Water\n",
+                  Expected({{u8"Opening Theme; Part One", u8""},
+                            {u8"Fieldfare", u8"Mara Quill"},
+                            {u8"Over The Water", u8"The Tollkeepers"}})},
+        // A description after the dash is the page's remark, not a performer.
+        PasteCase{"RemarkAfterTheDash",
+                  u8"New album out in May!\n"
+                  u8"1) Low Tide – a short piano piece that opens the record\n"
+                  u8"2) RUN! Run! – upbeat pop song about leaving town for good\n"
+                  u8"3) Paper (not) Moon – the ballad, sung over a string quartet\n",
+                  Expected({{u8"Low Tide", u8""}, {u8"RUN! Run!", u8""}, {u8"Paper (not) Moon", u8""}})},
+        // Bare numbers among the talk of a radio diary: a line without a dash stays a track.
+        PasteCase{"BareNumbersAmongTalk",
+                  u8"The music, in the order played;\n\n"
+                  u8"1 Tam Ollery – Night Bus\n\n"
+                  u8"I talked about trains and played\n\n"
+                  u8"2 The Holloways Last Train Home\n\n"
+                  u8"3 Bette Marsh – Sidings\n\n"
+                  u8"Then the weather, and\n\n"
+                  u8"4 Kip Dorran – Rain Again\n",
+                  Expected({{u8"Night Bus", u8"Tam Ollery"},
+                            {u8"The Holloways Last Train Home", u8""},
+                            {u8"Sidings", u8"Bette Marsh"},
+                            {u8"Rain Again", u8"Kip Dorran"}})},
+        // Bar cells with no header: a start time that rises makes "time | artist | title" a mix.
+        PasteCase{"BarCellsStartTimeArtistTitle",
+                  u8"Sorry, the table came out rough.\n"
+                  u8"1 | 0:03 | Nell Farrow | Copper Sky |\n"
+                  u8"2 | 4:11 | Dunmore Lane | Held Over |\n"
+                  u8"3 | 8:40 | Ivo Laszlo | Slow Fade |\n",
+                  Expected({{u8"Copper Sky", u8"Nell Farrow"},
+                            {u8"Held Over", u8"Dunmore Lane"},
+                            {u8"Slow Fade", u8"Ivo Laszlo"}})},
+        // Lengths after the text do not rise as start times do: title first.
+        PasteCase{"BarCellsTitleArtistLength",
+                  u8"| 1 | Copper Sky | Nell Farrow | 4:08 |\n"
+                  u8"| 2 | Held Over | Dunmore Lane | 3:29 |\n"
+                  u8"| 3 | Slow Fade | Ivo Laszlo | 5:02 |\n",
+                  Expected({{u8"Copper Sky", u8"Nell Farrow"},
+                            {u8"Held Over", u8"Dunmore Lane"},
+                            {u8"Slow Fade", u8"Ivo Laszlo"}})},
+        // A setlist's remark after the slash goes; a lower-case name with its record's note is a name.
+        PasteCase{"SlashRemarksAndLowerCaseNames",
+                  u8"1. Brass Lantern / opened with a long story about the old van\n"
+                  u8"2. Quiet Hours / Nell Farrow\n"
+                  u8"3. Glass Harbour / the pillows from \"Blue Sky Garden\"\n"
+                  u8"4. Undertow / Nell Farrow\n",
+                  Expected({{u8"Brass Lantern", u8""},
+                            {u8"Quiet Hours", u8"Nell Farrow"},
+                            {u8"Glass Harbour", u8"the pillows"},
+                            {u8"Undertow", u8"Nell Farrow"}})},
+        // One line of a blog's "Artist, “Title”" playlist lost its comma.
+        PasteCase{"ArtistCommaQuotedTitleOneWithoutComma",
+                  u8"My playlist from last Sunday:\n\n"
+                  u8"Hollow Pines, “Cold Front”\n"
+                  u8"The Vantage “Still Here (Long Road)”\n"
+                  u8"Mira Sol, “Kite Weather”\n"
+                  u8"Hollow Pines, “Ember”\n",
+                  Expected({{u8"Cold Front", u8"Hollow Pines"},
+                            {u8"Still Here (Long Road)", u8"The Vantage"},
+                            {u8"Kite Weather", u8"Mira Sol"},
+                            {u8"Ember", u8"Hollow Pines"}})},
+        // A long title in title case ending in "!" is a song; the talk is a sentence.
+        PasteCase{"TitleCaseExclamationInASetlist",
+                  u8"Setlist:\n\n"
+                  u8"Harbour Lights\n"
+                  u8"Waiting for the Return of Captain Moon!\n"
+                  u8"we were so glad the rain held off for the second half.\n"
+                  u8"Slow River\n",
+                  Expected({{u8"Harbour Lights", u8""},
+                            {u8"Waiting for the Return of Captain Moon!", u8""},
+                            {u8"Slow River", u8""}})},
+        // A radio show's hours head its parts, each with a name of its own.
+        PasteCase{"RadioHoursWithNamesAfterADash",
+                  u8"Show #12\n\n"
+                  u8"Paper Boats—Amy Lark\n"
+                  u8"Long Way Home—The Oaken Few\n\n"
+                  u8"Hour 2—Songs About Rain\n\n"
+                  u8"Marigold—Juno Reyes\n"
+                  u8"Hour 3: Requests\n"
+                  u8"Undertow—Nell Farrow\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Long Way Home", u8"The Oaken Few"},
+                            {u8"Marigold", u8"Juno Reyes"},
+                            {u8"Undertow", u8"Nell Farrow"}})},
+        // Every title credits its producers; a credit of one person goes like those of two.
+        PasteCase{"ProducerColumnInBrackets",
+                  u8"The tracklisting, with production credits:\n\n"
+                  u8"1. Slow River (Ada Penn & Joss Marr)\n"
+                  u8"2. Glasswork* (Ada Penn)\n"
+                  u8"3. Undertow (Remix) (Kit Amsel)\n"
+                  u8"4. Harbour Lights (Joss Marr)\n",
+                  Expected({{u8"Slow River", u8""},
+                            {u8"Glasswork", u8""},
+                            {u8"Undertow (Remix)", u8""},
+                            {u8"Harbour Lights", u8""}})},
+        // Without a credit of several, a name in brackets stays in the title.
+        PasteCase{"NameInBracketsWithoutCreditColumn", u8"1. Letter (Anna)\n2. Glasswork\n3. Song for (Mara)\n",
+                  Expected({{u8"Letter (Anna)", u8""}, {u8"Glasswork", u8""}, {u8"Song for (Mara)", u8""}})},
+        // "(Vocal:Name)" marks the singer as "(Vo.Name)" does.
+        PasteCase{"VocalColonInBrackets",
+                  u8"01. Glass Harbour (Vocal:Ren Aoki)\n02. two(Vocal:Mio Sato)\n03. Vocal Hero\n",
+                  Expected({{u8"Glass Harbour", u8"Ren Aoki"}, {u8"two", u8"Mio Sato"}, {u8"Vocal Hero", u8""}})},
+        // Credits run on after the singer of a "Title/Singer" line.
+        PasteCase{"CreditsAfterTheSinger",
+                  u8"1. 夜明けのうた/森ミオ 作詞:山田太郎/作・編曲:鈴木一郎\n"
+                  u8"2. CHANCE!/灰原ジン 作詞・作曲:灰原ジン\n"
+                  u8"3. 青い鳥/森ミオ 日本語詞:佐藤花子/\n",
+                  Expected({{u8"夜明けのうた", u8"森ミオ"}, {u8"CHANCE!", u8"灰原ジン"}, {u8"青い鳥", u8"森ミオ"}})},
+        // A page that ends every item with a stop: the stop is the list's, the dots of "..." the title's.
+        PasteCase{"EveryItemEndsInAStop", u8"1. Noche de luna.\n2. El ultimo tren.\n3. Si vuelves...\n4. Manana.\n",
+                  Expected({{u8"Noche de luna", u8""},
+                            {u8"El ultimo tren", u8""},
+                            {u8"Si vuelves...", u8""},
+                            {u8"Manana", u8""}})},
+        PasteCase{"OneTitleWithAStopKeepsIt", u8"1. Noche de luna\n2. Mr. Blue St.\n3. Manana\n",
+                  Expected({{u8"Noche de luna", u8""}, {u8"Mr. Blue St.", u8""}, {u8"Manana", u8""}})},
+        // 「歌:」 after a blank marks the singers.
+        PasteCase{"SingerMarkAfterTheTitle",
+                  u8"1. GO GO LIGHTS!!(FULL VERSION) 歌:森ミオ灰原ジン\n2. 恋の歌:二番 歌:森ミオ\n",
+                  Expected({{u8"GO GO LIGHTS!!(FULL VERSION)", u8"森ミオ灰原ジン"}, {u8"恋の歌:二番", u8"森ミオ"}})},
+        // A singer's mark at the very end, and one in full-width letters, longer than the mark's bytes.
+        PasteCase{"SingerMarkAtTheEndAndFullWidth", u8"1. 夜明け 歌:\n2. 青い鳥 ｖｏ．森ミオ\n",
+                  Expected({{u8"夜明け 歌", u8""}, {u8"青い鳥", u8"森ミオ"}})},
+        // The lead-in ran straight into the first track.
+        PasteCase{"LeadInGluedToTheFirstTrack",
+                  u8"It took a while, but here is the tracklist:01. Oda Venn – Slow River [Northlight]\n"
+                  u8"02. Kestrel Aye – ? [Hum]\n"
+                  u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
+                  Expected({{u8"Slow River", u8"Oda Venn"},
+                            {u8"?", u8"Kestrel Aye"},
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
     test::CaseName());
 
 struct DesignedCase {
