@@ -37,9 +37,10 @@ const auto& ArtistQuotations() {
     return table;
 }
 
-// How many times a list is read back and written again before it is taken
-// as it is; a list settles after one round in every case seen, and each
-// round reads the list once.
+// How many times a list is read back and written again before the tidy
+// gives up and leaves the paste as it is; a list settles after one round in
+// every case seen but garbage the fuzzer made, and each round reads the
+// list once.
 constexpr int kRounds = 4;
 
 // Bytes of a paste encoded at a time for the check that it is in form
@@ -498,13 +499,23 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &*expected);
     // Not held while the list is read back.
     expected.reset();
-    for (int round = 0; round < kRounds; ++round) {
+    bool settled = false;
+    for (int round = 0; round < kRounds && !settled; ++round) {
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
         withoutArtists(again);
-        if (again == tracks) break;
+        settled = again == tracks;
+        if (settled) break;
         tracks = std::move(again);
         written = Write(tracks, titleQuotation, artistQuotation, allSet);
+    }
+    // No writing read back as written: a second tidy would change it again,
+    // so the paste stays as the user has it.
+    if (!settled) {
+        tidied.List = std::string(pasted);
+        tidied.TitleQuotation = std::string(titleQuotation);
+        tidied.ArtistQuotation = std::string(artistQuotation);
+        return tidied;
     }
     tidied.Changed = true;
     tidied.List = std::move(written.List);
