@@ -269,9 +269,11 @@ void MainFormHandlers::ChangeShownList(std::u16string_view shown, std::size_t by
     for (std::size_t which = 0; which < 2; ++which) {
         if (target[which] != change.SeparatorsBefore[which]) SetSeparator(which, target[which]);
     }
-    // A new list is no longer the head of an earlier paste.
-    if (newList) wholePaste_.reset();
-    if (newList) madeList_.reset();
+    // A new list is no longer an earlier paste, nor what a file made.
+    if (newList) {
+        wholePaste_.reset();
+        madeList_.reset();
+    }
     change.After = view_.Text(TextBox::List);
     change.SeparatorsAfter = CurrentSeparators();
     change.BorrowedAfter = borrowed_;
