@@ -104,7 +104,6 @@ std::string CdTextFileName(const std::string& cuePath, const std::string& packPa
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
@@ -181,7 +180,7 @@ CueSheetRewrite RewriteCueSheet(const std::string& cuePath, const std::string& p
     // The name in the sheet's own encoding: UTF-8 when the sheet is, else
     // code page 932.
     std::string encodedName = name;
-    if (!sheet.starts_with(kUtf8Mark) && ValidUtf8Length(sheet) != sheet.size()) {
+    if (!sheet.starts_with(kUtf8ByteOrderMark) && ValidUtf8Length(sheet) != sheet.size()) {
         const EncodeResult encoded = EncodeUtf8(name);
         if (encoded.ReplacedCount + encoded.ApproximatedCount > 0)
             throw InputError("the cue sheet '" + cuePath + "' is in code page 932, which cannot write '" + name +

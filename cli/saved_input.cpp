@@ -34,7 +34,7 @@ bool OpensLikePacks(std::string_view head) {
 }
 
 bool OpensLikeTextFile(std::string_view head) {
-    if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+    if (head.starts_with(kUtf8ByteOrderMark)) head.remove_prefix(kUtf8ByteOrderMark.size());
     if (!head.starts_with("[EN]") && !head.starts_with("[JP]")) return false;
     return head.size() == 4 || head[4] == '\r' || head[4] == '\n';
 }

@@ -25,7 +25,7 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
     std::string pasted;
     if (encoding == InputEncoding::Utf8) {
         pasted = std::move(bytes);
-        if (pasted.starts_with("\xEF\xBB\xBF")) pasted.erase(0, 3);
+        if (pasted.starts_with(kUtf8ByteOrderMark)) pasted.erase(0, kUtf8ByteOrderMark.size());
     } else {
         pasted = DecodeToUtf8(whole.List);
     }

@@ -42,7 +42,7 @@ CdTextContent PackFileContent(const CdTextPackBlock& block, SavedCdText& counts)
 // most of all (ﾃｽ is C3 BD, UTF-8's ý), but only in two-byte sequences;
 // kana and kanji in UTF-8 take three.
 bool TakenAsCp932(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF") || ValidCp932Length(bytes) != bytes.size()) return false;
+    if (bytes.starts_with(kUtf8ByteOrderMark) || ValidCp932Length(bytes) != bytes.size()) return false;
     if (ValidUtf8Length(bytes) != bytes.size()) return true;
     return std::none_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0xE0; });
 }

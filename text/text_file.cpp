@@ -9,7 +9,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsHighSurrogateUnit(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;

@@ -11,6 +11,9 @@
 
 namespace velkaro {
 
+// The byte-order mark a UTF-8 file may open with.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // How a text file of unknown encoding is written: a byte-order mark says
 // UTF-8 or UTF-16; without one, zero bytes that are the other halves of ASCII
 // characters say UTF-16 (Utf16WithoutMark), a file that is valid UTF-8
