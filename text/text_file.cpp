@@ -9,7 +9,6 @@ namespace velkaro {
 
 namespace {
 
-
 bool IsHighSurrogateUnit(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
