@@ -126,12 +126,24 @@ DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteL
             if (bytes.size() <= kCdTextFileByteLimit) {
                 if (const std::optional<SavedCdText> saved = ReadSavedCdText(bytes)) return opened(*saved);
             }
-            // Larger than any file of ours: what fits in the box, as a list.
-            bytes.resize(head + 1);
+            // Larger than any file of ours: read on as a list.
         }
         if (!HasFileBeforeTracks(text.Text)) {
+            bool wholeFile = whole;
+            if (!whole) {
+                bytes += ReadAtMost(read, kDroppedTextByteLimit + 1 - bytes.size());
+                if (failed) {
+                    return Refusal(unreadable);
+                }
+                wholeFile = bytes.size() <= kDroppedTextByteLimit;
+                if (!wholeFile) bytes.resize(kDroppedTextByteLimit);
+            }
+            dropped.Text = TextFileUnicode(bytes, text.Encoding, wholeFile);
+            // The one rule for zero bytes holds for all that is read.
+            if (dropped.Text.find(u'\0') != std::u16string::npos) {
+                return Refusal(ErrorReport(kNotTextFileText, shown));
+            }
             dropped.Result = DroppedFile::Outcome::List;
-            dropped.List = text.Text;
             return dropped;
         }
         bytes += ReadAtMost(read, kCueSheetByteLimit + 1 - bytes.size());

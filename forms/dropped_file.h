@@ -25,16 +25,24 @@ constexpr std::size_t DroppedHeadBytes(std::size_t byteLimit) {
     return 3 + 4 * byteLimit + 4;
 }
 
+// The most of a dropped text file read for the list, beyond what the box
+// shows: the tidy reads the whole text, as it reads a long paste's, and the
+// window keeps as much of a paste (1 Mi UTF-16 units, four bytes each at most
+// in a file's encoding). A larger file is no track list.
+inline constexpr std::size_t kDroppedTextByteLimit = 4 * 1024 * 1024;
+
 // What a file dropped on the list box gives it.
 struct DroppedFile {
     enum class Outcome {
-        List,  // List holds the text of the file, for the box to take as a paste
+        List,  // Text holds the text of the file, for the box to take as a paste
         CueSheet,  // Sheet holds the sheet, which fills the disc texts and the list
         CdText,  // Opened holds a CD-TEXT file of ours, which fills the window
         Refused,  // Report holds the error report, full stop included
     };
     Outcome Result = Outcome::Refused;
-    SjisString List;
+    // The file's characters as written, up to kDroppedTextByteLimit of its
+    // bytes, with its own line breaks (List only).
+    std::u16string Text;
     CueSheetFile Sheet;
     // The artist separator the sheet's list is written with (CueSheet only).
     SjisString ArtistQuotation;
@@ -53,9 +61,10 @@ struct DroppedFile {
 // kCueSheetByteLimit, and becomes a list with the separators given, or is
 // refused as velkaro-convert refuses it. Where a title holds the artist
 // separator, the first fallback separator that no title holds takes its
-// place, so that the list converts to the sheet's own texts. Of any other file only the head that
-// can fill the box is read, so a file of any size takes the time and memory
-// of a small one. A folder, a pipe or a device is refused.
+// place, so that the list converts to the sheet's own texts. Of any other
+// file at most kDroppedTextByteLimit bytes are read, so a file of any size
+// takes the time and memory of a small one; a zero byte among them refuses it
+// as not text. A folder, a pipe or a device is refused.
 DroppedFile ReadDroppedFile(const std::filesystem::path& path, std::size_t byteLimit, const SjisString& titleQuotation,
                             const SjisString& artistQuotation);
 

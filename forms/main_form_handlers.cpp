@@ -116,27 +116,27 @@ void MainFormHandlers::Convert() {
 }
 
 void MainFormHandlers::PasteList() {
-    Run([this] {
-        std::u16string clipboard = view_.ClipboardText();
-        if (clipboard.size() > kWholePasteUnitLimit) {
-            clipboard.resize(kWholePasteUnitLimit);
-            if (IsHighSurrogate(clipboard.back())) clipboard.pop_back();
-        }
-        const SjisString whole = EncodeControlText(clipboard);
-        const SjisString shown =
-            whole.size() > kListByteLimit ? EncodeControlTextWithin(clipboard, kListByteLimit) : whole;
-        const bool cut = shown.size() < whole.size();
-        ChangeList(shown, std::max(shown.size(), EncodeControlText(view_.Text(TextBox::List)).size()), true);
-        // Kept for the tidy while the box shows what the paste put there.
-        pasteShown_ = view_.Text(TextBox::List);
-        wholePaste_ = WithLineBreaks(clipboard, lineBreak_);
-        if (cut) {
-            // A line the box shows only in part counts as left out.
-            const std::size_t leftLines = LineCount(whole) - LineBreaks(shown);
-            view_.ShowNotice(FillIn(kCutPasteNoticeText, {Decimal(whole.size()), Decimal(kListByteLimit),
-                                                          Decimal(whole.size() - shown.size()), Decimal(leftLines)}));
-        }
-    });
+    Run([this] { TakeLongText(view_.ClipboardText(), kCutPasteNoticeText); });
+}
+
+void MainFormHandlers::TakeLongText(std::u16string text, std::u16string_view cutNotice) {
+    if (text.size() > kWholePasteUnitLimit) {
+        text.resize(kWholePasteUnitLimit);
+        if (IsHighSurrogate(text.back())) text.pop_back();
+    }
+    const SjisString whole = EncodeControlText(text);
+    const SjisString shown = whole.size() > kListByteLimit ? EncodeControlTextWithin(text, kListByteLimit) : whole;
+    const bool cut = shown.size() < whole.size();
+    ChangeList(shown, std::max(shown.size(), EncodeControlText(view_.Text(TextBox::List)).size()), true);
+    // Kept for the tidy while the box shows what the paste put there.
+    pasteShown_ = view_.Text(TextBox::List);
+    wholePaste_ = WithLineBreaks(text, lineBreak_);
+    if (cut) {
+        // A line the box shows only in part counts as left out.
+        const std::size_t leftLines = LineCount(whole) - LineBreaks(shown);
+        view_.ShowNotice(FillIn(cutNotice, {Decimal(whole.size()), Decimal(kListByteLimit),
+                                            Decimal(whole.size() - shown.size()), Decimal(leftLines)}));
+    }
 }
 
 void MainFormHandlers::PasteIntoList() {
@@ -341,10 +341,8 @@ void MainFormHandlers::TakeDroppedFile(const std::filesystem::path& path) {
         if (dropped.Result == DroppedFile::Outcome::Refused) {
             view_.ShowError(dropped.Report);
         } else if (dropped.Result == DroppedFile::Outcome::List) {
-            // As a paste takes it: what fits the box.
-            const SjisString list =
-                EncodeControlTextWithin(DecodeControlText(dropped.List, lineBreak_), kListByteLimit);
-            ChangeList(list, std::max(list.size(), before), true);
+            // As a paste takes it: what fits the box, all of it for the tidy.
+            TakeLongText(dropped.Text, kCutDroppedTextNoticeText);
         } else if (dropped.Result == DroppedFile::Outcome::CdText) {
             TakeOpenedCdText(dropped.Opened, before);
             for (const std::u16string& notice : OpenedCdTextNotices(dropped)) view_.ShowNotice(notice);

@@ -22,6 +22,11 @@ inline constexpr std::u16string_view kCutPasteNoticeText =
     u"貼り付けたテキストは %1 バイトあり, 入力欄に入る %2 バイトを超えた %3 バイト (%4 行) は表示していません. "
     u"「リストを整える」は貼り付けたテキスト全体から曲を探します.";
 
+// The same for a text file dropped on the list box or opened.
+inline constexpr std::u16string_view kCutDroppedTextNoticeText =
+    u"ファイルのテキストは %1 バイトあり, 入力欄に入る %2 バイトを超えた %3 バイト (%4 行) は表示していません. "
+    u"「リストを整える」はファイルのテキスト全体から曲を探します.";
+
 // The notice of a tidy that left out lines which could have been tracks
 // (talk after a numbered list, a later disc): %1 those lines, %2 the lines
 // of the paste that held text.
@@ -126,6 +131,10 @@ private:
     // code page 932 lacks (a tidied paste keeps the page's own).
     void ChangeShownList(std::u16string_view shown, std::size_t bytes, bool newList,
                          const std::optional<Separators>& separators = std::nullopt);
+    // Puts a pasted or dropped text in the list box, as much as it holds,
+    // keeps all of it for the tidy, and tells with `cutNotice` what the box
+    // does not show.
+    void TakeLongText(std::u16string text, std::u16string_view cutNotice);
     // `before`: the bytes the list box held, which its undo brings back.
     void TakeOpenedCdText(const CdTextTrackList& opened, std::size_t before);
 
@@ -137,9 +146,9 @@ private:
     BorrowedSeparators borrowed_;
     // The commands' changes, latest last, for the undo to find its own.
     std::deque<ListChange> changes_;
-    // The clipboard's text of the last paste, as it was (with the box's line
-    // breaks), and the box's text after it: the tidy reads the former while
-    // the box still shows the latter.
+    // The clipboard's text of the last paste or the dropped file's, as it
+    // was (with the box's line breaks), and the box's text after it: the
+    // tidy reads the former while the box still shows the latter.
     std::optional<std::u16string> wholePaste_;
     std::u16string pasteShown_;
     // The list a dropped cue sheet or saved file made, with its separators,

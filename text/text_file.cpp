@@ -172,6 +172,28 @@ TextFile ReadTextFile(std::string_view bytes, bool whole) {
     return file;
 }
 
+std::u16string TextFileUnicode(std::string_view bytes, TextFileEncoding encoding, bool whole) {
+    switch (encoding) {
+    case TextFileEncoding::Utf16LittleEndian:
+    case TextFileEncoding::Utf16BigEndian: {
+        const bool bigEndian = encoding == TextFileEncoding::Utf16BigEndian;
+        if (bytes.starts_with(bigEndian ? "\xFE\xFF" : "\xFF\xFE")) bytes.remove_prefix(2);
+        if (!whole) bytes = bytes.substr(0, bytes.size() - bytes.size() % 2);
+        std::u16string units = Utf16UnitsFromBytes(bytes, bigEndian);
+        if (!whole && !units.empty() && IsHighSurrogateUnit(units.back())) units.pop_back();
+        // A lone last byte is half a character.
+        if (bytes.size() % 2 != 0) units.push_back(u'\uFFFD');
+        return units;
+    }
+    case TextFileEncoding::Cp932:
+        return DecodeToUtf16(whole ? bytes : bytes.substr(0, WithoutCutCp932(bytes)), u"\r\n");
+    case TextFileEncoding::Utf8:
+        break;
+    }
+    if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    return detail::Utf8ToUtf16(whole ? bytes : bytes.substr(0, WithoutCutUtf8(bytes)));
+}
+
 std::string ReadAtMost(const ReadFileBytes& read, std::size_t limit) {
     std::string bytes(std::min<std::size_t>(limit, 64 * 1024), '\0');
     std::size_t size = 0;

@@ -71,6 +71,13 @@ struct TextFile {
 // not make UTF-8 look invalid.
 TextFile ReadTextFile(std::string_view bytes, bool whole = true);
 
+// The characters of `bytes`, a file that ReadTextFile found to be written in
+// `encoding`, as Unicode and with its own line breaks: for a reader that keeps
+// what code page 932 lacks (the tidy of a list reads the page's own quotes
+// and dashes). A byte-order mark is left off, and so is a character cut at the
+// end of a head (`whole` false); an invalid sequence becomes U+FFFD.
+std::u16string TextFileUnicode(std::string_view bytes, TextFileEncoding encoding, bool whole = true);
+
 // Fills `buffer` with up to `size` bytes and returns how many; 0 only at the end.
 using ReadFileBytes = std::function<std::size_t(char* buffer, std::size_t size)>;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/control_text.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/utf8.h"
@@ -27,7 +28,7 @@ TEST_P(DroppedFileTable, RefusesWhatIsNotText) {
     const DroppedFile dropped = ReadDroppedFile(path, 10240, ".", "/");
     EXPECT_EQ(dropped.Result, GetParam().outcome);
     if (!GetParam().list.empty()) {
-        EXPECT_EQ(dropped.List, GetParam().list);
+        EXPECT_EQ(EncodeControlText(dropped.Text), GetParam().list);
     }
 }
 
@@ -47,9 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"Utf16BigEndianJapanese", test::Utf16Bytes(u"1. 夜明け\r\n", true),
                                DroppedFile::Outcome::List, "1. \x96\xE9\x96\xBE\x82\xAF\r\n"},
                       FileCase{"StrayZeroByte", std::string("1. A\0 / B\r\n", 11), DroppedFile::Outcome::Refused},
-                      // What lies beyond what the box can hold is never read.
+                      // The tidy reads beyond what the box holds, and so does the rule.
                       FileCase{"ZeroByteBeyondTheHead", std::string(DroppedHeadBytes(10240), 'a') + '\0',
-                               DroppedFile::Outcome::List}),
+                               DroppedFile::Outcome::Refused},
+                      // What lies beyond what the tidy takes is never read.
+                      FileCase{"ZeroByteBeyondTheText", std::string(kDroppedTextByteLimit, 'a') + '\0',
+                               DroppedFile::Outcome::List},
+                      // A character that the limit cuts is left off whole.
+                      FileCase{"KanjiCutAtTheLimit", std::string(kDroppedTextByteLimit - 1, 'a') + test::Utf8(u8"夜明"),
+                               DroppedFile::Outcome::List, std::string(kDroppedTextByteLimit - 1, 'a')}),
     test::CaseName());
 
 TEST(DroppedFile, MissingFileIsRefused) {

@@ -19,6 +19,7 @@
 #include "forms/save_filters.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/utf8.h"
 #include "text/error_report.h"
 
 namespace velkaro {
@@ -1005,6 +1006,27 @@ TEST_F(MainFormHandlersTest, ACutPasteSaysSoAndTheTidyFindsEveryTrackOfTheWholeP
     EXPECT_EQ(view.texts["BeforeMemo"], page.substr(0, 132 * 76 + 75));
     form.TidyList();
     EXPECT_EQ(view.texts["BeforeMemo"], tracks);
+}
+
+// A dropped text file is taken as a paste is: what fits the box, a notice
+// of the rest, and the tidy reads the whole file with its own characters.
+TEST_F(MainFormHandlersTest, ADroppedTextFileLongerThanTheBoxIsTakenAsAPaste) {
+    const std::u16string page = LongPage() + u"31.\t«Le Jour»\tÉloïse\t3:31\n";
+    const std::size_t pageBytes = EncodeControlText(page).size();
+    const auto path = Dir() / "page.txt";
+    WriteFile(path, test::Utf8(page));
+    form.TakeDroppedFile(path);
+    EXPECT_EQ(view.texts["BeforeMemo"], page.substr(0, 132 * 76 + 75));
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_EQ(view.notices[0], u"ファイルのテキストは " + Number(pageBytes) +
+                                   u" バイトあり, 入力欄に入る 10240 バイトを超えた " +
+                                   Number(pageBytes - (kListByteLimit - 1)) +
+                                   u" バイト (90 行) は表示していません. "
+                                   u"「リストを整える」はファイルのテキスト全体から曲を探します.");
+    form.TidyList();
+    const std::u16string tidied = view.texts["BeforeMemo"];
+    EXPECT_EQ(tidied.substr(0, tidied.find(u'\n')), u"1. Song 1 / Band");
+    EXPECT_EQ(tidied.substr(tidied.rfind(u'\n') + 1), u"31. Le Jour / Éloïse");
 }
 
 // The box shows a paste as code page 932 has it, but the tidy reads the
