@@ -355,7 +355,7 @@ int Convert(const std::vector<std::string>& arguments) {
             conversion.Encoding = InputEncoding::Cp932;
             if (commandLine.Format == OutputFormat::List) {
                 Output output(commandLine.Output);
-                output.Write(ListText(whole->List));
+                output.Write(ListText(whole->Text));
                 output.Finish();
                 return kExitDone;
             }

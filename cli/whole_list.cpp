@@ -18,10 +18,8 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
     decoder.CheckHead(bytes);
     whole.List = SjisString(decoder.Decode(bytes, 0, 0));
     whole.Report = decoder.Report();
-    if (!tidy) return whole;
-    // The tidy reads the text as the user has it, before code page 932:
-    // UTF-8 input as it is (the decoder found it valid), code page 932 input
-    // decoded.
+    // The text as the user has it, before code page 932: UTF-8 input as it
+    // is (the decoder found it valid), code page 932 input decoded.
     std::string pasted;
     if (encoding == InputEncoding::Utf8) {
         pasted = std::move(bytes);
@@ -30,6 +28,10 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
         pasted = DecodeToUtf8(whole.List);
     }
     bytes = {};
+    if (!tidy) {
+        whole.Text = std::move(pasted);
+        return whole;
+    }
     const paste::TidiedPaste tidied =
         paste::TidyPaste(pasted, DecodeToUtf8(titleQuotation), DecodeToUtf8(artistQuotation), order, allSet);
     whole.TextLines = tidied.TextLines;
@@ -38,14 +40,25 @@ WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std
         whole.List = EncodeUtf8(tidied.List).Text;
         whole.TitleQuotation = EncodeUtf8(tidied.TitleQuotation).Text;
         whole.ArtistQuotation = EncodeUtf8(tidied.ArtistQuotation).Text;
+        whole.Text = tidied.List;
+    } else {
+        whole.Text = std::move(pasted);
     }
     return whole;
 }
 
-std::string ListText(const SjisString& list) {
-    std::string text = DecodeToUtf8(list, "\n");
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    return text;
+std::string ListText(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lines += '\n';
+        }
+    }
+    if (!lines.empty() && lines.back() != '\n') lines += '\n';
+    return lines;
 }
 
 std::string SeparatorNote(const WholeList& list, std::string_view titleQuotation, std::string_view artistQuotation) {

@@ -830,6 +830,38 @@ TEST_F(ConvertProgram, TidyReadsFourDigitNumbersAndSaysWhatItLeavesOut) {
         << run.Err;
 }
 
+// --format list shows the list as it will be converted, with the characters
+// the input has: a list already in form comes back byte for byte, a tidied
+// one keeps the page's characters, tidied or not; only the conversion meets
+// code page 932.
+TEST_F(ConvertProgram, ListFormatKeepsTheInputsCharacters) {
+    struct Row {
+        const char* input;
+        std::vector<std::string> options;
+        const char* list;
+    };
+    const std::vector<Row> rows = {
+        {"1. Café Noir / Noémie Castel\n2. 夜明け〜朝 / 星野あかり\n",
+         {"--tidy"},
+         "1. Café Noir / Noémie Castel\n2. 夜明け〜朝 / 星野あかり\n"},
+        {"1. Café Noir / Noémie Castel\r\n2. «Été» / Jules\r\n",
+         {},
+         "1. Café Noir / Noémie Castel\n2. «Été» / Jules\n"},
+        {"Titres\r\n1. «Été» – Noémie Castel\r\n2. «Hiver» – Noémie Castel\r\n",
+         {"--tidy"},
+         "1. Été / Noémie Castel\n2. Hiver / Noémie Castel\n"},
+    };
+    for (const Row& row : rows) {
+        const std::filesystem::path paste = Scratch("paste.txt");
+        test::WriteFileBytes(paste, row.input);
+        std::vector<std::string> arguments = row.options;
+        arguments.insert(arguments.end(), {"--format", "list", PathText(paste)});
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.ExitStatus, 0) << run.Err;
+        EXPECT_EQ(run.Out, row.list) << row.input;
+    }
+}
+
 // A title holding the separator reaches the conversion whole, tidied or not:
 // the sheet's list keeps each text where the sheet puts it.
 TEST_F(ConvertProgram, CueSheetTitlesStayWholeWithOrWithoutTidy) {
