@@ -176,15 +176,26 @@ void MainFormHandlers::TidyList() {
 
 void MainFormHandlers::SwapTitlesAndArtists() {
     Run([this] {
-        const SjisString list = EncodeControlText(view_.Text(TextBox::List));
+        const std::u16string shown = view_.Text(TextBox::List);
+        const SjisString list = EncodeControlText(shown);
         Separators separators = CurrentSeparators();
         const SwappedList swapped =
             velkaro::SwapTitlesAndArtists(list, EncodeControlText(separators[0]), EncodeControlText(separators[1]));
         if (swapped.List == list) {
             return;
         }
-        separators[1] = DecodeControlText(swapped.ArtistQuotation, lineBreak_);
-        ChangeList(swapped.List, std::max(swapped.List.size(), list.size()), false, separators);
+        const std::u16string separator = DecodeControlText(swapped.ArtistQuotation, lineBreak_);
+        // A tidied paste keeps the page's characters in the box: swapped as
+        // shown where that converts the same, else as code page 932 has it.
+        const std::u16string own = SwapShownTitlesAndArtists(WithLineBreaks(shown, lineBreak_), lineBreak_,
+                                                             separators[0], separators[1], separator);
+        separators[1] = separator;
+        const std::size_t bytes = std::max(swapped.List.size(), list.size());
+        if (EncodeControlText(own) == swapped.List) {
+            ChangeShownList(own, bytes, false, separators);
+        } else {
+            ChangeList(swapped.List, bytes, false, separators);
+        }
     });
 }
 

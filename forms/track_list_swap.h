@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/sjis.h"
@@ -22,5 +23,12 @@ struct SwappedList {
 // gives the tracks back as they were.
 SwappedList SwapTitlesAndArtists(std::string_view list, std::string_view titleQuotation,
                                  std::string_view artistQuotation);
+
+// The same swap of a list as a box shows it (lines separated by
+// `lineBreak`), with the artist separator the swap of its code page 932 text
+// chose: the list keeps its own characters where code page 932 has stand-ins.
+std::u16string SwapShownTitlesAndArtists(std::u16string_view list, std::u16string_view lineBreak,
+                                         std::u16string_view titleQuotation, std::u16string_view artistQuotation,
+                                         std::u16string_view separator);
 
 }  // namespace velkaro

@@ -868,6 +868,19 @@ TEST_F(MainFormHandlersTest, SwapGivesAnArtistHoldingTheSeparatorOneItDoesNotHol
     EXPECT_EQ(view.texts["ArtistQuotationEdit"], u"/");
 }
 
+// The swap keeps the characters the box shows (a tidied paste's « » and é),
+// unless one that code page 932 writes as the separator would then part the
+// line another way: that line is swapped as Convert reads it.
+TEST_F(MainFormHandlersTest, SwapKeepsTheListsOwnCharactersWhereTheyConvertTheSame) {
+    view.texts["BeforeMemo"] = u"1. Noémie Castel / «Été»\n2. Jules / Café";
+    form.SwapTitlesAndArtists();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. «Été» / Noémie Castel\n2. Café / Jules");
+    // A fraction slash becomes "/" in code page 932.
+    view.texts["BeforeMemo"] = u"1. 1⁄2 / Noémie";
+    form.SwapTitlesAndArtists();
+    EXPECT_EQ(view.texts["BeforeMemo"], u"1. 2 / Noemie // 1");
+}
+
 // How the list the tidy set the separators for goes away.
 enum class ListGoes { Undone, Pasted, Dropped, DroppedSheet };
 
