@@ -269,6 +269,39 @@ const std::string_view kHeadingTable[] = {
     Chars(u8"曲リスト"),
 };
 
+// An encyclopedia's other sections, which head a line only after a section
+// number ("4 Personnel", 「5 脚注」): alone, such a line may be a title.
+const std::string_view kSectionWordTable[] = {
+    "background",
+    "personnel",
+    "credits",
+    "charts",
+    "references",
+    "notes",
+    "see also",
+    "external links",
+    "release history",
+    "reception",
+    "contents",
+    Chars(u8"概要"),
+    Chars(u8"脚注"),
+    Chars(u8"出典"),
+    Chars(u8"参考文献"),
+    Chars(u8"関連項目"),
+    Chars(u8"外部リンク"),
+    Chars(u8"参加ミュージシャン"),
+    Chars(u8"각주"),
+    Chars(u8"참고 문헌"),
+    Chars(u8"외부 링크"),
+    Chars(u8"참여진"),
+    Chars(u8"参考资料"),
+    Chars(u8"參考資料"),
+    Chars(u8"注释"),
+    Chars(u8"註釋"),
+    Chars(u8"外部連結"),
+    Chars(u8"外部链接"),
+};
+
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
     "disc",
@@ -633,6 +666,7 @@ const SplitSign kSplitSignTable[] = {
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
+const std::span<const std::string_view> kSectionWords = kSectionWordTable;
 const std::span<const std::string_view> kDiscWords = kDiscWordTable;
 const std::span<const std::string_view> kSideWords = kSideWordTable;
 const std::span<const std::string_view> kNumberWords = kNumberWordTable;

@@ -40,6 +40,7 @@ struct SplitSign {
 
 extern const std::span<const HeaderWord> kHeaderWords;
 extern const std::span<const std::string_view> kHeadings;
+extern const std::span<const std::string_view> kSectionWords;
 extern const std::span<const std::string_view> kDiscWords;
 extern const std::span<const std::string_view> kSideWords;
 extern const std::span<const std::string_view> kNumberWords;

@@ -146,6 +146,11 @@ const WordTable& Headings() {
     return table;
 }
 
+const WordTable& SectionWords() {
+    static const WordTable table(kSectionWords);
+    return table;
+}
+
 const WordTable& NoiseWords() {
     static const WordTable table(kNoise);
     return table;
@@ -772,6 +777,14 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             pasted.Open.reset();
             return pasted;
         }
+    }
+    // "2 Track listing", "4 Personnel": an encyclopedia's section number before its heading.
+    if (pasted.Open && !pasted.Open->Strong && !pasted.Open->Timestamp &&
+        (IsWholeWord(Core(text.substr(pasted.Open->End)), Headings()) ||
+         IsWholeWord(Core(text.substr(pasted.Open->End)), SectionWords()))) {
+        pasted.Kind = LineKind::Heading;
+        pasted.Open.reset();
+        return pasted;
     }
     if (pasted.Open) return pasted;
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.

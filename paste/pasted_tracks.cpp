@@ -776,6 +776,44 @@ std::string_view WithoutTrailingButton(std::string_view title) {
     return TrimBlanks(title.substr(0, start));
 }
 
+bool IsHangulKey(unsigned key) {
+    return (key >= 0xAC00 && key <= 0xD7A3) || (key >= 0x1100 && key <= 0x11FF) || (key >= 0x3130 && key <= 0x318F);
+}
+
+// A title without a bracketed group at its end that adds nothing of the
+// title's own: an empty "()" where a page's link stood, or a Korean page's
+// gloss of a title in another script ("炎の歌 (불꽃의 노래)"), all Hangul
+// after a title without any.
+std::string_view WithoutEmptyOrGlossGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
+    std::size_t open = npos;
+    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key == '(' || key == U'（') open = at;
+    }
+    if (open == npos || open == 0) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    const std::string_view inside =
+        TrimBlanks(title.substr(open + CharSize(title, open), last - open - CharSize(title, open)));
+    if (rest.empty()) return title;
+    if (inside.empty()) return rest;
+    bool hangul = false;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        if (IsHangulKey(key)) {
+            hangul = true;
+        } else if (!IsBlankKey(key) && !IsSignKey(key) && !IsDigitKey(key)) {
+            return title;
+        }
+    }
+    if (!hangul) return title;
+    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
+        if (IsHangulKey(CharKey(rest, at))) return title;
+    }
+    return rest;
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -839,6 +877,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingLabel(cleaned);
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
+            cleaned = WithoutEmptyOrGlossGroup(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
