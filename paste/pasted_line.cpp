@@ -297,6 +297,22 @@ struct CreditLine {
     std::string_view Name;
 };
 
+// The performer a credit line names, without the remark that runs on after
+// it: 「歌: 名前、資生堂'78春 CMソング。同年に…」. A sentence ends at 「。」, and
+// a part after 「、」 that holds a digit is no name but a note on the song.
+std::string_view PerformerName(std::string_view name) {
+    if (const std::size_t stop = Find(name, Chars(u8"。")); stop != npos) name = TrimBlanks(name.substr(0, stop));
+    for (std::size_t comma = Find(name, Chars(u8"、")); comma != npos; comma = Find(name, Chars(u8"、"), comma + 1)) {
+        const std::size_t next = Find(name, Chars(u8"、"), comma + 1);
+        const std::string_view part = name.substr(comma, next == npos ? npos : next - comma);
+        bool digit = false;
+        for (std::size_t at = 0; at < part.size() && !digit; at += CharSize(part, at))
+            digit = IsDigitKey(CharKey(part, at));
+        if (digit) return TrimBlanks(name.substr(0, comma));
+    }
+    return name;
+}
+
 CreditLine ReadCredit(std::string_view text) {
     static const WordTable credits(kCredits);
     static const WordTable performers(kPerformers);
@@ -329,8 +345,11 @@ CreditLine ReadCredit(std::string_view text) {
         }
         return {};
     };
-    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer); line.Kind != CreditKind::None)
+    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer);
+        line.Kind != CreditKind::None) {
+        line.Name = PerformerName(line.Name);
         return line;
+    }
     return tryWords(kCredits, creditBuckets, CreditKind::Credit);
 }
 

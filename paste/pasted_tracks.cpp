@@ -814,6 +814,45 @@ std::string_view WithoutEmptyOrGlossGroup(std::string_view title) {
     return rest;
 }
 
+// A full date: 「1978年1月21日」, "1978/01/21", "1978.1.21", "1978-01-21".
+bool IsDate(std::string_view text) {
+    std::size_t at = 0;
+    int parts = 0;
+    bool japanese = false;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+        if (at == start) return false;
+        ++parts;
+        if (parts == 1 && at - start != 4) return false;  // a year first
+        if (at == text.size()) break;
+        const unsigned key = CharKey(text, at);
+        if (key == U'年' || key == U'月' || key == U'日') {
+            japanese = true;
+        } else if (key != '/' && key != '.' && key != '-') {
+            return false;
+        }
+        at += CharSize(text, at);
+    }
+    return parts == 3 || (japanese && parts == 2);
+}
+
+// A title without the release date a page puts after it: 「曲名(1978年1月21日)」.
+std::string_view WithoutDateGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
+    std::size_t open = npos;
+    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key == '(' || key == U'（') open = at;
+    }
+    if (open == npos || open == 0) return title;
+    const std::size_t inside = open + CharSize(title, open);
+    if (!IsDate(TrimBlanks(title.substr(inside, last - inside)))) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -878,6 +917,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
             cleaned = WithoutEmptyOrGlossGroup(cleaned);
+            cleaned = WithoutDateGroup(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
