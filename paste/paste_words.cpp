@@ -498,6 +498,34 @@ const std::string_view kLinkTable[] = {
     Chars(u8"ポイント"),
 };
 
+// A note under a track on a Japanese or Chinese encyclopedia page opens
+// with one of these after an ordinal ("1stアルバム『…』収録", 「7th單曲。」),
+// or with the word and a quote or a comma (「シングル「…」のカップリング曲」).
+const std::string_view kNoteOpeningTable[] = {
+    Chars(u8"シングル"), Chars(u8"アルバム"), Chars(u8"ミニアルバム"), Chars(u8"ベストアルバム"),
+    Chars(u8"單曲"),     Chars(u8"单曲"),     Chars(u8"專輯"),         Chars(u8"专辑"),
+};
+
+// A note line ends with one of these, maybe and a 「。」: 「…』収録」,
+// 「…のカップリング曲。」, 「ドラマ『…』主題歌」. Titles do not end so.
+const std::string_view kNoteEndingTable[] = {
+    Chars(u8"収録"),
+    Chars(u8"初収録"),
+    Chars(u8"未収録"),
+    Chars(u8"カップリング"),
+    Chars(u8"カップリング曲"),
+    Chars(u8"主題歌"),
+    Chars(u8"挿入歌"),
+    Chars(u8"イメージソング"),
+    Chars(u8"テーマソング"),
+    Chars(u8"CMソング"),
+    Chars(u8"エンディングテーマ"),
+    Chars(u8"オープニングテーマ"),
+    Chars(u8"曲目"),
+    Chars(u8"收錄"),
+    Chars(u8"收录"),
+};
+
 // Whole lines that a web player shows beside a track.
 const std::string_view kNoiseTable[] = {
     "e",
@@ -676,6 +704,8 @@ const std::span<const std::string_view> kCredits = kCreditTable;
 const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
+const std::span<const std::string_view> kNoteOpenings = kNoteOpeningTable;
+const std::span<const std::string_view> kNoteEndings = kNoteEndingTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;

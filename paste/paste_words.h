@@ -50,6 +50,8 @@ extern const std::span<const std::string_view> kCredits;
 extern const std::span<const std::string_view> kPerformers;
 extern const std::span<const std::string_view> kLinks;
 extern const std::span<const std::string_view> kNoise;
+extern const std::span<const std::string_view> kNoteOpenings;
+extern const std::span<const std::string_view> kNoteEndings;
 extern const std::span<const std::string_view> kTrackWords;
 extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;

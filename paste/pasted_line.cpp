@@ -313,6 +313,94 @@ std::string_view PerformerName(std::string_view name) {
     return name;
 }
 
+// The signs that bullet a list, as pages copy them.
+bool IsBulletKey(unsigned key) {
+    switch (key) {
+    case '-':
+    case '*':
+    case '+':
+    case U'•':
+    case U'・':
+    case U'●':
+    case U'○':
+    case U'■':
+    case U'□':
+    case U'◆':
+    case U'◇':
+    case U'▪':
+    case U'►':
+    case U'▶':
+    case U'‣':
+    case U'–':
+    case U'—':
+    case U'·':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "1st", "2nd", "10th" at `at`: the end of the ordinal, else npos.
+std::size_t OrdinalEnd(std::string_view text, std::size_t at) {
+    const Digits digits = ReadDigits(text, at, 3);
+    if (digits.Count == 0) return npos;
+    for (std::string_view suffix : {"st", "nd", "rd", "th"}) {
+        if (const std::size_t end = MatchAt(text, digits.End, suffix); end != npos) return end;
+    }
+    return npos;
+}
+
+// A note on the track above it (see LineKind::Note). Its text may be cut
+// where the page had links: "2nd", then 「シングル「」, then 「…」のカップリング曲。」.
+bool IsNote(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
+    std::size_t at = 0;
+    bool ordinal = false;
+    if (const std::size_t end = OrdinalEnd(text, 0); end != npos) {
+        if (end == text.size()) return true;  // "2nd" cut off before its link
+        const unsigned next = CharKey(text, end);
+        if (next < 0x80 && !IsBlankKey(next)) return false;  // "1st Avenue"
+        at = SkipBlanks(text, end);
+        ordinal = true;
+    }
+    for (std::string_view word : kNoteOpenings) {
+        const std::size_t end = MatchAt(text, at, word);
+        if (end == npos) continue;
+        if (ordinal || end == text.size()) return true;
+        const unsigned next = CharKey(text, end);
+        if (next == U'「' || next == U'『' || next == U'、' || next == U'。') return true;
+    }
+    // The ending, before one stop.
+    std::string_view body = text;
+    if (const std::size_t last = LastCharStart(body); last != npos && CharKey(body, last) == U'。')
+        body = TrimBlanks(body.substr(0, last));
+    for (std::string_view word : kNoteEndings) {
+        if (word.size() < body.size() && MatchAt(body, body.size() - word.size(), word) == body.size()) return true;
+    }
+    return false;
+}
+
+// Whether `text` ends in a credit word and its colon, the name to follow on
+// the next line: "- 作詞:", 「春日徹 / 作曲:」.
+bool EndsAwaitingName(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0) return false;
+    const unsigned key = CharKey(text, last);
+    if (key != ':') return false;
+    const std::string_view before = TrimBlanks(text.substr(0, last));
+    for (std::string_view credit : kCredits) {
+        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80 || credit.size() > before.size()) continue;
+        const std::size_t at = before.size() - credit.size();
+        if (MatchAt(before, at, credit) != before.size()) continue;
+        if (at == 0) return true;
+        const unsigned prior = CharKey(before, LastCharStart(before.substr(0, at)));
+        if (IsBlankKey(prior) || prior == '/' || prior == U'／' || prior == U'、' || prior == '(' || IsBulletKey(prior))
+            return true;
+    }
+    return false;
+}
+
 CreditLine ReadCredit(std::string_view text) {
     static const WordTable credits(kCredits);
     static const WordTable performers(kPerformers);
@@ -387,33 +475,6 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
     std::size_t start = 0;
     while (start < at) start += CharSize(text, start);
     return start == at;
-}
-
-// The signs that bullet a list, as pages copy them.
-bool IsBulletKey(unsigned key) {
-    switch (key) {
-    case '-':
-    case '*':
-    case '+':
-    case U'•':
-    case U'・':
-    case U'●':
-    case U'○':
-    case U'■':
-    case U'□':
-    case U'◆':
-    case U'◇':
-    case U'▪':
-    case U'►':
-    case U'▶':
-    case U'‣':
-    case U'–':
-    case U'—':
-    case U'·':
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A row of a table drawn with bars: " | " between cells, or a bar at an end.
@@ -784,6 +845,12 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     pasted.Open = ReadOpening(text, titleQuotation);
     // A bulleted credit under a track ("- 作詞: X") is a credit all the same.
     if (pasted.Open && pasted.Open->Bullet) {
+        pasted.AwaitsName = EndsAwaitingName(text);
+        if (IsNote(text.substr(pasted.Open->End))) {
+            pasted.Kind = LineKind::Note;
+            pasted.Open.reset();
+            return pasted;
+        }
         const CreditLine credit = ReadCredit(text.substr(pasted.Open->End));
         if (credit.Kind == CreditKind::Performer) {
             pasted.Kind = LineKind::Performer;
@@ -813,10 +880,15 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
+    pasted.AwaitsName = EndsAwaitingName(text);
     const CreditLine credit = ReadCredit(text);
     if (credit.Kind == CreditKind::Performer) {
         pasted.Kind = LineKind::Performer;
         pasted.Text = credit.Name;
+        return pasted;
+    }
+    if (credit.Kind == CreditKind::None && IsNote(text)) {
+        pasted.Kind = LineKind::Note;
         return pasted;
     }
     if (credit.Kind == CreditKind::Credit) {

@@ -1022,6 +1022,14 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         });
     }
     std::vector<PastedLine>& lines = reading.Lines;
+    // A credit cut after its word ("- 作詞:") has its name on the next line,
+    // which is part of the credit, not a line of the track.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        PastedLine& next = lines[i + 1];
+        if (lines[i].AwaitsName && next.Kind == LineKind::Content && next.Cells.empty() &&
+            (!next.Open || next.Open->Bullet || !next.Open->Strong))
+            next.Kind = LineKind::Credit;
+    }
     // Header words alone on their lines head columns only where one of them
     // names the title: "Title", "Artist", "Time" do; "Work", "Time" of an
     // unnumbered list of songs are titles.
