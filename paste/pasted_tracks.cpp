@@ -861,6 +861,36 @@ std::string_view WithoutFootnoteStars(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// `name` or a title cut before a blank and a Japanese credit word with its
+// colon ("水野かおる 作詞:高森律子", 「曲名　作曲：X」). English words are left: "Bass: " or "Music: "
+// may stand in a name.
+// Whether `text` opens with a Japanese credit word and its colon: 「作曲：X」.
+bool IsJapaneseCredit(std::string_view text) {
+    for (std::string_view credit : kCredits) {
+        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+        const std::size_t end = MatchAt(text, 0, credit);
+        if (end == npos || end >= text.size()) continue;
+        if (CharKey(text, end) == ':') return true;
+    }
+    return false;
+}
+
+std::string_view WithoutCreditsAfterName(std::string_view name) {
+    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
+        if (!IsBlankKey(CharKey(name, at))) continue;
+        const std::size_t word = SkipBlanks(name, at);
+        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
+        for (std::string_view credit : kCredits) {
+            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+            const std::size_t end = MatchAt(name, word, credit);
+            if (end == npos || end >= name.size()) continue;
+            const unsigned key = CharKey(name, end);
+            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
+        }
+    }
+    return name;
+}
+
 // Cleans a title to a fixed point, so that reading the written list again
 // finds the same title.
 std::string CleanTitle(std::string_view title) {
@@ -918,6 +948,8 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingButton(cleaned);
             cleaned = WithoutEmptyOrGlossGroup(cleaned);
             cleaned = WithoutDateGroup(cleaned);
+            // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
+            cleaned = WithoutCreditsAfterName(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -926,25 +958,6 @@ std::string CleanTitle(std::string_view title) {
         text = std::move(next);
     }
     return text;
-}
-
-// `name` cut before a blank and a Japanese credit word with its colon
-// ("水野かおる 作詞:高森律子"). English words are left: "Bass: " or "Music: "
-// may stand in a name.
-std::string_view WithoutCreditsAfterName(std::string_view name) {
-    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
-        if (!IsBlankKey(CharKey(name, at))) continue;
-        const std::size_t word = SkipBlanks(name, at);
-        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
-        for (std::string_view credit : kCredits) {
-            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
-            const std::size_t end = MatchAt(name, word, credit);
-            if (end == npos || end >= name.size()) continue;
-            const unsigned key = CharKey(name, end);
-            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
-        }
-    }
-    return name;
 }
 
 // A performer as a record database writes it: "Name (2)", "Name*".
@@ -956,6 +969,8 @@ std::string CleanArtist(std::string_view artist) {
         text = TrimBlanks(text.substr(end));
     // 「歌手 作詞:X/作曲:Y」: the credits a Japanese list runs on after the singer.
     text = WithoutCreditsAfterName(text);
+    // 「曲名　作詞：X　作曲：Y」 split at its blank: no performer, only credits.
+    if (IsJapaneseCredit(text)) return {};
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
