@@ -319,6 +319,7 @@ bool IsBulletKey(unsigned key) {
     case '-':
     case '*':
     case '+':
+    case '#':  // a numbered item of wiki source: "# Title"
     case U'•':
     case U'・':
     case U'●':
@@ -687,6 +688,15 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     if (closer != 0) {
         if (!KeyAt(text, at, closer)) return std::nullopt;
         at += CharSize(text, at);
+    }
+    // "1(A1)": the track's number, then its place on a side of the record.
+    if (!word && closer == 0 && KeyAt(text, at, '(') && at + 2 < text.size() && text[at + 1] >= 'A' &&
+        text[at + 1] <= 'H') {
+        const Digits side = ReadDigits(text, at + 2, 2);
+        if (side.Count > 0 && KeyAt(text, side.End, ')')) {
+            at = side.End + 1;
+            strong = true;
+        }
     }
     if (at == text.size()) {
         if (needsSign) return std::nullopt;

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         "slash-on-most-lines", "spreadsheet-export-header", "stray-separators",
         "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space",
         "unnumbered-title-dash-link-words", "video-timestamp-then-number", "video-timestamps-artist-title",
-        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja"),
+        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja",
+        "wiki-source-atwiki-table-ja", "wiki-source-edit-box-en"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {
