@@ -628,6 +628,17 @@ const std::string_view kVersionWordTable[] = {
     Chars(u8"オリジナル"),
 };
 
+// Words of a song's title that a performer's name seldom holds: pronouns,
+// verbs and prepositions ("Ticket To Ride", "Maybe It's You"). "The", "of"
+// and "and" are left out, as names hold them ("The Carpenters", "Earth,
+// Wind & Fire").
+const std::string_view kTitleWordTable[] = {
+    "you", "your",  "i",    "i'm",  "me",    "my",    "it",    "it's", "is",   "are",   "am",
+    "to",  "from",  "in",   "on",   "for",   "with",  "where", "what", "when", "why",   "how",
+    "do",  "don't", "we",   "this", "that",  "love",  "all",   "be",   "go",   "going", "get",
+    "no",  "if",    "will", "can",  "can't", "again", "there", "here", "some", "more",
+};
+
 // Words that, outside brackets, mark a side as the performer.
 const std::string_view kFeaturingTable[] = {
     "feat.",
@@ -712,6 +723,7 @@ const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
+const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;

@@ -58,6 +58,7 @@ extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;
+extern const std::span<const std::string_view> kTitleWords;
 extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const QuotePair> kQuotes;

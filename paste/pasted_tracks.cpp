@@ -8,6 +8,7 @@
 #include "paste/pasted_text.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
+#include "paste/title_pairs.h"
 #include "paste/wiki_markup.h"
 
 namespace velkaro::paste {
@@ -428,6 +429,18 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (parts.Split) lines.push_back(&parts);
     }
     if (lines.empty()) return;
+    // "日本語題 / English title", 「邦題 - "Original"」: one song's two titles, kept whole.
+    if (order == TrackOrder::Guess) {
+        for (std::string_view slash :
+             {std::string_view(" / "), Chars(u8"／"), std::string_view(" - "), Chars(u8" – ")}) {
+            std::vector<std::pair<std::string_view, std::string_view>> sides;
+            for (const Parts* parts : lines) {
+                if (const std::optional<Split> split = SplitAt(parts->Title, slash))
+                    sides.emplace_back(split->Left, split->Right);
+            }
+            if (sides.size() * 2 >= lines.size() && AreTitlePairs(sides)) return;
+        }
+    }
     const auto count = [&](std::string_view sign) {
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
