@@ -702,6 +702,15 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (needsSign) return std::nullopt;
         return Opening{at, number, disc, false, true};
     }
+    // 「96位」, 「第1位」: a ranking's place, counted up or down; the page's
+    // order numbers the tracks, as with bullets.
+    if (!word || MatchAt(text, 0, Chars(u8"第")) != npos) {
+        if (const std::size_t end = MatchAt(text, at, Chars(u8"位")); end != npos && end < text.size()) {
+            Opening rank{SkipSeparators(text, end), number, 0, false, true};
+            rank.Bullet = true;
+            return rank;
+        }
+    }
     // "1/. Title": a slash before the stop, as some diaries number their lines.
     if (!word && closer == 0 && KeyAt(text, at, '/') && KeyAt(text, at + 1, '.')) at += 1;
     const unsigned key = CharKey(text, at);
