@@ -570,6 +570,12 @@ const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
 };
 
+// Words that, with a dash or colon and a title after them, open a track
+// without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
+const std::string_view kBonusWordTable[] = {
+    "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+};
+
 // Words that open a track only with a sign after the number ("Song 1: Title",
 // "Song 2. Title"): "Song 2" alone is a title.
 const std::string_view kSongWordTable[] = {
@@ -720,6 +726,7 @@ const std::span<const std::string_view> kNoteEndings = kNoteEndingTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
+const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

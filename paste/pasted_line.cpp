@@ -623,6 +623,17 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             }
         }
     }
+    // "Bonus Track – Title": the track after the numbered ones, without a number.
+    for (std::string_view bonus : kBonusWords) {
+        const std::size_t end = MatchWordAt(text, 0, bonus);
+        if (end == npos) continue;
+        const std::size_t sign = SkipBlanks(text, end);
+        if (sign >= text.size() || (!IsDashKey(CharKey(text, sign)) && CharKey(text, sign) != ':')) continue;
+        const std::size_t rest = SkipBlanks(text, sign + CharSize(text, sign));
+        // A dash needs a blank after it ("Bonus-Track"); 「：」 stands without one.
+        if (rest < text.size() && (rest > sign + CharSize(text, sign) || CharKey(text, sign) == ':'))
+            return Opening{rest, 0, 0, false, true};
+    }
     std::size_t at = 0;
     unsigned closer = 0;
     if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
