@@ -876,11 +876,6 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     // A bulleted credit under a track ("- 作詞: X") is a credit all the same.
     if (pasted.Open && pasted.Open->Bullet) {
         pasted.AwaitsName = EndsAwaitingName(text);
-        if (IsNote(text.substr(pasted.Open->End))) {
-            pasted.Kind = LineKind::Note;
-            pasted.Open.reset();
-            return pasted;
-        }
         const CreditLine credit = ReadCredit(text.substr(pasted.Open->End));
         if (credit.Kind == CreditKind::Performer) {
             pasted.Kind = LineKind::Performer;
@@ -890,6 +885,12 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         }
         if (credit.Kind == CreditKind::Credit) {
             pasted.Kind = LineKind::Credit;
+            pasted.Open.reset();
+            return pasted;
+        }
+        // A credit line may end as a note does (「歌: X、…CMソング。」): credits first.
+        if (IsNote(text.substr(pasted.Open->End))) {
+            pasted.Kind = LineKind::Note;
             pasted.Open.reset();
             return pasted;
         }
