@@ -904,6 +904,12 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
     if (pasted.Open) return pasted;
+    // 「春日徹 / 作曲:」: a credit whose last name is on the next line, no lead-in.
+    if (EndsAwaitingName(text)) {
+        pasted.Kind = LineKind::Credit;
+        pasted.AwaitsName = true;
+        return pasted;
+    }
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
     if (const std::size_t last = LastCharStart(text);
         last > 0 && CharKey(text, last) == ':' && text.find(':') == last && text.find("：") == npos) {
@@ -911,7 +917,6 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
-    pasted.AwaitsName = EndsAwaitingName(text);
     const CreditLine credit = ReadCredit(text);
     if (credit.Kind == CreditKind::Performer) {
         pasted.Kind = LineKind::Performer;
