@@ -25,6 +25,63 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"번호"), ColumnRole::Number},
     {Chars(u8"트랙"), ColumnRole::Number},
     {Chars(u8"비고"), ColumnRole::Other},
+    // Encyclopedias in other languages: Spanish and Portuguese, Russian,
+    // Dutch, Korean and Chinese columns, and cells that name two credits.
+    {Chars(u8"n.º"), ColumnRole::Number},
+    {Chars(u8"nº."), ColumnRole::Number},
+    {Chars(u8"№"), ColumnRole::Number},
+    {"faixa", ColumnRole::Number},
+    {"pista", ColumnRole::Number},
+    {Chars(u8"曲序"), ColumnRole::Number},
+    {Chars(u8"序號"), ColumnRole::Number},
+    {Chars(u8"序号"), ColumnRole::Number},
+    {Chars(u8"canción"), ColumnRole::Title},
+    {Chars(u8"canção"), ColumnRole::Title},
+    {Chars(u8"歌曲"), ColumnRole::Title},
+    {Chars(u8"duração"), ColumnRole::Length},
+    {"lengte", ColumnRole::Length},
+    {Chars(u8"длина"), ColumnRole::Length},
+    {Chars(u8"время"), ColumnRole::Length},
+    {Chars(u8"길이"), ColumnRole::Length},
+    {Chars(u8"长度"), ColumnRole::Length},
+    {Chars(u8"長度"), ColumnRole::Length},
+    {Chars(u8"时长"), ColumnRole::Length},
+    {"escritor", ColumnRole::Other},
+    {"escritores", ColumnRole::Other},
+    {"escritor(es)", ColumnRole::Other},
+    {"compositor", ColumnRole::Other},
+    {"compositores", ColumnRole::Other},
+    {"compositor(es)", ColumnRole::Other},
+    {"autor(es)", ColumnRole::Other},
+    {"productor", ColumnRole::Other},
+    {"productor(es)", ColumnRole::Other},
+    {"produtor", ColumnRole::Other},
+    {"produtor(es)", ColumnRole::Other},
+    {"letrista", ColumnRole::Other},
+    {"autore", ColumnRole::Other},
+    {"autore/i", ColumnRole::Other},
+    {"autori/e", ColumnRole::Other},
+    {"text/musik", ColumnRole::Other},
+    {"paroles/musique", ColumnRole::Other},
+    {"testo/musica", ColumnRole::Other},
+    {Chars(u8"letra/música"), ColumnRole::Other},
+    {"schrijver(s)", ColumnRole::Other},
+    {"tekst", ColumnRole::Other},
+    {"muziek", ColumnRole::Other},
+    {Chars(u8"автор"), ColumnRole::Other},
+    {Chars(u8"авторы"), ColumnRole::Other},
+    {Chars(u8"музыка"), ColumnRole::Other},
+    {Chars(u8"слова"), ColumnRole::Other},
+    {Chars(u8"프로듀서"), ColumnRole::Other},
+    {Chars(u8"编曲"), ColumnRole::Other},
+    {Chars(u8"編曲者"), ColumnRole::Other},
+    {Chars(u8"填詞"), ColumnRole::Other},
+    {Chars(u8"填词"), ColumnRole::Other},
+    {Chars(u8"作詞者"), ColumnRole::Other},
+    {Chars(u8"監製"), ColumnRole::Other},
+    {Chars(u8"监制"), ColumnRole::Other},
+    {Chars(u8"備註"), ColumnRole::Other},
+    {Chars(u8"备注"), ColumnRole::Other},
     {"interpret", ColumnRole::Artist},
     {Chars(u8"interprète"), ColumnRole::Artist},
     {"artiste", ColumnRole::Artist},
@@ -212,6 +269,39 @@ const std::string_view kHeadingTable[] = {
     Chars(u8"曲リスト"),
 };
 
+// An encyclopedia's other sections, which head a line only after a section
+// number ("4 Personnel", 「5 脚注」): alone, such a line may be a title.
+const std::string_view kSectionWordTable[] = {
+    "background",
+    "personnel",
+    "credits",
+    "charts",
+    "references",
+    "notes",
+    "see also",
+    "external links",
+    "release history",
+    "reception",
+    "contents",
+    Chars(u8"概要"),
+    Chars(u8"脚注"),
+    Chars(u8"出典"),
+    Chars(u8"参考文献"),
+    Chars(u8"関連項目"),
+    Chars(u8"外部リンク"),
+    Chars(u8"参加ミュージシャン"),
+    Chars(u8"각주"),
+    Chars(u8"참고 문헌"),
+    Chars(u8"외부 링크"),
+    Chars(u8"참여진"),
+    Chars(u8"参考资料"),
+    Chars(u8"參考資料"),
+    Chars(u8"注释"),
+    Chars(u8"註釋"),
+    Chars(u8"外部連結"),
+    Chars(u8"外部链接"),
+};
+
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
     "disc",
@@ -301,6 +391,36 @@ const std::string_view kCreditTable[] = {
     "saxophone",
     "trumpet",
     "percussion",
+    // Credit lines of pages in other languages: "Text: X / Musik: Y",
+    // "Paroles et musique : X", 「작사: X」, 「作词：X」 of Chinese pages.
+    "text",
+    "musik",
+    "text und musik",
+    "paroles",
+    "musique",
+    "paroles et musique",
+    "testo",
+    "testo e musica",
+    "letra",
+    Chars(u8"música"),
+    "letra y música",
+    "compositor",
+    "compositores",
+    "autor",
+    "autores",
+    "autor(es)",
+    "escritor(es)",
+    "compositor(es)",
+    Chars(u8"작사"),
+    Chars(u8"작곡"),
+    Chars(u8"편곡"),
+    Chars(u8"작사·작곡"),
+    Chars(u8"作词"),
+    Chars(u8"编曲"),
+    Chars(u8"填詞"),
+    Chars(u8"填词"),
+    Chars(u8"監製"),
+    Chars(u8"作詩"),  // a poet's words set to music: 「作詩：X」
     Chars(u8"作詞"),
     Chars(u8"作曲"),
     Chars(u8"編曲"),
@@ -378,6 +498,34 @@ const std::string_view kLinkTable[] = {
     Chars(u8"ポイント"),
 };
 
+// A note under a track on a Japanese or Chinese encyclopedia page opens
+// with one of these after an ordinal ("1stアルバム『…』収録", 「7th單曲。」),
+// or with the word and a quote or a comma (「シングル「…」のカップリング曲」).
+const std::string_view kNoteOpeningTable[] = {
+    Chars(u8"シングル"), Chars(u8"アルバム"), Chars(u8"ミニアルバム"), Chars(u8"ベストアルバム"),
+    Chars(u8"單曲"),     Chars(u8"单曲"),     Chars(u8"專輯"),         Chars(u8"专辑"),
+};
+
+// A note line ends with one of these, maybe and a 「。」: 「…』収録」,
+// 「…のカップリング曲。」, 「ドラマ『…』主題歌」. Titles do not end so.
+const std::string_view kNoteEndingTable[] = {
+    Chars(u8"収録"),
+    Chars(u8"初収録"),
+    Chars(u8"未収録"),
+    Chars(u8"カップリング"),
+    Chars(u8"カップリング曲"),
+    Chars(u8"主題歌"),
+    Chars(u8"挿入歌"),
+    Chars(u8"イメージソング"),
+    Chars(u8"テーマソング"),
+    Chars(u8"CMソング"),
+    Chars(u8"エンディングテーマ"),
+    Chars(u8"オープニングテーマ"),
+    Chars(u8"曲目"),
+    Chars(u8"收錄"),
+    Chars(u8"收录"),
+};
+
 // Whole lines that a web player shows beside a track.
 const std::string_view kNoiseTable[] = {
     "e",
@@ -420,6 +568,12 @@ const std::string_view kSingerMarkTable[] = {
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
 const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
+};
+
+// Words that, with a dash or colon and a title after them, open a track
+// without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
+const std::string_view kBonusWordTable[] = {
+    "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
 };
 
 // Words that open a track only with a sign after the number ("Song 1: Title",
@@ -480,6 +634,17 @@ const std::string_view kVersionWordTable[] = {
     Chars(u8"オリジナル"),
 };
 
+// Words of a song's title that a performer's name seldom holds: pronouns,
+// verbs and prepositions ("Ticket To Ride", "Maybe It's You"). "The", "of"
+// and "and" are left out, as names hold them ("The Carpenters", "Earth,
+// Wind & Fire").
+const std::string_view kTitleWordTable[] = {
+    "you", "your",  "i",    "i'm",  "me",    "my",    "it",    "it's", "is",   "are",   "am",
+    "to",  "from",  "in",   "on",   "for",   "with",  "where", "what", "when", "why",   "how",
+    "do",  "don't", "we",   "this", "that",  "love",  "all",   "be",   "go",   "going", "get",
+    "no",  "if",    "will", "can",  "can't", "again", "there", "here", "some", "more",
+};
+
 // Words that, outside brackets, mark a side as the performer.
 const std::string_view kFeaturingTable[] = {
     "feat.",
@@ -506,6 +671,9 @@ const QuotePair kQuoteTable[] = {
     {Chars(u8"“"), Chars(u8"”")},
     {Chars(u8"„"), Chars(u8"“")},
     {Chars(u8"„"), Chars(u8"”")},
+    // A closer written as a second opener ("“Title“"), and the Nordic ”Title”.
+    {Chars(u8"“"), Chars(u8"“")},
+    {Chars(u8"”"), Chars(u8"”")},
     {Chars(u8"«"), Chars(u8"»")},
     {Chars(u8"»"), Chars(u8"«")},
     {Chars(u8"‹"), Chars(u8"›"), true},
@@ -543,6 +711,7 @@ const SplitSign kSplitSignTable[] = {
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
+const std::span<const std::string_view> kSectionWords = kSectionWordTable;
 const std::span<const std::string_view> kDiscWords = kDiscWordTable;
 const std::span<const std::string_view> kSideWords = kSideWordTable;
 const std::span<const std::string_view> kNumberWords = kNumberWordTable;
@@ -552,12 +721,16 @@ const std::span<const std::string_view> kCredits = kCreditTable;
 const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
+const std::span<const std::string_view> kNoteOpenings = kNoteOpeningTable;
+const std::span<const std::string_view> kNoteEndings = kNoteEndingTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
+const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
+const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;

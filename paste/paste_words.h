@@ -40,6 +40,7 @@ struct SplitSign {
 
 extern const std::span<const HeaderWord> kHeaderWords;
 extern const std::span<const std::string_view> kHeadings;
+extern const std::span<const std::string_view> kSectionWords;
 extern const std::span<const std::string_view> kDiscWords;
 extern const std::span<const std::string_view> kSideWords;
 extern const std::span<const std::string_view> kNumberWords;
@@ -49,12 +50,16 @@ extern const std::span<const std::string_view> kCredits;
 extern const std::span<const std::string_view> kPerformers;
 extern const std::span<const std::string_view> kLinks;
 extern const std::span<const std::string_view> kNoise;
+extern const std::span<const std::string_view> kNoteOpenings;
+extern const std::span<const std::string_view> kNoteEndings;
 extern const std::span<const std::string_view> kTrackWords;
 extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
+extern const std::span<const std::string_view> kBonusWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;
+extern const std::span<const std::string_view> kTitleWords;
 extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const QuotePair> kQuotes;

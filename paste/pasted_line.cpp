@@ -146,6 +146,11 @@ const WordTable& Headings() {
     return table;
 }
 
+const WordTable& SectionWords() {
+    static const WordTable table(kSectionWords);
+    return table;
+}
+
 const WordTable& NoiseWords() {
     static const WordTable table(kNoise);
     return table;
@@ -292,6 +297,111 @@ struct CreditLine {
     std::string_view Name;
 };
 
+// The performer a credit line names, without the remark that runs on after
+// it: 「歌: 名前、資生堂'78春 CMソング。同年に…」. A sentence ends at 「。」, and
+// a part after 「、」 that holds a digit is no name but a note on the song.
+std::string_view PerformerName(std::string_view name) {
+    if (const std::size_t stop = Find(name, Chars(u8"。")); stop != npos) name = TrimBlanks(name.substr(0, stop));
+    for (std::size_t comma = Find(name, Chars(u8"、")); comma != npos; comma = Find(name, Chars(u8"、"), comma + 1)) {
+        const std::size_t next = Find(name, Chars(u8"、"), comma + 1);
+        const std::string_view part = name.substr(comma, next == npos ? npos : next - comma);
+        bool digit = false;
+        for (std::size_t at = 0; at < part.size() && !digit; at += CharSize(part, at))
+            digit = IsDigitKey(CharKey(part, at));
+        if (digit) return TrimBlanks(name.substr(0, comma));
+    }
+    return name;
+}
+
+// The signs that bullet a list, as pages copy them.
+bool IsBulletKey(unsigned key) {
+    switch (key) {
+    case '-':
+    case '*':
+    case '+':
+    case '#':  // a numbered item of wiki source: "# Title"
+    case U'•':
+    case U'・':
+    case U'●':
+    case U'○':
+    case U'■':
+    case U'□':
+    case U'◆':
+    case U'◇':
+    case U'▪':
+    case U'►':
+    case U'▶':
+    case U'‣':
+    case U'–':
+    case U'—':
+    case U'·':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "1st", "2nd", "10th" at `at`: the end of the ordinal, else npos.
+std::size_t OrdinalEnd(std::string_view text, std::size_t at) {
+    const Digits digits = ReadDigits(text, at, 3);
+    if (digits.Count == 0) return npos;
+    for (std::string_view suffix : {"st", "nd", "rd", "th"}) {
+        if (const std::size_t end = MatchAt(text, digits.End, suffix); end != npos) return end;
+    }
+    return npos;
+}
+
+// A note on the track above it (see LineKind::Note). Its text may be cut
+// where the page had links: "2nd", then 「シングル「」, then 「…」のカップリング曲。」.
+bool IsNote(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty()) return false;
+    std::size_t at = 0;
+    bool ordinal = false;
+    if (const std::size_t end = OrdinalEnd(text, 0); end != npos) {
+        if (end == text.size()) return true;  // "2nd" cut off before its link
+        const unsigned next = CharKey(text, end);
+        if (next < 0x80 && !IsBlankKey(next)) return false;  // "1st Avenue"
+        at = SkipBlanks(text, end);
+        ordinal = true;
+    }
+    for (std::string_view word : kNoteOpenings) {
+        const std::size_t end = MatchAt(text, at, word);
+        if (end == npos) continue;
+        if (ordinal || end == text.size()) return true;
+        const unsigned next = CharKey(text, end);
+        if (next == U'「' || next == U'『' || next == U'、' || next == U'。') return true;
+    }
+    // The ending, before one stop.
+    std::string_view body = text;
+    if (const std::size_t last = LastCharStart(body); last != npos && CharKey(body, last) == U'。')
+        body = TrimBlanks(body.substr(0, last));
+    for (std::string_view word : kNoteEndings) {
+        if (word.size() < body.size() && MatchAt(body, body.size() - word.size(), word) == body.size()) return true;
+    }
+    return false;
+}
+
+// Whether `text` ends in a credit word and its colon, the name to follow on
+// the next line: "- 作詞:", 「春日徹 / 作曲:」.
+bool EndsAwaitingName(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0) return false;
+    const unsigned key = CharKey(text, last);
+    if (key != ':') return false;
+    const std::string_view before = TrimBlanks(text.substr(0, last));
+    for (std::string_view credit : kCredits) {
+        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80 || credit.size() > before.size()) continue;
+        const std::size_t at = before.size() - credit.size();
+        if (MatchAt(before, at, credit) != before.size()) continue;
+        if (at == 0) return true;
+        const unsigned prior = CharKey(before, LastCharStart(before.substr(0, at)));
+        if (IsBlankKey(prior) || prior == '/' || prior == U'／' || prior == U'、' || prior == '(' || IsBulletKey(prior))
+            return true;
+    }
+    return false;
+}
+
 CreditLine ReadCredit(std::string_view text) {
     static const WordTable credits(kCredits);
     static const WordTable performers(kPerformers);
@@ -324,8 +434,11 @@ CreditLine ReadCredit(std::string_view text) {
         }
         return {};
     };
-    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer); line.Kind != CreditKind::None)
+    if (CreditLine line = tryWords(kPerformers, performerBuckets, CreditKind::Performer);
+        line.Kind != CreditKind::None) {
+        line.Name = PerformerName(line.Name);
         return line;
+    }
     return tryWords(kCredits, creditBuckets, CreditKind::Credit);
 }
 
@@ -363,33 +476,6 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
     std::size_t start = 0;
     while (start < at) start += CharSize(text, start);
     return start == at;
-}
-
-// The signs that bullet a list, as pages copy them.
-bool IsBulletKey(unsigned key) {
-    switch (key) {
-    case '-':
-    case '*':
-    case '+':
-    case U'•':
-    case U'・':
-    case U'●':
-    case U'○':
-    case U'■':
-    case U'□':
-    case U'◆':
-    case U'◇':
-    case U'▪':
-    case U'►':
-    case U'▶':
-    case U'‣':
-    case U'–':
-    case U'—':
-    case U'·':
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A row of a table drawn with bars: " | " between cells, or a bar at an end.
@@ -537,6 +623,17 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             }
         }
     }
+    // "Bonus Track – Title": the track after the numbered ones, without a number.
+    for (std::string_view bonus : kBonusWords) {
+        const std::size_t end = MatchWordAt(text, 0, bonus);
+        if (end == npos) continue;
+        const std::size_t sign = SkipBlanks(text, end);
+        if (sign >= text.size() || (!IsDashKey(CharKey(text, sign)) && CharKey(text, sign) != ':')) continue;
+        const std::size_t rest = SkipBlanks(text, sign + CharSize(text, sign));
+        // A dash needs a blank after it ("Bonus-Track"); 「：」 stands without one.
+        if (rest < text.size() && (rest > sign + CharSize(text, sign) || CharKey(text, sign) == ':'))
+            return Opening{rest, 0, 0, false, true};
+    }
     std::size_t at = 0;
     unsigned closer = 0;
     if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
@@ -603,9 +700,27 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (!KeyAt(text, at, closer)) return std::nullopt;
         at += CharSize(text, at);
     }
+    // "1(A1)": the track's number, then its place on a side of the record.
+    if (!word && closer == 0 && KeyAt(text, at, '(') && at + 2 < text.size() && text[at + 1] >= 'A' &&
+        text[at + 1] <= 'H') {
+        const Digits side = ReadDigits(text, at + 2, 2);
+        if (side.Count > 0 && KeyAt(text, side.End, ')')) {
+            at = side.End + 1;
+            strong = true;
+        }
+    }
     if (at == text.size()) {
         if (needsSign) return std::nullopt;
         return Opening{at, number, disc, false, true};
+    }
+    // 「96位」, 「第1位」: a ranking's place, counted up or down; the page's
+    // order numbers the tracks, as with bullets.
+    if (!word || MatchAt(text, 0, Chars(u8"第")) != npos) {
+        if (const std::size_t end = MatchAt(text, at, Chars(u8"位")); end != npos && end < text.size()) {
+            Opening rank{SkipSeparators(text, end), number, 0, false, true};
+            rank.Bullet = true;
+            return rank;
+        }
     }
     // "1/. Title": a slash before the stop, as some diaries number their lines.
     if (!word && closer == 0 && KeyAt(text, at, '/') && KeyAt(text, at + 1, '.')) at += 1;
@@ -760,6 +875,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     pasted.Open = ReadOpening(text, titleQuotation);
     // A bulleted credit under a track ("- 作詞: X") is a credit all the same.
     if (pasted.Open && pasted.Open->Bullet) {
+        pasted.AwaitsName = EndsAwaitingName(text);
         const CreditLine credit = ReadCredit(text.substr(pasted.Open->End));
         if (credit.Kind == CreditKind::Performer) {
             pasted.Kind = LineKind::Performer;
@@ -772,8 +888,28 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             pasted.Open.reset();
             return pasted;
         }
+        // A credit line may end as a note does (「歌: X、…CMソング。」): credits first.
+        if (IsNote(text.substr(pasted.Open->End))) {
+            pasted.Kind = LineKind::Note;
+            pasted.Open.reset();
+            return pasted;
+        }
+    }
+    // "2 Track listing", "4 Personnel": an encyclopedia's section number before its heading.
+    if (pasted.Open && !pasted.Open->Strong && !pasted.Open->Timestamp &&
+        (IsWholeWord(Core(text.substr(pasted.Open->End)), Headings()) ||
+         IsWholeWord(Core(text.substr(pasted.Open->End)), SectionWords()))) {
+        pasted.Kind = LineKind::Heading;
+        pasted.Open.reset();
+        return pasted;
     }
     if (pasted.Open) return pasted;
+    // 「春日徹 / 作曲:」: a credit whose last name is on the next line, no lead-in.
+    if (EndsAwaitingName(text)) {
+        pasted.Kind = LineKind::Credit;
+        pasted.AwaitsName = true;
+        return pasted;
+    }
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
     if (const std::size_t last = LastCharStart(text);
         last > 0 && CharKey(text, last) == ':' && text.find(':') == last && text.find("：") == npos) {
@@ -785,6 +921,10 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     if (credit.Kind == CreditKind::Performer) {
         pasted.Kind = LineKind::Performer;
         pasted.Text = credit.Name;
+        return pasted;
+    }
+    if (credit.Kind == CreditKind::None && IsNote(text)) {
+        pasted.Kind = LineKind::Note;
         return pasted;
     }
     if (credit.Kind == CreditKind::Credit) {

@@ -21,6 +21,7 @@ enum class LineKind {
     Performer,  // a credit naming the performer: 「歌：X」, "Performer: X"
     Link,  // an address, or a purchase or follow line
     Noise,  // what a web player shows beside a track: "Explicit", "Preview"
+    Note,  // a note on a track under it: 「1stアルバム『…』収録」, 「…のカップリング曲。」
     PlaylistMark,  // "#EXTM3U" and a playlist's other marks
     PlaylistEntry,  // "#EXTINF:221,Artist - Title"
     FilePath,  // a playlist's file: ".../01 - Artist - Title.mp3"
@@ -62,6 +63,8 @@ struct PastedLine {
     // Credit and link lines shaped as "A - B" without an address ("Music -
     // Madonna", "Download - Artist"): in a list without numbers, a track.
     bool MayBeTrack = false;
+    // A credit that ends in its word and colon (「作曲:」), its name on the next line.
+    bool AwaitsName = false;
     // Content lines with cells: the cell that held the opening number, now
     // holding what followed it (empty for a number alone); -1 when none.
     int NumberCell = -1;

@@ -18,8 +18,11 @@ bool IsLetterKey(unsigned key) {
 // and joiners, the word joiner, the byte-order mark), which code page 932
 // writes as a blank or leaves out.
 bool IsBlankKey(unsigned key) {
+    // Beyond the spaces of U+2000 to U+200F: the blanks pages use where a
+    // space would be collapsed, the braille blank (U+2800) and the Hangul
+    // and Mongolian fillers, which show as nothing.
     return key <= 0x20 || (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 ||
-           key == 0xFEFF;
+           key == 0xFEFF || key == 0x2800 || key == 0x3164 || key == 0xFFA0 || key == 0x180E;
 }
 
 bool IsSignKey(unsigned key) {

@@ -8,6 +8,8 @@
 #include "paste/pasted_text.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
+#include "paste/title_pairs.h"
+#include "paste/wiki_markup.h"
 
 namespace velkaro::paste {
 namespace {
@@ -343,9 +345,10 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
 int TitleEvidence(std::string_view side) {
     int score = 0;
     if (!side.empty()) {
-        for (const QuotePair& quote : kQuotes) {
-            if (MatchAt(side, 0, quote.Open) != npos) score += 2;
-        }
+        // Once however many pairs open with that quote.
+        if (std::any_of(kQuotes.begin(), kQuotes.end(),
+                        [&](const QuotePair& quote) { return MatchAt(side, 0, quote.Open) != npos; }))
+            score += 2;
     }
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         const unsigned key = CharKey(side, at);
@@ -426,6 +429,18 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (parts.Split) lines.push_back(&parts);
     }
     if (lines.empty()) return;
+    // "日本語題 / English title", 「邦題 - "Original"」: one song's two titles, kept whole.
+    if (order == TrackOrder::Guess) {
+        for (std::string_view slash :
+             {std::string_view(" / "), Chars(u8"／"), std::string_view(" - "), Chars(u8" – ")}) {
+            std::vector<std::pair<std::string_view, std::string_view>> sides;
+            for (const Parts* parts : lines) {
+                if (const std::optional<Split> split = SplitAt(parts->Title, slash))
+                    sides.emplace_back(split->Left, split->Right);
+            }
+            if (sides.size() * 2 >= lines.size() && AreTitlePairs(sides)) return;
+        }
+    }
     const auto count = [&](std::string_view sign) {
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
@@ -775,12 +790,119 @@ std::string_view WithoutTrailingButton(std::string_view title) {
     return TrimBlanks(title.substr(0, start));
 }
 
+bool IsHangulKey(unsigned key) {
+    return (key >= 0xAC00 && key <= 0xD7A3) || (key >= 0x1100 && key <= 0x11FF) || (key >= 0x3130 && key <= 0x318F);
+}
+
+// A title without a bracketed group at its end that adds nothing of the
+// title's own: an empty "()" where a page's link stood, or a Korean page's
+// gloss of a title in another script ("炎の歌 (불꽃의 노래)"), all Hangul
+// after a title without any.
+std::string_view WithoutEmptyOrGlossGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
+    std::size_t open = npos;
+    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key == '(' || key == U'（') open = at;
+    }
+    if (open == npos || open == 0) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    const std::string_view inside =
+        TrimBlanks(title.substr(open + CharSize(title, open), last - open - CharSize(title, open)));
+    if (rest.empty()) return title;
+    if (inside.empty()) return rest;
+    bool hangul = false;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        if (IsHangulKey(key)) {
+            hangul = true;
+        } else if (!IsBlankKey(key) && !IsSignKey(key) && !IsDigitKey(key)) {
+            return title;
+        }
+    }
+    if (!hangul) return title;
+    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
+        if (IsHangulKey(CharKey(rest, at))) return title;
+    }
+    return rest;
+}
+
+// A full date: 「1978年1月21日」, "1978/01/21", "1978.1.21", "1978-01-21".
+bool IsDate(std::string_view text) {
+    std::size_t at = 0;
+    int parts = 0;
+    bool japanese = false;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+        if (at == start) return false;
+        ++parts;
+        if (parts == 1 && at - start != 4) return false;  // a year first
+        if (at == text.size()) break;
+        const unsigned key = CharKey(text, at);
+        if (key == U'年' || key == U'月' || key == U'日') {
+            japanese = true;
+        } else if (key != '/' && key != '.' && key != '-') {
+            return false;
+        }
+        at += CharSize(text, at);
+    }
+    return parts == 3 || (japanese && parts == 2);
+}
+
+// A title without the release date a page puts after it: 「曲名(1978年1月21日)」.
+std::string_view WithoutDateGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
+    std::size_t open = npos;
+    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key == '(' || key == U'（') open = at;
+    }
+    if (open == npos || open == 0) return title;
+    const std::size_t inside = open + CharSize(title, open);
+    if (!IsDate(TrimBlanks(title.substr(inside, last - inside)))) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
     while (!rest.empty() && rest.back() == '*') rest.remove_suffix(1);
     rest = TrimBlanks(rest);
     return rest.empty() ? title : rest;
+}
+
+// `name` or a title cut before a blank and a Japanese credit word with its
+// colon ("水野かおる 作詞:高森律子", 「曲名　作曲：X」). English words are left: "Bass: " or "Music: "
+// may stand in a name.
+// Whether `text` opens with a Japanese credit word and its colon: 「作曲：X」.
+bool IsJapaneseCredit(std::string_view text) {
+    for (std::string_view credit : kCredits) {
+        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+        const std::size_t end = MatchAt(text, 0, credit);
+        if (end == npos || end >= text.size()) continue;
+        if (CharKey(text, end) == ':') return true;
+    }
+    return false;
+}
+
+std::string_view WithoutCreditsAfterName(std::string_view name) {
+    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
+        if (!IsBlankKey(CharKey(name, at))) continue;
+        const std::size_t word = SkipBlanks(name, at);
+        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
+        for (std::string_view credit : kCredits) {
+            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+            const std::size_t end = MatchAt(name, word, credit);
+            if (end == npos || end >= name.size()) continue;
+            const unsigned key = CharKey(name, end);
+            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
+        }
+    }
+    return name;
 }
 
 // Cleans a title to a fixed point, so that reading the written list again
@@ -838,6 +960,10 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingLabel(cleaned);
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
+            cleaned = WithoutEmptyOrGlossGroup(cleaned);
+            cleaned = WithoutDateGroup(cleaned);
+            // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
+            cleaned = WithoutCreditsAfterName(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -846,25 +972,6 @@ std::string CleanTitle(std::string_view title) {
         text = std::move(next);
     }
     return text;
-}
-
-// `name` cut before a blank and a Japanese credit word with its colon
-// ("水野かおる 作詞:高森律子"). English words are left: "Bass: " or "Music: "
-// may stand in a name.
-std::string_view WithoutCreditsAfterName(std::string_view name) {
-    for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
-        if (!IsBlankKey(CharKey(name, at))) continue;
-        const std::size_t word = SkipBlanks(name, at);
-        if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
-        for (std::string_view credit : kCredits) {
-            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
-            const std::size_t end = MatchAt(name, word, credit);
-            if (end == npos || end >= name.size()) continue;
-            const unsigned key = CharKey(name, end);
-            if (key == ':' || key == U'：') return TrimBlanks(name.substr(0, at));
-        }
-    }
-    return name;
 }
 
 // A performer as a record database writes it: "Name (2)", "Name*".
@@ -876,6 +983,8 @@ std::string CleanArtist(std::string_view artist) {
         text = TrimBlanks(text.substr(end));
     // 「歌手 作詞:X/作曲:Y」: the credits a Japanese list runs on after the singer.
     text = WithoutCreditsAfterName(text);
+    // 「曲名　作詞：X　作曲：Y」 split at its blank: no performer, only credits.
+    if (IsJapaneseCredit(text)) return {};
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
@@ -942,6 +1051,14 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         });
     }
     std::vector<PastedLine>& lines = reading.Lines;
+    // A credit cut after its word ("- 作詞:") has its name on the next line,
+    // which is part of the credit, not a line of the track.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        PastedLine& next = lines[i + 1];
+        if (lines[i].AwaitsName && next.Kind == LineKind::Content && next.Cells.empty() &&
+            (!next.Open || next.Open->Bullet || !next.Open->Strong))
+            next.Kind = LineKind::Credit;
+    }
     // Header words alone on their lines head columns only where one of them
     // names the title: "Title", "Artist", "Time" do; "Work", "Time" of an
     // unnumbered list of songs are titles.
@@ -1246,7 +1363,7 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
                                    std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = SplitRunOnLines(Sanitize(pasted));
+    const std::string clean = SplitRunOnLines(WithoutWikiMarkup(Sanitize(pasted)));
     const Reading reading = ReadLines(clean, titleQuotation);
     std::size_t left = 0;
     // A later disc's lines that could be tracks.

@@ -1,0 +1,88 @@
+// Line forms read alone: what kind of line each is, and where a track's
+// text starts after its opening.
+#include "paste/pasted_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/utf8.h"
+
+namespace velkaro::paste {
+namespace {
+using test::Utf8;
+
+struct LineCase {
+    const char* name;
+    std::u8string_view line;
+    LineKind kind;
+    // For a line with an opening: the text after it; for a performer's
+    // line: the performer. Empty where nothing is read.
+    std::u8string_view text;
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PastedLineForm : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PastedLineForm, ReadsAsItsKind) {
+    const LineCase& row = GetParam();
+    const std::string line = Utf8(row.line);
+    const PastedLine pasted = ReadPastedLine(line, ".");
+    EXPECT_EQ(static_cast<int>(pasted.Kind), static_cast<int>(row.kind));
+    std::string text;
+    if (pasted.Open) {
+        text = std::string(pasted.Text.substr(pasted.Open->End));
+    } else if (pasted.Kind == LineKind::Performer) {
+        text = std::string(pasted.Text);
+    }
+    EXPECT_EQ(text, Utf8(row.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PastedLineForm,
+    ::testing::Values(
+        LineCase{"SectionNumberBeforeHeading", u8"2 Track listing", LineKind::Heading, u8""},
+        LineCase{"SectionNumberBeforeKoreanHeading", u8"2 트랙 리스트", LineKind::Heading, u8""},
+        LineCase{"SectionNumberBeforeOtherSection", u8"4 Personnel", LineKind::Heading, u8""},
+        // With its sign the number is a track's, whatever the title.
+        LineCase{"TrackNamedAsASection", u8"4. Personnel", LineKind::Content, u8"Personnel"},
+        LineCase{"SectionWordAloneIsNoHeading", u8"Personnel", LineKind::Content, u8""},
+        LineCase{"RankingPlace", u8"96位 COLD SNAP", LineKind::Content, u8"COLD SNAP"},
+        LineCase{"RankingPlaceWithOrdinalSign", u8"第7位　ひだまりの坂道", LineKind::Content, u8"ひだまりの坂道"},
+        LineCase{"BonusTrackWord", u8"Bonus Track – North Wind", LineKind::Content, u8"North Wind"},
+        LineCase{"BonusTrackJapanese", u8"ボーナストラック：風の便り", LineKind::Content, u8"風の便り"},
+        LineCase{"BonusHeadingAlone", u8"Bonus Track", LineKind::Heading, u8""},
+        LineCase{"SidePositionAfterNumber", u8"3(A3)\tTitle", LineKind::Content, u8""},
+        LineCase{"WikiNumberedItem", u8"# \"Lowlands\" – 4:44", LineKind::Content, u8"\"Lowlands\" – 4:44"},
+        LineCase{"BrailleBlankAfterNumber", u8"1.\u2800«Lamplight»", LineKind::Content, u8"«Lamplight»"},
+        LineCase{"ZeroWidthSpaceAfterNumber", u8"3.\u200b«Letter»", LineKind::Content, u8"«Letter»"},
+        LineCase{"NoteOnAlbum", u8"• 1stアルバム『ほしまつり』収録、2ndシングル", LineKind::Note, u8""},
+        LineCase{"NoteCutAfterOrdinal", u8"- 2nd", LineKind::Note, u8""},
+        LineCase{"NoteCutAtQuote", u8"シングル「", LineKind::Note, u8""},
+        LineCase{"NoteEnding", u8"358:4AM」のカップリング曲。", LineKind::Note, u8""},
+        LineCase{"NoteChinese", u8"7th單曲。", LineKind::Note, u8""},
+        LineCase{"TitleHoldingTheWordIsNoNote", u8"シングル・アゲイン", LineKind::Content, u8""},
+        LineCase{"OrdinalInATitleIsNoNote", u8"1st Avenue", LineKind::Content, u8""},
+        LineCase{"SingerBeforeARemark", u8"- 歌: 南野ゆり、化粧品'78春 CMソング。翌年に…", LineKind::Performer,
+                 u8"南野ゆり"},
+        LineCase{"TwoSingers", u8"- 歌: 岬ゆう、高木ひろみ", LineKind::Performer, u8"岬ゆう、高木ひろみ"},
+        LineCase{"CreditInGerman", u8"Text: Jana Kröll / Musik: Timo Brack", LineKind::Credit, u8""},
+        LineCase{"CreditInKorean", u8"작사: 김하늘 / 작곡: 이도윤", LineKind::Credit, u8""},
+        LineCase{"CreditOfAPoet", u8"作詩：白河ふみ", LineKind::Credit, u8""}),
+    [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+
+// A credit cut after its word waits for its name on the next line.
+TEST(PastedLineForm, CreditCutAfterItsWordAwaitsItsName) {
+    for (std::u8string_view line : {u8"- 作詞:", u8"春日徹 / 作曲:", u8"- 作詞・作曲：", u8"(作曲:"}) {
+        EXPECT_TRUE(ReadPastedLine(Utf8(line), ".").AwaitsName) << Utf8(line);
+    }
+    for (std::u8string_view line : {u8"- 作詞: 春日徹", u8"恋の歌:", u8"Songs, in order:"}) {
+        EXPECT_FALSE(ReadPastedLine(Utf8(line), ".").AwaitsName) << Utf8(line);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro::paste
