@@ -8,6 +8,7 @@
 #include "paste/pasted_text.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
+#include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
 namespace {
@@ -48,6 +49,11 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
+// Share of the numbered items with lines under them whose next line reads
+// as the item going on before those lines are joined to them: more than
+// half, as a list whose performers stand on the line under each title
+// holds few that start in lower case or bring the list's separator.
+constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -218,7 +224,7 @@ bool IsSentence(std::string_view text) {
         if (text[at] == ' ') ++words;
         if ((at == 0 || text[at - 1] == ' ') && text[at] >= 'A' && text[at] <= 'Z') ++capitals;
     }
-    // A title in title case is no sentence: "Being for the Benefit of Mr. Kite!".
+    // A title in title case is no sentence: "Waiting for the Return of Mr. Vane!".
     if (capitals * 2 > words) return false;
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
@@ -232,6 +238,8 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
+    // The line and the lines it was wrapped onto, joined; Text views it.
+    std::string Joined;
 };
 
 struct Parts {
@@ -402,7 +410,7 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
 // A side of "A – B" that describes the song rather than naming anyone: it
 // runs to a sentence of lower-case words ("Title – a slow song about the
 // sea"). Names in lower case are short ("of Montreal"), and a note on a
-// name's record is mostly the record's title ("t.A.T.u. from “Some Album”").
+// name's record is mostly the record's title ("v.E.R.a. from “Some Album”").
 bool IsRemark(std::string_view side) {
     const auto lower = [](char c) {
         return c >= 'a' && c <= 'z';
@@ -849,7 +857,7 @@ std::string CleanTitle(std::string_view title) {
 }
 
 // `name` cut before a blank and a Japanese credit word with its colon
-// ("桃井かおり 作詞:三浦徳子"). English words are left: "Bass: " or "Music: "
+// ("水野かおる 作詞:高森律子"). English words are left: "Bass: " or "Music: "
 // may stand in a name.
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
@@ -1122,11 +1130,46 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     return records;
 }
 
+// Items a page wrapped onto the next line ("1. No fue sencillo" / "volver a casa
+// - Writer"), joined again where most items before the last with a line
+// under them read so: the next line goes on with the phrase or brings the
+// list's separator.
+void JoinWrappedLines(std::vector<Record>& records) {
+    const auto wraps = [](std::string_view text, std::string_view next) {
+        return GoesOnFrom(text, next) || BringsTheSeparator(text, next);
+    };
+    std::size_t followed = 0;
+    std::size_t wrapped = 0;
+    // The last item is left out of the count: talk after the list may follow it.
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        const Record& record = records[i];
+        if (record.Row || record.Text.empty() || record.Followers.empty()) continue;
+        ++followed;
+        if (wraps(record.Text, record.Followers.front())) ++wrapped;
+    }
+    if (wrapped == 0 || wrapped * kWrappedShare.second <= followed * kWrappedShare.first) return;
+    for (Record& record : records) {
+        if (record.Row || record.Text.empty()) continue;
+        std::size_t joined = 0;
+        while (joined < record.Followers.size() && wraps(record.Text, record.Followers[joined])) {
+            std::string text(TrimBlanks(record.Text));
+            if (!JoinsWithoutBlank(record.Text, record.Followers[joined])) text += ' ';
+            text.append(TrimBlanks(record.Followers[joined]));
+            record.Joined = std::move(text);
+            record.Text = record.Joined;
+            ++joined;
+        }
+        record.Followers.erase(record.Followers.begin(),
+                               record.Followers.begin() + static_cast<std::ptrdiff_t>(joined));
+    }
+}
+
 // Resolves the lines that followed each numbered line: the title and the
 // performer of a number alone, or the performer of a numbered title, where
 // the tracks before the last follow one pattern (the last may be followed by
 // talk, which `talk` counts: the lines after the list that could be tracks).
 std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk) {
+    JoinWrappedLines(records);
     std::vector<Parts> all;
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
@@ -1148,8 +1191,10 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
         Record& record = records[i];
         std::vector<std::string_view>& followers = record.Followers;
         const bool last = i + 1 == records.size();
+        // The last item keeps the lines the others have, and a number alone its title's line.
+        const std::size_t kept = record.Text.empty() && !record.Row ? std::max<std::size_t>(typical, 1) : typical;
         const std::size_t limit =
-            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : typical) : followers.size();
+            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : kept) : followers.size();
         if (followers.size() > limit) {
             if (last) talk += followers.size() - limit;
             followers.resize(limit);
@@ -1255,8 +1300,10 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
     }
     std::vector<Parts> all;
+    // Outside the branch: a record joined from several lines holds the text its parts view.
+    std::vector<Record> records;
     if (IsNumbered(reading)) {
-        std::vector<Record> records = NumberedRecords(reading, left);
+        records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records, left);
     } else {
         all = PartsOfUnnumbered(reading, left);

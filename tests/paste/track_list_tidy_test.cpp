@@ -483,7 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
                   Expected({{u8"Slow River", u8"Oda Venn"},
                             {u8"?", u8"Kestrel Aye"},
-                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
+        // Performers on the line under each title, one in lower case: no title goes on there.
+        PasteCase{
+            "PerformerLinesOneInLowerCase",
+            u8"1. Hybrid Lantern\nthe pillars\n2. Robin Song\nSpitfire\n3. Wings\nAqua Lane\n4. Hello\nMira Sol\n",
+            Expected({{u8"Hybrid Lantern", u8"the pillars"},
+                      {u8"Robin Song", u8"Spitfire"},
+                      {u8"Wings", u8"Aqua Lane"},
+                      {u8"Hello", u8"Mira Sol"}})},
+        // Wrapped items beside a time and a credit under them; a remark after a whole question stays apart.
+        PasteCase{"WrappedItemsBesideTimesAndCredits",
+                  u8"1. Somewhere past the\nharbour lights\n3:12\n2. Paper\nmoon\n3. Are you still there?\n"
+                  u8"that was the single\n4. The long way\nhome\nWritten-By – Ada Moss\n",
+                  Expected({{u8"Somewhere past the harbour lights", u8""},
+                            {u8"Paper moon", u8""},
+                            {u8"Are you still there?", u8""},
+                            {u8"The long way home", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
