@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "paste/column_gaps.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "text/utf.h"
@@ -54,6 +55,12 @@ constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 // half, as a list whose performers stand on the line under each title
 // holds few that start in lower case or bring the list's separator.
 constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
+// Lines whose columns stand apart by runs of blanks, and their share, before
+// the runs part title and performer: four in five, as a heading or a line
+// of talk above a table copied as spaces has none, and three lines at the
+// least, as two may hold a doubled blank by a slip of the keyboard.
+constexpr std::size_t kFewestGapLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -469,6 +476,34 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
                     chosen = sign;
                 }
             }
+        }
+    }
+
+    // A table copied as spaces: runs of blanks part the columns on nearly
+    // every line, and no sign stands on more. Its columns are ordered as
+    // the cells of a row without a header are.
+    // A column of names listed with commas credits the writers, as an
+    // encyclopedia's table does; performers joined are "A & B", "A feat. B".
+    if (!ownBlank && !ownBare) {
+        std::size_t gapped = 0;
+        std::size_t listed = 0;
+        for (const Parts* parts : lines) {
+            const std::vector<std::string_view> cells = GapCells(parts->Title);
+            if (cells.size() < 2) continue;
+            ++gapped;
+            if (cells[1].find(", ") != npos) ++listed;
+        }
+        if (gapped >= kFewestGapLines && gapped * kColumnGapShare.second >= lines.size() * kColumnGapShare.first &&
+            gapped > (chosen ? count(chosen->Text) : 0) && listed * 2 < gapped) {
+            for (Parts* parts : lines) {
+                const std::vector<std::string_view> cells = GapCells(parts->Title);
+                if (cells.size() < 2) continue;
+                parts->Title = cells[0];
+                parts->Artist = cells[1];
+                parts->WasSplit = true;
+                parts->CellGuess = true;
+            }
+            return;
         }
     }
 

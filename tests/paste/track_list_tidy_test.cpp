@@ -499,7 +499,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Somewhere past the harbour lights", u8""},
                             {u8"Paper moon", u8""},
                             {u8"Are you still there?", u8""},
-                            {u8"The long way home", u8""}})}),
+                            {u8"The long way home", u8""}})},
+        // An encyclopedia's table copied as spaces: the column after the title lists its writers.
+        PasteCase{"WritersColumnCopiedAsSpaces",
+                  u8"No. TitleWriter(s) Length\n1. \"Bright Lights\"  Ada Moss, Lio Hart 3:45\n"
+                  u8"2. \"Paper Boats\"  Ada Moss, Ivo Laszlo, Lio Hart 4:12\n3. \"Undertow\"  Ivo Laszlo 3:30\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Undertow", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
