@@ -61,6 +61,11 @@ constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
 // least, as two may hold a doubled blank by a slip of the keyboard.
 constexpr std::size_t kFewestGapLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
+// Lines holding one comma each, and their share, before the comma may part
+// performer and title: four in five and three at the least, as titles hold
+// commas of their own ("Yes, I Will") on a few lines of any list.
+constexpr std::size_t kFewestCommaLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -431,6 +436,58 @@ bool IsRemark(std::string_view side) {
     return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
 }
 
+// Whether a side is written in capitals: two capital letters at least and
+// no small one ("LAS GAVIOTAS"), as forums and radio lists write names.
+bool InCapitals(std::string_view side) {
+    std::size_t capitals = 0;
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        const char32_t code = CodePointAt(side, at);
+        if ((code >= 'a' && code <= 'z') || (code >= 0xDF && code <= 0xFF && code != 0xF7)) return false;
+        if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7)) ++capitals;
+    }
+    return capitals >= 2;
+}
+
+// "ARTIST, Title" on nearly every line: the one comma of each line parts
+// the two where the list shows which side names the performer, by a side
+// in capitals against one that is not, a side met again, or version and
+// guest notes. Without such signs a comma is a title's own ("Hello,
+// Goodbye") and nothing is split. True when the lines were split.
+bool SplitAtCommas(std::vector<Parts*>& lines) {
+    std::size_t held = 0;
+    int evidence = 0;  // above zero: the performer stands first
+    std::map<std::string_view, int> lefts;
+    std::map<std::string_view, int> rights;
+    for (const Parts* parts : lines) {
+        const std::size_t comma = parts->Title.find(", ");
+        if (comma == npos || parts->Title.find(", ", comma + 2) != npos) continue;
+        const std::optional<Split> split = SplitAt(parts->Title, ", ");
+        if (!split) continue;
+        ++held;
+        if (lefts[split->Left]++ > 0) ++evidence;
+        if (rights[split->Right]++ > 0) --evidence;
+        evidence += TitleEvidence(split->Right) - TitleEvidence(split->Left);
+        const bool left = InCapitals(split->Left);
+        const bool right = InCapitals(split->Right);
+        if (left != right) evidence += left ? 1 : -1;
+    }
+    if (held < kFewestCommaLines || held * kCommaShare.second < lines.size() * kCommaShare.first) return false;
+    if (evidence < kLeastEvidence && -evidence < kLeastEvidence) return false;
+    const bool artistFirst = evidence > 0;
+    // A line with more commas is parted at the one next to the name: names
+    // seldom hold one, titles may ("Agua de mayo, otra vez").
+    for (Parts* parts : lines) {
+        const std::size_t comma = artistFirst ? parts->Title.find(", ") : parts->Title.rfind(", ");
+        if (comma == npos) continue;
+        const Split split{TrimBlanks(parts->Title.substr(0, comma)), TrimBlanks(parts->Title.substr(comma + 2))};
+        if (split.Left.empty() || split.Right.empty()) continue;
+        parts->Title = artistFirst ? split.Right : split.Left;
+        parts->Artist = artistFirst ? split.Left : split.Right;
+        parts->WasSplit = true;
+    }
+    return true;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -506,6 +563,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             return;
         }
     }
+
+    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines)) return;
 
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
@@ -1094,6 +1153,11 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
         record.Header = reading.Headers[i];
     } else if (line.Open && (numbered || line.Open->Strong || line.Kind == LineKind::FilePath)) {
         record.Text = TrimBlanks(line.Text.substr(line.Open->End));
+        // "1.-Title": a dash glued to the number's stop goes with the number.
+        if (line.Open->End > 0 && line.Text[line.Open->End - 1] == '.' && !record.Text.empty() &&
+            record.Text.data() == line.Text.data() + line.Open->End && record.Text[0] == '-' &&
+            record.Text.size() > 1 && !IsBlankKey(CharKey(record.Text, 1)) && record.Text[1] != '-')
+            record.Text.remove_prefix(1);
     } else {
         record.Text = line.Text;
     }

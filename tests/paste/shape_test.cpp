@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "title-hyphen-artist-no-space", "unnumbered-title-dash-link-words", "video-timestamp-then-number",
                       "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
                       "web-player-block-bang-question", "web-player-block-ja", "wrapped-lines-blog-en",
-                      "wrapped-lines-ja", "wrapped-lines-slash-es", "column-gap-ja", "column-gap-playlist-en"),
+                      "wrapped-lines-ja", "wrapped-lines-slash-es", "column-gap-ja", "column-gap-playlist-en",
+                      "comma-artist-title-en", "comma-artist-title-es"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {

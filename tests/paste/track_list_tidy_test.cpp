@@ -504,7 +504,14 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"WritersColumnCopiedAsSpaces",
                   u8"No. TitleWriter(s) Length\n1. \"Bright Lights\"  Ada Moss, Lio Hart 3:45\n"
                   u8"2. \"Paper Boats\"  Ada Moss, Ivo Laszlo, Lio Hart 4:12\n3. \"Undertow\"  Ivo Laszlo 3:30\n",
-                  Expected({{u8"Bright Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Undertow", u8""}})}),
+                  Expected({{u8"Bright Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Undertow", u8""}})},
+        // A comma on every line, but no side in capitals, met again or noted: the titles' own commas.
+        PasteCase{"TitlesWithCommasOfTheirOwn",
+                  u8"1. Yes, I Will\n2. Hello, Goodbye\n3. Wait, Then Run\n4. Slow, Slower\n",
+                  Expected({{u8"Yes, I Will", u8""},
+                            {u8"Hello, Goodbye", u8""},
+                            {u8"Wait, Then Run", u8""},
+                            {u8"Slow, Slower", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
