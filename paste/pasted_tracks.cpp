@@ -1167,12 +1167,24 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
+// Where the title starts when `text` opens with the number `next` glued to
+// a letter ("10Best"), else npos.
+std::size_t GluedNextNumber(std::string_view text, int next) {
+    int value = 0;
+    std::size_t at = 0;
+    while (at < text.size() && at < 4 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    if (at == 0 || at == text.size() || value != next) return npos;
+    const unsigned key = CharKey(text, at);
+    return IsLetterKey(key) || (key >= 0x80 && !IsSignKey(key) && !IsBlankKey(key)) ? at : npos;
+}
+
 // `talk` counts the lines of text after the first track that follow no
 // track and are left out.
 std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
     bool afterEntry = false;
+    bool gluedNumbers = false;  // a number seen glued to its title ("01Welcome")
     int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
@@ -1189,9 +1201,30 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
             records.back().Followers.push_back(line.Text);
             continue;
         }
+        // "10Best Cousin's Boat" after "09Winter Song": a number glued to its
+        // title, read as one where the list glues its numbers and this one
+        // goes on from the track before ("2nd verse" under track 1 is text).
+        if (gluedNumbers && line.Kind == LineKind::Content && !line.Open && line.Cells.empty() && lastNumber > 0 &&
+            !records.empty()) {
+            if (const std::size_t end = GluedNextNumber(line.Text, lastNumber + 1); end != npos) {
+                Record record;
+                record.Text = TrimBlanks(line.Text.substr(end));
+                record.Numbered = true;
+                records.push_back(record);
+                ++lastNumber;
+                following = true;
+                afterEntry = false;
+                continue;
+            }
+        }
         if (IsTrackOpening(line)) {
             records.push_back(RecordOf(reading, i, true));
-            if (line.Kind == LineKind::Content && line.Open) lastNumber = line.Open->Number;
+            if (line.Kind == LineKind::Content && line.Open) {
+                lastNumber = line.Open->Number;
+                const std::size_t end = line.Open->End;
+                gluedNumbers = gluedNumbers || (!line.Open->Timestamp && end > 0 && end < line.Text.size() &&
+                                                IsDigitKey(static_cast<unsigned char>(line.Text[end - 1])));
+            }
             following = true;
             afterEntry = line.Kind == LineKind::PlaylistEntry;
             continue;

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
                       "web-player-block-bang-question", "web-player-block-ja", "wrapped-lines-blog-en",
                       "wrapped-lines-ja", "wrapped-lines-slash-es", "column-gap-ja", "column-gap-playlist-en",
-                      "comma-artist-title-en", "comma-artist-title-es"),
+                      "comma-artist-title-en", "comma-artist-title-es", "numbers-glued-past-nine-en",
+                      "numbers-glued-past-nine-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {
