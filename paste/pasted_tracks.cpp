@@ -617,7 +617,11 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     for (Parts* parts : lines) {
         std::optional<Split> split;
         bool first = false;
-        if (!own.empty()) split = SplitAt(parts->Title, own);
+        // The window's own sign comes first where the list is written with
+        // it; where the list's sign is another, a line holding both parts
+        // at the list's ("Kid Vex / Marrow – Walk That Line").
+        const bool ownFirst = !own.empty() && (ownBlank || !chosen);
+        if (ownFirst) split = SplitAt(parts->Title, own);
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
@@ -630,6 +634,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             }
             first = artistFirst;
         }
+        if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
         if (!split) continue;
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;

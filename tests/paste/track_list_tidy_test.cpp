@@ -511,7 +511,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Yes, I Will", u8""},
                             {u8"Hello, Goodbye", u8""},
                             {u8"Wait, Then Run", u8""},
-                            {u8"Slow, Slower", u8""}})}),
+                            {u8"Slow, Slower", u8""}})},
+        // The list's dash parts a line that also holds a slash, here between two performers.
+        PasteCase{"ListSignBeforeTheWindowsOwn",
+                  u8"1. Sela Voss – Night Ferry\n2. Marek Ilo – Paper Boats\n3. Run Fast / The Vantage – Kite Weather\n"
+                  u8"4. Sela Voss – Ember\n",
+                  Expected({{u8"Night Ferry", u8"Sela Voss"},
+                            {u8"Paper Boats", u8"Marek Ilo"},
+                            {u8"Kite Weather", u8"Run Fast / The Vantage"},
+                            {u8"Ember", u8"Sela Voss"}})}),
     test::CaseName());
 
 struct DesignedCase {
