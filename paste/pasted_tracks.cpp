@@ -55,6 +55,10 @@ constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 // half, as a list whose performers stand on the line under each title
 // holds few that start in lower case or bring the list's separator.
 constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
+// Letters of a word in small letters before it shows a side in sentence
+// case: four, as the particles of names ("de", "van", "and", "the") are
+// shorter.
+constexpr std::size_t kShortestTitleWord = 4;
 // Lines whose columns stand apart by runs of blanks, and their share, before
 // the runs part title and performer: four in five, as a heading or a line
 // of talk above a table copied as spaces has none, and three lines at the
@@ -358,10 +362,39 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
     return false;
 }
 
-// How strongly a side of "A - B" reads as a title: quoted, or a version
-// note in brackets; a featuring word outside brackets reads as a performer.
+// Whether a side is written in sentence case: a word after the first, and
+// before any bracket, in small letters and long enough not to be a particle of a name ("de",
+// "and", "the" stand in names; "perdida", "lights" do not), the side
+// opening with a capital as a title does. Names capitalise each of their
+// words.
+bool InSentenceCase(std::string_view side) {
+    // A remark on the song opens in small letters: "a slow song about the sea".
+    if (side.empty() || side[0] < 'A' || side[0] > 'Z') {
+        const char32_t first = side.empty() ? 0 : CodePointAt(side, 0);
+        if (first < 0xC0 || first > 0xDE) return false;
+    }
+    bool wordStart = false;
+    for (std::size_t at = 0; at < side.size(); ++at) {
+        const char c = side[at];
+        // A note in brackets is no part of the name or title: "(a short bridge)".
+        if (c == '(' || c == '[') break;
+        if (wordStart && c >= 'a' && c <= 'z') {
+            std::size_t end = at;
+            while (end < side.size() && ((side[end] >= 'a' && side[end] <= 'z') || side[end] == '\'')) ++end;
+            const bool wordEnds = end == side.size() || side[end] == ' ' || side[end] == ',';
+            if (end - at >= kShortestTitleWord && wordEnds) return true;
+            at = end;
+        }
+        wordStart = c == ' ';
+    }
+    return false;
+}
+
+// How strongly a side of "A - B" reads as a title: quoted, a version note in
+// brackets, or sentence case; a featuring word outside brackets reads as a
+// performer.
 int TitleEvidence(std::string_view side) {
-    int score = 0;
+    int score = InSentenceCase(side) ? 1 : 0;
     if (!side.empty()) {
         for (const QuotePair& quote : kQuotes) {
             if (MatchAt(side, 0, quote.Open) != npos) score += 2;

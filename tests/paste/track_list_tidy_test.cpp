@@ -519,7 +519,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Night Ferry", u8"Sela Voss"},
                             {u8"Paper Boats", u8"Marek Ilo"},
                             {u8"Kite Weather", u8"Run Fast / The Vantage"},
-                            {u8"Ember", u8"Sela Voss"}})}),
+                            {u8"Ember", u8"Sela Voss"}})},
+        // Titles in sentence case stand before the dash, names each word capitalised after it.
+        PasteCase{"SentenceCaseTitlesBeforeTheDash",
+                  u8"1. I would give everything – Ada Moss\n2. Somewhere past the harbour – Ivo Laszlo\n"
+                  u8"3. Night Ferry – Sela Voss\n",
+                  Expected({{u8"I would give everything", u8"Ada Moss"},
+                            {u8"Somewhere past the harbour", u8"Ivo Laszlo"},
+                            {u8"Night Ferry", u8"Sela Voss"}})}),
     test::CaseName());
 
 struct DesignedCase {
