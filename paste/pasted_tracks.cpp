@@ -268,6 +268,9 @@ struct Parts {
     // A row without a header whose first two text cells were taken as title
     // and performer, in that order, for want of anything better.
     bool CellGuess = false;
+    // A version note that the page put after the performer ("Title / Name
+    // (Remixed by X)"), to follow the title.
+    std::string_view TitleNote;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
@@ -521,6 +524,27 @@ bool SplitAtCommas(std::vector<Parts*>& lines) {
     return true;
 }
 
+// A version note after the performer belongs to the title: "Title / Name
+// (Remixed by X)", also before the record a DJ's list names ("Name (Live)
+// from “Album”"). A note of a guest stays: "Name (feat. X)" names performers.
+void MoveVersionNoteToTitle(Parts& parts) {
+    const std::string_view artist = parts.Artist;
+    for (std::size_t open = artist.find('('); open != npos && open > 0; open = artist.find('(', open + 1)) {
+        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) continue;
+        const std::size_t close = artist.find(')', open);
+        if (close == npos) return;
+        const std::string_view inside = artist.substr(open + 1, close - open - 1);
+        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) continue;
+        const std::string_view rest = TrimBlanks(artist.substr(close + 1));
+        if (!rest.empty() && MatchAt(rest, 0, "from ") == npos) return;
+        const std::string_view name = TrimBlanks(artist.substr(0, open));
+        if (name.empty()) return;
+        parts.TitleNote = artist.substr(open, close + 1 - open);
+        parts.Artist = name;
+        return;
+    }
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -672,6 +696,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
+        MoveVersionNoteToTitle(*parts);
         // A side wholly in brackets is a remark on the track, not a name:
         // "Title – (a short bridge)".
         const auto bracketed = [](std::string_view side) {
@@ -1518,6 +1543,13 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
             }
         }
         if (listStops) title = WithoutStop(title);
+        std::string noted;
+        if (!parts.TitleNote.empty()) {
+            noted.assign(TrimBlanks(title));
+            noted += ' ';
+            noted.append(parts.TitleNote);
+            title = noted;
+        }
         FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {

@@ -526,7 +526,14 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"3. Night Ferry – Sela Voss\n",
                   Expected({{u8"I would give everything", u8"Ada Moss"},
                             {u8"Somewhere past the harbour", u8"Ivo Laszlo"},
-                            {u8"Night Ferry", u8"Sela Voss"}})}),
+                            {u8"Night Ferry", u8"Sela Voss"}})},
+        // A version note after the performer goes to the title; a guest stays with the performer.
+        PasteCase{"VersionNoteAfterThePerformer",
+                  u8"Tonight's playlist.\n- Night Ferry / Sela Voss (Remixed by Ivo Laszlo) from “Harbour”\n"
+                  u8"- Paper Boats / Marek Ilo (feat. June Hart)\n- Ember / 森ミオ (Live)\n",
+                  Expected({{u8"Night Ferry (Remixed by Ivo Laszlo)", u8"Sela Voss"},
+                            {u8"Paper Boats", u8"Marek Ilo (feat. June Hart)"},
+                            {u8"Ember (Live)", u8"森ミオ"}})}),
     test::CaseName());
 
 struct DesignedCase {
