@@ -55,6 +55,10 @@ constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 // half, as a list whose performers stand on the line under each title
 // holds few that start in lower case or bring the list's separator.
 constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
+// Lines an item may be wrapped onto: two, as a title wraps once in a narrow
+// column and the longest twice; lines beyond are talk, and joining each
+// would copy the item again.
+constexpr std::size_t kMostWrappedLines = 2;
 // Letters of a word in small letters before it shows a side in sentence
 // case: four, as the particles of names ("de", "van", "and", "the") are
 // shorter.
@@ -1346,7 +1350,8 @@ void JoinWrappedLines(std::vector<Record>& records) {
     for (Record& record : records) {
         if (record.Row || record.Text.empty()) continue;
         std::size_t joined = 0;
-        while (joined < record.Followers.size() && wraps(record.Text, record.Followers[joined])) {
+        while (joined < kMostWrappedLines && joined < record.Followers.size() &&
+               wraps(record.Text, record.Followers[joined])) {
             std::string text(TrimBlanks(record.Text));
             if (!JoinsWithoutBlank(record.Text, record.Followers[joined])) text += ' ';
             text.append(TrimBlanks(record.Followers[joined]));
