@@ -4,12 +4,14 @@
 #include <map>
 #include <optional>
 
+#include "paste/column_gaps.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
 #include "paste/wiki_markup.h"
+#include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
 namespace {
@@ -50,6 +52,30 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
+// Share of the numbered items with lines under them whose next line reads
+// as the item going on before those lines are joined to them: more than
+// half, as a list whose performers stand on the line under each title
+// holds few that start in lower case or bring the list's separator.
+constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
+// Lines an item may be wrapped onto: two, as a title wraps once in a narrow
+// column and the longest twice; lines beyond are talk, and joining each
+// would copy the item again.
+constexpr std::size_t kMostWrappedLines = 2;
+// Letters of a word in small letters before it shows a side in sentence
+// case: four, as the particles of names ("de", "van", "and", "the") are
+// shorter.
+constexpr std::size_t kShortestTitleWord = 4;
+// Lines whose columns stand apart by runs of blanks, and their share, before
+// the runs part title and performer: four in five, as a heading or a line
+// of talk above a table copied as spaces has none, and three lines at the
+// least, as two may hold a doubled blank by a slip of the keyboard.
+constexpr std::size_t kFewestGapLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
+// Lines holding one comma each, and their share, before the comma may part
+// performer and title: four in five and three at the least, as titles hold
+// commas of their own ("Yes, I Will") on a few lines of any list.
+constexpr std::size_t kFewestCommaLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -234,6 +260,8 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
+    // The line and the lines it was wrapped onto, joined; Text views it.
+    std::string Joined;
 };
 
 struct Parts {
@@ -246,6 +274,9 @@ struct Parts {
     // A row without a header whose first two text cells were taken as title
     // and performer, in that order, for want of anything better.
     bool CellGuess = false;
+    // A version note that the page put after the performer ("Title / Name
+    // (Remixed by X)"), to follow the title.
+    std::string_view TitleNote;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
@@ -340,10 +371,39 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
     return false;
 }
 
-// How strongly a side of "A - B" reads as a title: quoted, or a version
-// note in brackets; a featuring word outside brackets reads as a performer.
+// Whether a side is written in sentence case: a word after the first, and
+// before any bracket, in small letters and long enough not to be a particle of a name ("de",
+// "and", "the" stand in names; "perdida", "lights" do not), the side
+// opening with a capital as a title does. Names capitalise each of their
+// words.
+bool InSentenceCase(std::string_view side) {
+    // A remark on the song opens in small letters: "a slow song about the sea".
+    if (side.empty() || side[0] < 'A' || side[0] > 'Z') {
+        const char32_t first = side.empty() ? 0 : CodePointAt(side, 0);
+        if (first < 0xC0 || first > 0xDE) return false;
+    }
+    bool wordStart = false;
+    for (std::size_t at = 0; at < side.size(); ++at) {
+        const char c = side[at];
+        // A note in brackets is no part of the name or title: "(a short bridge)".
+        if (c == '(' || c == '[') break;
+        if (wordStart && c >= 'a' && c <= 'z') {
+            std::size_t end = at;
+            while (end < side.size() && ((side[end] >= 'a' && side[end] <= 'z') || side[end] == '\'')) ++end;
+            const bool wordEnds = end == side.size() || side[end] == ' ' || side[end] == ',';
+            if (end - at >= kShortestTitleWord && wordEnds) return true;
+            at = end;
+        }
+        wordStart = c == ' ';
+    }
+    return false;
+}
+
+// How strongly a side of "A - B" reads as a title: quoted, a version note in
+// brackets, or sentence case; a featuring word outside brackets reads as a
+// performer.
 int TitleEvidence(std::string_view side) {
-    int score = 0;
+    int score = InSentenceCase(side) ? 1 : 0;
     if (!side.empty()) {
         // Once however many pairs open with that quote.
         if (std::any_of(kQuotes.begin(), kQuotes.end(),
@@ -419,6 +479,79 @@ bool IsRemark(std::string_view side) {
     return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
 }
 
+// Whether a side is written in capitals: two capital letters at least and
+// no small one ("LAS GAVIOTAS"), as forums and radio lists write names.
+bool InCapitals(std::string_view side) {
+    std::size_t capitals = 0;
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        const char32_t code = CodePointAt(side, at);
+        if ((code >= 'a' && code <= 'z') || (code >= 0xDF && code <= 0xFF && code != 0xF7)) return false;
+        if ((code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7)) ++capitals;
+    }
+    return capitals >= 2;
+}
+
+// "ARTIST, Title" on nearly every line: the one comma of each line parts
+// the two where the list shows which side names the performer, by a side
+// in capitals against one that is not, a side met again, or version and
+// guest notes. Without such signs a comma is a title's own ("Hello,
+// Goodbye") and nothing is split. True when the lines were split.
+bool SplitAtCommas(std::vector<Parts*>& lines) {
+    std::size_t held = 0;
+    int evidence = 0;  // above zero: the performer stands first
+    std::map<std::string_view, int> lefts;
+    std::map<std::string_view, int> rights;
+    for (const Parts* parts : lines) {
+        const std::size_t comma = parts->Title.find(", ");
+        if (comma == npos || parts->Title.find(", ", comma + 2) != npos) continue;
+        const std::optional<Split> split = SplitAt(parts->Title, ", ");
+        if (!split) continue;
+        ++held;
+        if (lefts[split->Left]++ > 0) ++evidence;
+        if (rights[split->Right]++ > 0) --evidence;
+        evidence += TitleEvidence(split->Right) - TitleEvidence(split->Left);
+        const bool left = InCapitals(split->Left);
+        const bool right = InCapitals(split->Right);
+        if (left != right) evidence += left ? 1 : -1;
+    }
+    if (held < kFewestCommaLines || held * kCommaShare.second < lines.size() * kCommaShare.first) return false;
+    if (evidence < kLeastEvidence && -evidence < kLeastEvidence) return false;
+    const bool artistFirst = evidence > 0;
+    // A line with more commas is parted at the one next to the name: names
+    // seldom hold one, titles may ("Agua de mayo, otra vez").
+    for (Parts* parts : lines) {
+        const std::size_t comma = artistFirst ? parts->Title.find(", ") : parts->Title.rfind(", ");
+        if (comma == npos) continue;
+        const Split split{TrimBlanks(parts->Title.substr(0, comma)), TrimBlanks(parts->Title.substr(comma + 2))};
+        if (split.Left.empty() || split.Right.empty()) continue;
+        parts->Title = artistFirst ? split.Right : split.Left;
+        parts->Artist = artistFirst ? split.Left : split.Right;
+        parts->WasSplit = true;
+    }
+    return true;
+}
+
+// A version note after the performer belongs to the title: "Title / Name
+// (Remixed by X)", also before the record a DJ's list names ("Name (Live)
+// from “Album”"). A note of a guest stays: "Name (feat. X)" names performers.
+void MoveVersionNoteToTitle(Parts& parts) {
+    const std::string_view artist = parts.Artist;
+    for (std::size_t open = artist.find('('); open != npos && open > 0; open = artist.find('(', open + 1)) {
+        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) continue;
+        const std::size_t close = artist.find(')', open);
+        if (close == npos) return;
+        const std::string_view inside = artist.substr(open + 1, close - open - 1);
+        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) continue;
+        const std::string_view rest = TrimBlanks(artist.substr(close + 1));
+        if (!rest.empty() && MatchAt(rest, 0, "from ") == npos) return;
+        const std::string_view name = TrimBlanks(artist.substr(0, open));
+        if (name.empty()) return;
+        parts.TitleNote = artist.substr(open, close + 1 - open);
+        parts.Artist = name;
+        return;
+    }
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -479,6 +612,36 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         }
     }
 
+    // A table copied as spaces: runs of blanks part the columns on nearly
+    // every line, and no sign stands on more. Its columns are ordered as
+    // the cells of a row without a header are.
+    // A column of names listed with commas credits the writers, as an
+    // encyclopedia's table does; performers joined are "A & B", "A feat. B".
+    if (!ownBlank && !ownBare) {
+        std::size_t gapped = 0;
+        std::size_t listed = 0;
+        for (const Parts* parts : lines) {
+            const std::vector<std::string_view> cells = GapCells(parts->Title);
+            if (cells.size() < 2) continue;
+            ++gapped;
+            if (cells[1].find(", ") != npos) ++listed;
+        }
+        if (gapped >= kFewestGapLines && gapped * kColumnGapShare.second >= lines.size() * kColumnGapShare.first &&
+            gapped > (chosen ? count(chosen->Text) : 0) && listed * 2 < gapped) {
+            for (Parts* parts : lines) {
+                const std::vector<std::string_view> cells = GapCells(parts->Title);
+                if (cells.size() < 2) continue;
+                parts->Title = cells[0];
+                parts->Artist = cells[1];
+                parts->WasSplit = true;
+                parts->CellGuess = true;
+            }
+            return;
+        }
+    }
+
+    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines)) return;
+
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
     if (chosen) {
@@ -530,7 +693,11 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     for (Parts* parts : lines) {
         std::optional<Split> split;
         bool first = false;
-        if (!own.empty()) split = SplitAt(parts->Title, own);
+        // The window's own sign comes first where the list is written with
+        // it; where the list's sign is another, a line holding both parts
+        // at the list's ("Kid Vex / Marrow – Walk That Line").
+        const bool ownFirst = !own.empty() && (ownBlank || !chosen);
+        if (ownFirst) split = SplitAt(parts->Title, own);
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
@@ -543,10 +710,12 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             }
             first = artistFirst;
         }
+        if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
         if (!split) continue;
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
+        MoveVersionNoteToTitle(*parts);
         // A side wholly in brackets is a remark on the track, not a name:
         // "Title – (a short bridge)".
         const auto bracketed = [](std::string_view side) {
@@ -1168,6 +1337,11 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
         record.Header = reading.Headers[i];
     } else if (line.Open && (numbered || line.Open->Strong || line.Kind == LineKind::FilePath)) {
         record.Text = TrimBlanks(line.Text.substr(line.Open->End));
+        // "1.-Title": a dash glued to the number's stop goes with the number.
+        if (line.Open->End > 0 && line.Text[line.Open->End - 1] == '.' && !record.Text.empty() &&
+            record.Text.data() == line.Text.data() + line.Open->End && record.Text[0] == '-' &&
+            record.Text.size() > 1 && !IsBlankKey(CharKey(record.Text, 1)) && record.Text[1] != '-')
+            record.Text.remove_prefix(1);
     } else {
         record.Text = line.Text;
     }
@@ -1177,12 +1351,24 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
+// Where the title starts when `text` opens with the number `next` glued to
+// a letter ("10Best"), else npos.
+std::size_t GluedNextNumber(std::string_view text, int next) {
+    int value = 0;
+    std::size_t at = 0;
+    while (at < text.size() && at < 4 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    if (at == 0 || at == text.size() || value != next) return npos;
+    const unsigned key = CharKey(text, at);
+    return IsLetterKey(key) || (key >= 0x80 && !IsSignKey(key) && !IsBlankKey(key)) ? at : npos;
+}
+
 // `talk` counts the lines of text after the first track that follow no
 // track and are left out.
 std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
     bool following = false;
     bool afterEntry = false;
+    bool gluedNumbers = false;  // a number seen glued to its title ("01Welcome")
     int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
@@ -1199,9 +1385,30 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
             records.back().Followers.push_back(line.Text);
             continue;
         }
+        // "10Best Cousin's Boat" after "09Winter Song": a number glued to its
+        // title, read as one where the list glues its numbers and this one
+        // goes on from the track before ("2nd verse" under track 1 is text).
+        if (gluedNumbers && line.Kind == LineKind::Content && !line.Open && line.Cells.empty() && lastNumber > 0 &&
+            !records.empty()) {
+            if (const std::size_t end = GluedNextNumber(line.Text, lastNumber + 1); end != npos) {
+                Record record;
+                record.Text = TrimBlanks(line.Text.substr(end));
+                record.Numbered = true;
+                records.push_back(record);
+                ++lastNumber;
+                following = true;
+                afterEntry = false;
+                continue;
+            }
+        }
         if (IsTrackOpening(line)) {
             records.push_back(RecordOf(reading, i, true));
-            if (line.Kind == LineKind::Content && line.Open) lastNumber = line.Open->Number;
+            if (line.Kind == LineKind::Content && line.Open) {
+                lastNumber = line.Open->Number;
+                const std::size_t end = line.Open->End;
+                gluedNumbers = gluedNumbers || (!line.Open->Timestamp && end > 0 && end < line.Text.size() &&
+                                                IsDigitKey(static_cast<unsigned char>(line.Text[end - 1])));
+            }
             following = true;
             afterEntry = line.Kind == LineKind::PlaylistEntry;
             continue;
@@ -1239,11 +1446,47 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     return records;
 }
 
+// Items a page wrapped onto the next line ("1. No fue sencillo" / "volver a casa
+// - Writer"), joined again where most items before the last with a line
+// under them read so: the next line goes on with the phrase or brings the
+// list's separator.
+void JoinWrappedLines(std::vector<Record>& records) {
+    const auto wraps = [](std::string_view text, std::string_view next) {
+        return GoesOnFrom(text, next) || BringsTheSeparator(text, next);
+    };
+    std::size_t followed = 0;
+    std::size_t wrapped = 0;
+    // The last item is left out of the count: talk after the list may follow it.
+    for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+        const Record& record = records[i];
+        if (record.Row || record.Text.empty() || record.Followers.empty()) continue;
+        ++followed;
+        if (wraps(record.Text, record.Followers.front())) ++wrapped;
+    }
+    if (wrapped == 0 || wrapped * kWrappedShare.second <= followed * kWrappedShare.first) return;
+    for (Record& record : records) {
+        if (record.Row || record.Text.empty()) continue;
+        std::size_t joined = 0;
+        while (joined < kMostWrappedLines && joined < record.Followers.size() &&
+               wraps(record.Text, record.Followers[joined])) {
+            std::string text(TrimBlanks(record.Text));
+            if (!JoinsWithoutBlank(record.Text, record.Followers[joined])) text += ' ';
+            text.append(TrimBlanks(record.Followers[joined]));
+            record.Joined = std::move(text);
+            record.Text = record.Joined;
+            ++joined;
+        }
+        record.Followers.erase(record.Followers.begin(),
+                               record.Followers.begin() + static_cast<std::ptrdiff_t>(joined));
+    }
+}
+
 // Resolves the lines that followed each numbered line: the title and the
 // performer of a number alone, or the performer of a numbered title, where
 // the tracks before the last follow one pattern (the last may be followed by
 // talk, which `talk` counts: the lines after the list that could be tracks).
 std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk) {
+    JoinWrappedLines(records);
     std::vector<Parts> all;
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
@@ -1265,8 +1508,10 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
         Record& record = records[i];
         std::vector<std::string_view>& followers = record.Followers;
         const bool last = i + 1 == records.size();
+        // The last item keeps the lines the others have, and a number alone its title's line.
+        const std::size_t kept = record.Text.empty() && !record.Row ? std::max<std::size_t>(typical, 1) : typical;
         const std::size_t limit =
-            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : typical) : followers.size();
+            last ? (earlier == 0 ? std::min<std::size_t>(followers.size(), 2) : kept) : followers.size();
         if (followers.size() > limit) {
             if (last) talk += followers.size() - limit;
             followers.resize(limit);
@@ -1372,8 +1617,10 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
     }
     std::vector<Parts> all;
+    // Outside the branch: a record joined from several lines holds the text its parts view.
+    std::vector<Record> records;
     if (IsNumbered(reading)) {
-        std::vector<Record> records = NumberedRecords(reading, left);
+        records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records, left);
     } else {
         all = PartsOfUnnumbered(reading, left);
@@ -1418,6 +1665,13 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
             }
         }
         if (listStops) title = WithoutStop(title);
+        std::string noted;
+        if (!parts.TitleNote.empty()) {
+            noted.assign(TrimBlanks(title));
+            noted += ' ';
+            noted.append(parts.TitleNote);
+            title = noted;
+        }
         FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {

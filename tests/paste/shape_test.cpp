@@ -4,6 +4,8 @@
 // the designed form comes back byte for byte. A second tidy changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,13 +59,15 @@ std::vector<SjisString> TrackLines(const paste::TidiedPaste& tidied) {
     return lines;
 }
 
-class Shape : public ::testing::TestWithParam<const char*> {};
+class Shape : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Shape, GivesItsTracks) {
     const std::string name = GetParam();
     const std::string paste = ReadShapeFile(name + ".txt");
-    const Expected expected = ReadTracks(ReadShapeFile(name + ".tracks"));
+    const std::string tracks = ReadShapeFile(name + ".tracks");
     ASSERT_FALSE(paste.empty());
+    ASSERT_FALSE(tracks.empty()) << name << ".tracks is missing";
+    const Expected expected = ReadTracks(tracks);
     const paste::TidiedPaste tidied = paste::TidyPaste(paste, ".", "/");
     SCOPED_TRACE("tidied list:\n" + tidied.List);
     if (expected.DesignedForm) {
@@ -74,39 +78,24 @@ TEST_P(Shape, GivesItsTracks) {
     EXPECT_FALSE(again.Changed);
 }
 
-// Every shape of the folder.
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, Shape,
-    ::testing::Values(
-        "artist-colon-title", "bulleted-heading-date-line", "bullets-release-dates-singer-notes-ja",
-        "credit-lines-de-text-musik", "credit-lines-ja", "credit-lines-ko", "designed-empty-line",
-        "designed-first-line-empty", "designed-header-words-bangs", "designed-ja-empty-lines",
-        "designed-no-blanks-leading-zeros", "designed-number-gap", "designed-without-numbers",
-        "dj-mix-artist-title-label", "double-slash-separator", "encyclopedia-cells-run-together",
-        "encyclopedia-compilation-artist-column", "encyclopedia-en-section-number-empty-brackets",
-        "encyclopedia-ja-broken-credits-notes", "encyclopedia-ko-section-number-glosses",
-        "encyclopedia-table-de-low-quotes", "encyclopedia-table-fr-guillemets", "encyclopedia-table-pipes-en",
-        "encyclopedia-table-pipes-ja", "encyclopedia-table-pipes-pt-writers-dots", "encyclopedia-table-tabs-en",
-        "ideographic-space-separator-ja", "inline-credits-after-title-ja", "ja-titles-slash-latin-artists",
-        "ja-titles-slash-original-titles", "link-cells-lyrics-video", "news-bonus-track-line",
-        "news-invisible-blanks-after-number", "news-writers-in-parentheses", "number-marks-in-titles",
-        "numbers-glued-to-titles", "numbers-glued-without-mark", "one-line-numbered-list",
-        "pipes-repeated-opening-quotes", "playlist-extinf", "quotes-cp932-lacks", "radio-playlist-times-talk",
-        "ranking-places-countdown-ja", "record-database-compilation-artist-cells", "record-database-vinyl-positions",
-        "setlist-lines-lead-in", "setlist-one-line-slashes", "shop-bonus-track-line-ja", "shop-en-buy-buttons",
-        "shop-ja-bracket-heading-listen", "shop-ja-m-numbers", "slash-on-most-lines", "spreadsheet-export-header",
-        "stray-separators", "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes",
-        "title-hyphen-artist-no-space", "unnumbered-title-dash-link-words", "video-timestamp-then-number",
-        "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
-        "web-player-block-bang-question", "web-player-block-ja", "wiki-source-atwiki-table-ja",
-        "wiki-source-edit-box-en"),
-    [](const ::testing::TestParamInfo<const char*>& shape) {
-        std::string name = shape.param;
-        for (char& c : name) {
-            if (c == '-') c = '_';
-        }
-        return name;
-    });
+// Every shape of the folder, by its name: a new paste needs no line here.
+std::vector<std::string> ShapeNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VELKARO_SHAPES_DIR)) {
+        if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Shape, ::testing::ValuesIn(ShapeNames()),
+                         [](const ::testing::TestParamInfo<std::string>& shape) {
+                             std::string name = shape.param;
+                             for (char& c : name) {
+                                 if (c == '-') c = '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace velkaro

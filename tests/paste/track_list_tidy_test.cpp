@@ -483,7 +483,57 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
                   Expected({{u8"Slow River", u8"Oda Venn"},
                             {u8"?", u8"Kestrel Aye"},
-                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
+        // Performers on the line under each title, one in lower case: no title goes on there.
+        PasteCase{
+            "PerformerLinesOneInLowerCase",
+            u8"1. Hybrid Lantern\nthe pillars\n2. Robin Song\nSpitfire\n3. Wings\nAqua Lane\n4. Hello\nMira Sol\n",
+            Expected({{u8"Hybrid Lantern", u8"the pillars"},
+                      {u8"Robin Song", u8"Spitfire"},
+                      {u8"Wings", u8"Aqua Lane"},
+                      {u8"Hello", u8"Mira Sol"}})},
+        // Wrapped items beside a time and a credit under them; a remark after a whole question stays apart.
+        PasteCase{"WrappedItemsBesideTimesAndCredits",
+                  u8"1. Somewhere past the\nharbour lights\n3:12\n2. Paper\nmoon\n3. Are you still there?\n"
+                  u8"that was the single\n4. The long way\nhome\nWritten-By – Ada Moss\n",
+                  Expected({{u8"Somewhere past the harbour lights", u8""},
+                            {u8"Paper moon", u8""},
+                            {u8"Are you still there?", u8""},
+                            {u8"The long way home", u8""}})},
+        // An encyclopedia's table copied as spaces: the column after the title lists its writers.
+        PasteCase{"WritersColumnCopiedAsSpaces",
+                  u8"No. TitleWriter(s) Length\n1. \"Bright Lights\"  Ada Moss, Lio Hart 3:45\n"
+                  u8"2. \"Paper Boats\"  Ada Moss, Ivo Laszlo, Lio Hart 4:12\n3. \"Undertow\"  Ivo Laszlo 3:30\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Undertow", u8""}})},
+        // A comma on every line, but no side in capitals, met again or noted: the titles' own commas.
+        PasteCase{"TitlesWithCommasOfTheirOwn",
+                  u8"1. Yes, I Will\n2. Hello, Goodbye\n3. Wait, Then Run\n4. Slow, Slower\n",
+                  Expected({{u8"Yes, I Will", u8""},
+                            {u8"Hello, Goodbye", u8""},
+                            {u8"Wait, Then Run", u8""},
+                            {u8"Slow, Slower", u8""}})},
+        // The list's dash parts a line that also holds a slash, here between two performers.
+        PasteCase{"ListSignBeforeTheWindowsOwn",
+                  u8"1. Sela Voss – Night Ferry\n2. Marek Ilo – Paper Boats\n3. Run Fast / The Vantage – Kite Weather\n"
+                  u8"4. Sela Voss – Ember\n",
+                  Expected({{u8"Night Ferry", u8"Sela Voss"},
+                            {u8"Paper Boats", u8"Marek Ilo"},
+                            {u8"Kite Weather", u8"Run Fast / The Vantage"},
+                            {u8"Ember", u8"Sela Voss"}})},
+        // Titles in sentence case stand before the dash, names each word capitalised after it.
+        PasteCase{"SentenceCaseTitlesBeforeTheDash",
+                  u8"1. I would give everything – Ada Moss\n2. Somewhere past the harbour – Ivo Laszlo\n"
+                  u8"3. Night Ferry – Sela Voss\n",
+                  Expected({{u8"I would give everything", u8"Ada Moss"},
+                            {u8"Somewhere past the harbour", u8"Ivo Laszlo"},
+                            {u8"Night Ferry", u8"Sela Voss"}})},
+        // A version note after the performer goes to the title; a guest stays with the performer.
+        PasteCase{"VersionNoteAfterThePerformer",
+                  u8"Tonight's playlist.\n- Night Ferry / Sela Voss (Remixed by Ivo Laszlo) from “Harbour”\n"
+                  u8"- Paper Boats / Marek Ilo (feat. June Hart)\n- Ember / 森ミオ (Live)\n",
+                  Expected({{u8"Night Ferry (Remixed by Ivo Laszlo)", u8"Sela Voss"},
+                            {u8"Paper Boats", u8"Marek Ilo (feat. June Hart)"},
+                            {u8"Ember (Live)", u8"森ミオ"}})}),
     test::CaseName());
 
 struct DesignedCase {
