@@ -337,6 +337,18 @@ const std::string_view kCreditTable[] = {
     Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
+    // The roles an independent release credits under each track.
+    Chars(u8"作編曲"),
+    Chars(u8"ミックス"),
+    Chars(u8"ミキシング"),
+    Chars(u8"マスタリング"),
+    Chars(u8"レコーディング"),
+    Chars(u8"エンジニア"),
+    Chars(u8"イラスト"),
+    Chars(u8"動画"),
+    Chars(u8"映像"),
+    Chars(u8"調声"),
+    Chars(u8"デザイン"),
 };
 
 // A credit line opening with one of these names the track's performer.
