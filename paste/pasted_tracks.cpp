@@ -6,6 +6,7 @@
 
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/quoted_titles.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 
@@ -1242,6 +1243,29 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
     return all;
 }
 
+// Lines that set the title in Japanese quotes with its performer beside it
+// (「1.『あさもや』柚木多香子」), where the list's names read as performers.
+void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
+    std::vector<std::pair<Parts*, QuotedTitle>> quoted;
+    std::vector<std::string_view> names;
+    std::size_t lines = 0;
+    for (Parts& parts : all) {
+        if (!parts.Split || !parts.Artist.empty()) continue;
+        ++lines;
+        if (const std::optional<QuotedTitle> title = ReadQuotedTitle(WithoutTrailingDuration(parts.Title), chart)) {
+            quoted.emplace_back(&parts, *title);
+            names.push_back(title->Name);
+        }
+    }
+    if (!QuotesNamePerformers(names, lines, chart)) return;
+    for (auto& [parts, title] : quoted) {
+        parts->Title = title.Title;
+        parts->Artist = title.Name;
+        parts->Split = false;
+        parts->WasSplit = true;
+    }
+}
+
 }  // namespace
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
@@ -1261,6 +1285,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
+    SplitQuotedTitles(all, false);
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);

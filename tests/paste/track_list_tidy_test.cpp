@@ -483,7 +483,25 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
                   Expected({{u8"Slow River", u8"Oda Venn"},
                             {u8"?", u8"Kestrel Aye"},
-                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
+        // After a title in Japanese quotes the list names the singer; credits,
+        // version notes and English writers after a quote name nobody.
+        PasteCase{"JapaneseQuotedTitleThenSinger",
+                  u8"1.『春の雪』山田花子\n2.「夏の影」 佐藤ゆり\n3.『秋の音』(歌:山田花子)\n",
+                  Expected({{u8"春の雪", u8"山田花子"}, {u8"夏の影", u8"佐藤ゆり"}, {u8"秋の音", u8"山田花子"}})},
+        PasteCase{"JapaneseQuotedTitleThenCredits",
+                  u8"1.「春の雪」 作詞:山田 作曲:鈴木\n2.「夏の影」 作詞:山田 作曲:佐藤\n3.「秋の音」\n",
+                  Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}})},
+        PasteCase{"JapaneseQuotedTitleThenVersionNotes",
+                  u8"1. 「春の雪」(TV size)\n2. 「夏の影」\n3. 「秋の音」(instrumental)\n4. 「冬の窓」feat. 森ミオ\n",
+                  Expected({{u8"春の雪 (TV size)", u8""},
+                            {u8"夏の影", u8""},
+                            {u8"秋の音 (instrumental)", u8""},
+                            {u8"冬の窓 feat. 森ミオ", u8""}})},
+        PasteCase{"EnglishQuotedTitleThenWriters",
+                  u8"1. \"Bright Lights\" John Smith, Jane Doe 3:45\n2. \"Summer Rain\" John Smith 4:02\n"
+                  u8"3. \"Night Drive\" Jane Doe, Nova 5:10\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
