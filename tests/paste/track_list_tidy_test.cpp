@@ -501,7 +501,28 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"EnglishQuotedTitleThenWriters",
                   u8"1. \"Bright Lights\" John Smith, Jane Doe 3:45\n2. \"Summer Rain\" John Smith 4:02\n"
                   u8"3. \"Night Drive\" Jane Doe, Nova 5:10\n",
-                  Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive", u8""}})}),
+                  Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive", u8""}})},
+        // A chart's places open its songs; one performer's name in brackets on
+        // every line is that performer's own list, and keeps its brackets.
+        PasteCase{
+            "ChartOfOnePerformerKeepsItsBrackets",
+            u8"1位 オレンジ(灰島レン)\n2位 フラミンゴ(灰島レン)\n3位 夜の港(灰島レン)\n",
+            Expected({{u8"オレンジ(灰島レン)", u8""}, {u8"フラミンゴ(灰島レン)", u8""}, {u8"夜の港(灰島レン)", u8""}})},
+        // A place glued to a word, or opening a sentence, is talk about the chart.
+        PasteCase{
+            "ChartSentencesAreTalk",
+            u8"今年の総合ランキングを発表します。\n1位は2年連続で灰島レンの「オレンジ」となりました。\n"
+            u8"1位 オレンジ / 灰島レン\n2位 ガーベラ / 森野ことり\n"
+            u8"3位：森野ことりさんの「ガーベラ」は昨年の圏外から大きく順位を上げて見事に3位を獲得しました。\n"
+            u8"3位 白夜 / Blue Harbor\n",
+            Expected({{u8"オレンジ", u8"灰島レン"}, {u8"ガーベラ", u8"森野ことり"}, {u8"白夜", u8"Blue Harbor"}})},
+        // Last words that never come back are the titles' own.
+        PasteCase{"ChartTitlesWithBlanksStayWhole",
+                  u8"1位 Tomorrow never ends\n2位 名もなき歌\n3位 innocent town\n4位 花 -Memento-\n",
+                  Expected({{u8"Tomorrow never ends", u8""},
+                            {u8"名もなき歌", u8""},
+                            {u8"innocent town", u8""},
+                            {u8"花 -Memento-", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
