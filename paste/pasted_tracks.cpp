@@ -1313,8 +1313,9 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
             names.push_back(title->Name);
         }
     }
-    if (!QuotesNamePerformers(names, lines, chart)) return;
+    if (!QuotesNamePerformers(names, lines)) return;
     for (auto& [parts, title] : quoted) {
+        if (!MayNamePerformer(title.Name)) continue;
         parts->Title = title.Title;
         parts->Artist = title.Name;
         parts->Split = false;

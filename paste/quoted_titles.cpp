@@ -1,7 +1,5 @@
 #include "paste/quoted_titles.h"
 
-#include <map>
-
 #include "paste/paste_words.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
@@ -27,6 +25,14 @@ struct JapaneseQuote {
 const JapaneseQuote kJapaneseQuotes[] = {
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
+};
+
+// Words of a note on where a song is heard, set beside its quoted title:
+// 「曲名」(TVアニメ『X』オープニングテーマ), 「曲名」(CMソング). No performer.
+// English marks ("OP", "ED") are left out: "Ed" is a name.
+const std::string_view kTieInWords[] = {
+    Chars(u8"主題歌"), Chars(u8"挿入歌"), Chars(u8"オープニング"), Chars(u8"エンディング"), Chars(u8"テーマ"),
+    Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
 };
 
 // Brackets around a name beside the title: 「曲名」(歌手), 「曲名」「歌手」.
@@ -79,6 +85,10 @@ bool IsTitleNoteText(std::string_view text) {
 std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst) {
     text = TrimBlanks(text);
     for (const JapaneseQuote& quote : kJapaneseQuotes) {
+        // A sign before the quote decorates the line: 「♪「曲名」歌手」.
+        while (!text.empty() && IsSignKey(CharKey(text, 0)) && MatchAt(text, 0, kJapaneseQuotes[0].Open) == npos &&
+               MatchAt(text, 0, kJapaneseQuotes[1].Open) == npos)
+            text = TrimBlanks(text.substr(CharSize(text, 0)));
         // The title opens the text: 「曲名」歌手.
         if (const std::size_t open = MatchAt(text, 0, quote.Open); open != npos) {
             const std::size_t close = Find(text, quote.Close, open);
@@ -111,26 +121,34 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
     return std::nullopt;
 }
 
-bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines, bool chart) {
-    if (names.size() < kFewestQuotedLines || names.size() * kQuotedShare.second < lines * kQuotedShare.first)
-        return false;
-    std::size_t credits = 0;  // names that are a credit line: 「作詞:X」
-    std::size_t writers = 0;  // names listed with commas: "Writer A, Writer B"
-    std::size_t remarks = 0;
-    std::map<std::string_view, int> seen;
-    int repeated = 0;
-    for (std::string_view name : names) {
-        const LineKind kind = ReadPastedLine(name, {}).Kind;
-        if (kind == LineKind::Credit) ++credits;
-        if (Find(name, ", ") != npos) ++writers;
-        if (name.size() > kLongestName || kind == LineKind::Duration) ++remarks;
-        if (seen[name]++ > 0) ++repeated;
+bool MayNamePerformer(std::string_view name) {
+    if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
+    const LineKind kind = ReadPastedLine(name, {}).Kind;
+    if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
+    unsigned before = ' ';
+    for (std::size_t at = 0; at < name.size(); at += CharSize(name, at)) {
+        for (const JapaneseQuote& quote : kJapaneseQuotes) {
+            if (MatchAt(name, at, quote.Open) != npos) return false;
+        }
+        // A word of the table starts a word of the name: "Red" holds no "ed".
+        const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
+        before = CharKey(name, at);
+        if (!wordStart) continue;
+        for (std::string_view word : kTieInWords) {
+            if (MatchWordAt(name, at, word) != npos) return false;
+        }
     }
-    // Credits, writers or remarks on most lines: the names are no performers.
-    if ((credits + writers + remarks) * 2 >= names.size()) return false;
-    // A chart names someone beside every title; so does a Japanese list with
-    // no commas between writers, most of all where a name comes back.
-    return chart || writers == 0 || repeated > 0;
+    return true;
+}
+
+bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines) {
+    std::size_t performers = 0;
+    for (std::string_view name : names) {
+        if (MayNamePerformer(name)) ++performers;
+    }
+    // Most names beside the quotes read as performers, on enough of the list.
+    return performers >= kFewestQuotedLines && performers * kQuotedShare.second >= lines * kQuotedShare.first &&
+           performers * 2 > names.size();
 }
 
 }  // namespace velkaro::paste

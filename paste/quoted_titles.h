@@ -22,12 +22,15 @@ struct QuotedTitle {
 // it so, while 「交響曲第9番『合唱』」 is a title with its own quotes.
 std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst);
 
-// Whether what stands beside the quoted titles of a list names their
-// performers. `names` holds the names beside the quotes, `lines` counts
-// the list's lines without a performer yet. The text after a quote is
-// a performer in Japanese lists, while English run-together cells put
-// writers there ("Title" Writer A, Writer B); `chart` is a ranking of many
-// performers, where any name beside a quote is one.
-bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines, bool chart);
+// Whether a name beside a quoted title may be its performer: no credit
+// (「作詞:X」), no writers listed with commas ("Writer A, Writer B", as
+// English run-together cells put them), no note on where the song is heard
+// (「(TVアニメ『X』主題歌)」), no remark longer than a name.
+bool MayNamePerformer(std::string_view name);
+
+// Whether the names beside the quoted titles of a list are their
+// performers: most of them may be, on at least half of the `lines` that
+// name no performer yet.
+bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines);
 
 }  // namespace velkaro::paste

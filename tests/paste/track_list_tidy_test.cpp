@@ -498,6 +498,15 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"夏の影", u8""},
                             {u8"秋の音 (instrumental)", u8""},
                             {u8"冬の窓 feat. 森ミオ", u8""}})},
+        // Where a song is heard is no performer; a sign before the quote decorates the line.
+        PasteCase{"JapaneseQuotedTitleThenTieIns",
+                  u8"1. 「星の海」(TVアニメ『海』オープニングテーマ)\n2. 「風の道」(映画「道」より)\n3. "
+                  u8"「夜の港」(CMソング)\n",
+                  Expected({{u8"星の海", u8""}, {u8"風の道", u8""}, {u8"夜の港", u8""}})},
+        PasteCase{
+            "JapaneseQuotedTitleAfterASign",
+            u8"♪「夜明けの街」／山田花子\n♪「星の海」／Ed Woods\n♪「風のうた」／柚木多香子\n",
+            Expected({{u8"夜明けの街", u8"山田花子"}, {u8"星の海", u8"Ed Woods"}, {u8"風のうた", u8"柚木多香子"}})},
         PasteCase{"EnglishQuotedTitleThenWriters",
                   u8"1. \"Bright Lights\" John Smith, Jane Doe 3:45\n2. \"Summer Rain\" John Smith 4:02\n"
                   u8"3. \"Night Drive\" Jane Doe, Nova 5:10\n",
