@@ -121,6 +121,7 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作词"), ColumnRole::Other},
     {Chars(u8"作曲者"), ColumnRole::Other},
     {"no.", ColumnRole::Number},
+    {Chars(u8"№"), ColumnRole::Number},
     {"no", ColumnRole::Number},
     {"#", ColumnRole::Number},
     {"track", ColumnRole::Number},
@@ -218,6 +219,15 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"プロデューサー"), ColumnRole::Other},
     {Chars(u8"原曲"), ColumnRole::Other},
     {Chars(u8"備考"), ColumnRole::Other},
+    // A remarks column beside the title: its cells are notes, never the performer.
+    {Chars(u8"メモ"), ColumnRole::Other},
+    {Chars(u8"コメント"), ColumnRole::Other},
+    {Chars(u8"解説"), ColumnRole::Other},
+    {Chars(u8"注記"), ColumnRole::Other},
+    {"memo", ColumnRole::Other},
+    {"comment", ColumnRole::Other},
+    {"remarks", ColumnRole::Other},
+    {"remark", ColumnRole::Other},
     {Chars(u8"価格"), ColumnRole::Other},
     {Chars(u8"試聴"), ColumnRole::Other},
     {Chars(u8"購入"), ColumnRole::Other},
@@ -447,6 +457,18 @@ const std::string_view kCreditTable[] = {
     Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
+    // The roles an independent release credits under each track.
+    Chars(u8"作編曲"),
+    Chars(u8"ミックス"),
+    Chars(u8"ミキシング"),
+    Chars(u8"マスタリング"),
+    Chars(u8"レコーディング"),
+    Chars(u8"エンジニア"),
+    Chars(u8"イラスト"),
+    Chars(u8"動画"),
+    Chars(u8"映像"),
+    Chars(u8"調声"),
+    Chars(u8"デザイン"),
 };
 
 // A credit line opening with one of these names the track's performer.

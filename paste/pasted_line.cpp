@@ -1,5 +1,6 @@
 #include "paste/pasted_line.h"
 
+#include "paste/credit_list.h"
 #include "paste/pasted_text.h"
 
 #include <algorithm>
@@ -883,7 +884,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             pasted.Open.reset();
             return pasted;
         }
-        if (credit.Kind == CreditKind::Credit) {
+        if (credit.Kind == CreditKind::Credit || IsCreditList(text.substr(pasted.Open->End))) {
             pasted.Kind = LineKind::Credit;
             pasted.Open.reset();
             return pasted;
@@ -930,6 +931,10 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     if (credit.Kind == CreditKind::Credit) {
         pasted.Kind = LineKind::Credit;
         pasted.MayBeTrack = HasTwoSides(text);
+        return pasted;
+    }
+    if (IsCreditList(text)) {
+        pasted.Kind = LineKind::Credit;
         return pasted;
     }
     if (HoldsWord(text, LinkWords())) {

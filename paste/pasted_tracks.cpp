@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "paste/column_gaps.h"
+#include "paste/chart_lines.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/quoted_titles.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
@@ -1604,6 +1606,85 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
     return all;
 }
 
+// A chart's songs, each opened by its place ("1位", 「第3位」), in the page's
+// order, when places open more lines than track numbers do; the lines
+// between are talk about the songs. Else nothing.
+std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size_t& talk) {
+    std::size_t places = 0;
+    std::size_t numbers = 0;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
+        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+            ++places;
+        } else if (IsTrackOpening(line)) {
+            ++numbers;
+        }
+    }
+    if (places < kFewestMarkedTracks || places <= numbers) return std::nullopt;
+    std::vector<Parts> all;
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
+        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+            Parts parts;
+            parts.Title = line.Text.substr(end);
+            parts.Split = true;
+            parts.Numbered = true;
+            all.push_back(parts);
+        } else if (line.Kind == LineKind::Performer && !all.empty() && all.back().Artist.empty()) {
+            all.back().Artist = line.Text;
+            all.back().Split = false;
+        } else if (line.Kind == LineKind::Content && !all.empty()) {
+            ++talk;
+        }
+    }
+    return all;
+}
+
+// A chart's performers set without a sign: "Maple(森川遥斗)", "COLD SNAP RINNE".
+void SplitChartNames(std::vector<Parts>& all) {
+    std::vector<Parts*> lines;
+    std::vector<std::string_view> titles;
+    for (Parts& parts : all) {
+        if (!parts.Split || parts.WasSplit || !parts.Artist.empty()) continue;
+        lines.push_back(&parts);
+        titles.push_back(WithoutTrailingDuration(parts.Title));
+    }
+    const std::vector<std::optional<ChartName>> names = ChartNames(titles);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!names[i]) continue;
+        lines[i]->Title = names[i]->Title;
+        lines[i]->Artist = names[i]->Artist;
+        lines[i]->Split = false;
+        lines[i]->WasSplit = true;
+    }
+}
+
+// Lines that set the title in Japanese quotes with its performer beside it
+// (「1.『あさもや』柚木多香子」), where the list's names read as performers.
+void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
+    std::vector<std::pair<Parts*, QuotedTitle>> quoted;
+    std::vector<std::string_view> names;
+    std::size_t lines = 0;
+    for (Parts& parts : all) {
+        if (!parts.Split || !parts.Artist.empty()) continue;
+        ++lines;
+        if (const std::optional<QuotedTitle> title = ReadQuotedTitle(WithoutTrailingDuration(parts.Title), chart)) {
+            quoted.emplace_back(&parts, *title);
+            names.push_back(title->Name);
+        }
+    }
+    if (!QuotesNamePerformers(names, lines)) return;
+    for (auto& [parts, title] : quoted) {
+        if (!MayNamePerformer(title.Name)) continue;
+        parts->Title = title.Title;
+        parts->Artist = title.Name;
+        parts->Split = false;
+        parts->WasSplit = true;
+    }
+}
+
 }  // namespace
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
@@ -1619,17 +1700,22 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     std::vector<Parts> all;
     // Outside the branch: a record joined from several lines holds the text its parts view.
     std::vector<Record> records;
-    if (IsNumbered(reading)) {
+    std::optional<std::vector<Parts>> chart = PartsOfChart(reading, left);
+    if (chart) {
+        all = std::move(*chart);
+    } else if (IsNumbered(reading)) {
         records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records, left);
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
+    SplitQuotedTitles(all, chart.has_value());
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
     }
     SplitTitles(all, artistQuotation, order);
+    if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and

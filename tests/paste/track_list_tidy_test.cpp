@@ -533,7 +533,55 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"- Paper Boats / Marek Ilo (feat. June Hart)\n- Ember / 森ミオ (Live)\n",
                   Expected({{u8"Night Ferry (Remixed by Ivo Laszlo)", u8"Sela Voss"},
                             {u8"Paper Boats", u8"Marek Ilo (feat. June Hart)"},
-                            {u8"Ember (Live)", u8"森ミオ"}})}),
+                            {u8"Ember (Live)", u8"森ミオ"}})},
+        // After a title in Japanese quotes the list names the singer; credits,
+        // version notes and English writers after a quote name nobody.
+        PasteCase{"JapaneseQuotedTitleThenSinger",
+                  u8"1.『春の雪』山田花子\n2.「夏の影」 佐藤ゆり\n3.『秋の音』(歌:山田花子)\n",
+                  Expected({{u8"春の雪", u8"山田花子"}, {u8"夏の影", u8"佐藤ゆり"}, {u8"秋の音", u8"山田花子"}})},
+        PasteCase{"JapaneseQuotedTitleThenCredits",
+                  u8"1.「春の雪」 作詞:山田 作曲:鈴木\n2.「夏の影」 作詞:山田 作曲:佐藤\n3.「秋の音」\n",
+                  Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}})},
+        PasteCase{"JapaneseQuotedTitleThenVersionNotes",
+                  u8"1. 「春の雪」(TV size)\n2. 「夏の影」\n3. 「秋の音」(instrumental)\n4. 「冬の窓」feat. 森ミオ\n",
+                  Expected({{u8"春の雪 (TV size)", u8""},
+                            {u8"夏の影", u8""},
+                            {u8"秋の音 (instrumental)", u8""},
+                            {u8"冬の窓 feat. 森ミオ", u8""}})},
+        // Where a song is heard is no performer; a sign before the quote decorates the line.
+        PasteCase{"JapaneseQuotedTitleThenTieIns",
+                  u8"1. 「星の海」(TVアニメ『海』オープニングテーマ)\n2. 「風の道」(映画「道」より)\n3. "
+                  u8"「夜の港」(CMソング)\n",
+                  Expected({{u8"星の海", u8""}, {u8"風の道", u8""}, {u8"夜の港", u8""}})},
+        PasteCase{
+            "JapaneseQuotedTitleAfterASign",
+            u8"♪「夜明けの街」／山田花子\n♪「星の海」／Ed Woods\n♪「風のうた」／柚木多香子\n",
+            Expected({{u8"夜明けの街", u8"山田花子"}, {u8"星の海", u8"Ed Woods"}, {u8"風のうた", u8"柚木多香子"}})},
+        PasteCase{"EnglishQuotedTitleThenWriters",
+                  u8"1. \"Bright Lights\" John Smith, Jane Doe 3:45\n2. \"Summer Rain\" John Smith 4:02\n"
+                  u8"3. \"Night Drive\" Jane Doe, Nova 5:10\n",
+                  Expected({{u8"Bright Lights", u8""}, {u8"Summer Rain", u8""}, {u8"Night Drive", u8""}})},
+        // A chart's places open its songs; one performer's name in brackets on
+        // every line is that performer's own list, and keeps its brackets.
+        PasteCase{
+            "ChartOfOnePerformerKeepsItsBrackets",
+            u8"1位 オレンジ(灰島レン)\n2位 フラミンゴ(灰島レン)\n3位 夜の港(灰島レン)\n",
+            Expected({{u8"オレンジ(灰島レン)", u8""}, {u8"フラミンゴ(灰島レン)", u8""}, {u8"夜の港(灰島レン)", u8""}})},
+        // A place glued to a word, or opening a sentence, is talk about the chart.
+        PasteCase{
+            "ChartSentencesAreTalk",
+            u8"今年の総合ランキングを発表します。\n1位は2年連続で灰島レンの「オレンジ」となりました。\n"
+            u8"1位 オレンジ / 灰島レン\n2位 ガーベラ / 森野ことり\n"
+            u8"3位：森野ことりさんの「ガーベラ」は昨年の圏外から大きく順位を上げて見事に3位を獲得しました。\n"
+            u8"3位 白夜 / Blue Harbor\n",
+            Expected({{u8"オレンジ", u8"灰島レン"}, {u8"ガーベラ", u8"森野ことり"}, {u8"白夜", u8"Blue Harbor"}})},
+        // Last words that never come back are the titles' own.
+        PasteCase{"ChartTitlesWithBlanksStayWhole",
+                  u8"1位 Tomorrow never ends\n2位 名もなき歌\n3位 innocent town\n4位 花 -Memento-\n",
+                  Expected({{u8"Tomorrow never ends", u8""},
+                            {u8"名もなき歌", u8""},
+                            {u8"innocent town", u8""},
+                            {u8"花 -Memento-", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {

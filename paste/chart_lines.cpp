@@ -1,0 +1,164 @@
+#include "paste/chart_lines.h"
+
+#include <map>
+#include <set>
+
+#include "paste/paste_words.h"
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+
+namespace velkaro::paste {
+namespace {
+
+// Characters of a move note after a place ("(↑圏外)", "(→1位)", "[NEW]"):
+// short, as a chart writes it; a longer bracket is the song's own.
+constexpr std::size_t kLongestMoveNote = 8;
+// Lines of a chart with a bracketed name after the title, and distinct
+// names among them, before the brackets are performers: half the lines, as
+// a few songs may be set without one, and two names, as one name on every
+// line is a single performer's own list, whose brackets stay as today.
+constexpr std::pair<std::size_t, std::size_t> kBracketedShare{1, 2};
+constexpr std::size_t kFewestDistinctNames = 2;
+// Lines whose last word comes back on another line before the last words
+// are performers: half, as in a chart of a few names each charting often.
+constexpr std::pair<std::size_t, std::size_t> kRepeatedLastWordShare{1, 2};
+constexpr std::size_t kFewestRepeatedLastWords = 2;
+
+// What a move note holds: an arrow or a word for rising, falling, new or back.
+const std::string_view kMoveMarks[] = {
+    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"),  Chars(u8"▲"),
+    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), Chars(u8"位"), Chars(u8"再"),
+    "new",        "re",         "up",         "down",          "-",           "=",
+};
+
+const std::pair<std::string_view, std::string_view> kBrackets[] = {
+    {"(", ")"},
+    {Chars(u8"（"), Chars(u8"）")},
+    {"[", "]"},
+    {Chars(u8"【"), Chars(u8"】")},
+    {Chars(u8"〔"), Chars(u8"〕")},
+};
+
+// The end of a move note at `at`, else npos.
+std::size_t MoveNoteEnd(std::string_view text, std::size_t at) {
+    for (const auto& [open, close] : kBrackets) {
+        const std::size_t inside = MatchAt(text, at, open);
+        if (inside == npos) continue;
+        const std::size_t end = Find(text, close, inside);
+        if (end == npos) return npos;
+        const std::string_view note = text.substr(inside, end - inside);
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < note.size(); i += CharSize(note, i)) ++characters;
+        if (characters == 0 || characters > kLongestMoveNote) return npos;
+        for (std::size_t i = 0; i < note.size(); i += CharSize(note, i)) {
+            if (IsDigitKey(CharKey(note, i))) return end + close.size();
+            for (std::string_view mark : kMoveMarks) {
+                if (MatchAt(note, i, mark) != npos) return end + close.size();
+            }
+        }
+        return npos;
+    }
+    return npos;
+}
+
+bool OpensQuoteOrBracket(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return false;
+    for (const QuotePair& quote : kQuotes) {
+        if (MatchAt(text, at, quote.Open) != npos) return true;
+    }
+    return false;
+}
+
+// A bracketed group that ends `title` and may name its performer: no
+// version, no guest note opening it ("(feat. X)" is the title's own).
+std::optional<ChartName> BracketedName(std::string_view title) {
+    title = TrimBlanks(title);
+    for (const auto& [open, close] : {kBrackets[0], kBrackets[1]}) {
+        if (title.size() <= close.size() || title.substr(title.size() - close.size()) != close) continue;
+        const std::size_t start = title.rfind(open);
+        if (start == npos || start == 0) continue;
+        const std::string_view name =
+            TrimBlanks(title.substr(start + open.size(), title.size() - close.size() - start - open.size()));
+        const std::string_view rest = TrimBlanks(title.substr(0, start));
+        if (name.empty() || rest.empty()) continue;
+        bool note = false;
+        for (std::string_view word : kFeaturingWords) note = note || MatchAt(name, 0, word) != npos;
+        for (std::size_t at = 0; at < name.size() && !note; at += CharSize(name, at)) {
+            for (std::string_view word : kVersionWords) note = note || MatchWordAt(name, at, word) != npos;
+        }
+        if (note) continue;
+        return ChartName{rest, name};
+    }
+    return std::nullopt;
+}
+
+// The title before its last blank and the last word, when there is a blank.
+std::optional<ChartName> LastWordSplit(std::string_view title) {
+    title = TrimBlanks(title);
+    std::size_t start = title.size();
+    while (start > 0) {
+        const std::size_t before = LastCharStart(title.substr(0, start));
+        if (IsBlankKey(CharKey(title, before))) {
+            const std::string_view rest = TrimBlanks(title.substr(0, before));
+            if (rest.empty()) return std::nullopt;
+            return ChartName{rest, title.substr(start)};
+        }
+        start = before;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::size_t ChartPlaceEnd(std::string_view text) {
+    std::size_t at = MatchAt(text, 0, Chars(u8"第"));
+    if (at == npos) at = 0;
+    const std::size_t digits = at;
+    while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+    if (at == digits) return npos;
+    at = MatchAt(text, at, Chars(u8"位"));
+    if (at == npos) return npos;
+    const std::size_t mark = at;
+    if (const std::size_t note = MoveNoteEnd(text, at); note != npos) at = note;
+    std::size_t rest = at;
+    while (rest < text.size()) {
+        const unsigned key = CharKey(text, rest);
+        if (!IsBlankKey(key) && key != ':' && key != '.' && key != U'、' && key != '|') break;
+        rest += CharSize(text, rest);
+    }
+    if (rest == text.size()) return npos;
+    // Glued to the text ("1位は…") the place is a sentence's word.
+    if (rest == mark && !OpensQuoteOrBracket(text, rest)) return npos;
+    return rest;
+}
+
+std::vector<std::optional<ChartName>> ChartNames(std::span<const std::string_view> titles) {
+    std::vector<std::optional<ChartName>> names(titles.size());
+    if (titles.empty()) return names;
+    std::set<std::string_view> distinct;
+    std::size_t bracketed = 0;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        names[i] = BracketedName(titles[i]);
+        if (!names[i]) continue;
+        ++bracketed;
+        distinct.insert(names[i]->Artist);
+    }
+    if (bracketed * kBracketedShare.second >= titles.size() * kBracketedShare.first &&
+        distinct.size() >= kFewestDistinctNames)
+        return names;
+    std::map<std::string_view, std::size_t> lastWords;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        names[i] = LastWordSplit(titles[i]);
+        if (names[i]) ++lastWords[names[i]->Artist];
+    }
+    std::size_t repeated = 0;
+    for (const auto& [word, times] : lastWords) {
+        if (times >= 2) repeated += times;
+    }
+    if (repeated >= kFewestRepeatedLastWords &&
+        repeated * kRepeatedLastWordShare.second >= titles.size() * kRepeatedLastWordShare.first)
+        return names;
+    return std::vector<std::optional<ChartName>>(titles.size());
+}
+
+}  // namespace velkaro::paste

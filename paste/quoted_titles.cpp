@@ -1,0 +1,154 @@
+#include "paste/quoted_titles.h"
+
+#include "paste/paste_words.h"
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+
+namespace velkaro::paste {
+namespace {
+
+// Share of a list's lines that must be "quoted title and name" before the
+// names are its performers: half, as a list may set a few titles bare.
+constexpr std::pair<std::size_t, std::size_t> kQuotedShare{1, 2};
+// Quoted lines of the list before they tell: two, as a list of two shows.
+constexpr std::size_t kFewestQuotedLines = 2;
+// A name beside a quote longer than this is a remark on the song, not a
+// performer: the longest group names seen run to about 20 kanji.
+constexpr std::size_t kLongestName = 60;
+
+// The Japanese quotes a title stands in; the English ones are left to the
+// title's cleaner, which keeps writers after them out of the performer.
+struct JapaneseQuote {
+    std::string_view Open;
+    std::string_view Close;
+};
+const JapaneseQuote kJapaneseQuotes[] = {
+    {Chars(u8"「"), Chars(u8"」")},
+    {Chars(u8"『"), Chars(u8"』")},
+};
+
+// Words of a note on where a song is heard, set beside its quoted title:
+// 「曲名」(TVアニメ『X』オープニングテーマ), 「曲名」(CMソング). No performer.
+// English marks ("OP", "ED") are left out: "Ed" is a name.
+const std::string_view kTieInWords[] = {
+    Chars(u8"主題歌"), Chars(u8"挿入歌"), Chars(u8"オープニング"), Chars(u8"エンディング"), Chars(u8"テーマ"),
+    Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
+};
+
+// Brackets around a name beside the title: 「曲名」(歌手), 「曲名」「歌手」.
+const JapaneseQuote kNameBrackets[] = {
+    {"(", ")"}, {Chars(u8"（"), Chars(u8"）")}, {Chars(u8"「"), Chars(u8"」")}, {Chars(u8"『"), Chars(u8"』")},
+    {"[", "]"},
+};
+
+// `text` without the dashes, slashes and colons that part it from the title.
+std::string_view WithoutParting(std::string_view text) {
+    while (true) {
+        text = TrimBlanks(text);
+        if (text.empty()) return text;
+        const unsigned key = CharKey(text, 0);
+        if (!IsDashKey(key) && key != '/' && key != ':' && key != U'／' && key != '|') return text;
+        text.remove_prefix(CharSize(text, 0));
+    }
+}
+
+std::string_view WithoutBrackets(std::string_view text) {
+    for (const JapaneseQuote& bracket : kNameBrackets) {
+        const std::size_t open = MatchAt(text, 0, bracket.Open);
+        if (open == npos || text.size() < open + bracket.Close.size()) continue;
+        const std::size_t close = text.size() - bracket.Close.size();
+        if (text.substr(close) != bracket.Close || Find(text.substr(open, close - open), bracket.Close) != npos)
+            continue;
+        return TrimBlanks(text.substr(open, close - open));
+    }
+    return text;
+}
+
+// A note on the title rather than a name: a version ("(Live)", 「(TVサイズ)」)
+// or a guest ("feat. X"), which stay with the title.
+bool IsTitleNoteText(std::string_view text) {
+    for (std::string_view word : kFeaturingWords) {
+        if (MatchAt(text, 0, word) != npos) return true;
+    }
+    const unsigned first = text.empty() ? 0 : CharKey(text, 0);
+    if (first != '(' && first != '[' && first != U'（' && first != '-' && first != U'～') return false;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        for (std::string_view word : kVersionWords) {
+            if (MatchWordAt(text, at, word) != npos) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst) {
+    text = TrimBlanks(text);
+    for (const JapaneseQuote& quote : kJapaneseQuotes) {
+        // A sign before the quote decorates the line: 「♪「曲名」歌手」.
+        while (!text.empty() && IsSignKey(CharKey(text, 0)) && MatchAt(text, 0, kJapaneseQuotes[0].Open) == npos &&
+               MatchAt(text, 0, kJapaneseQuotes[1].Open) == npos)
+            text = TrimBlanks(text.substr(CharSize(text, 0)));
+        // The title opens the text: 「曲名」歌手.
+        if (const std::size_t open = MatchAt(text, 0, quote.Open); open != npos) {
+            const std::size_t close = Find(text, quote.Close, open);
+            if (close == npos || close == open) continue;
+            const std::size_t end = close + quote.Close.size();
+            const std::string_view rest = TrimBlanks(text.substr(end));
+            if (rest.empty() || IsTitleNoteText(rest)) return std::nullopt;
+            std::string_view name = WithoutBrackets(WithoutParting(rest));
+            // 「曲名」歌:名前: the performer after its mark.
+            if (const PastedLine line = ReadPastedLine(name, {}); line.Kind == LineKind::Performer) name = line.Text;
+            if (name.empty()) return std::nullopt;
+            return QuotedTitle{text.substr(0, end), name, false};
+        }
+        // The title ends the text: 歌手『曲名』, 歌手 -「曲名」.
+        if (nameFirst && text.size() > quote.Close.size() &&
+            text.substr(text.size() - quote.Close.size()) == quote.Close) {
+            const std::size_t open = text.rfind(quote.Open);
+            if (open == npos || open == 0) continue;
+            std::string_view name = TrimBlanks(text.substr(0, open));
+            while (!name.empty()) {
+                const std::size_t last = LastCharStart(name);
+                const unsigned key = CharKey(name, last);
+                if (!IsDashKey(key) && key != '/' && key != ':' && key != U'／') break;
+                name = TrimBlanks(name.substr(0, last));
+            }
+            if (name.empty()) continue;
+            return QuotedTitle{text.substr(open), name, true};
+        }
+    }
+    return std::nullopt;
+}
+
+bool MayNamePerformer(std::string_view name) {
+    if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
+    const LineKind kind = ReadPastedLine(name, {}).Kind;
+    if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
+    unsigned before = ' ';
+    for (std::size_t at = 0; at < name.size(); at += CharSize(name, at)) {
+        for (const JapaneseQuote& quote : kJapaneseQuotes) {
+            if (MatchAt(name, at, quote.Open) != npos) return false;
+        }
+        // A word of the table starts a word of the name: "Red" holds no "ed".
+        const bool wordStart = !IsLetterKey(before) && !IsDigitKey(before);
+        before = CharKey(name, at);
+        if (!wordStart) continue;
+        for (std::string_view word : kTieInWords) {
+            if (MatchWordAt(name, at, word) != npos) return false;
+        }
+    }
+    return true;
+}
+
+bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines) {
+    std::size_t performers = 0;
+    for (std::string_view name : names) {
+        if (MayNamePerformer(name)) ++performers;
+    }
+    // Most names beside the quotes read as performers, on enough of the list.
+    return performers >= kFewestQuotedLines && performers * kQuotedShare.second >= lines * kQuotedShare.first &&
+           performers * 2 > names.size();
+}
+
+}  // namespace velkaro::paste
