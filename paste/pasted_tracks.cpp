@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "paste/page_parts.h"
+#include "paste/page_readings.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "text/utf.h"
@@ -28,10 +30,6 @@ constexpr std::size_t kFewestMarkedTracks = 2;
 // the other before they decide the order: a single "feat. X" may follow a
 // title as well as a performer.
 constexpr int kLeastEvidence = 2;
-// Numbered items on one line before it is a list run together ("1. A 2. B
-// 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
-// together with slashes needs two more, as "Title / Artist" holds one.
-constexpr std::size_t kFewestRunOnItems = 3;
 // Lines not numbered that hold both sides, and their share, before a line
 // with one side only reads as talk: three of five, as a radio playlist with
 // the news and the presenter's talk among three songs has it.
@@ -48,6 +46,20 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
+
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        visit(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) visit(text.substr(start));
+}
+
+}  // namespace
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
@@ -80,130 +92,9 @@ std::string Sanitize(std::string_view pasted) {
     return clean;
 }
 
-// Where in `line` the numbers 1, 2, 3 ... open items at word starts
-// ("1. A 2. B 3. C"), when at least kFewestRunOnItems do; else empty.
-std::vector<std::size_t> RunOnNumbers(std::string_view line) {
-    std::vector<std::size_t> starts;
-    int expected = 1;
-    bool wordStart = true;
-    for (std::size_t at = 0; at < line.size();) {
-        const unsigned key = CharKey(line, at);
-        if (wordStart && IsDigitKey(key)) {
-            int value = 0;
-            std::size_t end = at;
-            while (end < line.size() && end - at < 4 && line[end] >= '0' && line[end] <= '9')
-                value = value * 10 + (line[end++] - '0');
-            const bool sign = end < line.size() && (line[end] == '.' || line[end] == ')');
-            const bool decimal = sign && end + 1 < line.size() && line[end + 1] >= '0' && line[end + 1] <= '9';
-            if (value == expected && sign && !decimal) {
-                starts.push_back(at);
-                ++expected;
-            }
-            at = end > at ? end : at + 1;
-            wordStart = false;
-            continue;
-        }
-        wordStart = IsBlankKey(key);
-        at += CharSize(line, at);
-    }
-    if (starts.size() < kFewestRunOnItems) starts.clear();
-    return starts;
-}
-
-// Where the first track starts after a lead-in that ends in a colon with no
-// blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
-// a digit before its colon.
-std::size_t LeadInCut(std::string_view line) {
-    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
-        if (colon == 0 || IsDigitKey(static_cast<unsigned char>(line[colon - 1]))) continue;
-        std::size_t at = colon + 1;
-        while (at < line.size() && line[at] == '0') ++at;
-        if (at + 1 < line.size() && line[at] == '1' && (line[at + 1] == '.' || line[at + 1] == ')') && at - colon <= 2)
-            return colon + 1;
-    }
-    return npos;
-}
-
-// Lists that a page ran into one line, cut into lines of their own: at
-// rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
-std::string SplitRunOnLines(std::string text) {
-    std::string out;
-    bool changed = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        // By hand: find_first_of tries the two signs at every byte, one call each.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        std::vector<std::size_t> cuts;
-        if (line.find('\t') == npos && line.find(" | ") == npos) {
-            cuts = RunOnNumbers(line);
-            // A numbered line with slashes is a track whose title holds them.
-            const std::string_view trimmed = TrimBlanks(line);
-            const bool numbered = !trimmed.empty() && IsDigitKey(CharKey(trimmed, 0));
-            if (cuts.empty() && !numbered) {
-                std::size_t slashes = 0;
-                for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++slashes;
-                if (slashes + 1 >= kFewestRunOnItems + 2) {
-                    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3))
-                        cuts.push_back(at + 3);
-                    cuts.insert(cuts.begin(), 0);
-                }
-            }
-        }
-        if (cuts.empty() && line.find('\t') == npos) {
-            // "Here's the tracklist:01. Artist – Title": the lead-in ran into the first track.
-            if (const std::size_t cut = LeadInCut(line); cut != npos) cuts = {0, cut};
-        }
-        if (cuts.empty()) {
-            if (changed) out.append(line);
-        } else {
-            // Until a line is cut the text stands as it is, with no copy.
-            if (!changed) out.assign(text, 0, start);
-            changed = true;
-            for (std::size_t i = 0; i < cuts.size(); ++i) {
-                if (i == 0 && cuts[0] > 0) {
-                    out.append(line.substr(0, cuts[0]));
-                    out += '\n';
-                }
-                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
-                // The slash between setlist items goes with the cut.
-                if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / " && i + 1 < cuts.size())
-                    piece.remove_suffix(3);
-                // "Setlist: Open Road", "Encore: Homeward": the heading on a line of its own.
-                if (const std::size_t colon = piece.find(": ");
-                    colon != npos && IsHeadingWord(piece.substr(0, colon))) {
-                    out.append(piece.substr(0, colon + 1));
-                    out += '\n';
-                    piece.remove_prefix(colon + 2);
-                }
-                out.append(piece);
-                if (i + 1 < cuts.size()) out += '\n';
-            }
-        }
-        if (end == text.size()) break;
-        if (changed) out += text[end];
-        start = end + 1;
-    }
-    if (!changed) return text;
-    return out;
-}
-
 // Calls `visit` with each line of `text`, in order: LF, CR LF and a lone CR
 // each end a line. Read in place, so that a paste of many short lines needs
 // no list of them.
-template <class Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        visit(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) visit(text.substr(start));
-}
-
 // Talk is a sentence: several words and a full stop, or longer than any
 // title; "Help!" and "Hey Ya!" are titles.
 bool IsSentence(std::string_view text) {
@@ -218,10 +109,12 @@ bool IsSentence(std::string_view text) {
         if (text[at] == ' ') ++words;
         if ((at == 0 || text[at - 1] == ' ') && text[at] >= 'A' && text[at] <= 'Z') ++capitals;
     }
-    // A title in title case is no sentence: "Being for the Benefit of Mr. Kite!".
+    // A title in title case is no sentence: "Waiting for the Return of Mr. Vane!".
     if (capitals * 2 > words) return false;
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
+
+namespace {
 
 // A track as the page's lines give it, before title and performer are told apart.
 struct Record {
@@ -232,21 +125,6 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
-};
-
-struct Parts {
-    std::string_view Title;
-    std::string_view Artist;
-    bool Split = false;  // Title still holds the performer, to be split off
-    bool Playlist = false;
-    bool Numbered = false;  // a track number opened the line
-    bool WasSplit = false;  // SplitTitles split it
-    // A row without a header whose first two text cells were taken as title
-    // and performer, in that order, for want of anything better.
-    bool CellGuess = false;
-    // Seconds of the time in a cell before that row's text, else -1: a
-    // start time when the rows' times rise, a length when they do not.
-    long Clock = -1;
 };
 
 // Seconds of "3:45" or "1:02:03", else -1.
@@ -402,7 +280,7 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
 // A side of "A – B" that describes the song rather than naming anyone: it
 // runs to a sentence of lower-case words ("Title – a slow song about the
 // sea"). Names in lower case are short ("of Montreal"), and a note on a
-// name's record is mostly the record's title ("t.A.T.u. from “Some Album”").
+// name's record is mostly the record's title ("v.E.R.a. from “Some Album”").
 bool IsRemark(std::string_view side) {
     const auto lower = [](char c) {
         return c >= 'a' && c <= 'z';
@@ -849,7 +727,7 @@ std::string CleanTitle(std::string_view title) {
 }
 
 // `name` cut before a blank and a Japanese credit word with its colon
-// ("桃井かおり 作詞:三浦徳子"). English words are left: "Bass: " or "Music: "
+// ("水野かおる 作詞:高森律子"). English words are left: "Bass: " or "Music: "
 // may stand in a name.
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
@@ -909,12 +787,7 @@ std::string CleanArtist(std::string_view artist) {
     return std::string(text);
 }
 
-struct Reading {
-    std::vector<PastedLine> Lines;
-    std::size_t End = 0;  // lines from here on belong to a later disc
-    // For each line, the last header row with columns above it, if any.
-    std::vector<const PastedLine*> Headers;
-};
+}  // namespace
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
@@ -1021,27 +894,7 @@ bool IsTrackOpening(const PastedLine& line) {
            line.Kind == LineKind::FilePath;
 }
 
-// True when the numbered lines number the tracks: enough of them, each mostly
-// one after the one before (a timestamp or a playlist entry always is).
-bool IsNumbered(const Reading& reading) {
-    std::size_t numbered = 0;
-    std::size_t inOrder = 0;
-    std::size_t plain = 0;
-    int previous = -1;
-    for (std::size_t i = 0; i < reading.End; ++i) {
-        const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content && !line.Open) ++plain;
-        if (!IsTrackOpening(line)) continue;
-        ++numbered;
-        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
-                             (previous >= 0 && line.Open->Number == previous + 1) ||
-                             (previous < 0 && line.Open->Number <= 1);
-        if (ordered) ++inOrder;
-        previous = line.Kind == LineKind::Content ? line.Open->Number : previous;
-    }
-    if (numbered == 1) return plain == 0;
-    return numbered >= 2 && inOrder * 2 >= numbered;
-}
+namespace {
 
 Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     const PastedLine& line = reading.Lines[i];
@@ -1185,39 +1038,40 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
     return all;
 }
 
-std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) {
-    std::size_t durations = 0;
-    std::size_t contents = 0;
-    for (std::size_t i = 0; i < reading.End; ++i) {
-        const LineKind kind = reading.Lines[i].Kind;
-        if (kind == LineKind::Duration) ++durations;
-        if (kind == LineKind::Content) ++contents;
-    }
+}  // namespace
+
+std::vector<Parts> PartsOfNumberedLines(const Reading& reading, std::size_t& talk) {
+    std::vector<Record> records = NumberedRecords(reading, talk);
+    return PartsOfNumbered(records, talk);
+}
+
+// The time ends a track.
+std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     std::vector<Parts> all;
-    // A web player without numbers: title, performer, time; the time ends a track.
-    if (durations >= 2 && durations * 3 >= contents) {
-        std::vector<std::string_view> group;
-        const auto flush = [&] {
-            if (group.empty()) return;
-            Parts parts;
-            parts.Title = group[0];
-            if (group.size() >= 2) parts.Artist = group[1];
-            parts.Split = parts.Artist.empty();
-            all.push_back(parts);
-            group.clear();
-        };
-        for (std::size_t i = 0; i < reading.End; ++i) {
-            const PastedLine& line = reading.Lines[i];
-            if (line.Kind == LineKind::Content) {
-                group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
-                                                                         : RecordOf(reading, i, false).Text);
-            } else if (line.Kind == LineKind::Duration) {
-                flush();
-            }
+    std::vector<std::string_view> group;
+    const auto flush = [&] {
+        if (group.empty()) return;
+        Parts parts;
+        parts.Title = group[0];
+        if (group.size() >= 2) parts.Artist = group[1];
+        parts.Split = parts.Artist.empty();
+        all.push_back(parts);
+        group.clear();
+    };
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content) {
+            group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text : RecordOf(reading, i, false).Text);
+        } else if (line.Kind == LineKind::Duration) {
+            flush();
         }
-        flush();
-        return all;
     }
+    flush();
+    return all;
+}
+
+std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
+    std::vector<Parts> all;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
@@ -1242,25 +1096,8 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
     return all;
 }
 
-}  // namespace
-
-std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
-                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = SplitRunOnLines(Sanitize(pasted));
-    const Reading reading = ReadLines(clean, titleQuotation);
-    std::size_t left = 0;
-    // A later disc's lines that could be tracks.
-    for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
-        const LineKind kind = reading.Lines[i].Kind;
-        if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
-    }
-    std::vector<Parts> all;
-    if (IsNumbered(reading)) {
-        std::vector<Record> records = NumberedRecords(reading, left);
-        all = PartsOfNumbered(records, left);
-    } else {
-        all = PartsOfUnnumbered(reading, left);
-    }
+std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view artistQuotation, TrackOrder order,
+                                      std::size_t& left) {
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
@@ -1309,6 +1146,13 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         }
         tracks.push_back(std::move(track));
     }
+    return tracks;
+}
+
+std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
+                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
+    std::size_t left = 0;
+    std::vector<FoundTrack> tracks = ReadBestReading(Sanitize(pasted), titleQuotation, artistQuotation, order, left);
     if (leftOut) *leftOut = left;
     return tracks;
 }
