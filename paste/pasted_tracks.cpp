@@ -1,11 +1,14 @@
 #include "paste/pasted_tracks.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 
-#include "paste/column_gaps.h"
 #include "paste/chart_lines.h"
+#include "paste/column_gaps.h"
+#include "paste/page_parts.h"
+#include "paste/page_readings.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
@@ -34,10 +37,6 @@ constexpr std::size_t kFewestMarkedTracks = 2;
 // the other before they decide the order: a single "feat. X" may follow a
 // title as well as a performer.
 constexpr int kLeastEvidence = 2;
-// Numbered items on one line before it is a list run together ("1. A 2. B
-// 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
-// together with slashes needs two more, as "Title / Artist" holds one.
-constexpr std::size_t kFewestRunOnItems = 3;
 // Lines not numbered that hold both sides, and their share, before a line
 // with one side only reads as talk: three of five, as a radio playlist with
 // the news and the presenter's talk among three songs has it.
@@ -79,6 +78,20 @@ constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
 constexpr std::size_t kFewestCommaLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        visit(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) visit(text.substr(start));
+}
+
+}  // namespace
+
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
 // characters.
@@ -110,128 +123,15 @@ std::string Sanitize(std::string_view pasted) {
     return clean;
 }
 
-// Where in `line` the numbers 1, 2, 3 ... open items at word starts
-// ("1. A 2. B 3. C"), when at least kFewestRunOnItems do; else empty.
-std::vector<std::size_t> RunOnNumbers(std::string_view line) {
-    std::vector<std::size_t> starts;
-    int expected = 1;
-    bool wordStart = true;
-    for (std::size_t at = 0; at < line.size();) {
-        const unsigned key = CharKey(line, at);
-        if (wordStart && IsDigitKey(key)) {
-            int value = 0;
-            std::size_t end = at;
-            while (end < line.size() && end - at < 4 && line[end] >= '0' && line[end] <= '9')
-                value = value * 10 + (line[end++] - '0');
-            const bool sign = end < line.size() && (line[end] == '.' || line[end] == ')');
-            const bool decimal = sign && end + 1 < line.size() && line[end + 1] >= '0' && line[end + 1] <= '9';
-            if (value == expected && sign && !decimal) {
-                starts.push_back(at);
-                ++expected;
-            }
-            at = end > at ? end : at + 1;
-            wordStart = false;
-            continue;
-        }
-        wordStart = IsBlankKey(key);
-        at += CharSize(line, at);
-    }
-    if (starts.size() < kFewestRunOnItems) starts.clear();
-    return starts;
+const char* PlaceInPaste(const Reading& reading, const char* at) {
+    auto kept = reading.KeptFrom.upper_bound(at);
+    if (kept == reading.KeptFrom.begin()) return at;
+    --kept;
+    return std::less_equal<const char*>()(at, kept->second.End) ? kept->second.From : at;
 }
 
-// Where the first track starts after a lead-in that ends in a colon with no
-// blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
-// a digit before its colon.
-std::size_t LeadInCut(std::string_view line) {
-    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
-        if (colon == 0 || IsDigitKey(static_cast<unsigned char>(line[colon - 1]))) continue;
-        std::size_t at = colon + 1;
-        while (at < line.size() && line[at] == '0') ++at;
-        if (at + 1 < line.size() && line[at] == '1' && (line[at + 1] == '.' || line[at + 1] == ')') && at - colon <= 2)
-            return colon + 1;
-    }
-    return npos;
-}
-
-// Lists that a page ran into one line, cut into lines of their own: at
-// rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
-std::string SplitRunOnLines(std::string text) {
-    std::string out;
-    bool changed = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        // By hand: find_first_of tries the two signs at every byte, one call each.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        std::vector<std::size_t> cuts;
-        if (line.find('\t') == npos && line.find(" | ") == npos) {
-            cuts = RunOnNumbers(line);
-            // A numbered line with slashes is a track whose title holds them.
-            const std::string_view trimmed = TrimBlanks(line);
-            const bool numbered = !trimmed.empty() && IsDigitKey(CharKey(trimmed, 0));
-            if (cuts.empty() && !numbered) {
-                std::size_t slashes = 0;
-                for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++slashes;
-                if (slashes + 1 >= kFewestRunOnItems + 2) {
-                    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3))
-                        cuts.push_back(at + 3);
-                    cuts.insert(cuts.begin(), 0);
-                }
-            }
-        }
-        if (cuts.empty() && line.find('\t') == npos) {
-            // "Here's the tracklist:01. Artist – Title": the lead-in ran into the first track.
-            if (const std::size_t cut = LeadInCut(line); cut != npos) cuts = {0, cut};
-        }
-        if (cuts.empty()) {
-            if (changed) out.append(line);
-        } else {
-            // Until a line is cut the text stands as it is, with no copy.
-            if (!changed) out.assign(text, 0, start);
-            changed = true;
-            for (std::size_t i = 0; i < cuts.size(); ++i) {
-                if (i == 0 && cuts[0] > 0) {
-                    out.append(line.substr(0, cuts[0]));
-                    out += '\n';
-                }
-                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
-                // The slash between setlist items goes with the cut.
-                if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / " && i + 1 < cuts.size())
-                    piece.remove_suffix(3);
-                // "Setlist: Open Road", "Encore: Homeward": the heading on a line of its own.
-                if (const std::size_t colon = piece.find(": ");
-                    colon != npos && IsHeadingWord(piece.substr(0, colon))) {
-                    out.append(piece.substr(0, colon + 1));
-                    out += '\n';
-                    piece.remove_prefix(colon + 2);
-                }
-                out.append(piece);
-                if (i + 1 < cuts.size()) out += '\n';
-            }
-        }
-        if (end == text.size()) break;
-        if (changed) out += text[end];
-        start = end + 1;
-    }
-    if (!changed) return text;
-    return out;
-}
-
-// Calls `visit` with each line of `text`, in order: LF, CR LF and a lone CR
-// each end a line. Read in place, so that a paste of many short lines needs
-// no list of them.
-template <class Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        visit(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) visit(text.substr(start));
+std::string PreparedPaste(std::string_view pasted) {
+    return WithoutWikiMarkup(Sanitize(pasted));
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -253,6 +153,8 @@ bool IsSentence(std::string_view text) {
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 
+namespace {
+
 // A track as the page's lines give it, before title and performer are told apart.
 struct Record {
     std::string_view Text;  // a line's text after its number: title and maybe performer
@@ -262,26 +164,6 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
-    // The line and the lines it was wrapped onto, joined; Text views it.
-    std::string Joined;
-};
-
-struct Parts {
-    std::string_view Title;
-    std::string_view Artist;
-    bool Split = false;  // Title still holds the performer, to be split off
-    bool Playlist = false;
-    bool Numbered = false;  // a track number opened the line
-    bool WasSplit = false;  // SplitTitles split it
-    // A row without a header whose first two text cells were taken as title
-    // and performer, in that order, for want of anything better.
-    bool CellGuess = false;
-    // A version note that the page put after the performer ("Title / Name
-    // (Remixed by X)"), to follow the title.
-    std::string_view TitleNote;
-    // Seconds of the time in a cell before that row's text, else -1: a
-    // start time when the rows' times rise, a length when they do not.
-    long Clock = -1;
 };
 
 // Seconds of "3:45" or "1:02:03", else -1.
@@ -1189,12 +1071,7 @@ std::string CleanArtist(std::string_view artist) {
     return std::string(text);
 }
 
-struct Reading {
-    std::vector<PastedLine> Lines;
-    std::size_t End = 0;  // lines from here on belong to a later disc
-    // For each line, the last header row with columns above it, if any.
-    std::vector<const PastedLine*> Headers;
-};
+}  // namespace
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
@@ -1309,27 +1186,7 @@ bool IsTrackOpening(const PastedLine& line) {
            line.Kind == LineKind::FilePath;
 }
 
-// True when the numbered lines number the tracks: enough of them, each mostly
-// one after the one before (a timestamp or a playlist entry always is).
-bool IsNumbered(const Reading& reading) {
-    std::size_t numbered = 0;
-    std::size_t inOrder = 0;
-    std::size_t plain = 0;
-    int previous = -1;
-    for (std::size_t i = 0; i < reading.End; ++i) {
-        const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content && !line.Open) ++plain;
-        if (!IsTrackOpening(line)) continue;
-        ++numbered;
-        const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
-                             (previous >= 0 && line.Open->Number == previous + 1) ||
-                             (previous < 0 && line.Open->Number <= 1);
-        if (ordered) ++inOrder;
-        previous = line.Kind == LineKind::Content ? line.Open->Number : previous;
-    }
-    if (numbered == 1) return plain == 0;
-    return numbered >= 2 && inOrder * 2 >= numbered;
-}
+namespace {
 
 Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     const PastedLine& line = reading.Lines[i];
@@ -1452,7 +1309,7 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // - Writer"), joined again where most items before the last with a line
 // under them read so: the next line goes on with the phrase or brings the
 // list's separator.
-void JoinWrappedLines(std::vector<Record>& records) {
+void JoinWrappedLines(std::vector<Record>& records, const Reading& reading) {
     const auto wraps = [](std::string_view text, std::string_view next) {
         return GoesOnFrom(text, next) || BringsTheSeparator(text, next);
     };
@@ -1474,8 +1331,11 @@ void JoinWrappedLines(std::vector<Record>& records) {
             std::string text(TrimBlanks(record.Text));
             if (!JoinsWithoutBlank(record.Text, record.Followers[joined])) text += ' ';
             text.append(TrimBlanks(record.Followers[joined]));
-            record.Joined = std::move(text);
-            record.Text = record.Joined;
+            const char* from = PlaceInPaste(reading, record.Text.data());
+            reading.Kept.push_back(std::move(text));
+            record.Text = reading.Kept.back();
+            reading.KeptFrom.emplace(record.Text.data(),
+                                     Reading::KeptText{record.Text.data() + record.Text.size(), from});
             ++joined;
         }
         record.Followers.erase(record.Followers.begin(),
@@ -1487,8 +1347,8 @@ void JoinWrappedLines(std::vector<Record>& records) {
 // performer of a number alone, or the performer of a numbered title, where
 // the tracks before the last follow one pattern (the last may be followed by
 // talk, which `talk` counts: the lines after the list that could be tracks).
-std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk) {
-    JoinWrappedLines(records);
+std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk, const Reading& reading) {
+    JoinWrappedLines(records, reading);
     std::vector<Parts> all;
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
@@ -1549,39 +1409,40 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
     return all;
 }
 
-std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) {
-    std::size_t durations = 0;
-    std::size_t contents = 0;
-    for (std::size_t i = 0; i < reading.End; ++i) {
-        const LineKind kind = reading.Lines[i].Kind;
-        if (kind == LineKind::Duration) ++durations;
-        if (kind == LineKind::Content) ++contents;
-    }
+}  // namespace
+
+std::vector<Parts> PartsOfNumberedLines(const Reading& reading, std::size_t& talk) {
+    std::vector<Record> records = NumberedRecords(reading, talk);
+    return PartsOfNumbered(records, talk, reading);
+}
+
+// The time ends a track.
+std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     std::vector<Parts> all;
-    // A web player without numbers: title, performer, time; the time ends a track.
-    if (durations >= 2 && durations * 3 >= contents) {
-        std::vector<std::string_view> group;
-        const auto flush = [&] {
-            if (group.empty()) return;
-            Parts parts;
-            parts.Title = group[0];
-            if (group.size() >= 2) parts.Artist = group[1];
-            parts.Split = parts.Artist.empty();
-            all.push_back(parts);
-            group.clear();
-        };
-        for (std::size_t i = 0; i < reading.End; ++i) {
-            const PastedLine& line = reading.Lines[i];
-            if (line.Kind == LineKind::Content) {
-                group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
-                                                                         : RecordOf(reading, i, false).Text);
-            } else if (line.Kind == LineKind::Duration) {
-                flush();
-            }
+    std::vector<std::string_view> group;
+    const auto flush = [&] {
+        if (group.empty()) return;
+        Parts parts;
+        parts.Title = group[0];
+        if (group.size() >= 2) parts.Artist = group[1];
+        parts.Split = parts.Artist.empty();
+        all.push_back(parts);
+        group.clear();
+    };
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content) {
+            group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text : RecordOf(reading, i, false).Text);
+        } else if (line.Kind == LineKind::Duration) {
+            flush();
         }
-        flush();
-        return all;
     }
+    flush();
+    return all;
+}
+
+std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
+    std::vector<Parts> all;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
@@ -1606,10 +1467,9 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
     return all;
 }
 
-// A chart's songs, each opened by its place ("1位", 「第3位」), in the page's
-// order, when places open more lines than track numbers do; the lines
-// between are talk about the songs. Else nothing.
-std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size_t& talk) {
+namespace {}  // namespace
+
+bool HasChartPlaces(const Reading& reading) {
     std::size_t places = 0;
     std::size_t numbers = 0;
     for (std::size_t i = 0; i < reading.End; ++i) {
@@ -1621,7 +1481,10 @@ std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size
             ++numbers;
         }
     }
-    if (places < kFewestMarkedTracks || places <= numbers) return std::nullopt;
+    return places >= kFewestMarkedTracks && places > numbers;
+}
+
+std::vector<Parts> PartsOfChart(const Reading& reading, std::size_t& talk) {
     std::vector<Parts> all;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
@@ -1631,6 +1494,7 @@ std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size
             parts.Title = line.Text.substr(end);
             parts.Split = true;
             parts.Numbered = true;
+            parts.Chart = true;
             all.push_back(parts);
         } else if (line.Kind == LineKind::Performer && !all.empty() && all.back().Artist.empty()) {
             all.back().Artist = line.Text;
@@ -1641,6 +1505,8 @@ std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size
     }
     return all;
 }
+
+namespace {
 
 // A chart's performers set without a sign: "Maple(森川遥斗)", "COLD SNAP RINNE".
 void SplitChartNames(std::vector<Parts>& all) {
@@ -1687,29 +1553,10 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
 
 }  // namespace
 
-std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
-                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = SplitRunOnLines(WithoutWikiMarkup(Sanitize(pasted)));
-    const Reading reading = ReadLines(clean, titleQuotation);
-    std::size_t left = 0;
-    // A later disc's lines that could be tracks.
-    for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
-        const LineKind kind = reading.Lines[i].Kind;
-        if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
-    }
-    std::vector<Parts> all;
-    // Outside the branch: a record joined from several lines holds the text its parts view.
-    std::vector<Record> records;
-    std::optional<std::vector<Parts>> chart = PartsOfChart(reading, left);
-    if (chart) {
-        all = std::move(*chart);
-    } else if (IsNumbered(reading)) {
-        records = NumberedRecords(reading, left);
-        all = PartsOfNumbered(records, left);
-    } else {
-        all = PartsOfUnnumbered(reading, left);
-    }
-    SplitQuotedTitles(all, chart.has_value());
+std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view artistQuotation, TrackOrder order,
+                                      std::size_t& left) {
+    const bool chart = std::any_of(all.begin(), all.end(), [](const Parts& parts) { return parts.Chart; });
+    SplitQuotedTitles(all, chart);
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
@@ -1766,6 +1613,14 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         }
         tracks.push_back(std::move(track));
     }
+    return tracks;
+}
+
+std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
+                                   std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
+    std::size_t left = 0;
+    std::vector<FoundTrack> tracks =
+        ReadBestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, order, left);
     if (leftOut) *leftOut = left;
     return tracks;
 }

@@ -1,0 +1,328 @@
+#include "paste/one_line_lists.h"
+
+#include <array>
+
+#include "paste/pasted_line.h"
+#include "paste/pasted_text.h"
+
+namespace velkaro::paste {
+namespace {
+
+// Numbered items on one line before it is a list run together ("1. A 2. B
+// 3. C"); a title holds two numbers at most ("1. 2 Become 1"). A setlist run
+// together with slashes needs two more, as "Title / Artist" holds one.
+constexpr std::size_t kFewestRunOnItems = 3;
+// Items between commas before a line is a list: four, as a title may hold
+// two commas ("Me, Myself, and I") and "Title, Artist" holds one.
+constexpr std::size_t kFewestCommaItems = 4;
+// Bytes and words of an item between commas: a title's ("Lonely Keeper
+// Behind the Window of a Quiet House" has nine words); a clause of a
+// sentence runs longer.
+constexpr std::size_t kLongestCommaItem = 120;
+constexpr std::size_t kCommaItemWords = 10;
+// Words of the heading before a colon that opens a comma list ("Main Set:",
+// "Encore 1:"); a sentence's lead-in runs longer.
+constexpr std::size_t kHeadingWords = 3;
+
+// The words that end a setlist's main set inside a run of numbered items
+// ("… 16. Song encore Song", 「18. 曲 アンコール1 19. 曲」). Only these: other
+// heading words ("Songs", "Tracks") end titles too.
+const std::array<std::string_view, 4> kRunOnHeadings = {
+    "encore",
+    "encores",
+    Chars(u8"アンコール"),
+    Chars(u8"ダブルアンコール"),
+};
+
+std::size_t Words(std::string_view text) {
+    std::size_t words = text.empty() ? 0 : 1;
+    for (const char c : text) words += c == ' ' ? 1 : 0;
+    return words;
+}
+
+// Where in `line` the numbers 1, 2, 3 ... open items at word starts
+// ("1. A 2. B 3. C"), when at least kFewestRunOnItems do; else empty.
+std::vector<std::size_t> RunOnNumbers(std::string_view line) {
+    std::vector<std::size_t> starts;
+    int expected = 1;
+    bool wordStart = true;
+    for (std::size_t at = 0; at < line.size();) {
+        const unsigned key = CharKey(line, at);
+        if (wordStart && IsDigitKey(key)) {
+            int value = 0;
+            std::size_t end = at;
+            while (end < line.size() && end - at < 4 && line[end] >= '0' && line[end] <= '9')
+                value = value * 10 + (line[end++] - '0');
+            const bool sign = end < line.size() && (line[end] == '.' || line[end] == ')');
+            const bool decimal = sign && end + 1 < line.size() && line[end + 1] >= '0' && line[end + 1] <= '9';
+            if (value == expected && sign && !decimal) {
+                starts.push_back(at);
+                ++expected;
+            }
+            at = end > at ? end : at + 1;
+            wordStart = false;
+            continue;
+        }
+        wordStart = IsBlankKey(key);
+        at += CharSize(line, at);
+    }
+    if (starts.size() < kFewestRunOnItems) starts.clear();
+    return starts;
+}
+
+bool IsTableRow(std::string_view line) {
+    return line.find('\t') != npos || line.find(" | ") != npos;
+}
+
+bool OpensWithDigit(std::string_view line) {
+    const std::string_view trimmed = TrimBlanks(line);
+    return !trimmed.empty() && IsDigitKey(CharKey(trimmed, 0));
+}
+
+std::vector<std::size_t> AtRisingNumbers(std::string_view line, const PasteFacts&) {
+    if (IsTableRow(line)) return {};
+    return RunOnNumbers(line);
+}
+
+std::vector<std::size_t> AtSetlistSlashes(std::string_view line, const PasteFacts&) {
+    // A numbered line with slashes is a track whose title holds them.
+    if (IsTableRow(line) || OpensWithDigit(line)) return {};
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) cuts.push_back(at + 3);
+    if (cuts.size() < kFewestRunOnItems + 2) cuts.clear();
+    return cuts;
+}
+
+// The items of a comma list ("Main Set: A, B, C, D"): where each starts
+// after the heading, and whether a heading opened the line; nothing when
+// the line is no list of titles.
+struct CommaItems {
+    std::vector<std::size_t> Starts;
+    bool Headed = false;
+};
+
+CommaItems CommaItemsOf(std::string_view line) {
+    CommaItems items;
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.empty() || IsTableRow(line) || OpensWithDigit(line) || line.find(", ") == npos) return items;
+    // A sentence ends in a stop; a list of titles does not.
+    const unsigned last = CharKey(trimmed, LastCharStart(trimmed));
+    if (last == '.' || last == U'。') return items;
+    std::size_t start = static_cast<std::size_t>(trimmed.data() - line.data());
+    if (const std::size_t colon = line.find(": ", start); colon != npos) {
+        const std::string_view heading = line.substr(start, colon - start);
+        if (heading.find(", ") == npos && Words(heading) <= kHeadingWords) {
+            start = SkipBlanks(line, colon + 1);
+            items.Headed = true;
+        }
+    }
+    for (std::size_t at = start; at <= line.size();) {
+        std::size_t end = line.find(", ", at);
+        if (end == npos) end = line.size();
+        const std::string_view item = TrimBlanks(line.substr(at, end - at));
+        if (item.empty() || item.size() > kLongestCommaItem || Words(item) > kCommaItemWords || IsDuration(item))
+            return {};
+        items.Starts.push_back(at);
+        if (end == line.size()) break;
+        at = end + 2;
+    }
+    return items;
+}
+
+bool IsCommaList(const CommaItems& items) {
+    return items.Starts.size() >= kFewestCommaItems || (items.Headed && items.Starts.size() >= 2);
+}
+
+std::vector<std::size_t> AtCommas(std::string_view line, const PasteFacts& facts) {
+    if (!facts.CommaLists) return {};
+    CommaItems items = CommaItemsOf(line);
+    if (!IsCommaList(items)) return {};
+    return std::move(items.Starts);
+}
+
+// Where the first track starts after a lead-in that ends in a colon with no
+// blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
+// a digit before its colon.
+std::vector<std::size_t> AfterLeadIn(std::string_view line, const PasteFacts&) {
+    if (line.find('\t') != npos) return {};
+    for (std::size_t colon = line.find(':'); colon != npos; colon = line.find(':', colon + 1)) {
+        if (colon == 0 || IsDigitKey(static_cast<unsigned char>(line[colon - 1]))) continue;
+        std::size_t at = colon + 1;
+        while (at < line.size() && line[at] == '0') ++at;
+        if (at + 1 < line.size() && line[at] == '1' && (line[at + 1] == '.' || line[at + 1] == ')') && at - colon <= 2)
+            return {0, colon + 1};
+    }
+    return {};
+}
+
+constexpr OneLineList kListTable[] = {
+    {"rising numbers", AtRisingNumbers,
+     "\"1. A 2. B 3. C\": numbers that rise by one at word starts, three or more, are a list's, not a title's"},
+    {"setlist slashes", AtSetlistSlashes,
+     "\"A / B / C / D / E\": a setlist's songs; \"Title / Artist\" holds one slash, so five items are needed"},
+    {"comma lists", AtCommas,
+     "\"Main Set: A, B, C, D\": only where such lines make the paste, never \"Title, Artist\" or a title's comma"},
+    {"lead-in run into the first track", AfterLeadIn,
+     "\"…tracklist:01. Title\": the colon before a first number with no blank after it ends the lead-in"},
+};
+
+// Where a heading word of kRunOnHeadings starts after a blank in `piece`,
+// and where it ends with the number after it ("encore 1", 「アンコール1」).
+struct Heading {
+    std::size_t Start = npos;
+    std::size_t End = npos;
+};
+
+Heading HeadingInside(std::string_view piece) {
+    for (std::size_t at = 1; at < piece.size(); at += CharSize(piece, at)) {
+        if (!IsBlankKey(CharKey(piece, LastCharStart(piece.substr(0, at))))) continue;
+        for (const std::string_view word : kRunOnHeadings) {
+            std::size_t end = MatchAt(piece, at, word);
+            if (end == npos) continue;
+            std::size_t after = SkipBlanks(piece, end);
+            while (after < piece.size() && IsDigitKey(CharKey(piece, after))) after += CharSize(piece, after);
+            if (after > SkipBlanks(piece, end)) end = after;
+            if (end < piece.size() && CharKey(piece, end) == ':') ++end;
+            if (end < piece.size() && !IsBlankKey(CharKey(piece, end))) continue;
+            return {at, end};
+        }
+    }
+    return {};
+}
+
+// The songs after an encore that a Japanese run leaves unnumbered, apart
+// where a blank stands beside Japanese text: 「ハレトケ BY THE PEOPLE 自由なこころ」
+// holds three, and the blanks inside "BY THE PEOPLE" part nothing.
+void AppendJapaneseItems(std::string& out, std::string_view rest) {
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
+        if (!IsBlankKey(CharKey(rest, at)) || at == 0) continue;
+        const std::size_t next = SkipBlanks(rest, at);
+        if (next >= rest.size()) break;
+        const bool wideBefore = static_cast<unsigned char>(rest[LastCharStart(rest.substr(0, at))]) >= 0x80;
+        const bool wideAfter = static_cast<unsigned char>(rest[next]) >= 0x80;
+        if (!wideBefore && !wideAfter) continue;
+        out.append(TrimBlanks(rest.substr(start, at - start)));
+        out += '\n';
+        start = next;
+        at = next - 1;
+    }
+    out.append(TrimBlanks(rest.substr(start)));
+}
+
+// One item of a cut line, on a line of its own; a heading before it
+// ("Setlist: Open Road") or inside it ("Song encore Song") on its own line.
+void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbered) {
+    if (const std::size_t colon = piece.find(": "); colon != npos && IsHeadingWord(piece.substr(0, colon))) {
+        out.append(piece.substr(0, colon + 1));
+        out += '\n';
+        piece.remove_prefix(colon + 2);
+    }
+    if (numbered) {
+        if (const Heading heading = HeadingInside(piece); heading.Start != npos) {
+            out.append(TrimBlanks(piece.substr(0, heading.Start)));
+            out += '\n';
+            out.append(piece.substr(heading.Start, heading.End - heading.Start));
+            const std::string_view rest = TrimBlanks(piece.substr(heading.End));
+            if (!rest.empty()) {
+                out += '\n';
+                // Only the last item runs on into songs without numbers.
+                if (last) {
+                    AppendJapaneseItems(out, rest);
+                } else {
+                    out.append(rest);
+                }
+            }
+            return;
+        }
+    }
+    out.append(piece);
+}
+
+}  // namespace
+
+const std::span<const OneLineList> kOneLineLists = kListTable;
+
+PasteFacts FactsOfPaste(std::string_view text) {
+    std::size_t listItems = 0;
+    std::size_t longLists = 0;
+    std::size_t otherLines = 0;
+    std::size_t lists = 0;
+    std::size_t firstCount = 0;
+    bool sameCounts = true;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        if (!TrimBlanks(line).empty()) {
+            const CommaItems items = CommaItemsOf(line);
+            if (IsCommaList(items)) {
+                listItems += items.Starts.size();
+                if (items.Starts.size() >= kFewestCommaItems) ++longLists;
+                if (lists++ == 0) firstCount = items.Starts.size();
+                sameCounts = sameCounts && items.Starts.size() == firstCount;
+            } else if (!IsHeadingWord(line)) {
+                ++otherLines;
+            }
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    PasteFacts facts;
+    // Several lines of as many items each are rows of a table's columns, not lists.
+    facts.CommaLists = longLists > 0 && listItems > otherLines && !(lists >= 2 && sameCounts);
+    return facts;
+}
+
+std::string SplitRunOnLines(std::string_view text) {
+    const PasteFacts facts = FactsOfPaste(text);
+    std::string out;
+    bool changed = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        // By hand: find_first_of tries the two signs at every byte, one call each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        std::vector<std::size_t> cuts;
+        const OneLineList* cutBy = nullptr;
+        for (const OneLineList& list : kOneLineLists) {
+            cuts = list.Cuts(line, facts);
+            if (!cuts.empty()) {
+                cutBy = &list;
+                break;
+            }
+        }
+        if (cuts.empty()) {
+            if (changed) out.append(line);
+        } else {
+            // Until a line is cut the text stands as it is, with no copy.
+            if (!changed) out.assign(text, 0, start);
+            changed = true;
+            const bool numbered = cutBy == &kListTable[0];
+            for (std::size_t i = 0; i < cuts.size(); ++i) {
+                if (i == 0 && cuts[0] > 0) {
+                    out.append(line.substr(0, cuts[0]));
+                    out += '\n';
+                }
+                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
+                // The slash or comma between items goes with the cut.
+                if (i + 1 < cuts.size()) {
+                    if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / ") piece.remove_suffix(3);
+                    piece = TrimBlanks(piece);
+                    if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
+                }
+                AppendPiece(out, piece, i + 1 == cuts.size(), numbered);
+                if (i + 1 < cuts.size()) out += '\n';
+            }
+        }
+        if (end == text.size()) break;
+        if (changed) out += text[end];
+        start = end + 1;
+    }
+    if (!changed) out.clear();
+    return out;
+}
+
+}  // namespace velkaro::paste

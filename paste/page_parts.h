@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paste/pasted_line.h"
+#include "paste/pasted_tracks.h"
+
+// What the page readings share with the rest of the tidy: the paste read
+// line by line, the parts of the tracks a reading finds in it, and the
+// readings' building blocks, which pasted_tracks.cpp defines.
+namespace velkaro::paste {
+
+struct Reading {
+    std::vector<PastedLine> Lines;
+    std::size_t End = 0;  // lines from here on belong to a later disc
+    // For each line, the last header row with columns above it, if any.
+    std::vector<const PastedLine*> Headers;
+    // Texts joined from several lines (an item wrapped onto the next line),
+    // which the parts of the tracks view as long as the reading lives.
+    mutable std::deque<std::string> Kept;
+    // Each kept text by its first byte: where it ends, and the place in the
+    // paste of the line it was joined onto.
+    struct KeptText {
+        const char* End;
+        const char* From;
+    };
+    mutable std::map<const char*, KeptText, std::less<>> KeptFrom;
+};
+
+// Where `at`, a place in a text a reading's parts view, lies in the paste:
+// a place in a joined text counts as the start of the line it was joined onto.
+const char* PlaceInPaste(const Reading& reading, const char* at);
+
+struct Parts {
+    std::string_view Title;
+    std::string_view Artist;
+    bool Split = false;  // Title still holds the performer, to be split off
+    bool Playlist = false;
+    bool Numbered = false;  // a track number opened the line
+    bool WasSplit = false;  // SplitTitles split it
+    // A row without a header whose first two text cells were taken as title
+    // and performer, in that order, for want of anything better.
+    bool CellGuess = false;
+    // A version note that the page put after the performer ("Title / Name
+    // (Remixed by X)"), to follow the title.
+    std::string_view TitleNote;
+    // Seconds of the time in a cell before that row's text, else -1: a
+    // start time when the rows' times rise, a length when they do not.
+    long Clock = -1;
+    bool Chart = false;  // a chart's place ("1位") opened it
+};
+
+// `pasted` with control characters made blanks and broken UTF-8 made '?'.
+std::string Sanitize(std::string_view pasted);
+// The paste as every reading reads it: sanitized, wiki source as its page shows it.
+std::string PreparedPaste(std::string_view pasted);
+
+// Each line of `clean` read alone, then as part of the page: header words,
+// the kind of opening that marks the tracks, where the first disc ends.
+Reading ReadLines(std::string_view clean, std::string_view titleQuotation);
+
+// A line that opens a track: a number or mark, a playlist's entry or file.
+bool IsTrackOpening(const PastedLine& line);
+
+// Talk: a sentence, or longer than any title.
+bool IsSentence(std::string_view text);
+
+// The readings: each gives the parts of the tracks it finds, in the page's
+// order, and adds to `talk` the lines that could be tracks and are left out.
+// Numbered (or timestamped) lines open the tracks; the lines under one
+// give its title or performer.
+std::vector<Parts> PartsOfNumberedLines(const Reading& reading, std::size_t& talk);
+// A web player without numbers: title, performer and time on lines of their own.
+std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t& talk);
+// One line a track.
+std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk);
+// A chart: places ("1位", 「第3位」) open more lines than track numbers do;
+// the lines between are talk about the songs.
+bool HasChartPlaces(const Reading& reading);
+std::vector<Parts> PartsOfChart(const Reading& reading, std::size_t& talk);
+
+// The tracks of the parts a reading found: titles split from performers,
+// talk among "A - B" lines left out, titles and performers cleaned.
+std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view artistQuotation, TrackOrder order,
+                                      std::size_t& left);
+
+}  // namespace velkaro::paste

@@ -1,0 +1,261 @@
+#include "paste/page_readings.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "paste/one_line_lists.h"
+#include "paste/pasted_text.h"
+
+namespace velkaro::paste {
+namespace {
+
+// The weights of a reading's score, in points. A line explained counts as
+// much as a line left out, so a reading gains nothing by leaving out what
+// another takes in. A number that follows on counts as much as one that
+// does not, so numbers read as the tracks' must rise on at least half the
+// lines. A track without the mark most tracks have costs more than a line
+// explained and a line left out together: the lead-in or talk among
+// numbered lines is no track, and leaving it out is right.
+constexpr long kExplainedLine = 4;
+constexpr long kLeftOutLine = 4;
+constexpr long kRisingNumber = 4;
+constexpr long kStrayNumber = 4;
+constexpr long kUnmarkedTrack = 12;
+// A time in the same place after every track (a web player's block ends in
+// it) against one after some lines only: less than a line explained, so a
+// block that drops two of its lines loses to a line a track, and more than
+// half of one, so a block that drops one wins.
+constexpr long kDurationInPlace = 3;
+// Tracks that make a pattern of marks or times: two, as a list of two shows.
+constexpr std::size_t kFewestForPattern = 2;
+
+bool HasTrackOpening(const Reading& reading) {
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        if (IsTrackOpening(reading.Lines[i])) return true;
+    }
+    return false;
+}
+
+bool HasDurationLines(const Reading& reading) {
+    std::size_t durations = 0;
+    for (std::size_t i = 0; i < reading.End && durations < kFewestForPattern; ++i)
+        durations += reading.Lines[i].Kind == LineKind::Duration ? 1 : 0;
+    return durations >= kFewestForPattern;
+}
+
+bool Always(const Reading&) {
+    return true;
+}
+
+constexpr PageReading kReadingTable[] = {
+    {"chart places", HasChartPlaces, PartsOfChart,
+     "a chart or ranking: places (1位, 第3位) open the songs, the talk between them about the songs"},
+    {"numbered lines", HasTrackOpening, PartsOfNumberedLines,
+     "numbers, timestamps, bullets or playlist entries open the tracks; the lines under one give its title or "
+     "performer, other text is talk"},
+    {"player blocks", HasDurationLines, PartsOfPlayerBlocks,
+     "a web player without numbers: title, performer and time on lines of their own, the time ending a track"},
+    {"one line a track", Always, PartsOfLines,
+     "every line of text is a track, a sentence is talk: a plain list, a table's rows, \"A - B\" lines"},
+};
+
+// Whether the opening of `line` follows on from the number before
+// (`previous`, -1 for none), which it then becomes: a number one more, or
+// one again where a side or part starts over; a timestamp, a bullet or a
+// playlist's entry is always in order.
+bool FollowsOn(const PastedLine& line, int& previous) {
+    if (line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp || line.Open->Bullet) return true;
+    const bool follows = line.Open->Number == previous + 1 || line.Open->Number <= 1;
+    previous = line.Open->Number;
+    return follows;
+}
+
+// Where a duration stands for a track: at the end of its line (or in a
+// cell), or alone on the line after it.
+enum class TimePlace { None, OnLine, NextLine };
+
+TimePlace PlaceOfTime(const Reading& reading, std::size_t last) {
+    const PastedLine& line = reading.Lines[last];
+    if (WithoutTrailingDuration(line.Text).size() != line.Text.size()) return TimePlace::OnLine;
+    for (const std::string_view cell : line.Cells) {
+        if (IsDuration(cell)) return TimePlace::OnLine;
+    }
+    if (last + 1 < reading.End && reading.Lines[last + 1].Kind == LineKind::Duration) return TimePlace::NextLine;
+    return TimePlace::None;
+}
+
+// The line of `reading` that holds `at`, a place in the text read.
+std::size_t LineOf(const Reading& reading, const char* at) {
+    const auto after = std::upper_bound(
+        reading.Lines.begin(), reading.Lines.end(), at,
+        [](const char* place, const PastedLine& line) { return std::less<const char*>()(place, line.Text.data()); });
+    return after == reading.Lines.begin() ? 0 : static_cast<std::size_t>(after - reading.Lines.begin()) - 1;
+}
+
+struct Candidate {
+    std::string_view Name;
+    long Points = 0;
+    std::vector<FoundTrack> Tracks;
+    std::size_t Left = 0;
+};
+
+// The best reading of `text`, its tracks made.
+Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::string_view artistQuotation,
+                 TrackOrder order) {
+    const Reading reading = ReadLines(text, titleQuotation);
+    const PageReading* best = nullptr;
+    std::vector<Parts> bestParts;
+    std::size_t bestTalk = 0;
+    long bestPoints = 0;
+    for (const PageReading& row : kPageReadings) {
+        if (!row.Applies(reading)) continue;
+        std::size_t talk = 0;
+        std::vector<Parts> parts = row.Read(reading, talk);
+        const long points = ScoreReading(reading, parts, talk).Points();
+        if (best && points <= bestPoints) continue;
+        best = &row;
+        bestParts = std::move(parts);
+        bestTalk = talk;
+        bestPoints = points;
+    }
+    Candidate candidate;
+    candidate.Name = best->Name;
+    candidate.Points = bestPoints;
+    candidate.Left = bestTalk;
+    // A later disc's lines that could be tracks.
+    for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
+        const LineKind kind = reading.Lines[i].Kind;
+        if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath)
+            ++candidate.Left;
+    }
+    candidate.Tracks = TracksOfParts(std::move(bestParts), artistQuotation, order, candidate.Left);
+    return candidate;
+}
+
+// The paste as it stands and, where lists ran into one line, the paste with
+// them cut: the better wins, the paste as it stands on a tie.
+std::pair<Candidate, bool> BestReading(std::string clean, std::string_view titleQuotation,
+                                       std::string_view artistQuotation, TrackOrder order) {
+    Candidate asPasted = BestOf(clean, titleQuotation, artistQuotation, order);
+    const std::string cut = SplitRunOnLines(clean);
+    if (cut.empty()) return {std::move(asPasted), false};
+    clean.clear();
+    clean.shrink_to_fit();
+    Candidate runOn = BestOf(cut, titleQuotation, artistQuotation, order);
+    if (runOn.Points > asPasted.Points) return {std::move(runOn), true};
+    return {std::move(asPasted), false};
+}
+
+}  // namespace
+
+const std::span<const PageReading> kPageReadings = kReadingTable;
+
+long ReadingScore::Points() const {
+    return kExplainedLine * static_cast<long>(Explained) - kLeftOutLine * static_cast<long>(LeftOut) +
+           kRisingNumber * static_cast<long>(Rising) - kStrayNumber * static_cast<long>(Stray) -
+           kUnmarkedTrack * static_cast<long>(Unmarked) + kDurationInPlace * static_cast<long>(DurationsInPlace) -
+           kDurationInPlace * static_cast<long>(DurationsAmiss);
+}
+
+ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& parts, std::size_t talk) {
+    ReadingScore score;
+    score.LeftOut = talk;
+    if (reading.Lines.empty()) return score;
+    std::vector<bool> explained(reading.Lines.size());
+    std::size_t marked = 0;
+    std::size_t tracks = 0;
+    std::size_t onLine = 0;
+    std::size_t nextLine = 0;
+    std::optional<std::size_t> previousLine;
+    int previousNumber = -1;  // of the numbers read as the tracks'
+    int previousMark = -1;  // of the numbers that mark the tracks' lines
+    std::size_t marksInOrder = 0;
+    for (const Parts& part : parts) {
+        std::optional<std::size_t> first;
+        std::size_t last = 0;
+        for (const std::string_view side : {part.Title, part.Artist}) {
+            if (side.empty()) continue;
+            const std::size_t line = LineOf(reading, PlaceInPaste(reading, side.data()));
+            first = first ? std::min(*first, line) : line;
+            last = std::max(last, line);
+            explained[line] = true;
+        }
+        if (!first) continue;
+        ++tracks;
+        // The line that opened the track: its own, or one above it since the track before.
+        std::optional<std::size_t> opening;
+        const std::size_t lowest = !previousLine ? 0 : *previousLine < *first ? *previousLine + 1 : *first;
+        const char* text = PlaceInPaste(reading, part.Title.empty() ? part.Artist.data() : part.Title.data());
+        // A line whose number the text keeps ("12 Monkeys", "1000" under a
+        // "5") marks the track without opening it.
+        bool kept = false;
+        for (std::size_t i = *first + 1; i-- > lowest;) {
+            const PastedLine& line = reading.Lines[i];
+            if (!IsTrackOpening(line)) continue;
+            if (i == *first && line.Kind == LineKind::Content && line.Open && line.Cells.empty() &&
+                std::less<const char*>()(text, line.Text.data() + line.Open->End)) {
+                kept = true;
+                continue;
+            }
+            opening = i;
+            break;
+        }
+        if (opening || kept) {
+            ++marked;
+            const PastedLine& line = reading.Lines[opening ? *opening : *first];
+            if (FollowsOn(line, previousMark)) ++marksInOrder;
+        }
+        previousLine = previousLine ? std::max(*previousLine, last) : last;
+        // The reading read the opening as the track's: a number it took
+        // (not "12 Monkeys" left whole), a playlist's entry, or a mark it
+        // took off the line.
+        bool claimed = opening && (part.Numbered || part.Playlist);
+        if (opening && !claimed && *opening == *first) {
+            const PastedLine& line = reading.Lines[*opening];
+            claimed = line.Kind == LineKind::Content && line.Open && (line.Open->Timestamp || line.Open->Bullet);
+        }
+        if (claimed) {
+            explained[*opening] = true;
+            if (FollowsOn(reading.Lines[*opening], previousNumber)) {
+                ++score.Rising;
+            } else {
+                ++score.Stray;
+            }
+        }
+        switch (PlaceOfTime(reading, last)) {
+        case TimePlace::OnLine:
+            ++onLine;
+            break;
+        case TimePlace::NextLine:
+            ++nextLine;
+            break;
+        case TimePlace::None:
+            break;
+        }
+    }
+    score.Explained = static_cast<std::size_t>(std::count(explained.begin(), explained.end(), true));
+    // Marks that follow on are the page's own: a track without one is not like the others.
+    if (marked >= kFewestForPattern && marksInOrder * 2 >= marked) score.Unmarked = tracks - marked;
+    const std::size_t inPlace = std::max(onLine, nextLine);
+    if (inPlace >= kFewestForPattern) {
+        score.DurationsInPlace = inPlace;
+        score.DurationsAmiss = tracks - inPlace;
+    }
+    return score;
+}
+
+ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuotation,
+                            std::string_view artistQuotation) {
+    const auto [best, cut] = BestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
+    return {best.Name, cut};
+}
+
+std::vector<FoundTrack> ReadBestReading(std::string clean, std::string_view titleQuotation,
+                                        std::string_view artistQuotation, TrackOrder order, std::size_t& left) {
+    auto [best, cut] = BestReading(std::move(clean), titleQuotation, artistQuotation, order);
+    left = best.Left;
+    return std::move(best.Tracks);
+}
+
+}  // namespace velkaro::paste

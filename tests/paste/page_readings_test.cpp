@@ -1,0 +1,151 @@
+// The readings of a whole paste: each shape alone is won by its own
+// reading, and where two readings compete the tracks come out as a careful
+// user wants them. Lists run into one line are cut only where the whole
+// paste says so.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "paste/one_line_lists.h"
+#include "paste/page_readings.h"
+#include "paste/pasted_tracks.h"
+
+namespace velkaro::paste {
+namespace {
+
+std::string Utf8(std::u8string_view text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+struct WinnerCase {
+    const char* Name;
+    std::u8string_view Paste;
+    std::string_view Reading;
+    bool Cut;
+};
+
+class Winner : public ::testing::TestWithParam<WinnerCase> {};
+
+TEST_P(Winner, IsTheReadingThatFitsTheWholePaste) {
+    const WinnerCase& row = GetParam();
+    const ReadingChoice choice = ChooseReading(Utf8(row.Paste), ".", "/");
+    EXPECT_EQ(choice.Reading, row.Reading);
+    EXPECT_EQ(choice.RunOnLinesCut, row.Cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, Winner,
+    ::testing::Values(
+        WinnerCase{"NumberedUnderLeadIn", u8"Here is the tracklist of the new record:\n1. Alpha\n2. Beta\n3. Gamma\n",
+                   "numbered lines", false},
+        WinnerCase{"NumberedUnderLeadInJa", u8"収録曲は以下の通り\n1. 夜空\n2. 朝の駅\n3. 海へ\n", "numbered lines",
+                   false},
+        // A radio diary: bare numbers, the presenter's talk between the songs.
+        WinnerCase{"BareNumbersTalkBetween",
+                   u8"Opening numbers\n1 Band One – Alpha\n2 Band Two – Beta\nThen I talked of the old days and "
+                   u8"played\n3 Band Three – Gamma\n4 Band Four – Delta\n",
+                   "numbered lines", false},
+        WinnerCase{"PlayerBlocks", u8"Alpha\nBand\n3:45\nBeta\nBand\n4:01\nGamma\nBand\n2:59\n", "player blocks",
+                   false},
+        WinnerCase{"PlayerBlocksJa", u8"夜空のむこう\n月島あかり\n4:05\n朝の駅\n月島あかり\n3:33\n", "player blocks",
+                   false},
+        WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track", false},
+        // Years that open the lines do not rise: they are part of the text.
+        WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", false},
+        WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", true},
+        WinnerCase{"OneLineNumberedJa", u8"セットリスト 1.夜空 2.朝の駅 3.海へ アンコール 4.帰り道", "numbered lines",
+                   true},
+        WinnerCase{"CommaSetlist", u8"Main Set: Alpha, Beta, Gamma, Delta Blues\nEncore: Epsilon, Zeta\n",
+                   "one line a track", true},
+        WinnerCase{"TitleCommaArtist", u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n", "one line a track",
+                   false}),
+    [](const ::testing::TestParamInfo<WinnerCase>& param) { return std::string(param.param.Name); });
+
+struct CutCase {
+    const char* Name;
+    std::u8string_view Paste;
+    std::u8string_view Cut;  // empty: the paste stays as it is
+};
+
+class OneLine : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(OneLine, IsCutOnlyWhereThePasteSaysSo) {
+    const CutCase& row = GetParam();
+    EXPECT_EQ(SplitRunOnLines(Utf8(row.Paste)), Utf8(row.Cut));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OneLine,
+    ::testing::Values(
+        CutCase{"RisingNumbers", u8"1. Alpha 2. Beta 3. Gamma", u8"1. Alpha\n2. Beta\n3. Gamma"},
+        CutCase{"TwoNumbersAreATitle", u8"1. 2 Become 1", u8""},
+        CutCase{"EncoreInsideTheRun", u8"1. Alpha 2. Beta encore 3. Gamma", u8"1. Alpha\n2. Beta\nencore\n3. Gamma"},
+        CutCase{"EncoreNumberedJa", u8"1.夜空 2.朝の駅 アンコール1 3.海へ", u8"1.夜空\n2.朝の駅\nアンコール1\n3.海へ"},
+        // The songs after the last encore have no numbers; a blank beside Japanese parts them.
+        CutCase{"EncoreSongsWithoutNumbersJa", u8"1.夜空 2.朝の駅 3.海へ encore 帰り道 BY THE SEA 星の歌",
+                u8"1.夜空\n2.朝の駅\n3.海へ\nencore\n帰り道\nBY THE SEA\n星の歌"},
+        CutCase{"SetlistSlashes", u8"Alpha / Beta / Gamma / Delta / Epsilon", u8"Alpha\nBeta\nGamma\nDelta\nEpsilon"},
+        CutCase{"TitleSlashArtist", u8"Alpha / Band One\nBeta / Band Two", u8""},
+        CutCase{"CommaLists", u8"Main Set: Alpha, Beta, Gamma, Delta\nEncore: Epsilon, Zeta",
+                u8"Main Set: \nAlpha\nBeta\nGamma\nDelta\nEncore: \nEpsilon\nZeta"},
+        CutCase{"TitleCommaArtistLines", u8"Alpha, Band One\nBeta, Band Two", u8""},
+        // One title with commas among plain titles: the paste is no comma list.
+        CutCase{"TitleHoldingCommas", u8"Alpha\nBeta\nMe, Myself, You, and I\nGamma\nDelta\nEpsilon", u8""},
+        // Rows of as many comma-separated cells each are a table's.
+        CutCase{"ColumnsOfCommas", u8"Alpha, Band One, First Album, 2001\nBeta, Band Two, Second Album, 2003", u8""},
+        // A sentence ends in a stop.
+        CutCase{"SentenceWithCommas", u8"We played Alpha, then Beta, then Gamma, and Delta to close.", u8""},
+        CutCase{"LeadInRunIntoTheList", u8"Here's the tracklist:01. Band – Alpha",
+                u8"Here's the tracklist:\n01. Band – Alpha"}),
+    [](const ::testing::TestParamInfo<CutCase>& param) { return std::string(param.param.Name); });
+
+struct TracksCase {
+    const char* Name;
+    std::u8string_view Paste;
+    std::vector<std::u8string_view> Titles;
+};
+
+class Competing : public ::testing::TestWithParam<TracksCase> {};
+
+TEST_P(Competing, ReadingsGiveTheTracksTheUserWants) {
+    const TracksCase& row = GetParam();
+    std::vector<std::string> want;
+    for (const std::u8string_view title : row.Titles) want.push_back(Utf8(title));
+    std::vector<std::string> got;
+    for (const FoundTrack& track : FindTracks(Utf8(row.Paste), ".", "/", TrackOrder::Guess)) got.push_back(track.Title);
+    EXPECT_EQ(got, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, Competing,
+    ::testing::Values(
+        // Numbered lines against a line a track: the personnel after the list is no track.
+        TracksCase{"PersonnelAfterTheList",
+                   u8"1. “Alpha” 4:28\n2. “Beta” 4:26\n3. “Gamma” 5:04\n\nAnna Lee – vocals on all tracks\nBen "
+                   u8"Ray – drums on tracks 1 and 3\nCara Moss – bass on track 2\nDan Fox – keys\n",
+                   {u8"Alpha", u8"Beta", u8"Gamma"}},
+        // Player blocks against numbered lines: the numbers alone open the blocks.
+        TracksCase{"NumberedPlayerBlocksJa",
+                   u8"1\n夜空のむこう\n月島あかり\n4:05\n2\n1000\n月島あかり\n3:33\n3\n朝の駅\n月島あかり\n2:58\n",
+                   {u8"夜空のむこう", u8"1000", u8"朝の駅"}},
+        // A one-line list against the line as it stands: over two hundred bytes it would be talk, and lost.
+        TracksCase{"LongCommaSetlist",
+                   u8"Main Set: Elderly Song Behind The Counter, Low Light, Black Water, Sirens Of The Deep, Why Go "
+                   u8"Home Now, Animal Instinct, Corduroy Jacket, Getaway Car, Got Some More, Given To Fly Away\n"
+                   u8"encore 1: Let Me Sleep, Porch Light\n",
+                   {u8"Elderly Song Behind The Counter", u8"Low Light", u8"Black Water", u8"Sirens Of The Deep",
+                    u8"Why Go Home Now", u8"Animal Instinct", u8"Corduroy Jacket", u8"Getaway Car", u8"Got Some More",
+                    u8"Given To Fly Away", u8"Let Me Sleep", u8"Porch Light"}},
+        TracksCase{"OneLineNumberedWithEncoresJa",
+                   u8"セットリストは下記。 01.夜空 02. 朝の駅 03. 海へ アンコール1 04. 帰り道 アンコール2 05. またね",
+                   {u8"夜空", u8"朝の駅", u8"海へ", u8"帰り道", u8"またね"}},
+        // "Title, Artist" lines stay whole: the comma is the separator's.
+        TracksCase{"TitleCommaArtistStaysWhole",
+                   u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n",
+                   {u8"Alpha, Band One", u8"Beta, Band Two", u8"Gamma, Band Three"}}),
+    [](const ::testing::TestParamInfo<TracksCase>& param) { return std::string(param.param.Name); });
+
+}  // namespace
+}  // namespace velkaro::paste
