@@ -489,7 +489,7 @@ const std::string_view kFeaturingTable[] = {
 };
 
 // Words that join two names, after a blank: a side holding one is more
-// likely the performers than the title ("The Weeknd & Anitta").
+// likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
     "& ", "vs. ", "vs ", "x ", Chars(u8"× "), Chars(u8"×"), Chars(u8"＆"), "and ",
 };

@@ -34,7 +34,7 @@ struct SplitSign {
     std::string_view Text;
     bool ArtistFirst;
     // The sign as a line of the same list may write it carelessly, tried
-    // where that line lacks Text: "The Call “Title”" among "Artist, “Title”".
+    // where that line lacks Text: "The Lamps “Title”" among "Artist, “Title”".
     std::string_view Loose = {};
 };
 

@@ -218,7 +218,7 @@ bool IsSentence(std::string_view text) {
         if (text[at] == ' ') ++words;
         if ((at == 0 || text[at - 1] == ' ') && text[at] >= 'A' && text[at] <= 'Z') ++capitals;
     }
-    // A title in title case is no sentence: "Being for the Benefit of Mr. Kite!".
+    // A title in title case is no sentence: "Waiting for the Return of Mr. Vane!".
     if (capitals * 2 > words) return false;
     return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
@@ -402,7 +402,7 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
 // A side of "A – B" that describes the song rather than naming anyone: it
 // runs to a sentence of lower-case words ("Title – a slow song about the
 // sea"). Names in lower case are short ("of Montreal"), and a note on a
-// name's record is mostly the record's title ("t.A.T.u. from “Some Album”").
+// name's record is mostly the record's title ("v.E.R.a. from “Some Album”").
 bool IsRemark(std::string_view side) {
     const auto lower = [](char c) {
         return c >= 'a' && c <= 'z';
@@ -849,7 +849,7 @@ std::string CleanTitle(std::string_view title) {
 }
 
 // `name` cut before a blank and a Japanese credit word with its colon
-// ("桃井かおり 作詞:三浦徳子"). English words are left: "Bass: " or "Music: "
+// ("水野かおる 作詞:高森律子"). English words are left: "Bass: " or "Music: "
 // may stand in a name.
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
