@@ -1,6 +1,9 @@
 #include "paste/pasted_tracks.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -416,6 +419,33 @@ bool IsRemark(std::string_view side) {
     return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
 }
 
+// How many of the titles hold each sign of kSplitSigns, byte for byte as
+// find() tells it, in one pass over each title: a sign is compared only
+// where a byte starts one. Empty when the table has more signs than a mask
+// holds, for the caller to count them one by one.
+std::vector<std::size_t> SplitSignCounts(const std::vector<Parts*>& lines) {
+    using Mask = std::uint64_t;
+    if (kSplitSigns.size() > 64) return {};
+    std::array<Mask, 256> starting{};  // bit i: sign i starts with this byte
+    for (std::size_t i = 0; i < kSplitSigns.size(); ++i) {
+        if (!kSplitSigns[i].Text.empty())
+            starting[static_cast<unsigned char>(kSplitSigns[i].Text[0])] |= Mask{1} << i;
+    }
+    std::vector<std::size_t> counts(kSplitSigns.size());
+    for (const Parts* parts : lines) {
+        const std::string_view title = parts->Title;
+        Mask held = 0;
+        for (std::size_t at = 0; at < title.size(); ++at) {
+            for (Mask maybe = starting[static_cast<unsigned char>(title[at])] & ~held; maybe != 0; maybe &= maybe - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(maybe));
+                if (title.substr(at, kSplitSigns[i].Text.size()) == kSplitSigns[i].Text) held |= Mask{1} << i;
+            }
+        }
+        for (; held != 0; held &= held - 1) ++counts[static_cast<std::size_t>(std::countr_zero(held))];
+    }
+    return counts;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -426,7 +456,11 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (parts.Split) lines.push_back(&parts);
     }
     if (lines.empty()) return;
+    const std::vector<std::size_t> signCounts = SplitSignCounts(lines);
     const auto count = [&](std::string_view sign) {
+        for (std::size_t i = 0; i < signCounts.size(); ++i) {
+            if (kSplitSigns[i].Text == sign) return signCounts[i];
+        }
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
     };
