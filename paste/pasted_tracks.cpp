@@ -428,8 +428,7 @@ std::vector<std::size_t> SplitSignCounts(const std::vector<Parts*>& lines) {
     if (kSplitSigns.size() > 64) return {};
     std::array<Mask, 256> starting{};  // bit i: sign i starts with this byte
     for (std::size_t i = 0; i < kSplitSigns.size(); ++i) {
-        if (!kSplitSigns[i].Text.empty())
-            starting[static_cast<unsigned char>(kSplitSigns[i].Text[0])] |= Mask{1} << i;
+        if (!kSplitSigns[i].Text.empty()) starting[static_cast<unsigned char>(kSplitSigns[i].Text[0])] |= Mask{1} << i;
     }
     std::vector<std::size_t> counts(kSplitSigns.size());
     for (const Parts* parts : lines) {
