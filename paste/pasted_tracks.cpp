@@ -437,7 +437,11 @@ std::vector<std::size_t> SplitSignCounts(const std::vector<Parts*>& lines) {
         for (std::size_t at = 0; at < title.size(); ++at) {
             for (Mask maybe = starting[static_cast<unsigned char>(title[at])] & ~held; maybe != 0; maybe &= maybe - 1) {
                 const auto i = static_cast<std::size_t>(std::countr_zero(maybe));
-                if (title.substr(at, kSplitSigns[i].Text.size()) == kSplitSigns[i].Text) held |= Mask{1} << i;
+                const std::string_view sign = kSplitSigns[i].Text;
+                // Compared here, not by memcmp: a sign is a few bytes, and the call would cost more.
+                std::size_t same = 1;
+                while (same < sign.size() && at + same < title.size() && title[at + same] == sign[same]) ++same;
+                if (same == sign.size()) held |= Mask{1} << i;
             }
         }
         for (; held != 0; held &= held - 1) ++counts[static_cast<std::size_t>(std::countr_zero(held))];
@@ -1097,6 +1101,8 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
 // track and are left out.
 std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(std::count_if(
+        reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), IsTrackOpening)));
     bool following = false;
     bool afterEntry = false;
     int lastNumber = -1;
@@ -1161,6 +1167,8 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // talk, which `talk` counts: the lines after the list that could be tracks).
 std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk) {
     std::vector<Parts> all;
+    // Reserved whole, as every list of one a line below: a growing vector holds up to twice its room.
+    all.reserve(records.size());
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
@@ -1221,12 +1229,15 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
 std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) {
     std::size_t durations = 0;
     std::size_t contents = 0;
+    std::size_t candidates = 0;  // lines that may give a track
     for (std::size_t i = 0; i < reading.End; ++i) {
         const LineKind kind = reading.Lines[i].Kind;
         if (kind == LineKind::Duration) ++durations;
         if (kind == LineKind::Content) ++contents;
+        if (kind == LineKind::Content || kind == LineKind::Noise || reading.Lines[i].MayBeTrack) ++candidates;
     }
     std::vector<Parts> all;
+    all.reserve(candidates);
     // A web player without numbers: title, performer, time; the time ends a track.
     if (durations >= 2 && durations * 3 >= contents) {
         std::vector<std::string_view> group;
