@@ -54,31 +54,40 @@ constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
-// characters.
-std::string Sanitize(std::string_view pasted) {
-    std::string clean;
-    clean.reserve(pasted.size());
+// characters; nothing when the paste holds none of them.
+std::optional<std::string> Sanitize(std::string_view pasted) {
+    // Read in place up to the first byte that changes: most pastes hold none,
+    // and need no copy.
+    std::optional<std::string> clean;
     std::size_t i = 0;
     while (i < pasted.size()) {
         const std::size_t ascii = detail::SkipPrintableAsciiWords(pasted, i);
-        clean.append(pasted.substr(i, ascii - i));
+        if (clean) clean->append(pasted.substr(i, ascii - i));
         i = ascii;
         if (i == pasted.size()) break;
         const auto byte = static_cast<unsigned char>(pasted[i]);
+        std::size_t length = 1;
+        char replacement = 0;  // 0: the character stays
         if (byte >= 0x80) {
             const detail::CodeUnitChar read = detail::ReadUtf8(pasted, i);
-            if (read.Valid && !(read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) {
-                clean.append(pasted.substr(i, read.Length));
-            } else {
-                clean += read.Valid ? ' ' : '?';
-            }
-            i += read.Length;
-            continue;
+            length = read.Length;
+            if (!read.Valid || (read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) replacement = read.Valid ? ' ' : '?';
+        } else if (!(byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))) {
+            replacement = ' ';
         }
-        clean += (byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))
-                     ? static_cast<char>(byte)
-                     : ' ';
-        ++i;
+        if (replacement != 0 && !clean) {
+            clean.emplace();
+            clean->reserve(pasted.size());
+            clean->append(pasted.substr(0, i));
+        }
+        if (clean) {
+            if (replacement != 0) {
+                *clean += replacement;
+            } else {
+                clean->append(pasted.substr(i, length));
+            }
+        }
+        i += length;
     }
     return clean;
 }
@@ -128,8 +137,9 @@ std::size_t LeadInCut(std::string_view line) {
 }
 
 // Lists that a page ran into one line, cut into lines of their own: at
-// rising numbers, or at the slashes of a setlist ("A / B / C / D / E").
-std::string SplitRunOnLines(std::string text) {
+// rising numbers, or at the slashes of a setlist ("A / B / C / D / E");
+// nothing when no line is cut.
+std::optional<std::string> SplitRunOnLines(std::string_view text) {
     std::string out;
     bool changed = false;
     std::size_t start = 0;
@@ -162,7 +172,7 @@ std::string SplitRunOnLines(std::string text) {
             if (changed) out.append(line);
         } else {
             // Until a line is cut the text stands as it is, with no copy.
-            if (!changed) out.assign(text, 0, start);
+            if (!changed) out.assign(text.substr(0, start));
             changed = true;
             for (std::size_t i = 0; i < cuts.size(); ++i) {
                 if (i == 0 && cuts[0] > 0) {
@@ -188,7 +198,7 @@ std::string SplitRunOnLines(std::string text) {
         if (changed) out += text[end];
         start = end + 1;
     }
-    if (!changed) return text;
+    if (!changed) return std::nullopt;
     return out;
 }
 
@@ -1290,8 +1300,12 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
                                    std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = SplitRunOnLines(Sanitize(pasted));
-    const Reading reading = ReadLines(clean, titleQuotation);
+    // The paste is read in place unless a character must change or a line be cut.
+    std::optional<std::string> sanitized = Sanitize(pasted);
+    const std::optional<std::string> cut = SplitRunOnLines(sanitized ? std::string_view(*sanitized) : pasted);
+    if (cut) sanitized.reset();
+    const std::string_view clean = cut ? std::string_view(*cut) : sanitized ? std::string_view(*sanitized) : pasted;
+    Reading reading = ReadLines(clean, titleQuotation);
     std::size_t left = 0;
     // A later disc's lines that could be tracks.
     for (std::size_t i = reading.End; i < reading.Lines.size(); ++i) {
@@ -1305,6 +1319,8 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
+    // The parts read the text itself, not the lines' records, which go before the tracks are made.
+    reading = Reading();
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
