@@ -27,8 +27,8 @@ std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_
     return at;
 }
 
-std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
-    const std::size_t end = MatchAt(text, at, word);
+std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
+    const std::size_t end = MatchAtFromStart(text, at, word);
     if (end == npos || end >= text.size() || word.empty()) return end;
     const unsigned last = CharKey(word, LastCharStart(word));
     const unsigned next = CharKey(text, end);

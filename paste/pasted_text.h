@@ -161,9 +161,16 @@ inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_vi
     return MatchAtFromStart(text, at, word);
 }
 
+std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word);
+
 // MatchAt that also needs the word to end there: no ASCII letter or digit
-// follows it when its last character is one.
-std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word);
+// follows it when its last character is one. The first byte is told here too.
+inline std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
+    if (!word.empty() && at < text.size() &&
+        FirstBytesDiffer(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(word[0])))
+        return npos;
+    return MatchWordAtFromStart(text, at, word);
+}
 
 // The first occurrence of `word` from `from`; npos if none.
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from = 0);

@@ -9,6 +9,7 @@
 #include "core/byte_limits.h"
 #include "core/converter.h"
 #include "core/separator_fallbacks.h"
+#include "core/sjis_view.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/pasted_tracks.h"
@@ -145,15 +146,19 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
     expected.Japanese.Reserve(2 * tracks.size(), bytes);
     expected.English.Reserve(2 * tracks.size(), bytes);
     // Trimmed as the converter trims: a character that code page 932 writes
-    // as nothing (an invisible mark) may leave a blank at an end.
+    // as nothing (an invisible mark) may leave a blank at an end. Over
+    // views, with one buffer for the folding: a long list has many texts.
+    SjisString folding;
     for (const FoundTrack& track : tracks) {
         for (const bool title : {true, false}) {
-            SjisString cp932 = TrimSpaces(EncodeUtf8(title ? track.Title : track.Artist).Text);
-            cp932 = title ? StripTrailingIdeographicSpace(cp932) : StripLeadingIdeographicSpace(cp932);
-            SjisString folded = FoldToHalfWidth(cp932);
-            folded = TrimSpaces(folded);
-            folded = title ? StripTrailingIdeographicSpace(folded) : StripLeadingIdeographicSpace(folded);
-            expected.English.Add(folded);
+            const SjisString encoded = EncodeUtf8(title ? track.Title : track.Artist).Text;
+            const auto trimmed = [title](std::string_view text) {
+                text = view::WithoutOuterSpaces(text);
+                return title ? view::WithoutTrailingIdeographicSpace(text) : view::WithoutLeadingIdeographicSpace(text);
+            };
+            const std::string_view cp932 = trimmed(encoded);
+            FoldToHalfWidth(cp932, folding);
+            expected.English.Add(trimmed(folding));
             expected.Japanese.Add(cp932);
         }
     }
