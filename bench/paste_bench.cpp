@@ -2,11 +2,60 @@
 // a megabyte, and on the shapes that once made it slow, each at one size and
 // at twice that: a time that doubles with the size is linear.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "paste/track_list_tidy.h"
+
+// Every allocation of the program is counted, so that a benchmark can tell
+// the tidy's own peak of heap memory from the process's baseline.
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void* Counted(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    const std::size_t live = liveBytes += malloc_usable_size(block);
+    std::size_t peak = peakBytes.load();
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return block;
+}
+
+void Uncounted(void* block) noexcept {
+    if (!block) return;
+    liveBytes -= malloc_usable_size(block);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Counted(size);
+}
+void* operator new[](std::size_t size) {
+    return Counted(size);
+}
+void operator delete(void* block) noexcept {
+    Uncounted(block);
+}
+void operator delete[](void* block) noexcept {
+    Uncounted(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    Uncounted(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    Uncounted(block);
+}
 
 namespace velkaro {
 namespace {
@@ -68,11 +117,19 @@ std::string EmptyLines(std::size_t bytes) {
 template <std::string (*Make)(std::size_t)>
 void BM_Tidy(benchmark::State& state) {
     const std::string paste = Make(static_cast<std::size_t>(state.range(0)));
+    std::size_t peak = 0;
     for (auto _ : state) {
+        // The heap's high-water mark above what was in use before the tidy.
+        const std::size_t before = liveBytes.load();
+        peakBytes = before;
         paste::TidiedPaste tidied = paste::TidyPaste(paste, ".", "/");
         benchmark::DoNotOptimize(tidied);
+        peak = std::max(peak, peakBytes.load() - before);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * paste.size()));
+    // The tidy's peak heap, in bytes and as a multiple of the paste's size.
+    state.counters["peak_heap"] = static_cast<double>(peak);
+    state.counters["peak_per_byte"] = static_cast<double>(peak) / static_cast<double>(paste.size());
 }
 
 BENCHMARK_TEMPLATE(BM_Tidy, PastedTable)->Arg(10 * kKB)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);

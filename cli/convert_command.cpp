@@ -342,7 +342,8 @@ int Convert(const std::vector<std::string>& arguments) {
             // text where it belongs: a tidy could only cut a title at a "/".
             whole = ReadWholeList(made ? ReadFromText(*made) : reader, conversion.Encoding, source.Name(),
                                   commandLine.Tidy && !made, conversion.Options.TitleQuotation,
-                                  conversion.Options.ArtistQuotation, commandLine.Order, conversion.Options.AllSet);
+                                  conversion.Options.ArtistQuotation, commandLine.Order, conversion.Options.AllSet,
+                                  commandLine.Format == OutputFormat::List);
             if (!made) {
                 for (const std::string& warning : InputWarnings(whole->Report, source.Name()))
                     Report("warning: " + warning);

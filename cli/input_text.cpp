@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "cli/character_warning.h"
@@ -166,6 +167,13 @@ void InputDecoder::RefuseZeroByte(std::string_view block, std::size_t zero, std:
     throw InputError(name_ + " holds a zero byte at byte offset " + std::to_string(offset + zero) + " (line " +
                      std::to_string(position.Line) + ", column " + std::to_string(position.Column) +
                      "): it is no text file");
+}
+
+SjisString InputDecoder::TakeText(std::string_view decoded) {
+    for (SjisString* held : {&text_, &folded_}) {
+        if (decoded.data() == held->data() && decoded.size() == held->size()) return std::exchange(*held, {});
+    }
+    return SjisString(decoded);
 }
 
 std::string_view InputDecoder::Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore) {

@@ -63,6 +63,11 @@ public:
     // valid in its encoding, naming the first bad byte.
     std::string_view Decode(std::string_view block, std::uint64_t offset, std::size_t linesBefore);
 
+    // `decoded`, what Decode last returned, as a string of its own: moved out
+    // of the decoder where it holds it, so that a whole input is not held
+    // twice, else copied.
+    SjisString TakeText(std::string_view decoded);
+
     // Throws the InputError that Decode would for bad input in the block,
     // without decoding it.
     void Check(std::string_view block, std::uint64_t offset, std::size_t linesBefore) const;

@@ -9,40 +9,53 @@ namespace velkaro::cli {
 
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
                         std::string_view titleQuotation, std::string_view artistQuotation, paste::TrackOrder order,
-                        bool allSet) {
+                        bool allSet, bool listText) {
     WholeList whole;
     whole.TitleQuotation = titleQuotation;
     whole.ArtistQuotation = artistQuotation;
     std::string bytes = ReadAtMost(read, std::numeric_limits<std::size_t>::max());
+    // The reader doubles its room as it reads: what is left over goes back
+    // before the input is decoded beside it.
+    bytes.shrink_to_fit();
     InputDecoder decoder(encoding, name);
     decoder.CheckHead(bytes);
-    whole.List = SjisString(decoder.Decode(bytes, 0, 0));
+    const auto decode = [&] {
+        return decoder.TakeText(decoder.Decode(bytes, 0, 0));
+    };
+    whole.List = decode();
     whole.Report = decoder.Report();
     // The text as the user has it, before code page 932: UTF-8 input as it
     // is (the decoder found it valid), code page 932 input decoded.
-    std::string pasted;
+    std::string decoded;
+    std::string_view pasted = bytes;
     if (encoding == InputEncoding::Utf8) {
-        pasted = std::move(bytes);
-        if (pasted.starts_with(kUtf8ByteOrderMark)) pasted.erase(0, kUtf8ByteOrderMark.size());
+        if (pasted.starts_with(kUtf8ByteOrderMark)) pasted.remove_prefix(kUtf8ByteOrderMark.size());
     } else {
-        pasted = DecodeToUtf8(whole.List);
+        decoded = DecodeToUtf8(whole.List);
+        pasted = decoded;
     }
-    bytes = {};
     if (!tidy) {
-        whole.Text = std::move(pasted);
+        if (listText) whole.Text = pasted;
         return whole;
     }
+    // Not held while the tidy runs: the input decodes again, the same, if
+    // the tidy leaves it as it is.
+    SjisString().swap(whole.List);
     const paste::TidiedPaste tidied =
         paste::TidyPaste(pasted, DecodeToUtf8(titleQuotation), DecodeToUtf8(artistQuotation), order, allSet);
     whole.TextLines = tidied.TextLines;
     whole.LinesLeftOut = tidied.LinesLeftOut;
     if (tidied.Changed) {
+        std::string().swap(decoded);
+        std::string().swap(bytes);
         whole.List = EncodeUtf8(tidied.List).Text;
         whole.TitleQuotation = EncodeUtf8(tidied.TitleQuotation).Text;
         whole.ArtistQuotation = EncodeUtf8(tidied.ArtistQuotation).Text;
-        whole.Text = tidied.List;
+        if (listText) whole.Text = tidied.List;
     } else {
-        whole.Text = std::move(pasted);
+        if (listText) whole.Text = pasted;
+        std::string().swap(decoded);
+        whole.List = decode();
     }
     return whole;
 }

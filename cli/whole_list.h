@@ -15,8 +15,8 @@ namespace velkaro::cli {
 // LF line breaks, tidied when asked, with the separators that read it.
 struct WholeList {
     SjisString List;
-    // The same list in UTF-8 for --format list, with every character the
-    // input has: the tidy's own list, or the input as given.
+    // With `listText`, the same list in UTF-8 for --format list, with every
+    // character the input has: the tidy's own list, or the input as given.
     std::string Text;
     SjisString TitleQuotation;
     SjisString ArtistQuotation;
@@ -30,10 +30,11 @@ struct WholeList {
 // `encoding`, and with `tidy` tidies it as the window's tidy does, starting
 // from the separators given. Throws InputError for bad input. Memory: the
 // input, its code page 932 text and the tidied list, each about its size.
-// Text is the tidied list, or the input itself, before code page 932.
+// With `listText`, Text is the tidied list, or the input itself, before
+// code page 932.
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
                         std::string_view titleQuotation, std::string_view artistQuotation,
-                        paste::TrackOrder order = paste::TrackOrder::Guess, bool allSet = false);
+                        paste::TrackOrder order = paste::TrackOrder::Guess, bool allSet = false, bool listText = false);
 
 // `text` (UTF-8) with LF after every line, for --format list.
 std::string ListText(std::string_view text);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,9 @@ struct Parts {
     bool Chart = false;  // a chart's place ("1位") opened it
 };
 
-// `pasted` with control characters made blanks and broken UTF-8 made '?'.
-std::string Sanitize(std::string_view pasted);
+// `pasted` with control characters made blanks and broken UTF-8 made '?';
+// nothing when it holds neither.
+std::optional<std::string> Sanitize(std::string_view pasted);
 // The paste as every reading reads it: sanitized, wiki source as its page shows it.
 std::string PreparedPaste(std::string_view pasted);
 

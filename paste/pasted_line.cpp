@@ -29,8 +29,8 @@ struct Digits {
 
 Digits ReadDigits(std::string_view text, std::size_t at, std::size_t most) {
     Digits digits{0, 0, at};
-    while (digits.End < text.size() && IsDigitKey(CharKey(text, digits.End))) {
-        if (digits.Count < 9) digits.Value = digits.Value * 10 + static_cast<int>(CharKey(text, digits.End) - '0');
+    for (unsigned key = 0; digits.End < text.size() && IsDigitKey(key = CharKey(text, digits.End));) {
+        if (digits.Count < 9) digits.Value = digits.Value * 10 + static_cast<int>(key - '0');
         ++digits.Count;
         digits.End += CharSize(text, digits.End);
     }

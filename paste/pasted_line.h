@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,46 @@ struct Opening {
     bool Bullet = false;
 };
 
+// A vector that costs one pointer while empty, as the cells of most lines
+// are: a paste has a record for each line. It offers what a vector offers
+// to the readers of a line.
+template <class T>
+class SpareVector {
+public:
+    SpareVector() = default;
+    SpareVector(const SpareVector& other)
+        : items_(other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr) {}
+    SpareVector(SpareVector&&) noexcept = default;
+    SpareVector& operator=(const SpareVector& other) {
+        if (this != &other) items_ = other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr;
+        return *this;
+    }
+    SpareVector& operator=(SpareVector&&) noexcept = default;
+
+    bool empty() const { return !items_ || items_->empty(); }
+    std::size_t size() const { return items_ ? items_->size() : 0; }
+    T& operator[](std::size_t i) { return (*items_)[i]; }
+    const T& operator[](std::size_t i) const { return (*items_)[i]; }
+    T* begin() { return items_ ? items_->data() : nullptr; }
+    T* end() { return begin() + size(); }
+    const T* begin() const { return items_ ? items_->data() : nullptr; }
+    const T* end() const { return begin() + size(); }
+    T& front() { return items_->front(); }
+    const T& front() const { return items_->front(); }
+    T& back() { return items_->back(); }
+    const T& back() const { return items_->back(); }
+    void push_back(T item) {
+        if (!items_) items_ = std::make_unique<std::vector<T>>();
+        items_->push_back(std::move(item));
+    }
+    void pop_back() { items_->pop_back(); }
+    void erase(const T* at) { items_->erase(items_->begin() + (at - items_->data())); }
+    void clear() { items_.reset(); }
+
+private:
+    std::unique_ptr<std::vector<T>> items_;
+};
+
 struct PastedLine {
     LineKind Kind = LineKind::Blank;
     // The trimmed line; for a Performer line the performer, for a playlist
@@ -50,9 +91,9 @@ struct PastedLine {
     // its folder and extension.
     std::string_view Text;
     // Content and Header lines with a TAB: the trimmed cells, empty ones kept.
-    std::vector<std::string_view> Cells;
+    SpareVector<std::string_view> Cells;
     // Header lines: the role of each cell.
-    std::vector<ColumnRole> Roles;
+    SpareVector<ColumnRole> Roles;
     // Content and FilePath: the number that opens Text, or the first cell.
     std::optional<Opening> Open;
     int DiscNumber = 0;  // Disc lines

@@ -6,35 +6,6 @@ unsigned WideCharKey(std::string_view text, std::size_t at) {
     return KeyOf(CodePointAt(text, at));
 }
 
-bool IsDigitKey(unsigned key) {
-    return key >= '0' && key <= '9';
-}
-
-bool IsLetterKey(unsigned key) {
-    return key >= 'a' && key <= 'z';
-}
-
-// Also the spaces of typesetting and the invisible marks (zero-width space
-// and joiners, the word joiner, the byte-order mark), which code page 932
-// writes as a blank or leaves out.
-bool IsBlankKey(unsigned key) {
-    // Beyond the spaces of U+2000 to U+200F: the blanks pages use where a
-    // space would be collapsed, the braille blank (U+2800) and the Hangul
-    // and Mongolian fillers, which show as nothing.
-    return key <= 0x20 || (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 ||
-           key == 0xFEFF || key == 0x2800 || key == 0x3164 || key == 0xFFA0 || key == 0x180E;
-}
-
-bool IsSignKey(unsigned key) {
-    return (key >= 0xA1 && key <= 0xBF) || key == 0xD7 || key == 0xF7 ||  // ¡ « » ° ×
-           (key >= 0x2010 && key <= 0x245F) ||
-           (key >= 0x2500 && key <= 0x2BFF) ||  // dashes, quotes, arrows, stars; not ① to ⑳
-           (key >= 0x3001 && key <= 0x303F) ||  // 、。「」【】〜
-           key == 0x30FB ||  // ・
-           (key >= 0xFF01 && key <= 0xFF0F) || (key >= 0xFF1A && key <= 0xFF20) || (key >= 0xFF3B && key <= 0xFF40) ||
-           (key >= 0xFF5B && key <= 0xFF65);
-}
-
 std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
     std::size_t w = 0;
     // ASCII on both sides, the common case, compared byte by byte.
@@ -56,8 +27,8 @@ std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_
     return at;
 }
 
-std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
-    const std::size_t end = MatchAt(text, at, word);
+std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word) {
+    const std::size_t end = MatchAtFromStart(text, at, word);
     if (end == npos || end >= text.size() || word.empty()) return end;
     const unsigned last = CharKey(word, LastCharStart(word));
     const unsigned next = CharKey(text, end);
@@ -78,6 +49,13 @@ std::string_view TrimBlanks(std::string_view text) {
     std::size_t start = SkipBlanks(text, 0);
     std::size_t end = text.size();
     while (end > start) {
+        // An ASCII byte is a character of its own, told without a look back.
+        const auto byte = static_cast<unsigned char>(text[end - 1]);
+        if (byte < 0x80) {
+            if (byte > 0x20) break;
+            --end;
+            continue;
+        }
         const std::size_t last = LastCharStart(text.substr(0, end));
         if (!IsBlankKey(CharKey(text, last))) break;
         end = last;
@@ -86,7 +64,16 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsBlankKey(CharKey(text, at))) at += CharSize(text, at);
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (byte > 0x20) break;
+            ++at;
+            continue;
+        }
+        if (!IsBlankKey(WideCharKey(text, at))) break;
+        at += CharSize(text, at);
+    }
     return at;
 }
 

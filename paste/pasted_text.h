@@ -63,13 +63,39 @@ inline unsigned CharKey(std::string_view text, std::size_t at) {
     return WideCharKey(text, at);
 }
 
-bool IsDigitKey(unsigned key);
-bool IsLetterKey(unsigned key);
-// Blanks, control bytes, the ideographic space and the invisible marks.
-bool IsBlankKey(unsigned key);
+// Inline, as every reading of a line asks them of each of its characters.
+inline bool IsDigitKey(unsigned key) {
+    return key >= '0' && key <= '9';
+}
+
+inline bool IsLetterKey(unsigned key) {
+    return key >= 'a' && key <= 'z';
+}
+
+// Blanks, control bytes, the ideographic space, the spaces of typesetting
+// and the invisible marks (zero-width space and joiners, the word joiner,
+// the byte-order mark), which code page 932 writes as a blank or leaves out.
+inline bool IsBlankKey(unsigned key) {
+    if (key < 0x80) return key <= 0x20;
+    // Beyond the spaces of U+2000 to U+200F: the blanks pages use where a
+    // space would be collapsed, the braille blank (U+2800) and the Hangul
+    // and Mongolian fillers, which show as nothing.
+    return (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 || key == 0xFEFF ||
+           key == 0x2800 || key == 0x3164 || key == 0xFFA0 || key == 0x180E;
+}
+
 // Punctuation and symbols beyond ASCII: dashes, quotes, brackets, stars,
 // arrows, the ideographic signs and the full-width ones without an ASCII form.
-bool IsSignKey(unsigned key);
+inline bool IsSignKey(unsigned key) {
+    if (key < 0xA1) return false;
+    return key <= 0xBF || key == 0xD7 || key == 0xF7 ||  // ¡ « » ° ×
+           (key >= 0x2010 && key <= 0x245F) ||
+           (key >= 0x2500 && key <= 0x2BFF) ||  // dashes, quotes, arrows, stars; not ① to ⑳
+           (key >= 0x3001 && key <= 0x303F) ||  // 、。「」【】〜
+           key == 0x30FB ||  // ・
+           (key >= 0xFF01 && key <= 0xFF0F) || (key >= 0xFF1A && key <= 0xFF20) || (key >= 0xFF3B && key <= 0xFF40) ||
+           (key >= 0xFF5B && key <= 0xFF65);
+}
 
 // The first keys of a table's words, so that a search tries only the words
 // that can start at a character. Keys share bits above 16 bits, which only
@@ -112,21 +138,43 @@ private:
 
 std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word);
 
+// Whether a character whose UTF-8 starts with `lead` (0x80 or above) may
+// key as ASCII: only full-width ASCII (EF BC, EF BD), the ideographic space
+// (E3 80 80) and the no-break space (C2 A0) do; every other character beyond
+// ASCII keys as itself.
+inline bool MayKeyAsAscii(unsigned char lead) {
+    return lead == 0xEF || lead == 0xE3 || lead == 0xC2;
+}
+
+// Whether characters led by the bytes `a` and `b` cannot have one key. Two
+// ASCII bytes that differ also without case cannot, nor can an ASCII byte
+// and a character that keys as itself, nor two such characters whose lead
+// bytes differ.
+inline bool FirstBytesDiffer(unsigned char a, unsigned char b) {
+    if ((a | b) < 0x80) return (a | 0x20) != (b | 0x20);
+    if (a == b) return false;
+    return !((a < 0x80 || MayKeyAsAscii(a)) && (b < 0x80 || MayKeyAsAscii(b)));
+}
+
 // Where `word` ends when the text at `at` reads as it, else npos. Most
-// look-ups fail on the first byte: two ASCII bytes that differ also
-// without case cannot match, which is told here without a call.
+// look-ups fail on the first byte, which is told here without a call.
 inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
-    if (!word.empty() && at < text.size()) {
-        const auto a = static_cast<unsigned char>(text[at]);
-        const auto b = static_cast<unsigned char>(word[0]);
-        if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return npos;
-    }
+    if (!word.empty() && at < text.size() &&
+        FirstBytesDiffer(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(word[0])))
+        return npos;
     return MatchAtFromStart(text, at, word);
 }
 
+std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word);
+
 // MatchAt that also needs the word to end there: no ASCII letter or digit
-// follows it when its last character is one.
-std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word);
+// follows it when its last character is one. The first byte is told here too.
+inline std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
+    if (!word.empty() && at < text.size() &&
+        FirstBytesDiffer(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(word[0])))
+        return npos;
+    return MatchWordAtFromStart(text, at, word);
+}
 
 // The first occurrence of `word` from `from`; npos if none.
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from = 0);

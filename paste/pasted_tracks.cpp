@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -94,31 +97,40 @@ void ForEachLine(std::string_view text, Visit visit) {
 
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
-// characters.
-std::string Sanitize(std::string_view pasted) {
-    std::string clean;
-    clean.reserve(pasted.size());
+// characters; nothing when the paste holds none of them.
+std::optional<std::string> Sanitize(std::string_view pasted) {
+    // Read in place up to the first byte that changes: most pastes hold none,
+    // and need no copy.
+    std::optional<std::string> clean;
     std::size_t i = 0;
     while (i < pasted.size()) {
         const std::size_t ascii = detail::SkipPrintableAsciiWords(pasted, i);
-        clean.append(pasted.substr(i, ascii - i));
+        if (clean) clean->append(pasted.substr(i, ascii - i));
         i = ascii;
         if (i == pasted.size()) break;
         const auto byte = static_cast<unsigned char>(pasted[i]);
+        std::size_t length = 1;
+        char replacement = 0;  // 0: the character stays
         if (byte >= 0x80) {
             const detail::CodeUnitChar read = detail::ReadUtf8(pasted, i);
-            if (read.Valid && !(read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) {
-                clean.append(pasted.substr(i, read.Length));
-            } else {
-                clean += read.Valid ? ' ' : '?';
-            }
-            i += read.Length;
-            continue;
+            length = read.Length;
+            if (!read.Valid || (read.CodePoint >= 0x80 && read.CodePoint < 0xA0)) replacement = read.Valid ? ' ' : '?';
+        } else if (!(byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))) {
+            replacement = ' ';
         }
-        clean += (byte == '\r' || byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7F))
-                     ? static_cast<char>(byte)
-                     : ' ';
-        ++i;
+        if (replacement != 0 && !clean) {
+            clean.emplace();
+            clean->reserve(pasted.size());
+            clean->append(pasted.substr(0, i));
+        }
+        if (clean) {
+            if (replacement != 0) {
+                *clean += replacement;
+            } else {
+                clean->append(pasted.substr(i, length));
+            }
+        }
+        i += length;
     }
     return clean;
 }
@@ -131,7 +143,8 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
 }
 
 std::string PreparedPaste(std::string_view pasted) {
-    return WithoutWikiMarkup(Sanitize(pasted));
+    std::optional<std::string> sanitized = Sanitize(pasted);
+    return WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted));
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -436,6 +449,36 @@ void MoveVersionNoteToTitle(Parts& parts) {
     }
 }
 
+// How many of the titles hold each sign of kSplitSigns, byte for byte as
+// find() tells it, in one pass over each title: a sign is compared only
+// where a byte starts one. Empty when the table has more signs than a mask
+// holds, for the caller to count them one by one.
+std::vector<std::size_t> SplitSignCounts(const std::vector<Parts*>& lines) {
+    using Mask = std::uint64_t;
+    if (kSplitSigns.size() > 64) return {};
+    std::array<Mask, 256> starting{};  // bit i: sign i starts with this byte
+    for (std::size_t i = 0; i < kSplitSigns.size(); ++i) {
+        if (!kSplitSigns[i].Text.empty()) starting[static_cast<unsigned char>(kSplitSigns[i].Text[0])] |= Mask{1} << i;
+    }
+    std::vector<std::size_t> counts(kSplitSigns.size());
+    for (const Parts* parts : lines) {
+        const std::string_view title = parts->Title;
+        Mask held = 0;
+        for (std::size_t at = 0; at < title.size(); ++at) {
+            for (Mask maybe = starting[static_cast<unsigned char>(title[at])] & ~held; maybe != 0; maybe &= maybe - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(maybe));
+                const std::string_view sign = kSplitSigns[i].Text;
+                // Compared here, not by memcmp: a sign is a few bytes, and the call would cost more.
+                std::size_t same = 1;
+                while (same < sign.size() && at + same < title.size() && title[at + same] == sign[same]) ++same;
+                if (same == sign.size()) held |= Mask{1} << i;
+            }
+        }
+        for (; held != 0; held &= held - 1) ++counts[static_cast<std::size_t>(std::countr_zero(held))];
+    }
+    return counts;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -458,7 +501,11 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             if (sides.size() * 2 >= lines.size() && AreTitlePairs(sides)) return;
         }
     }
+    const std::vector<std::size_t> signCounts = SplitSignCounts(lines);
     const auto count = [&](std::string_view sign) {
+        for (std::size_t i = 0; i < signCounts.size(); ++i) {
+            if (kSplitSigns[i].Text == sign) return signCounts[i];
+        }
         return static_cast<std::size_t>(std::count_if(
             lines.begin(), lines.end(), [&](const Parts* parts) { return parts->Title.find(sign) != npos; }));
     };
@@ -1225,6 +1272,8 @@ std::size_t GluedNextNumber(std::string_view text, int next) {
 // track and are left out.
 std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(std::count_if(
+        reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), IsTrackOpening)));
     bool following = false;
     bool afterEntry = false;
     bool gluedNumbers = false;  // a number seen glued to its title ("01Welcome")
@@ -1350,6 +1399,8 @@ void JoinWrappedLines(std::vector<Record>& records, const Reading& reading) {
 std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& talk, const Reading& reading) {
     JoinWrappedLines(records, reading);
     std::vector<Parts> all;
+    // Reserved whole, as every list of one a line below: a growing vector holds up to twice its room.
+    all.reserve(records.size());
     std::map<std::size_t, std::size_t> patterns;
     std::size_t withFollowers = 0;
     for (std::size_t i = 0; i + 1 < records.size(); ++i) {
@@ -1466,8 +1517,6 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     }
     return all;
 }
-
-namespace {}  // namespace
 
 bool HasChartPlaces(const Reading& reading) {
     std::size_t places = 0;

@@ -9,6 +9,7 @@
 #include "core/byte_limits.h"
 #include "core/converter.h"
 #include "core/separator_fallbacks.h"
+#include "core/sjis_view.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/pasted_tracks.h"
@@ -105,27 +106,60 @@ std::string Render(const std::vector<FoundTrack>& tracks, std::string_view title
     return list;
 }
 
+// Texts one after another in one string, with where each ends: a long list
+// has many short texts, and a string of its own for each would cost more
+// than its bytes.
+class TextColumn {
+public:
+    // Room for `texts` texts of `bytes` bytes in all: grown by doubling, one
+    // long title would take up to twice its room.
+    void Reserve(std::size_t texts, std::size_t bytes) {
+        ends_.reserve(texts);
+        bytes_.reserve(bytes);
+    }
+    void Add(std::string_view text) {
+        bytes_.append(text);
+        ends_.push_back(bytes_.size());
+    }
+    std::size_t size() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(start, ends_[i] - start);
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
+
 // The tracks as the converter must give them, in code page 932, per block.
 struct Expected {
-    std::vector<SjisString> Japanese;  // title, artist, title, ...
-    std::vector<SjisString> English;
+    TextColumn Japanese;  // title, artist, title, ...
+    TextColumn English;
 };
 
 Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
     Expected expected;
-    expected.Japanese.reserve(2 * tracks.size());
-    expected.English.reserve(2 * tracks.size());
+    // Code page 932 takes at most the bytes of UTF-8 for nearly every character.
+    std::size_t bytes = 0;
+    for (const FoundTrack& track : tracks) bytes += track.Title.size() + track.Artist.size();
+    expected.Japanese.Reserve(2 * tracks.size(), bytes);
+    expected.English.Reserve(2 * tracks.size(), bytes);
     // Trimmed as the converter trims: a character that code page 932 writes
-    // as nothing (an invisible mark) may leave a blank at an end.
+    // as nothing (an invisible mark) may leave a blank at an end. Over
+    // views, with one buffer for the folding: a long list has many texts.
+    SjisString folding;
     for (const FoundTrack& track : tracks) {
         for (const bool title : {true, false}) {
-            SjisString cp932 = TrimSpaces(EncodeUtf8(title ? track.Title : track.Artist).Text);
-            cp932 = title ? StripTrailingIdeographicSpace(cp932) : StripLeadingIdeographicSpace(cp932);
-            SjisString folded = FoldToHalfWidth(cp932);
-            folded = TrimSpaces(folded);
-            folded = title ? StripTrailingIdeographicSpace(folded) : StripLeadingIdeographicSpace(folded);
-            expected.English.push_back(std::move(folded));
-            expected.Japanese.push_back(std::move(cp932));
+            const SjisString encoded = EncodeUtf8(title ? track.Title : track.Artist).Text;
+            const auto trimmed = [title](std::string_view text) {
+                text = view::WithoutOuterSpaces(text);
+                return title ? view::WithoutTrailingIdeographicSpace(text) : view::WithoutLeadingIdeographicSpace(text);
+            };
+            const std::string_view cp932 = trimmed(encoded);
+            FoldToHalfWidth(cp932, folding);
+            expected.English.Add(trimmed(folding));
+            expected.Japanese.Add(cp932);
         }
     }
     return expected;
@@ -137,8 +171,8 @@ Expected ExpectedOf(const std::vector<FoundTrack>& tracks) {
 // number, as in the designed form.
 class ConvertCheck {
 public:
-    ConvertCheck(const std::vector<SjisString>& expected, std::string_view titleQuotation,
-                 std::string_view artistQuotation, CdTextLanguage language, bool numbered, bool allSet)
+    ConvertCheck(const TextColumn& expected, std::string_view titleQuotation, std::string_view artistQuotation,
+                 CdTextLanguage language, bool numbered, bool allSet)
         : expected_(expected),
           numbered_(numbered),
           converter_(Options(titleQuotation, artistQuotation, language, allSet),
@@ -175,7 +209,7 @@ private:
         ++index_;
     }
 
-    const std::vector<SjisString>& expected_;
+    const TextColumn& expected_;
     const bool numbered_;
     std::size_t index_ = 0;
     bool same_ = true;
