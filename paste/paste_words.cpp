@@ -576,6 +576,12 @@ const std::string_view kBonusWordTable[] = {
     "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
 };
 
+// Words of a performer's last bracketed group that name the record it is
+// from, not the performer: "K. L. Marwood (23 OST)".
+const std::string_view kRecordWordTable[] = {
+    "ost", "o.s.t.", "soundtrack", "original soundtrack", Chars(u8"サウンドトラック"), Chars(u8"サントラ"),
+};
+
 // Words that open a track only with a sign after the number ("Song 1: Title",
 // "Song 2. Title"): "Song 2" alone is a title.
 const std::string_view kSongWordTable[] = {
@@ -647,10 +653,7 @@ const std::string_view kTitleWordTable[] = {
 
 // Words that, outside brackets, mark a side as the performer.
 const std::string_view kFeaturingTable[] = {
-    "feat.",
-    "feat ",
-    "ft.",
-    "featuring",
+    "feat.", "feat ", "ft.", "ft ", "featuring",
 };
 
 // Words that join two names, after a blank: a side holding one is more
@@ -727,6 +730,7 @@ const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
+const std::span<const std::string_view> kRecordWords = kRecordWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

@@ -719,6 +719,8 @@ std::string_view WithoutListPunctuation(std::string_view title) {
         if (last == npos || last == 0) break;
         const unsigned key = CharKey(title, last);
         if (key != ';' && key != ':' && key != ',') break;
+        // ":KILO/NIGHT:": colons around the whole title are its own.
+        if (key == ':' && CharKey(title, 0) == ':') break;
         title = TrimBlanks(title.substr(0, last));
     }
     for (const QuotePair& quote : kQuotes) {
@@ -867,6 +869,53 @@ std::string_view WithoutDateGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// The last bracketed group of `text`, "(…)", "[…]" or 【…】, when it ends the
+// text: where it opens, and its inside; else npos.
+std::pair<std::size_t, std::string_view> LastGroup(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0) return {npos, {}};
+    const unsigned closer = CharKey(text, last);
+    const unsigned opener = closer == ')' ? '(' : closer == ']' ? '[' : closer == U'】' ? U'【' : 0;
+    if (opener == 0) return {npos, {}};
+    std::size_t open = npos;
+    for (std::size_t at = 0; at < last; at += CharSize(text, at)) {
+        if (CharKey(text, at) == opener) open = at;
+    }
+    if (open == npos || open == 0) return {npos, {}};
+    const std::size_t inside = open + CharSize(text, open);
+    return {open, TrimBlanks(text.substr(inside, last - inside))};
+}
+
+// A title without a link or button in brackets after it: "Title (lyrics)",
+// "Title [video]"; a version note stays.
+std::string_view WithoutLinkGroup(std::string_view title) {
+    const auto [open, inside] = LastGroup(title);
+    if (open == npos || inside.empty() || IsTitleNote(inside) || !IsButtonText(inside)) return title;
+    const std::string_view rest = TrimBlanks(title.substr(0, open));
+    return rest.empty() ? title : rest;
+}
+
+// A title without the page's mark of a bonus track and a remark after it:
+// "Heartless (Bonus Track)", 「曲名【bonus track】*…のみ収録」.
+std::string_view WithoutBonusMark(std::string_view title) {
+    for (std::size_t at = 1; at < title.size(); at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key != '(' && key != '[' && key != U'【') continue;
+        const std::size_t inside = at + CharSize(title, at);
+        for (std::string_view bonus : kBonusWords) {
+            const std::size_t end = MatchWordAt(title, inside, bonus);
+            if (end == npos || end >= title.size()) continue;
+            const unsigned closer = CharKey(title, end);
+            if (closer != ')' && closer != ']' && closer != U'】') continue;
+            const std::size_t after = SkipBlanks(title, end + CharSize(title, end));
+            if (after < title.size() && CharKey(title, after) != '*') continue;
+            const std::string_view rest = TrimBlanks(title.substr(0, at));
+            return rest.empty() ? title : rest;
+        }
+    }
+    return title;
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -927,8 +976,19 @@ std::string CleanTitle(std::string_view title) {
             // A closer that ends the whole text closes the opener at its start,
             // whatever quotes stand between them.
             const std::string_view whole = next;
-            const bool closesAll = quote.Open != quote.Close && whole.size() >= open + quote.Close.size() &&
-                                   whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            const bool endsWithCloser = whole.size() >= open + quote.Close.size() &&
+                                        whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            // A straight quote closes the whole too where the quotes inside
+            // pair up: "Tide (90stilt's "No Low Tide" mix)".
+            const auto innerPairs = [&] {
+                if (!endsWithCloser || whole.size() - quote.Close.size() <= open) return false;
+                const std::string_view inside = whole.substr(open, whole.size() - quote.Close.size() - open);
+                std::size_t inner = 0;
+                for (std::size_t at = Find(inside, quote.Open); at != npos; at = Find(inside, quote.Open, at + 1))
+                    ++inner;
+                return inner > 0 && inner % 2 == 0;
+            };
+            const bool closesAll = endsWithCloser && (quote.Open != quote.Close || innerPairs());
             const std::size_t close = closesAll ? whole.size() - quote.Close.size() : Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
             const std::size_t after = MatchAt(next, close, quote.Close);
@@ -960,6 +1020,8 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingLabel(cleaned);
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
+            cleaned = WithoutLinkGroup(cleaned);
+            cleaned = WithoutBonusMark(cleaned);
             cleaned = WithoutEmptyOrGlossGroup(cleaned);
             cleaned = WithoutDateGroup(cleaned);
             // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
@@ -985,6 +1047,16 @@ std::string CleanArtist(std::string_view artist) {
     text = WithoutCreditsAfterName(text);
     // 「曲名　作詞：X　作曲：Y」 split at its blank: no performer, only credits.
     if (IsJapaneseCredit(text)) return {};
+    // "K. L. Marwood (23 OST)": the record the track is from.
+    if (const auto [open, inside] = LastGroup(text); open != npos) {
+        for (std::string_view word : kRecordWords) {
+            const std::size_t last = inside.size() >= word.size() ? inside.size() - word.size() : npos;
+            if (last == npos || MatchAt(inside, last, word) != inside.size()) continue;
+            if (last > 0 && !IsBlankKey(CharKey(inside, LastCharStart(inside.substr(0, last))))) continue;
+            text = TrimBlanks(text.substr(0, open));
+            break;
+        }
+    }
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
