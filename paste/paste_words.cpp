@@ -710,6 +710,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
+    {"   ", false},  // a run of spaces: a table copied as spaces, the title first
 };
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;

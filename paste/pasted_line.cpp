@@ -735,8 +735,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;
         at = end;
         strong = true;
+        if ((key == '.' || key == ')') && KeyAt(text, at, '-')) at += 1;  // "1.-Title", as above
     } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || IsDashKey(key)) {
         at += CharSize(text, at);
+        // "1.-Title", "1.- Title": a dash run on to the stop, as forums write.
+        if ((key == '.' || key == ')') && KeyAt(text, at, '-')) at += 1;
         if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
         strong = true;
     } else if (digits >= 2 && leadingZero && !word && closer == 0 && !IsDigitKey(key) &&
