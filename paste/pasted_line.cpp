@@ -499,6 +499,10 @@ bool IsHeadingWord(std::string_view text) {
     return IsWholeWord(Core(TrimBlanks(text)), Headings());
 }
 
+bool IsCreditText(std::string_view text) {
+    return ReadCredit(TrimBlanks(text)).Kind == CreditKind::Credit;
+}
+
 bool IsButtonText(std::string_view text) {
     text = TrimBlanks(text);
     // A price: "$0.99", "€1,29", "¥250", 「250円」.

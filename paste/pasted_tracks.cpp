@@ -884,7 +884,8 @@ bool IsDate(std::string_view text) {
 
 // The groups a title loses at its end: an empty one or a gloss (above), a
 // release date 「(1978年1月21日)」, a link or button ("(lyrics)", "[video]"),
-// the page's bonus mark ("(Bonus Track)"); a version note stays.
+// the page's bonus mark ("(Bonus Track)"), a credit 「（作詞：X）」; a version
+// note stays.
 bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
     return std::any_of(words.begin(), words.end(),
                        [&](std::string_view word) { return MatchWordAt(text, 0, word) == text.size(); });
@@ -893,7 +894,7 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 bool IsPagesGroup(std::string_view inside, std::string_view rest) {
     if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
     if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
-    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords);
+    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditText(inside);
 }
 
 // A title cut before the page's bonus mark when a remark follows it:
