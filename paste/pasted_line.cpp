@@ -335,6 +335,9 @@ bool IsBulletKey(unsigned key) {
     case U'–':
     case U'—':
     case U'·':
+    case U'♪':  // notes, as blogs bullet their songs: 「♪ 曲名」, "♬ 01 | Title |"
+    case U'♫':
+    case U'♬':
         return true;
     default:
         return false;

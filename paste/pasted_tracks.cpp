@@ -886,6 +886,16 @@ bool IsDate(std::string_view text) {
 // release date 「(1978年1月21日)」, a link or button ("(lyrics)", "[video]"),
 // the page's bonus mark ("(Bonus Track)"), a credit 「（作詞：X）」; a version
 // note stays.
+// A bracketed credit of writers, not of a version ("(Remix: X)") nor the
+// singer ("(Vocal: X)", read as the performer).
+bool IsCreditGroup(std::string_view inside) {
+    if (IsTitleNote(inside)) return false;
+    for (std::string_view mark : kSingerMarks) {
+        if (MatchAt(inside, 0, mark) != npos) return false;
+    }
+    return IsCreditText(inside);
+}
+
 bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
     return std::any_of(words.begin(), words.end(),
                        [&](std::string_view word) { return MatchWordAt(text, 0, word) == text.size(); });
@@ -894,7 +904,12 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 bool IsPagesGroup(std::string_view inside, std::string_view rest) {
     if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
     if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
-    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditText(inside);
+    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside);
+}
+
+// `title` without the credits in brackets at its end.
+std::string_view WithoutCreditGroups(std::string_view title) {
+    return WithoutLastGroups(title, [](std::string_view inside, std::string_view) { return IsCreditGroup(inside); });
 }
 
 // A title cut before the page's bonus mark when a remark follows it:
@@ -1452,9 +1467,11 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
-    // "Title – 3:45": the time goes before the sign is looked for.
+    // "Title – 3:45": the time goes before the sign is looked for, and so
+    // does a credit in brackets, whose "/" parts no title from a performer
+    // ("Title (Lyrics: X / Music: Y)").
     for (Parts& parts : all) {
-        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+        if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
     }
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
