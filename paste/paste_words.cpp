@@ -454,8 +454,18 @@ const std::string_view kCreditTable[] = {
 
 // A credit line opening with one of these names the track's performer.
 const std::string_view kPerformerTable[] = {
-    "performer",     "performed by",          "artist",        Chars(u8"歌"), Chars(u8"唄"),
-    Chars(u8"歌唱"), Chars(u8"アーティスト"), Chars(u8"うた"),
+    "performer",
+    "performed by",
+    "artist",
+    Chars(u8"歌"),
+    Chars(u8"唄"),
+    Chars(u8"歌唱"),
+    Chars(u8"アーティスト"),
+    Chars(u8"うた"),
+    // Chinese and Korean pages: 「演唱：X」「主唱：X」, 「노래: X」.
+    Chars(u8"演唱"),
+    Chars(u8"主唱"),
+    Chars(u8"노래"),
 };
 
 // A line holding one of these is a link or purchase line.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         "artist-colon-title", "blog-durations-link-groups-bonus-marks", "bulleted-heading-date-line",
         "bullets-release-dates-singer-notes-ja", "credit-groups-after-titles", "credit-lines-de-text-musik",
-        "credit-lines-ja", "credit-lines-ko", "designed-empty-line", "designed-first-line-empty",
+        "credit-lines-ja", "credit-lines-ko", "credit-lines-zh", "designed-empty-line", "designed-first-line-empty",
         "designed-header-words-bangs", "designed-ja-empty-lines", "designed-no-blanks-leading-zeros",
         "designed-number-gap", "designed-without-numbers", "dj-mix-artist-title-label", "double-slash-separator",
         "encyclopedia-cells-run-together", "encyclopedia-compilation-artist-column",
