@@ -695,6 +695,8 @@ const QuotePair kQuoteTable[] = {
     {Chars(u8"‹"), Chars(u8"›"), true},
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
+    {Chars(u8"〝"), Chars(u8"〟")},  // the double primes of Japanese print
+    {Chars(u8"〝"), Chars(u8"〞")},
     {Chars(u8"‘"), Chars(u8"’")},
     {Chars(u8"‚"), Chars(u8"‘")},
     {Chars(u8"＂"), Chars(u8"＂")},
