@@ -344,6 +344,20 @@ bool IsBulletKey(unsigned key) {
     }
 }
 
+// "2 ", "2.1 ", "3.1.2 ": where the text after an encyclopedia's section
+// number starts, else npos. A stop after the number ("2. Title") makes it a track's.
+std::size_t SectionNumberEnd(std::string_view text) {
+    std::size_t at = 0;
+    for (int part = 0;; ++part) {
+        const Digits digits = ReadDigits(text, at, 2);
+        if (digits.Count == 0) return npos;
+        at = digits.End;
+        if (at < text.size() && IsBlankKey(CharKey(text, at))) return SkipBlanks(text, at);
+        if (part == 3 || !KeyAt(text, at, '.')) return npos;
+        ++at;
+    }
+}
+
 // "1st", "2nd", "10th" at `at`: the end of the ordinal, else npos.
 std::size_t OrdinalEnd(std::string_view text, std::size_t at) {
     const Digits digits = ReadDigits(text, at, 3);
@@ -905,13 +919,15 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             return pasted;
         }
     }
-    // "2 Track listing", "4 Personnel": an encyclopedia's section number before its heading.
-    if (pasted.Open && !pasted.Open->Strong && !pasted.Open->Timestamp &&
-        (IsWholeWord(Core(text.substr(pasted.Open->End)), Headings()) ||
-         IsWholeWord(Core(text.substr(pasted.Open->End)), SectionWords()))) {
-        pasted.Kind = LineKind::Heading;
-        pasted.Open.reset();
-        return pasted;
+    // "2 Track listing", "2.1 Standard edition", "4 Personnel": an
+    // encyclopedia's section number before its heading.
+    if (const std::size_t section = SectionNumberEnd(text); section != npos) {
+        const std::string_view rest = Core(text.substr(section));
+        if (IsWholeWord(rest, Headings()) || IsWholeWord(rest, SectionWords())) {
+            pasted.Kind = LineKind::Heading;
+            pasted.Open.reset();
+            return pasted;
+        }
     }
     if (pasted.Open) return pasted;
     // 「春日徹 / 作曲:」: a credit whose last name is on the next line, no lead-in.

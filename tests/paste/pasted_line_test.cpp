@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SectionNumberBeforeHeading", u8"2 Track listing", LineKind::Heading, u8""},
         LineCase{"SectionNumberBeforeKoreanHeading", u8"2 트랙 리스트", LineKind::Heading, u8""},
         LineCase{"SectionNumberBeforeOtherSection", u8"4 Personnel", LineKind::Heading, u8""},
+        LineCase{"SubsectionNumberBeforeHeading", u8"2.1 Standard edition", LineKind::Heading, u8""},
         // With its sign the number is a track's, whatever the title.
         LineCase{"TrackNamedAsASection", u8"4. Personnel", LineKind::Content, u8"Personnel"},
         LineCase{"SectionWordAloneIsNoHeading", u8"Personnel", LineKind::Content, u8""},
