@@ -737,7 +737,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     // 「96位」, 「第1位」: a ranking's place, counted up or down; the page's
     // order numbers the tracks, as with bullets.
     if (!word || MatchAt(text, 0, Chars(u8"第")) != npos) {
-        if (const std::size_t end = MatchAt(text, at, Chars(u8"位")); end != npos && end < text.size()) {
+        // A blank or sign after it: 「2位じゃダメなんですか」 is a title.
+        if (const std::size_t end = MatchAt(text, at, Chars(u8"位"));
+            end != npos && end < text.size() &&
+            (IsBlankKey(CharKey(text, end)) || CharKey(text, end) == ':' || CharKey(text, end) == '.' ||
+             IsDashKey(CharKey(text, end)) || CharKey(text, end) == U'「' || CharKey(text, end) == U'『')) {
             Opening rank{SkipSeparators(text, end), number, 0, false, true};
             rank.Bullet = true;
             return rank;

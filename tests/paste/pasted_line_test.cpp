@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SectionWordAloneIsNoHeading", u8"Personnel", LineKind::Content, u8""},
         LineCase{"RankingPlace", u8"96位 COLD SNAP", LineKind::Content, u8"COLD SNAP"},
         LineCase{"RankingPlaceWithOrdinalSign", u8"第7位　ひだまりの坂道", LineKind::Content, u8"ひだまりの坂道"},
+        LineCase{"PlaceRunOnIsATitle", u8"2位じゃダメなんですか", LineKind::Content, u8""},
         LineCase{"BonusTrackWord", u8"Bonus Track – North Wind", LineKind::Content, u8"North Wind"},
         LineCase{"BonusTrackJapanese", u8"ボーナストラック：風の便り", LineKind::Content, u8"風の便り"},
         LineCase{"BonusHeadingAlone", u8"Bonus Track", LineKind::Heading, u8""},
