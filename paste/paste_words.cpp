@@ -425,6 +425,9 @@ const std::string_view kCreditTable[] = {
     Chars(u8"작곡"),
     Chars(u8"편곡"),
     Chars(u8"작사·작곡"),
+    Chars(u8"작사 & 작곡"),
+    Chars(u8"작곡 & 편곡"),
+    Chars(u8"작사, 작곡"),
     Chars(u8"作词"),
     Chars(u8"编曲"),
     Chars(u8"填詞"),
@@ -473,8 +476,18 @@ const std::string_view kCreditTable[] = {
 
 // A credit line opening with one of these names the track's performer.
 const std::string_view kPerformerTable[] = {
-    "performer",     "performed by",          "artist",        Chars(u8"歌"), Chars(u8"唄"),
-    Chars(u8"歌唱"), Chars(u8"アーティスト"), Chars(u8"うた"),
+    "performer",
+    "performed by",
+    "artist",
+    Chars(u8"歌"),
+    Chars(u8"唄"),
+    Chars(u8"歌唱"),
+    Chars(u8"アーティスト"),
+    Chars(u8"うた"),
+    // Chinese and Korean pages: 「演唱：X」「主唱：X」, 「노래: X」.
+    Chars(u8"演唱"),
+    Chars(u8"主唱"),
+    Chars(u8"노래"),
 };
 
 // A line holding one of these is a link or purchase line.
@@ -598,6 +611,12 @@ const std::string_view kBonusWordTable[] = {
     "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
 };
 
+// Words of a performer's last bracketed group that name the record it is
+// from, not the performer: "K. L. Marwood (23 OST)".
+const std::string_view kRecordWordTable[] = {
+    "ost", "o.s.t.", "soundtrack", "original soundtrack", Chars(u8"サウンドトラック"), Chars(u8"サントラ"),
+};
+
 // Words that open a track only with a sign after the number ("Song 1: Title",
 // "Song 2. Title"): "Song 2" alone is a title.
 const std::string_view kSongWordTable[] = {
@@ -669,10 +688,7 @@ const std::string_view kTitleWordTable[] = {
 
 // Words that, outside brackets, mark a side as the performer.
 const std::string_view kFeaturingTable[] = {
-    "feat.",
-    "feat ",
-    "ft.",
-    "featuring",
+    "feat.", "feat ", "ft.", "ft ", "featuring",
 };
 
 // Words that join two names, after a blank: a side holding one is more
@@ -701,6 +717,8 @@ const QuotePair kQuoteTable[] = {
     {Chars(u8"‹"), Chars(u8"›"), true},
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
+    {Chars(u8"〝"), Chars(u8"〟")},  // the double primes of Japanese print
+    {Chars(u8"〝"), Chars(u8"〞")},
     {Chars(u8"‘"), Chars(u8"’")},
     {Chars(u8"‚"), Chars(u8"‘")},
     {Chars(u8"＂"), Chars(u8"＂")},
@@ -729,6 +747,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
+    {"   ", false},  // a run of spaces: a table copied as spaces, the title first
 };
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
@@ -749,6 +768,7 @@ const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
+const std::span<const std::string_view> kRecordWords = kRecordWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

@@ -336,9 +336,26 @@ bool IsBulletKey(unsigned key) {
     case U'–':
     case U'—':
     case U'·':
+    case U'♪':  // notes, as blogs bullet their songs: 「♪ 曲名」, "♬ 01 | Title |"
+    case U'♫':
+    case U'♬':
         return true;
     default:
         return false;
+    }
+}
+
+// "2 ", "2.1 ", "3.1.2 ": where the text after an encyclopedia's section
+// number starts, else npos. A stop after the number ("2. Title") makes it a track's.
+std::size_t SectionNumberEnd(std::string_view text) {
+    std::size_t at = 0;
+    for (int part = 0;; ++part) {
+        const Digits digits = ReadDigits(text, at, 2);
+        if (digits.Count == 0) return npos;
+        at = digits.End;
+        if (at < text.size() && IsBlankKey(CharKey(text, at))) return SkipBlanks(text, at);
+        if (part == 3 || !KeyAt(text, at, '.')) return npos;
+        ++at;
     }
 }
 
@@ -498,6 +515,10 @@ bool HasTwoSides(std::string_view text) {
 
 bool IsHeadingWord(std::string_view text) {
     return IsWholeWord(Core(TrimBlanks(text)), Headings());
+}
+
+bool IsCreditText(std::string_view text) {
+    return ReadCredit(TrimBlanks(text)).Kind == CreditKind::Credit;
 }
 
 bool IsButtonText(std::string_view text) {
@@ -717,7 +738,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     // 「96位」, 「第1位」: a ranking's place, counted up or down; the page's
     // order numbers the tracks, as with bullets.
     if (!word || MatchAt(text, 0, Chars(u8"第")) != npos) {
-        if (const std::size_t end = MatchAt(text, at, Chars(u8"位")); end != npos && end < text.size()) {
+        // A blank or sign after it: 「2位じゃダメなんですか」 is a title.
+        if (const std::size_t end = MatchAt(text, at, Chars(u8"位"));
+            end != npos && end < text.size() &&
+            (IsBlankKey(CharKey(text, end)) || CharKey(text, end) == ':' || CharKey(text, end) == '.' ||
+             IsDashKey(CharKey(text, end)) || CharKey(text, end) == U'「' || CharKey(text, end) == U'『')) {
             Opening rank{SkipSeparators(text, end), number, 0, false, true};
             rank.Bullet = true;
             return rank;
@@ -736,8 +761,11 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         if (number >= 1000 && end < text.size() && IsDigitKey(CharKey(text, end))) return std::nullopt;
         at = end;
         strong = true;
+        if ((key == '.' || key == ')') && KeyAt(text, at, '-')) at += 1;  // "1.-Title", as above
     } else if (key == '.' || key == ')' || key == ']' || key == ':' || key == kIdeographicComma || IsDashKey(key)) {
         at += CharSize(text, at);
+        // "1.-Title", "1.- Title": a dash run on to the stop, as forums write.
+        if ((key == '.' || key == ')') && KeyAt(text, at, '-')) at += 1;
         if (at < text.size() && IsDigitKey(CharKey(text, at))) return std::nullopt;  // 1.5, 3:45
         strong = true;
     } else if (digits >= 2 && leadingZero && !word && closer == 0 && !IsDigitKey(key) &&
@@ -896,13 +924,15 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             return pasted;
         }
     }
-    // "2 Track listing", "4 Personnel": an encyclopedia's section number before its heading.
-    if (pasted.Open && !pasted.Open->Strong && !pasted.Open->Timestamp &&
-        (IsWholeWord(Core(text.substr(pasted.Open->End)), Headings()) ||
-         IsWholeWord(Core(text.substr(pasted.Open->End)), SectionWords()))) {
-        pasted.Kind = LineKind::Heading;
-        pasted.Open.reset();
-        return pasted;
+    // "2 Track listing", "2.1 Standard edition", "4 Personnel": an
+    // encyclopedia's section number before its heading.
+    if (const std::size_t section = SectionNumberEnd(text); section != npos) {
+        const std::string_view rest = Core(text.substr(section));
+        if (IsWholeWord(rest, Headings()) || IsWholeWord(rest, SectionWords())) {
+            pasted.Kind = LineKind::Heading;
+            pasted.Open.reset();
+            return pasted;
+        }
     }
     if (pasted.Open) return pasted;
     // 「春日徹 / 作曲:」: a credit whose last name is on the next line, no lead-in.

@@ -121,6 +121,10 @@ bool IsDuration(std::string_view text);
 // A word that heads a list or part of it: "Setlist", "Encore", 「収録曲」.
 bool IsHeadingWord(std::string_view text);
 
+// A credit that is no performer's, as a line or a bracketed note opens:
+// "Text: X / Musik: Y", 「作詞：X」, "Written by X".
+bool IsCreditText(std::string_view text);
+
 // A cell that a page shows as a link or a button: "lyrics", "Buy track", 「試聴」.
 bool IsButtonText(std::string_view text);
 

@@ -819,6 +819,8 @@ std::string_view WithoutListPunctuation(std::string_view title) {
         if (last == npos || last == 0) break;
         const unsigned key = CharKey(title, last);
         if (key != ';' && key != ':' && key != ',') break;
+        // ":KILO/NIGHT:": colons around the whole title are its own.
+        if (key == ':' && CharKey(title, 0) == ':') break;
         title = TrimBlanks(title.substr(0, last));
     }
     for (const QuotePair& quote : kQuotes) {
@@ -894,38 +896,67 @@ bool IsHangulKey(unsigned key) {
     return (key >= 0xAC00 && key <= 0xD7A3) || (key >= 0x1100 && key <= 0x11FF) || (key >= 0x3130 && key <= 0x318F);
 }
 
-// A title without a bracketed group at its end that adds nothing of the
-// title's own: an empty "()" where a page's link stood, or a Korean page's
-// gloss of a title in another script ("炎の歌 (불꽃의 노래)"), all Hangul
-// after a title without any.
-std::string_view WithoutEmptyOrGlossGroup(std::string_view title) {
-    const std::size_t last = LastCharStart(title);
-    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
-    std::size_t open = npos;
-    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
-        const unsigned key = CharKey(title, at);
-        if (key == '(' || key == U'（') open = at;
-    }
-    if (open == npos || open == 0) return title;
-    const std::string_view rest = TrimBlanks(title.substr(0, open));
-    const std::string_view inside =
-        TrimBlanks(title.substr(open + CharSize(title, open), last - open - CharSize(title, open)));
-    if (rest.empty()) return title;
-    if (inside.empty()) return rest;
-    bool hangul = false;
-    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
-        const unsigned key = CharKey(inside, at);
-        if (IsHangulKey(key)) {
-            hangul = true;
-        } else if (!IsBlankKey(key) && !IsSignKey(key) && !IsDigitKey(key)) {
-            return title;
+// The bracketed group that ends `text`, "(…)", "（…）", "[…]" or 【…】: where
+// it opens (npos when none) and its inside. Found from the end, so that a
+// cleaner taking off one group after another reads each once.
+struct Group {
+    std::size_t Open = npos;
+    std::string_view Inside;
+};
+
+Group LastGroup(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0) return {};
+    const unsigned closer = CharKey(text, last);
+    const unsigned opener = closer == ')'     ? '('
+                            : closer == ']'   ? '['
+                            : closer == U'】' ? U'【'
+                            : closer == U'）' ? U'（'
+                                              : 0;
+    if (opener == 0) return {};
+    for (std::size_t at = last; at > 0;) {
+        at = LastCharStart(text.substr(0, at));
+        const unsigned key = CharKey(text, at);
+        if (key == closer) return {};  // nested: left as it is
+        if (key == opener) {
+            if (at == 0) return {};
+            const std::size_t inside = at + CharSize(text, at);
+            return {at, TrimBlanks(text.substr(inside, last - inside))};
         }
     }
-    if (!hangul) return title;
-    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
-        if (IsHangulKey(CharKey(rest, at))) return title;
+    return {};
+}
+
+// `title` without the groups at its end that `drop` tells to go, one after
+// another, unless nothing would be left.
+template <class Drop>
+std::string_view WithoutLastGroups(std::string_view title, Drop drop) {
+    while (true) {
+        const Group group = LastGroup(title);
+        if (group.Open == npos) return title;
+        const std::string_view rest = TrimBlanks(title.substr(0, group.Open));
+        if (rest.empty() || !drop(group.Inside, rest)) return title;
+        title = rest;
     }
-    return rest;
+}
+
+bool HoldsHangul(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        if (IsHangulKey(CharKey(text, at))) return true;
+    }
+    return false;
+}
+
+// A group that adds nothing of the title's own: an empty "()" where a
+// page's link stood, or a Korean page's gloss of a title in another script
+// ("炎の歌 (불꽃의 노래)"), all Hangul after a title without any.
+bool IsEmptyOrGloss(std::string_view inside, std::string_view rest) {
+    if (inside.empty()) return true;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        if (!IsHangulKey(key) && !IsBlankKey(key) && !IsSignKey(key) && !IsDigitKey(key)) return false;
+    }
+    return HoldsHangul(inside) && !HoldsHangul(rest);
 }
 
 // A full date: 「1978年1月21日」, "1978/01/21", "1978.1.21", "1978-01-21".
@@ -951,20 +982,55 @@ bool IsDate(std::string_view text) {
     return parts == 3 || (japanese && parts == 2);
 }
 
-// A title without the release date a page puts after it: 「曲名(1978年1月21日)」.
-std::string_view WithoutDateGroup(std::string_view title) {
-    const std::size_t last = LastCharStart(title);
-    if (last == npos || last == 0 || (CharKey(title, last) != ')' && CharKey(title, last) != U'）')) return title;
-    std::size_t open = npos;
-    for (std::size_t at = 0; at < last; at += CharSize(title, at)) {
-        const unsigned key = CharKey(title, at);
-        if (key == '(' || key == U'（') open = at;
+// The groups a title loses at its end: an empty one or a gloss (above), a
+// release date 「(1978年1月21日)」, a link or button ("(lyrics)", "[video]"),
+// the page's bonus mark ("(Bonus Track)"), a credit 「（作詞：X）」; a version
+// note stays.
+// A bracketed credit of writers, not of a version ("(Remix: X)") nor the
+// singer ("(Vocal: X)", read as the performer).
+bool IsCreditGroup(std::string_view inside) {
+    if (IsTitleNote(inside)) return false;
+    for (std::string_view mark : kSingerMarks) {
+        if (MatchAt(inside, 0, mark) != npos) return false;
     }
-    if (open == npos || open == 0) return title;
-    const std::size_t inside = open + CharSize(title, open);
-    if (!IsDate(TrimBlanks(title.substr(inside, last - inside)))) return title;
-    const std::string_view rest = TrimBlanks(title.substr(0, open));
-    return rest.empty() ? title : rest;
+    return IsCreditText(inside);
+}
+
+bool IsWholeWord(std::string_view text, std::span<const std::string_view> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view word) { return MatchWordAt(text, 0, word) == text.size(); });
+}
+
+bool IsPagesGroup(std::string_view inside, std::string_view rest) {
+    if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
+    if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
+    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside);
+}
+
+// `title` without the credits in brackets at its end.
+std::string_view WithoutCreditGroups(std::string_view title) {
+    return WithoutLastGroups(title, [](std::string_view inside, std::string_view) { return IsCreditGroup(inside); });
+}
+
+// A title cut before the page's bonus mark when a remark follows it:
+// 「曲名【bonus track】*…のみ収録」. One pass: the first such mark cuts all after it.
+std::string_view WithoutBonusRemark(std::string_view title) {
+    for (std::size_t at = 1; at < title.size(); at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (key != '(' && key != '[' && key != U'【') continue;
+        const std::size_t inside = at + CharSize(title, at);
+        for (std::string_view bonus : kBonusWords) {
+            const std::size_t end = MatchWordAt(title, inside, bonus);
+            if (end == npos || end >= title.size()) continue;
+            const unsigned closer = CharKey(title, end);
+            if (closer != ')' && closer != ']' && closer != U'】') continue;
+            const std::size_t after = SkipBlanks(title, end + CharSize(title, end));
+            if (after >= title.size() || CharKey(title, after) != '*') continue;
+            const std::string_view rest = TrimBlanks(title.substr(0, at));
+            return rest.empty() ? title : rest;
+        }
+    }
+    return title;
 }
 
 // A title without the footnote stars after it ("Undone*", "Undone **").
@@ -975,9 +1041,6 @@ std::string_view WithoutFootnoteStars(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
-// `name` or a title cut before a blank and a Japanese credit word with its
-// colon ("水野かおる 作詞:高森律子", 「曲名　作曲：X」). English words are left: "Bass: " or "Music: "
-// may stand in a name.
 // Whether `text` opens with a Japanese credit word and its colon: 「作曲：X」.
 bool IsJapaneseCredit(std::string_view text) {
     for (std::string_view credit : kCredits) {
@@ -989,6 +1052,9 @@ bool IsJapaneseCredit(std::string_view text) {
     return false;
 }
 
+// `name` or a title cut before a blank and a Japanese credit word with its
+// colon ("水野かおる 作詞:高森律子", 「曲名　作曲：X」). English words are left:
+// "Bass: " or "Music: " may stand in a name.
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
         if (!IsBlankKey(CharKey(name, at))) continue;
@@ -1027,8 +1093,21 @@ std::string CleanTitle(std::string_view title) {
             // A closer that ends the whole text closes the opener at its start,
             // whatever quotes stand between them.
             const std::string_view whole = next;
-            const bool closesAll = quote.Open != quote.Close && whole.size() >= open + quote.Close.size() &&
-                                   whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            const bool endsWithCloser = whole.size() >= open + quote.Close.size() &&
+                                        whole.substr(whole.size() - quote.Close.size()) == quote.Close;
+            // A straight quote closes the whole too where the quotes inside
+            // pair up: "Tide (90stilt's "No Low Tide" mix)".
+            const auto innerPairs = [&] {
+                if (!endsWithCloser || whole.size() - quote.Close.size() <= open) return false;
+                const std::string_view inside = whole.substr(open, whole.size() - quote.Close.size() - open);
+                std::size_t inner = 0;
+                for (std::size_t at = Find(inside, quote.Open); at != npos; at = Find(inside, quote.Open, at + 1))
+                    ++inner;
+                // One pair inside, so that a text of quotes alone is not
+                // taken apart a pair a round.
+                return inner == 2;
+            };
+            const bool closesAll = endsWithCloser && (quote.Open != quote.Close || innerPairs());
             const std::size_t close = closesAll ? whole.size() - quote.Close.size() : Find(next, quote.Close, open);
             if (close == npos || close == open) continue;
             const std::size_t after = MatchAt(next, close, quote.Close);
@@ -1060,8 +1139,8 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingLabel(cleaned);
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
-            cleaned = WithoutEmptyOrGlossGroup(cleaned);
-            cleaned = WithoutDateGroup(cleaned);
+            cleaned = WithoutBonusRemark(cleaned);
+            cleaned = WithoutLastGroups(cleaned, IsPagesGroup);
             // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
             cleaned = WithoutCreditsAfterName(cleaned);
             next = std::string(cleaned);
@@ -1085,6 +1164,16 @@ std::string CleanArtist(std::string_view artist) {
     text = WithoutCreditsAfterName(text);
     // 「曲名　作詞：X　作曲：Y」 split at its blank: no performer, only credits.
     if (IsJapaneseCredit(text)) return {};
+    // "K. L. Marwood (23 OST)": the record the track is from.
+    if (const auto [open, inside] = LastGroup(text); open != npos) {
+        for (std::string_view word : kRecordWords) {
+            const std::size_t last = inside.size() >= word.size() ? inside.size() - word.size() : npos;
+            if (last == npos || MatchAt(inside, last, word) != inside.size()) continue;
+            if (last > 0 && !IsBlankKey(CharKey(inside, LastCharStart(inside.substr(0, last))))) continue;
+            text = TrimBlanks(text.substr(0, open));
+            break;
+        }
+    }
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
@@ -1606,9 +1695,11 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
                                       std::size_t& left) {
     const bool chart = std::any_of(all.begin(), all.end(), [](const Parts& parts) { return parts.Chart; });
     SplitQuotedTitles(all, chart);
-    // "Title – 3:45": the time goes before the sign is looked for.
+    // "Title – 3:45": the time goes before the sign is looked for, and so
+    // does a credit in brackets, whose "/" parts no title from a performer
+    // ("Title (Lyrics: X / Music: Y)").
     for (Parts& parts : all) {
-        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+        if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
     }
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);

@@ -47,11 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SectionNumberBeforeHeading", u8"2 Track listing", LineKind::Heading, u8""},
         LineCase{"SectionNumberBeforeKoreanHeading", u8"2 트랙 리스트", LineKind::Heading, u8""},
         LineCase{"SectionNumberBeforeOtherSection", u8"4 Personnel", LineKind::Heading, u8""},
+        LineCase{"SubsectionNumberBeforeHeading", u8"2.1 Standard edition", LineKind::Heading, u8""},
         // With its sign the number is a track's, whatever the title.
         LineCase{"TrackNamedAsASection", u8"4. Personnel", LineKind::Content, u8"Personnel"},
         LineCase{"SectionWordAloneIsNoHeading", u8"Personnel", LineKind::Content, u8""},
         LineCase{"RankingPlace", u8"96位 COLD SNAP", LineKind::Content, u8"COLD SNAP"},
         LineCase{"RankingPlaceWithOrdinalSign", u8"第7位　ひだまりの坂道", LineKind::Content, u8"ひだまりの坂道"},
+        LineCase{"PlaceRunOnIsATitle", u8"2位じゃダメなんですか", LineKind::Content, u8""},
         LineCase{"BonusTrackWord", u8"Bonus Track – North Wind", LineKind::Content, u8"North Wind"},
         LineCase{"BonusTrackJapanese", u8"ボーナストラック：風の便り", LineKind::Content, u8"風の便り"},
         LineCase{"BonusHeadingAlone", u8"Bonus Track", LineKind::Heading, u8""},
