@@ -1234,6 +1234,12 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
+// Whether `text` ends in a colon, as a credit whose name a page put on the next line.
+bool EndsInColon(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    return last != npos && CharKey(text, last) == ':';  // the full-width colon keys as ':'
+}
+
 // Where the title starts when `text` opens with the number `next` glued to
 // a letter ("10Best"), else npos.
 std::size_t GluedNextNumber(std::string_view text, int next) {
@@ -1252,9 +1258,17 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     bool following = false;
     bool afterEntry = false;
     bool gluedNumbers = false;  // a number seen glued to its title ("01Welcome")
+    // The line before was a credit ending in its colon ("作詞:"), the name on the line after.
+    bool afterBareCredit = false;
     int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
+        if (afterBareCredit && line.Kind == LineKind::Content && !line.Open && line.Cells.empty()) {
+            // The credit's name, broken off at a link: "作詞:" / "春日徹 / 作曲:" / "柏木凛".
+            afterBareCredit = EndsInColon(line.Text);
+            continue;
+        }
+        afterBareCredit = line.Kind == LineKind::Credit && EndsInColon(line.Text);
         if (line.Kind == LineKind::FilePath && afterEntry) {
             afterEntry = false;  // the file of the entry before
             continue;
@@ -1334,8 +1348,13 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // under them read so: the next line goes on with the phrase or brings the
 // list's separator.
 void JoinWrappedLines(std::vector<Record>& records) {
-    const auto wraps = [](std::string_view text, std::string_view next) {
-        return GoesOnFrom(text, next) || BringsTheSeparator(text, next);
+    // A dash that opens a line under a track is the list's sign only where
+    // the list's lines hold such signs; else it is a bullet before a note.
+    const bool signsLead = std::any_of(records.begin(), records.end(), [](const Record& record) {
+        return HoldsSplitSign(record.Text) || (!record.Followers.empty() && HoldsSplitSign(record.Followers.front()));
+    });
+    const auto wraps = [signsLead](std::string_view text, std::string_view next) {
+        return GoesOnFrom(text, next, signsLead) || BringsTheSeparator(text, next);
     };
     std::size_t followed = 0;
     std::size_t wrapped = 0;

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "web-player-block-bang-question", "web-player-block-ja", "wrapped-lines-blog-en",
                       "wrapped-lines-ja", "wrapped-lines-slash-es", "column-gap-ja", "column-gap-playlist-en",
                       "comma-artist-title-en", "comma-artist-title-es", "numbers-glued-past-nine-en",
-                      "numbers-glued-past-nine-ja", "sentence-case-title-dash-name-es"),
+                      "numbers-glued-past-nine-ja", "sentence-case-title-dash-name-es", "credit-names-on-next-line-en",
+                      "credit-names-on-next-line-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {

@@ -533,7 +533,16 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"- Paper Boats / Marek Ilo (feat. June Hart)\n- Ember / 森ミオ (Live)\n",
                   Expected({{u8"Night Ferry (Remixed by Ivo Laszlo)", u8"Sela Voss"},
                             {u8"Paper Boats", u8"Marek Ilo (feat. June Hart)"},
-                            {u8"Ember (Live)", u8"森ミオ"}})}),
+                            {u8"Ember (Live)", u8"森ミオ"}})},
+        // A dash opening the line under a track is the list's sign where its lines hold one, else a bullet.
+        PasteCase{"DashUnderATrackAsSignOrBullet",
+                  u8"1. Somewhere past - Ada Moss\n2. The long way home\n- Ivo Laszlo\n3. Paper - Lio Hart\n",
+                  Expected({{u8"Somewhere past", u8"Ada Moss"},
+                            {u8"The long way home", u8"Ivo Laszlo"},
+                            {u8"Paper", u8"Lio Hart"}})},
+        PasteCase{"BulletNotesUnderTracks",
+                  u8"1. Harbour Lights\n- 2nd single\n2. Paper Boats\n- b-side\n3. Cold Fire\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
