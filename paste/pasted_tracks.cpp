@@ -1353,8 +1353,14 @@ void JoinWrappedLines(std::vector<Record>& records) {
     const bool signsLead = std::any_of(records.begin(), records.end(), [](const Record& record) {
         return HoldsSplitSign(record.Text) || (!record.Followers.empty() && HoldsSplitSign(record.Followers.front()));
     });
-    const auto wraps = [signsLead](std::string_view text, std::string_view next) {
-        return GoesOnFrom(text, next, signsLead) || BringsTheSeparator(text, next);
+    // A line under a track that brings the sign is the item wrapped where
+    // some numbered line holds the sign whole ("6. Ya mi kesho - Name"); where
+    // none does, the lines under the titles are a layout of their own
+    // ("Title" / "Artist - Album").
+    const bool signOnItsLine =
+        std::any_of(records.begin(), records.end(), [](const Record& record) { return HoldsSplitSign(record.Text); });
+    const auto wraps = [signsLead, signOnItsLine](std::string_view text, std::string_view next) {
+        return GoesOnFrom(text, next, signsLead) || (signOnItsLine && BringsTheSeparator(text, next));
     };
     std::size_t followed = 0;
     std::size_t wrapped = 0;
