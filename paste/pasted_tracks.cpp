@@ -492,8 +492,9 @@ bool InCapitals(std::string_view side) {
 // the two where the list shows which side names the performer, by a side
 // in capitals against one that is not, a side met again, or version and
 // guest notes. Without such signs a comma is a title's own ("Hello,
-// Goodbye") and nothing is split. True when the lines were split.
-bool SplitAtCommas(std::vector<Parts*>& lines) {
+// Goodbye") and nothing is split; `order`, when not a guess, then says
+// which side stands first. True when the lines were split.
+bool SplitAtCommas(std::vector<Parts*>& lines, TrackOrder order) {
     std::size_t held = 0;
     int evidence = 0;  // above zero: the performer stands first
     std::map<std::string_view, int> lefts;
@@ -513,7 +514,8 @@ bool SplitAtCommas(std::vector<Parts*>& lines) {
     }
     if (held < kFewestCommaLines || held * kCommaShare.second < lines.size() * kCommaShare.first) return false;
     if (evidence < kLeastEvidence && -evidence < kLeastEvidence) return false;
-    const bool artistFirst = evidence > 0;
+    // The order asked for decides, once the list shows the comma parts two sides.
+    const bool artistFirst = order == TrackOrder::Guess ? evidence > 0 : order == TrackOrder::ArtistTitle;
     // A line with more commas is parted at the one next to the name: names
     // seldom hold one, titles may ("Agua de mayo, otra vez").
     for (Parts* parts : lines) {
@@ -625,7 +627,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         }
     }
 
-    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines)) return;
+    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
 
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;

@@ -747,5 +747,22 @@ TEST(TidyPaste, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
     EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
 }
 
+// The order asked for decides on lines parted at a comma or at a column gap
+// too, once the list shows those part two sides.
+TEST(TidyPaste, OrderAskedForHoldsForCommasAndColumnGaps) {
+    const std::string commas =
+        Utf8(u8"Sela Voss, Northern Lights\nMarek Ilo, Paper Boats\nSela Voss, Halfway Home\nMarek Ilo, Ember\n");
+    EXPECT_EQ(Converted(TidyPaste(commas, ".", "/", paste::TrackOrder::TitleArtist), CdTextLanguage::Japanese),
+              Expected({{u8"Sela Voss", u8"Northern Lights"},
+                        {u8"Marek Ilo", u8"Paper Boats"},
+                        {u8"Sela Voss", u8"Halfway Home"},
+                        {u8"Marek Ilo", u8"Ember"}}));
+    const std::string gaps = Utf8(u8"Sela Voss   Northern Lights\nMarek Ilo   Paper Boats\nAda Moss   Halfway Home\n");
+    EXPECT_EQ(Converted(TidyPaste(gaps, ".", "/", paste::TrackOrder::ArtistTitle), CdTextLanguage::Japanese),
+              Expected({{u8"Northern Lights", u8"Sela Voss"},
+                        {u8"Paper Boats", u8"Marek Ilo"},
+                        {u8"Halfway Home", u8"Ada Moss"}}));
+}
+
 }  // namespace
 }  // namespace velkaro
