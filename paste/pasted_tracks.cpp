@@ -392,8 +392,9 @@ bool InCapitals(std::string_view side) {
 // the two where the list shows which side names the performer, by a side
 // in capitals against one that is not, a side met again, or version and
 // guest notes. Without such signs a comma is a title's own ("Hello,
-// Goodbye") and nothing is split. True when the lines were split.
-bool SplitAtCommas(std::vector<Parts*>& lines) {
+// Goodbye") and nothing is split; `order`, when not a guess, then says
+// which side stands first. True when the lines were split.
+bool SplitAtCommas(std::vector<Parts*>& lines, TrackOrder order) {
     std::size_t held = 0;
     int evidence = 0;  // above zero: the performer stands first
     std::map<std::string_view, int> lefts;
@@ -413,7 +414,8 @@ bool SplitAtCommas(std::vector<Parts*>& lines) {
     }
     if (held < kFewestCommaLines || held * kCommaShare.second < lines.size() * kCommaShare.first) return false;
     if (evidence < kLeastEvidence && -evidence < kLeastEvidence) return false;
-    const bool artistFirst = evidence > 0;
+    // The order asked for decides, once the list shows the comma parts two sides.
+    const bool artistFirst = order == TrackOrder::Guess ? evidence > 0 : order == TrackOrder::ArtistTitle;
     // A line with more commas is parted at the one next to the name: names
     // seldom hold one, titles may ("Agua de mayo, otra vez").
     for (Parts* parts : lines) {
@@ -571,7 +573,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         }
     }
 
-    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines)) return;
+    if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
 
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
@@ -1346,6 +1348,12 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     return record;
 }
 
+// Whether `text` ends in a colon, as a credit whose name a page put on the next line.
+bool EndsInColon(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    return last != npos && CharKey(text, last) == ':';  // the full-width colon keys as ':'
+}
+
 // Where the title starts when `text` opens with the number `next` glued to
 // a letter ("10Best"), else npos.
 std::size_t GluedNextNumber(std::string_view text, int next) {
@@ -1366,9 +1374,17 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
     bool following = false;
     bool afterEntry = false;
     bool gluedNumbers = false;  // a number seen glued to its title ("01Welcome")
+    // The line before was a credit ending in its colon ("作詞:"), the name on the line after.
+    bool afterBareCredit = false;
     int lastNumber = -1;
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
+        if (afterBareCredit && line.Kind == LineKind::Content && !line.Open && line.Cells.empty()) {
+            // The credit's name, broken off at a link: "作詞:" / "春日徹 / 作曲:" / "柏木凛".
+            afterBareCredit = EndsInColon(line.Text);
+            continue;
+        }
+        afterBareCredit = line.Kind == LineKind::Credit && EndsInColon(line.Text);
         if (line.Kind == LineKind::FilePath && afterEntry) {
             afterEntry = false;  // the file of the entry before
             continue;
@@ -1448,8 +1464,19 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // under them read so: the next line goes on with the phrase or brings the
 // list's separator.
 void JoinWrappedLines(std::vector<Record>& records, const Reading& reading) {
-    const auto wraps = [](std::string_view text, std::string_view next) {
-        return GoesOnFrom(text, next) || BringsTheSeparator(text, next);
+    // A dash that opens a line under a track is the list's sign only where
+    // the list's lines hold such signs; else it is a bullet before a note.
+    const bool signsLead = std::any_of(records.begin(), records.end(), [](const Record& record) {
+        return HoldsSplitSign(record.Text) || (!record.Followers.empty() && HoldsSplitSign(record.Followers.front()));
+    });
+    // A line under a track that brings the sign is the item wrapped where
+    // some numbered line holds the sign whole ("6. Ya mi kesho - Name"); where
+    // none does, the lines under the titles are a layout of their own
+    // ("Title" / "Artist - Album").
+    const bool signOnItsLine =
+        std::any_of(records.begin(), records.end(), [](const Record& record) { return HoldsSplitSign(record.Text); });
+    const auto wraps = [signsLead, signOnItsLine](std::string_view text, std::string_view next) {
+        return GoesOnFrom(text, next, signsLead) || (signOnItsLine && BringsTheSeparator(text, next));
     };
     std::size_t followed = 0;
     std::size_t wrapped = 0;

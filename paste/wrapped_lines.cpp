@@ -17,19 +17,22 @@ bool IsLowerCaseLetter(std::string_view text, std::size_t at) {
     return (code >= 'a' && code <= 'z') || (code >= 0xDF && code <= 0xFF && code != 0xF7);
 }
 
-// The signs that split a title from its performer, without the blank that
-// a wrapped line loses at its start or end.
+}  // namespace
+
 bool HoldsSplitSign(std::string_view text) {
     for (const SplitSign& sign : kSplitSigns) {
         const std::string_view bare = TrimBlanks(sign.Text);
         // A comma or a blank alone would be found in any phrase.
         if (bare.empty() || bare == "," || bare.substr(0, 1) == ",") continue;
-        if (Find(text, sign.Text) != npos) return true;
+        // Between two parts: a dash that opens the line is a bullet.
+        const std::size_t at = Find(text, sign.Text, 1);
+        if (at == npos || TrimBlanks(text.substr(0, at)).empty()) continue;
+        // Where the match ends: a full-width blank matches a blank of the sign.
+        const std::size_t end = MatchAt(text, at, sign.Text);
+        if (end != npos && end <= text.size() && !TrimBlanks(text.substr(end)).empty()) return true;
     }
     return false;
 }
-
-}  // namespace
 
 bool EndsMidPhrase(std::string_view text) {
     text = TrimBlanks(text);
@@ -41,14 +44,14 @@ bool EndsMidPhrase(std::string_view text) {
     return key >= 0x80 && !IsSignKey(key) && !IsBlankKey(key);
 }
 
-bool GoesOnFrom(std::string_view text, std::string_view next) {
+bool GoesOnFrom(std::string_view text, std::string_view next, bool signsLead) {
     text = TrimBlanks(text);
     next = TrimBlanks(next);
     if (next.empty() || !EndsMidPhrase(text)) return false;
     const unsigned end = CharKey(text, LastCharStart(text));
     if (IsDashKey(end) || end == ',' || end == '/') return true;
     const unsigned first = CharKey(next, 0);
-    if (IsDashKey(first) || first == '/') {
+    if (signsLead && (IsDashKey(first) || first == '/')) {
         const std::size_t after = CharSize(next, 0);
         return after < next.size() && IsBlankKey(CharKey(next, after));
     }

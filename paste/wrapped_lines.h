@@ -12,11 +12,17 @@ namespace velkaro::paste {
 // or a closing quote or bracket, after which a phrase is complete.
 bool EndsMidPhrase(std::string_view text);
 
+// Whether `text` holds a sign between title and performer with its blanks
+// (" - ", " / ") and text on both sides; a comma or a blank alone does not
+// count.
+bool HoldsSplitSign(std::string_view text);
+
 // Whether the line `next` reads as the rest of `text` by itself: `text`
-// ends in a dash, a slash or a comma, or `next` opens with a dash or a
-// slash and a blank (the separator before the performer) or with a
-// lower-case letter (a phrase going on). Both are trimmed.
-bool GoesOnFrom(std::string_view text, std::string_view next);
+// ends in a dash, a slash or a comma, or `next` opens with a lower-case
+// letter (a phrase going on) or, where `signsLead` (the list parts its
+// lines with such signs), with a dash or a slash and a blank: the sign
+// before the performer, not a bullet opening a note. Both are trimmed.
+bool GoesOnFrom(std::string_view text, std::string_view next, bool signsLead);
 
 // Whether the two lines join without a blank between them: both meet in a
 // script that writes none between its words (Japanese, Chinese).

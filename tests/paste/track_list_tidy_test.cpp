@@ -581,7 +581,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Tomorrow never ends", u8""},
                             {u8"名もなき歌", u8""},
                             {u8"innocent town", u8""},
-                            {u8"花 -Memento-", u8""}})}),
+                            {u8"花 -Memento-", u8""}})},
+        // A dash opening the line under a track is the list's sign where its lines hold one, else a bullet.
+        PasteCase{"DashUnderATrackAsSignOrBullet",
+                  u8"1. Somewhere past - Ada Moss\n2. The long way home\n- Ivo Laszlo\n3. Paper - Lio Hart\n",
+                  Expected({{u8"Somewhere past", u8"Ada Moss"},
+                            {u8"The long way home", u8"Ivo Laszlo"},
+                            {u8"Paper", u8"Lio Hart"}})},
+        PasteCase{"BulletNotesUnderTracks",
+                  u8"1. Harbour Lights\n- 2nd single\n2. Paper Boats\n- b-side\n3. Cold Fire\n",
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
@@ -784,6 +793,23 @@ TEST(TidyPaste, UnnumberedLinesStayTracksAndNumberedListsLoseTheTalk) {
     const paste::TidiedPaste numbered =
         TidyPaste(Utf8(u8"My favourite record this year.\n1. Intro\n2. Time\nWhat a record!\n"), ".", "/");
     EXPECT_EQ(Converted(numbered, CdTextLanguage::Japanese), Expected({{u8"Intro", u8""}, {u8"Time", u8""}}));
+}
+
+// The order asked for decides on lines parted at a comma or at a column gap
+// too, once the list shows those part two sides.
+TEST(TidyPaste, OrderAskedForHoldsForCommasAndColumnGaps) {
+    const std::string commas =
+        Utf8(u8"Sela Voss, Northern Lights\nMarek Ilo, Paper Boats\nSela Voss, Halfway Home\nMarek Ilo, Ember\n");
+    EXPECT_EQ(Converted(TidyPaste(commas, ".", "/", paste::TrackOrder::TitleArtist), CdTextLanguage::Japanese),
+              Expected({{u8"Sela Voss", u8"Northern Lights"},
+                        {u8"Marek Ilo", u8"Paper Boats"},
+                        {u8"Sela Voss", u8"Halfway Home"},
+                        {u8"Marek Ilo", u8"Ember"}}));
+    const std::string gaps = Utf8(u8"Sela Voss   Northern Lights\nMarek Ilo   Paper Boats\nAda Moss   Halfway Home\n");
+    EXPECT_EQ(Converted(TidyPaste(gaps, ".", "/", paste::TrackOrder::ArtistTitle), CdTextLanguage::Japanese),
+              Expected({{u8"Northern Lights", u8"Sela Voss"},
+                        {u8"Paper Boats", u8"Marek Ilo"},
+                        {u8"Halfway Home", u8"Ada Moss"}}));
 }
 
 }  // namespace
