@@ -64,6 +64,31 @@ std::string_view WithoutBrackets(std::string_view text) {
     return text;
 }
 
+// `name` without what a playlist sets after it: the length, 「(4分38秒)」,
+// and the record's label and number in angle brackets, 「<レーベル ABCD-1234>」.
+std::string_view WithoutTrailingNotes(std::string_view name) {
+    while (true) {
+        name = WithoutTrailingDuration(TrimBlanks(name));
+        const std::size_t last = LastCharStart(name);
+        if (last == npos || last == 0) return name;
+        const unsigned key = CharKey(name, last);
+        if (key == ')') {
+            const std::size_t start = name.rfind('(');
+            if (start == npos || start == 0 || !IsDuration(name.substr(start + 1, last - start - 1))) return name;
+            name = name.substr(0, start);
+            continue;
+        }
+        const std::string_view open = key == '>'     ? std::string_view("<")
+                                      : key == U'＞' ? Chars(u8"＜")
+                                      : key == U'〉' ? Chars(u8"〈")
+                                                     : std::string_view();
+        if (open.empty()) return name;
+        const std::size_t start = name.rfind(open);
+        if (start == npos || start == 0) return name;
+        name = name.substr(0, start);
+    }
+}
+
 // A note on the title rather than a name: a version ("(Live)", 「(TVサイズ)」)
 // or a guest ("feat. X"), which stay with the title.
 bool IsTitleNoteText(std::string_view text) {
@@ -96,7 +121,7 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
             const std::size_t end = close + quote.Close.size();
             const std::string_view rest = TrimBlanks(text.substr(end));
             if (rest.empty() || IsTitleNoteText(rest)) return std::nullopt;
-            std::string_view name = WithoutBrackets(WithoutParting(rest));
+            std::string_view name = WithoutBrackets(WithoutTrailingNotes(WithoutParting(rest)));
             // 「曲名」歌:名前: the performer after its mark.
             if (const PastedLine line = ReadPastedLine(name, {}); line.Kind == LineKind::Performer) name = line.Text;
             if (name.empty()) return std::nullopt;
