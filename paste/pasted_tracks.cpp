@@ -1253,7 +1253,7 @@ std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
-        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+        if (const std::optional<std::string_view> song = ChartSong(line.Text); song && !IsSentence(*song)) {
             ++places;
         } else if (IsTrackOpening(line)) {
             ++numbers;
@@ -1264,9 +1264,9 @@ std::optional<std::vector<Parts>> PartsOfChart(const Reading& reading, std::size
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
-        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+        if (const std::optional<std::string_view> song = ChartSong(line.Text); song && !IsSentence(*song)) {
             Parts parts;
-            parts.Title = line.Text.substr(end);
+            parts.Title = *song;
             parts.Split = true;
             parts.Numbered = true;
             all.push_back(parts);

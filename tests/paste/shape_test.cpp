@@ -78,9 +78,10 @@ TEST_P(Shape, GivesItsTracks) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Shape,
     ::testing::Values(
-        "artist-colon-title", "chart-artist-then-quoted-title-ja", "chart-falling-title-space-artist-ja",
-        "chart-moves-quotes-brackets-ja", "chart-talk-between-ja", "bulleted-heading-date-line", "credit-lines-ja",
-        "credit-list-lines-ja", "credit-list-lines-unnumbered-ja", "designed-empty-line", "designed-first-line-empty",
+        "artist-colon-title", "chart-artist-then-quoted-title-ja", "chart-colon-spaced-brackets-ja",
+        "chart-falling-title-space-artist-ja", "chart-moves-quotes-brackets-ja", "chart-talk-between-ja",
+        "chart-weekly-moves-sales-ja", "bulleted-heading-date-line", "credit-lines-ja", "credit-list-lines-ja",
+        "credit-list-lines-unnumbered-ja", "designed-empty-line", "designed-first-line-empty",
         "designed-header-words-bangs", "designed-ja-empty-lines", "designed-no-blanks-leading-zeros",
         "designed-number-gap", "designed-without-numbers", "dj-mix-artist-title-label", "double-slash-separator",
         "encyclopedia-cells-run-together", "encyclopedia-compilation-artist-column", "encyclopedia-table-de-low-quotes",
