@@ -93,10 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         "radio-quoted-titles-durations-labels-ja", "record-database-compilation-artist-cells",
         "record-database-vinyl-positions", "setlist-lines-lead-in", "setlist-one-line-slashes", "shop-en-buy-buttons",
         "shop-ja-bracket-heading-listen", "shop-ja-m-numbers", "slash-on-most-lines", "spreadsheet-export-header",
-        "stray-separators", "table-remarks-column-en", "table-remarks-column-ja",
-        "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space",
-        "unnumbered-title-dash-link-words", "video-timestamp-then-number", "video-timestamps-artist-title",
-        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja"),
+        "stray-separators", "table-own-column-remarks-en", "table-own-column-remarks-ja", "table-remarks-column-en",
+        "table-remarks-column-ja", "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes",
+        "title-hyphen-artist-no-space", "unnumbered-title-dash-link-words", "video-timestamp-then-number",
+        "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
+        "web-player-block-bang-question", "web-player-block-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {
