@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "paste/chart_lines.h"
+#include "paste/credit_list.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
@@ -991,6 +992,15 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
                 (numbersWin && line.Open->Bullet))
                 line.Open.reset();
         }
+    }
+    // A credit broken after its role's colon (「作詞:遠藤 / 作曲:」) goes on
+    // with the name on the next line: credits, not the track's performer.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const PastedLine& line = lines[i];
+        PastedLine& next = lines[i + 1];
+        if ((line.Kind == LineKind::Credit || line.Kind == LineKind::Heading) && next.Kind == LineKind::Content &&
+            !next.Open && next.Cells.empty() && !IsSentence(next.Text) && EndsWithOpenRole(line.Text))
+            next.Kind = LineKind::Credit;
     }
     const PastedLine* header = nullptr;
     for (const PastedLine& line : lines) {
