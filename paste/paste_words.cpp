@@ -343,6 +343,9 @@ const std::string_view kCreditTable[] = {
     Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
+    Chars(u8"作詩"),  // the older spelling of 作詞 on songbooks and early records
+    Chars(u8"訳詞"),  // the words of a translated song
+    Chars(u8"補作詞"),
     // The roles an independent release credits under each track.
     Chars(u8"作編曲"),
     Chars(u8"ミックス"),

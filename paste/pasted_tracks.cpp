@@ -1397,6 +1397,8 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
             }
         }
         if (listStops) title = WithoutStop(title);
+        // 「愛 作詩:内山」: the credits a Japanese list runs on after the title.
+        title = WithoutCreditsAfterName(title);
         FoundTrack track{CleanTitle(title), CleanArtist(artist)};
         if (track.Title.empty()) std::swap(track.Title, track.Artist);
         if (track.Title.empty()) {
