@@ -1324,8 +1324,16 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
         }
     }
     if (!QuotesNamePerformers(names, lines)) return;
+    std::map<std::string_view, int> times;
+    for (std::string_view name : names) ++times[name];
     for (auto& [parts, title] : quoted) {
-        if (!MayNamePerformer(title.Name)) continue;
+        // Outside a chart a bracketed name may gloss the title ("(Yoake no
+        // Uta)"): it names the singer with a mark, or where it comes back.
+        // Such a line is still a track of the list, not talk around it.
+        if (!MayNamePerformer(title.Name) || (!chart && title.Bracketed && !title.Marked && times[title.Name] < 2)) {
+            parts->Split = false;
+            continue;
+        }
         parts->Title = title.Title;
         parts->Artist = title.Name;
         parts->Split = false;

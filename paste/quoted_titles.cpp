@@ -121,11 +121,16 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
             const std::size_t end = close + quote.Close.size();
             const std::string_view rest = TrimBlanks(text.substr(end));
             if (rest.empty() || IsTitleNoteText(rest)) return std::nullopt;
-            std::string_view name = WithoutBrackets(WithoutTrailingNotes(WithoutParting(rest)));
+            const std::string_view plain = WithoutTrailingNotes(WithoutParting(rest));
+            QuotedTitle title{text.substr(0, end), WithoutBrackets(plain), false};
+            title.Bracketed = title.Name.size() != plain.size();
             // 「曲名」歌:名前: the performer after its mark.
-            if (const PastedLine line = ReadPastedLine(name, {}); line.Kind == LineKind::Performer) name = line.Text;
-            if (name.empty()) return std::nullopt;
-            return QuotedTitle{text.substr(0, end), name, false};
+            if (const PastedLine line = ReadPastedLine(title.Name, {}); line.Kind == LineKind::Performer) {
+                title.Name = line.Text;
+                title.Marked = true;
+            }
+            if (title.Name.empty()) return std::nullopt;
+            return title;
         }
         // The title ends the text: 歌手『曲名』, 歌手 -「曲名」.
         if (nameFirst && text.size() > quote.Close.size() &&

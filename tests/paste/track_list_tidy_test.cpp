@@ -489,6 +489,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"JapaneseQuotedTitleThenSinger",
                   u8"1.『春の雪』山田花子\n2.「夏の影」 佐藤ゆり\n3.『秋の音』(歌:山田花子)\n",
                   Expected({{u8"春の雪", u8"山田花子"}, {u8"夏の影", u8"佐藤ゆり"}, {u8"秋の音", u8"山田花子"}})},
+        // A bracketed name that never comes back glosses the title; its line is a track all the same.
+        PasteCase{"JapaneseQuotedTitlesWithAGloss",
+                  u8"「夜明けの街」山田花子\n「星の海」佐藤一郎\n「風のうた」(Kaze no Uta)\n「遠い汽笛」山田花子\n",
+                  Expected({{u8"夜明けの街", u8"山田花子"},
+                            {u8"星の海", u8"佐藤一郎"},
+                            {u8"風のうた", u8""},
+                            {u8"遠い汽笛", u8"山田花子"}})},
         PasteCase{"JapaneseQuotedTitleThenCredits",
                   u8"1.「春の雪」 作詞:山田 作曲:鈴木\n2.「夏の影」 作詞:山田 作曲:佐藤\n3.「秋の音」\n",
                   Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}})},
