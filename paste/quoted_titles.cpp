@@ -153,6 +153,8 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
 
 bool MayNamePerformer(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
+    // 「曲名」by 名前 is the title's own wording, as "Title by Name" is.
+    if (MatchAt(name, 0, "by ") != npos) return false;
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';
