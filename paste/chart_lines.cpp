@@ -24,11 +24,19 @@ constexpr std::size_t kFewestDistinctNames = 2;
 constexpr std::pair<std::size_t, std::size_t> kRepeatedLastWordShare{1, 2};
 constexpr std::size_t kFewestRepeatedLastWords = 2;
 
+const std::string_view kPlace = Chars(u8"位");
+
 // What a move note holds: an arrow or a word for rising, falling, new or back.
 const std::string_view kMoveMarks[] = {
-    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"),  Chars(u8"▲"),
-    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), Chars(u8"位"), Chars(u8"再"),
+    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"), Chars(u8"▲"),
+    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), kPlace,       Chars(u8"再"),
     "new",        "re",         "up",         "down",          "-",           "=",
+};
+
+// Words of the notes a chart sets after a song: weeks on the chart, sales,
+// rental, a new entry.
+const std::string_view kChartNoteWords[] = {
+    Chars(u8"週目"), Chars(u8"週連続"), Chars(u8"万枚"), Chars(u8"レンタル"), Chars(u8"初登場"),
 };
 
 const std::pair<std::string_view, std::string_view> kBrackets[] = {
@@ -108,15 +116,74 @@ std::optional<ChartName> LastWordSplit(std::string_view title) {
     return std::nullopt;
 }
 
-}  // namespace
+// The end of a move note that stands before the place ("NEW ", "(3)↑ ",
+// "↓ "), with the blanks after it; else 0.
+std::size_t LeadingMoveEnd(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlankKey(CharKey(text, end))) end += CharSize(text, end);
+    if (end == 0 || end == text.size()) return 0;
+    bool move = false;
+    for (std::size_t at = 0; at < end;) {
+        const unsigned key = CharKey(text, at);
+        if (IsDigitKey(key) || key == '(' || key == ')') {
+            at += CharSize(text, at);
+            continue;
+        }
+        std::size_t after = npos;
+        for (std::string_view word : kMoveMarks) {
+            // A place is no move note before a place: "1位 : Title".
+            if (word == kPlace) continue;
+            after = MatchAt(text, at, word);
+            if (after != npos && after <= end) break;
+            after = npos;
+        }
+        if (after == npos) return 0;
+        move = true;
+        at = after;
+    }
+    return move ? SkipBlanks(text, end) : 0;
+}
+
+// Whether a bracketed note after a chart's song is the chart's: weeks on
+// it, sales, a release date ("(2週目)", 「(2003/3/5)」).
+bool IsChartNote(std::string_view inside) {
+    bool letters = false;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        for (std::string_view word : kChartNoteWords) {
+            if (MatchAt(inside, at, word) != npos) return true;
+        }
+        const unsigned key = CharKey(inside, at);
+        letters = letters || !(IsDigitKey(key) || key == '/' || key == '.' || key == '-');
+    }
+    return !letters && !inside.empty();
+}
+
+// The song's text without the chart's notes after it.
+std::string_view WithoutChartNotes(std::string_view song) {
+    song = TrimBlanks(song);
+    // 「…16.3万枚」: the sales after an ellipsis.
+    for (std::string_view ellipsis : {Chars(u8"…"), std::string_view("...")}) {
+        const std::size_t at = Find(song, ellipsis);
+        if (at == npos || at == 0) continue;
+        const std::size_t after = SkipBlanks(song, at + ellipsis.size());
+        if (after < song.size() && IsDigitKey(CharKey(song, after))) song = TrimBlanks(song.substr(0, at));
+    }
+    while (true) {
+        const std::size_t last = LastCharStart(song);
+        if (last == npos || last == 0 || CharKey(song, last) != ')') return song;
+        const std::size_t open = song.rfind('(');
+        if (open == npos || open == 0 || !IsChartNote(song.substr(open + 1, last - open - 1))) return song;
+        song = TrimBlanks(song.substr(0, open));
+    }
+}
 
 std::size_t ChartPlaceEnd(std::string_view text) {
-    std::size_t at = MatchAt(text, 0, Chars(u8"第"));
-    if (at == npos) at = 0;
+    std::size_t at = LeadingMoveEnd(text);
+    at = MatchAt(text, at, Chars(u8"第")) != npos ? MatchAt(text, at, Chars(u8"第")) : at;
     const std::size_t digits = at;
     while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
     if (at == digits) return npos;
-    at = MatchAt(text, at, Chars(u8"位"));
+    at = MatchAt(text, at, kPlace);
     if (at == npos) return npos;
     const std::size_t mark = at;
     if (const std::size_t note = MoveNoteEnd(text, at); note != npos) at = note;
@@ -130,6 +197,16 @@ std::size_t ChartPlaceEnd(std::string_view text) {
     // Glued to the text ("1位は…") the place is a sentence's word.
     if (rest == mark && !OpensQuoteOrBracket(text, rest)) return npos;
     return rest;
+}
+
+}  // namespace
+
+std::optional<std::string_view> ChartSong(std::string_view text) {
+    const std::size_t end = ChartPlaceEnd(text);
+    if (end == npos) return std::nullopt;
+    const std::string_view song = WithoutChartNotes(text.substr(end));
+    if (song.empty()) return std::nullopt;
+    return song;
 }
 
 std::vector<std::optional<ChartName>> ChartNames(std::span<const std::string_view> titles) {

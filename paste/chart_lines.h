@@ -11,10 +11,12 @@
 // page's order (rising or falling), and the talk about them lies between.
 namespace velkaro::paste {
 
-// Where the text after a place mark that opens `text` starts ("1位 ",
-// 「第3位:」, "2位(↑圏外)", "4位(NEW) "), else npos. A place glued to a word
-// ("1位は") opens a sentence, not a song.
-std::size_t ChartPlaceEnd(std::string_view text);
+// The song's text of a chart line that opens with a place ("1位 ",
+// 「第3位:」, "2位(↑圏外)", "4位(NEW) ", also after a move note: "NEW 1位、",
+// "(3)↑ 5位、"), without the chart's own notes after it (「(2週目)」,
+// 「…1.5万枚」); else nothing. A place glued to a word ("1位は") opens a
+// sentence, not a song.
+std::optional<std::string_view> ChartSong(std::string_view text);
 
 struct ChartName {
     std::string_view Title;

@@ -92,11 +92,12 @@ bool IsCreditList(std::string_view text) {
             names = 0;
         }
         inRoles = token == Token::Role;
+        const bool firstRun = groups == 0;
         if (token == Token::RoleAndName) {
             ++groups;
             names = 1;
         }
-        if (groups == 0 && token == Token::Role) {
+        if (firstRun) {
             // Joined roles in one token count as several: 「作詞・歌唱」.
             const std::string_view roles = text.substr(0, end);
             for (std::size_t i = 0; i < roles.size(); i += CharSize(roles, i)) {
@@ -110,6 +111,19 @@ bool IsCreditList(std::string_view text) {
     // A role alone at the end names nobody: 「作詞:」 above the name's own line.
     if (inRoles) return false;
     return groups >= 2 || (groups == 1 && rolesInFirst >= 2);
+}
+
+bool EndsWithOpenRole(std::string_view text) {
+    text = TrimBlanks(text);
+    std::size_t start = text.size();
+    while (start > 0) {
+        const std::size_t before = LastCharStart(text.substr(0, start));
+        if (IsPartingKey(CharKey(text, before))) break;
+        start = before;
+    }
+    const std::string_view token = text.substr(start);
+    const std::size_t last = LastCharStart(token);
+    return last != npos && last > 0 && CharKey(token, last) == ':' && ReadToken(token) == Token::Role;
 }
 
 }  // namespace velkaro::paste

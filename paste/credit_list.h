@@ -10,4 +10,8 @@ namespace velkaro::paste {
 // needed, so the line reads as neither a track nor its performer.
 bool IsCreditList(std::string_view text);
 
+// Whether `text` ends with a role and its colon and no name (「作詞:遠藤 /
+// 作曲:」): the page broke the line there, and the next line holds the name.
+bool EndsWithOpenRole(std::string_view text);
+
 }  // namespace velkaro::paste

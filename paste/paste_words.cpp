@@ -160,6 +160,12 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"演奏"), ColumnRole::Artist},
     {Chars(u8"演奏者"), ColumnRole::Artist},
     {Chars(u8"うた"), ColumnRole::Artist},
+    {Chars(u8"歌唱者"), ColumnRole::Artist},
+    {Chars(u8"歌い手"), ColumnRole::Artist},
+    {Chars(u8"ボーカル"), ColumnRole::Artist},
+    {Chars(u8"出演者"), ColumnRole::Artist},
+    {Chars(u8"演者"), ColumnRole::Artist},
+    {"vocal", ColumnRole::Artist},
     {"length", ColumnRole::Length},
     {"time", ColumnRole::Length},
     {"duration", ColumnRole::Length},
@@ -460,6 +466,9 @@ const std::string_view kCreditTable[] = {
     Chars(u8"日本語詞"),  // the Japanese words of a cover
     Chars(u8"原曲"),
     Chars(u8"タイアップ"),
+    Chars(u8"作詩"),  // the older spelling of 作詞 on songbooks and early records
+    Chars(u8"訳詞"),  // the words of a translated song
+    Chars(u8"補作詞"),
     // The roles an independent release credits under each track.
     Chars(u8"作編曲"),
     Chars(u8"ミックス"),

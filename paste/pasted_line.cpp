@@ -15,6 +15,12 @@ constexpr unsigned kMinutes = U'分';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
+// A header cell that is no header word is short and holds no digit: a
+// column's name ("Key", 「収録盤」), not a title or a time.
+constexpr std::size_t kLongestUnknownHeader = 12;  // characters
+// Header words a row with such a cell needs: two, the title's and one more.
+constexpr int kFewestKnownHeaderWords = 2;
+
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
 
@@ -496,6 +502,17 @@ bool EndsWithWord(std::string_view text, std::string_view word) {
     return start == at;
 }
 
+// A cell that may name a column this table alone has.
+bool MayHeadAColumn(std::string_view cell) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < cell.size(); at += CharSize(cell, at)) {
+        const unsigned key = CharKey(cell, at);
+        if (IsDigitKey(key) || key == '"' || key == U'「' || key == U'『' || key == U'“') return false;
+        if (++characters > kLongestUnknownHeader) return false;
+    }
+    return true;
+}
+
 // A row of a table drawn with bars: " | " between cells, or a bar at an end.
 bool IsBarRow(std::string_view text) {
     if (text.find(" | ") != npos) return true;
@@ -834,20 +851,29 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
     // A header row: every cell, or every word, a header word.
     if (!pasted.Cells.empty()) {
         int words = 0;
+        int unnamed = 0;  // short cells of no known header word: a column of the page's own
         bool all = true;
         for (std::string_view cell : pasted.Cells) {
             ColumnRole role = ColumnRole::Other;
             if (!cell.empty()) {
                 std::vector<ColumnRole> roles;
-                if (CountHeaderWords(cell, &roles) != 1) {
+                if (CountHeaderWords(cell, &roles) == 1) {
+                    role = roles.front();
+                    ++words;
+                } else if (MayHeadAColumn(cell)) {
+                    ++unnamed;
+                } else {
                     all = false;
                     break;
                 }
-                role = roles.front();
-                ++words;
             }
             pasted.Roles.push_back(role);
         }
+        // A header with a column of the page's own ("| No. | 曲名 | 収録盤 |
+        // 時間 |") still names the others, where it names the title and the
+        // known words outnumber the others: a row of text is no header.
+        const bool named = std::find(pasted.Roles.begin(), pasted.Roles.end(), ColumnRole::Title) != pasted.Roles.end();
+        if (unnamed > 0 && !(named && words >= kFewestKnownHeaderWords && unnamed < words)) all = false;
         if (all && words >= 1) {
             pasted.NamesTitle =
                 std::find(pasted.Roles.begin(), pasted.Roles.end(), ColumnRole::Title) != pasted.Roles.end();

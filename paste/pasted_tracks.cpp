@@ -12,6 +12,7 @@
 #include "paste/column_gaps.h"
 #include "paste/page_parts.h"
 #include "paste/page_readings.h"
+#include "paste/credit_list.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
@@ -1293,6 +1294,15 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
                 line.Open.reset();
         }
     }
+    // A credit broken after its role's colon (「作詞:遠藤 / 作曲:」) goes on
+    // with the name on the next line: credits, not the track's performer.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const PastedLine& line = lines[i];
+        PastedLine& next = lines[i + 1];
+        if ((line.Kind == LineKind::Credit || line.Kind == LineKind::Heading) && next.Kind == LineKind::Content &&
+            !next.Open && next.Cells.empty() && !IsSentence(next.Text) && EndsWithOpenRole(line.Text))
+            next.Kind = LineKind::Credit;
+    }
     const PastedLine* header = nullptr;
     for (const PastedLine& line : lines) {
         reading.Headers.push_back(header);
@@ -1640,7 +1650,7 @@ bool HasChartPlaces(const Reading& reading) {
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
-        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+        if (const std::optional<std::string_view> song = ChartSong(line.Text); song && !IsSentence(*song)) {
             ++places;
         } else if (IsTrackOpening(line)) {
             ++numbers;
@@ -1654,9 +1664,9 @@ std::vector<Parts> PartsOfChart(const Reading& reading, std::size_t& talk) {
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Blank || !line.Cells.empty()) continue;
-        if (const std::size_t end = ChartPlaceEnd(line.Text); end != npos && !IsSentence(line.Text.substr(end))) {
+        if (const std::optional<std::string_view> song = ChartSong(line.Text); song && !IsSentence(*song)) {
             Parts parts;
-            parts.Title = line.Text.substr(end);
+            parts.Title = *song;
             parts.Split = true;
             parts.Numbered = true;
             parts.Chart = true;
@@ -1707,8 +1717,16 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
         }
     }
     if (!QuotesNamePerformers(names, lines)) return;
+    std::map<std::string_view, int> times;
+    for (std::string_view name : names) ++times[name];
     for (auto& [parts, title] : quoted) {
-        if (!MayNamePerformer(title.Name)) continue;
+        // Outside a chart a bracketed name may gloss the title ("(Yoake no
+        // Uta)"): it names the singer with a mark, or where it comes back.
+        // Such a line is still a track of the list, not talk around it.
+        if (!MayNamePerformer(title.Name) || (!chart && title.Bracketed && !title.Marked && times[title.Name] < 2)) {
+            parts->Split = false;
+            continue;
+        }
         parts->Title = title.Title;
         parts->Artist = title.Name;
         parts->Split = false;
@@ -1765,6 +1783,8 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
             }
         }
         if (listStops) title = WithoutStop(title);
+        // 「愛 作詩:内山」: the credits a Japanese list runs on after the title.
+        title = WithoutCreditsAfterName(title);
         std::string noted;
         if (!parts.TitleNote.empty()) {
             noted.assign(TrimBlanks(title));

@@ -64,6 +64,31 @@ std::string_view WithoutBrackets(std::string_view text) {
     return text;
 }
 
+// `name` without what a playlist sets after it: the length, 「(4分38秒)」,
+// and the record's label and number in angle brackets, 「<レーベル ABCD-1234>」.
+std::string_view WithoutTrailingNotes(std::string_view name) {
+    while (true) {
+        name = WithoutTrailingDuration(TrimBlanks(name));
+        const std::size_t last = LastCharStart(name);
+        if (last == npos || last == 0) return name;
+        const unsigned key = CharKey(name, last);
+        if (key == ')') {
+            const std::size_t start = name.rfind('(');
+            if (start == npos || start == 0 || !IsDuration(name.substr(start + 1, last - start - 1))) return name;
+            name = name.substr(0, start);
+            continue;
+        }
+        const std::string_view open = key == '>'     ? std::string_view("<")
+                                      : key == U'＞' ? Chars(u8"＜")
+                                      : key == U'〉' ? Chars(u8"〈")
+                                                     : std::string_view();
+        if (open.empty()) return name;
+        const std::size_t start = name.rfind(open);
+        if (start == npos || start == 0) return name;
+        name = name.substr(0, start);
+    }
+}
+
 // A note on the title rather than a name: a version ("(Live)", 「(TVサイズ)」)
 // or a guest ("feat. X"), which stay with the title.
 bool IsTitleNoteText(std::string_view text) {
@@ -96,11 +121,16 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
             const std::size_t end = close + quote.Close.size();
             const std::string_view rest = TrimBlanks(text.substr(end));
             if (rest.empty() || IsTitleNoteText(rest)) return std::nullopt;
-            std::string_view name = WithoutBrackets(WithoutParting(rest));
+            const std::string_view plain = WithoutTrailingNotes(WithoutParting(rest));
+            QuotedTitle title{text.substr(0, end), WithoutBrackets(plain), false};
+            title.Bracketed = title.Name.size() != plain.size();
             // 「曲名」歌:名前: the performer after its mark.
-            if (const PastedLine line = ReadPastedLine(name, {}); line.Kind == LineKind::Performer) name = line.Text;
-            if (name.empty()) return std::nullopt;
-            return QuotedTitle{text.substr(0, end), name, false};
+            if (const PastedLine line = ReadPastedLine(title.Name, {}); line.Kind == LineKind::Performer) {
+                title.Name = line.Text;
+                title.Marked = true;
+            }
+            if (title.Name.empty()) return std::nullopt;
+            return title;
         }
         // The title ends the text: 歌手『曲名』, 歌手 -「曲名」.
         if (nameFirst && text.size() > quote.Close.size() &&
@@ -123,6 +153,8 @@ std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst
 
 bool MayNamePerformer(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
+    // 「曲名」by 名前 is the title's own wording, as "Title by Name" is.
+    if (MatchAt(name, 0, "by ") != npos) return false;
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';

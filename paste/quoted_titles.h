@@ -14,6 +14,10 @@ struct QuotedTitle {
     // brackets between ("(名前)", 「名前」); before them when nothing follows.
     std::string_view Name;
     bool NameFirst = false;  // the name stood before the quotes
+    // The name stood in brackets ("(名前)"), where a list may also gloss the
+    // title ("(Yoake no Uta)"); Marked: with a singer's mark (「(歌:名前)」).
+    bool Bracketed = false;
+    bool Marked = false;
 };
 
 // The quoted title of `text` and the text beside it, when `text` opens with

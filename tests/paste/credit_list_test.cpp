@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         CreditCase{"IdeographicSpaceBetweenPairs", u8"作詞・作曲・編曲 秋野すばる　ミックス・マスタリング Rio", true},
         CreditCase{"SlashJoinsTwoRoles", u8"作詞/作曲 水無月レイ　ミックス 宵待", true},
         CreditCase{"FullWidthSlashesAndColons", u8"作詞：七瀬／作曲：和泉／編曲：葛城", true},
+        CreditCase{"JoinedRolesWithAColon", u8"作詞・歌唱：水谷ケイ", true},
         CreditCase{"OneJoinedRoleAlone", u8"作詞・作曲 秋野すばる", true},
         CreditCase{"BulletedUnderATrack", u8"- 作編曲 秋野すばる / マスタリング Rio", true},
         // A title opening with a role word is a title: one role and its "name" alone.

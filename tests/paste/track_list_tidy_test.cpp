@@ -539,6 +539,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"JapaneseQuotedTitleThenSinger",
                   u8"1.『春の雪』山田花子\n2.「夏の影」 佐藤ゆり\n3.『秋の音』(歌:山田花子)\n",
                   Expected({{u8"春の雪", u8"山田花子"}, {u8"夏の影", u8"佐藤ゆり"}, {u8"秋の音", u8"山田花子"}})},
+        // A bracketed name that never comes back glosses the title; its line is a track all the same.
+        PasteCase{"JapaneseQuotedTitlesWithAGloss",
+                  u8"「夜明けの街」山田花子\n「星の海」佐藤一郎\n「風のうた」(Kaze no Uta)\n「遠い汽笛」山田花子\n",
+                  Expected({{u8"夜明けの街", u8"山田花子"},
+                            {u8"星の海", u8"佐藤一郎"},
+                            {u8"風のうた", u8""},
+                            {u8"遠い汽笛", u8"山田花子"}})},
         PasteCase{"JapaneseQuotedTitleThenCredits",
                   u8"1.「春の雪」 作詞:山田 作曲:鈴木\n2.「夏の影」 作詞:山田 作曲:佐藤\n3.「秋の音」\n",
                   Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}})},
@@ -557,6 +564,12 @@ INSTANTIATE_TEST_SUITE_P(
             "JapaneseQuotedTitleAfterASign",
             u8"♪「夜明けの街」／山田花子\n♪「星の海」／Ed Woods\n♪「風のうた」／柚木多香子\n",
             Expected({{u8"夜明けの街", u8"山田花子"}, {u8"星の海", u8"Ed Woods"}, {u8"風のうた", u8"柚木多香子"}})},
+        // A header names the singers' column in its own words; a column of the
+        // page's own ("収録盤") leaves the header read.
+        PasteCase{"HeaderWithTheSingersColumnAndOneOfItsOwn",
+                  u8"| No. | 曲名 | 歌唱者 | 収録盤 | 時間 |\n| 1 | 灯台のうた | 森ミオ | 初回盤 | 4:02 |\n"
+                  u8"| 2 | 海鳴り | 灰原ジン | 通常盤 | 3:48 |\n",
+                  Expected({{u8"灯台のうた", u8"森ミオ"}, {u8"海鳴り", u8"灰原ジン"}})},
         PasteCase{"EnglishQuotedTitleThenWriters",
                   u8"1. \"Bright Lights\" John Smith, Jane Doe 3:45\n2. \"Summer Rain\" John Smith 4:02\n"
                   u8"3. \"Night Drive\" Jane Doe, Nova 5:10\n",
