@@ -535,7 +535,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8"—"), false},  // em dash without blanks: blogs write "Title—Artist"
     {Chars(u8" ～ "), false},  // wave dash
     {" | ", false},  // a bar
-    {": ", true},  // radio playlists: "Artist: Title"
+    {": ", true, {}, "-"},  // radio playlists: "Artist: Title"
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists

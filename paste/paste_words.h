@@ -36,6 +36,9 @@ struct SplitSign {
     // The sign as a line of the same list may write it carelessly, tried
     // where that line lacks Text: "The Lamps “Title”" among "Artist, “Title”".
     std::string_view Loose = {};
+    // A sign glued between two words, tried where a line of the list lacks
+    // Text and holds it once: "-Artist-Title" among "-Artist: Title".
+    std::string_view Glued = {};
 };
 
 extern const std::span<const HeaderWord> kHeaderWords;

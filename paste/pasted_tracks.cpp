@@ -49,6 +49,14 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
+// Bytes of a lower-case sentence after "Name:" before it is talk without
+// a comma: the few lower-case titles of that many words are shorter.
+constexpr std::size_t kLongestTitleRemark = 60;
+// Share of the titles that end in a time before a time glued to a title's
+// last word is one: half, as a page that times its tracks may miss a few
+// and glue a few.
+constexpr std::pair<std::size_t, std::size_t> kTimedShare{1, 2};
+
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
 // characters.
@@ -244,6 +252,8 @@ struct Parts {
     // A row without a header whose first two text cells were taken as title
     // and performer, in that order, for want of anything better.
     bool CellGuess = false;
+    // A radio page's news entry, "The news: the festivals, the charts", no track.
+    bool Talk = false;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
@@ -399,6 +409,22 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     return split;
 }
 
+// `text` split at `sign` where it stands once, glued between two words
+// ("Manon Ricci-Tendresse"); a name that holds it twice is left whole.
+std::optional<Split> SplitAtGlued(std::string_view text, std::string_view sign) {
+    const std::size_t at = text.find(sign);
+    if (at == npos || at == 0 || text.find(sign, at + sign.size()) != npos) return std::nullopt;
+    const std::size_t after = at + sign.size();
+    if (after >= text.size()) return std::nullopt;
+    const unsigned before = CharKey(text, LastCharStart(text.substr(0, at)));
+    const unsigned next = CharKey(text, after);
+    const auto word = [](unsigned key) {
+        return IsLetterKey(key) || (key >= 0xC0 && !IsSignKey(key) && !IsBlankKey(key));
+    };
+    if (!word(before) || !word(next)) return std::nullopt;
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(after))};
+}
+
 // A side of "A – B" that describes the song rather than naming anyone: it
 // runs to a sentence of lower-case words ("Title – a slow song about the
 // sea"). Names in lower case are short ("of Montreal"), and a note on a
@@ -526,6 +552,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
                 if (split && split->Right.data() >= parts->Title.data() + quote)
                     split->Right = std::string_view(split->Right.data() - quote, split->Right.size() + quote);
             }
+            if (!split && !chosen->Glued.empty()) split = SplitAtGlued(parts->Title, chosen->Glued);
             first = artistFirst;
         }
         if (!split) continue;
@@ -540,6 +567,11 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
+        } else if (first && IsRemark(parts->Title) &&
+                   (parts->Title.find(", ") != npos || parts->Title.size() > kLongestTitleRemark)) {
+            // "L'actualité musicale: les concerts, les ventes …": what the
+            // colon leads to is a list of news, not a title.
+            parts->Talk = true;
         } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
@@ -1261,9 +1293,17 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
-    // "Title – 3:45": the time goes before the sign is looked for.
-    for (Parts& parts : all) {
-        if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+    // "Title – 3:45": the time goes before the sign is looked for; where
+    // most lines end in one, a time glued to the title ("Mar3:24") is one too.
+    {
+        const auto timed = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) {
+            return WithoutTrailingDuration(parts.Title).size() != TrimBlanks(parts.Title).size();
+        }));
+        const bool glued = timed >= kFewestMarkedTracks && timed * kTimedShare.second >= all.size() * kTimedShare.first;
+        for (Parts& parts : all) {
+            if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
+            if (glued) parts.Title = WithoutGluedDuration(parts.Title);
+        }
     }
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
@@ -1287,6 +1327,9 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         }
     }
 
+    left +=
+        static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }));
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }), all.end());
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
     const bool creditColumn = HasCreditColumn(all);

@@ -483,7 +483,15 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
                   Expected({{u8"Slow River", u8"Oda Venn"},
                             {u8"?", u8"Kestrel Aye"},
-                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
+        // A time glued to a title goes only where the list times its tracks;
+        // a dash after the stop before a digit is the title's minus.
+        PasteCase{"GluedTimeStaysInAListWithoutTimes", u8"1.-Psalm23:10\n2.-Cold Water\n3.-5 Grados\n",
+                  Expected({{u8"Psalm23:10", u8""}, {u8"Cold Water", u8""}, {u8"-5 Grados", u8""}})},
+        // A dash glued to a word opens a radio entry; "-1" and "--" do not.
+        PasteCase{"GluedDashBulletsNotBeforeDigitsOrDashes",
+                  u8"-Ada Lind: Morning\n-Ola Berg: Night\n-Kim Sand: --Noon\n-1 Degree\n",
+                  Expected({{u8"Morning", u8"Ada Lind"}, {u8"Night", u8"Ola Berg"}, {u8"--Noon", u8"Kim Sand"}})}),
     test::CaseName());
 
 struct DesignedCase {
