@@ -49,6 +49,10 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
+// Share of the lines not yet split that hold a length between two words
+// before it separates title and performer: four in five, as a table copied
+// as text may miss a length or two.
+constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
@@ -576,6 +580,64 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             parts->Title = parts->Artist;
             parts->Artist = {};
         }
+    }
+}
+
+// "2.43": a length as some tables write it, minutes and two digits of seconds.
+bool IsDottedTime(std::string_view token) {
+    const std::size_t dot = token.find('.');
+    if (dot == npos || dot == 0 || dot > 2 || token.size() != dot + 3) return false;
+    for (std::size_t at = 0; at < token.size(); ++at) {
+        if (at != dot && (token[at] < '0' || token[at] > '9')) return false;
+    }
+    return token[dot + 1] < '6';
+}
+
+// Where in `text` the one length between two words stands ("Copper Run
+// 2.43 The Go Kites"): the token's start and end, or npos when none or several.
+std::pair<std::size_t, std::size_t> MiddleTime(std::string_view text) {
+    std::pair<std::size_t, std::size_t> found{npos, npos};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] != ' ') ++at;
+        const std::string_view token = text.substr(start, at - start);
+        const bool middle = start > 0 && at < text.size();
+        if (middle && !token.empty() && IsDigitKey(static_cast<unsigned char>(token[0])) &&
+            (IsDuration(token) || IsDottedTime(token))) {
+            if (found.first != npos) return {npos, npos};
+            found = {start, at};
+        }
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
+    return found;
+}
+
+// A length that stands between title and performer on nearly every line
+// not yet split is their separator, as a table copied without its cells
+// gives "1 Copper Run 2.43 The Go Kites"; the title comes first, as the
+// columns stand.
+void SplitAtMiddleTimes(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t timed = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        if (MiddleTime(TrimBlanks(parts.Title)).first != npos) ++timed;
+    }
+    if (timed < kFewestMarkedTracks || timed * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        const auto [start, end] = MiddleTime(text);
+        if (start == npos) continue;
+        std::string_view title = WithoutTrailingDuration(text.substr(0, start));
+        std::string_view artist = WithoutLeadingSeparators(text.substr(end));
+        if (order == TrackOrder::ArtistTitle) std::swap(title, artist);
+        parts.Title = title;
+        parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
     }
 }
 
@@ -1305,6 +1367,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
             if (glued) parts.Title = WithoutGluedDuration(parts.Title);
         }
     }
+    SplitAtMiddleTimes(all, order);
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
     // Where nearly every line not numbered is "A - B", one without its two

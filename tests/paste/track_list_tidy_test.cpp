@@ -491,7 +491,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A dash glued to a word opens a radio entry; "-1" and "--" do not.
         PasteCase{"GluedDashBulletsNotBeforeDigitsOrDashes",
                   u8"-Ada Lind: Morning\n-Ola Berg: Night\n-Kim Sand: --Noon\n-1 Degree\n",
-                  Expected({{u8"Morning", u8"Ada Lind"}, {u8"Night", u8"Ola Berg"}, {u8"--Noon", u8"Kim Sand"}})}),
+                  Expected({{u8"Morning", u8"Ada Lind"}, {u8"Night", u8"Ola Berg"}, {u8"--Noon", u8"Kim Sand"}})},
+        // A time inside one title of four separates nothing.
+        PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
+                  Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
