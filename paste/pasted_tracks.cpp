@@ -774,6 +774,29 @@ bool EndInStops(const std::vector<Parts>& all) {
     return stops >= kFewestMarkedTracks && stops * kStopShare.second >= titles * kStopShare.first;
 }
 
+// What the last bracketed group of `title` holds, without its brackets.
+std::string_view LastGroup(std::string_view title) {
+    const std::size_t last = LastCharStart(title);
+    if (last == npos || last == 0 || CharKey(title, last) != ')') return {};
+    const std::size_t open = title.rfind('(');
+    return open == npos ? std::string_view() : title.substr(open + 1, last - open - 1);
+}
+
+// Names joined without blanks or with a middle dot, as credit columns write
+// them: "Hallet/Kvale/Odden", "Hallet,Kvale", "Ferro · Valmonte".
+bool JoinsNames(std::string_view inside) {
+    for (std::size_t at = 1; at + 1 < inside.size(); ++at) {
+        const char c = inside[at];
+        // A letter, or a byte of a character beyond ASCII ("Ø", "é").
+        const auto letter = [](char near) {
+            return (near >= 'a' && near <= 'z') || (near >= 'A' && near <= 'Z') ||
+                   static_cast<unsigned char>(near) >= 0x80;
+        };
+        if ((c == '/' || c == ',' || c == '&') && letter(inside[at - 1]) && letter(inside[at + 1])) return true;
+    }
+    return Find(inside, Chars(u8" · ")) != npos;
+}
+
 // Whether the tracks' bracketed groups are a column of credits: nearly
 // every title ends in one and some name several people ("(A & B)"), so a
 // group naming one person is a credit too.
@@ -784,7 +807,7 @@ bool HasCreditColumn(const std::vector<Parts>& all) {
         const std::string_view title = TrimBlanks(parts.Title);
         if (WithoutNameGroup(title).size() == title.size()) continue;
         ++groups;
-        if (WithoutCreditGroup(title).size() != title.size()) ++several;
+        if (WithoutCreditGroup(title).size() != title.size() || JoinsNames(LastGroup(title))) ++several;
     }
     return groups >= kFewestMarkedTracks && several > 0 &&
            groups * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;

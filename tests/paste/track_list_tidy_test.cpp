@@ -492,6 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"GluedDashBulletsNotBeforeDigitsOrDashes",
                   u8"-Ada Lind: Morning\n-Ola Berg: Night\n-Kim Sand: --Noon\n-1 Degree\n",
                   Expected({{u8"Morning", u8"Ada Lind"}, {u8"Night", u8"Ola Berg"}, {u8"--Noon", u8"Kim Sand"}})},
+        // Names joined without blanks in one title's brackets are no column of credits.
+        PasteCase{"OneJoinedGroupStays", u8"1. Smile (Tom,Ann)\n2. Blue\n3. Green (Mix)\n",
+                  Expected({{u8"Smile (Tom,Ann)", u8""}, {u8"Blue", u8""}, {u8"Green (Mix)", u8""}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
