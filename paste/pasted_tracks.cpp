@@ -53,6 +53,9 @@ constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 // before it separates title and performer: four in five, as a table copied
 // as text may miss a length or two.
 constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
+// Blanks in the note after " /" at the end of a line before it is no
+// picker's name: a name runs to two or three words.
+constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
@@ -413,6 +416,13 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     return split;
 }
 
+// " - ", " – ", " — ": a dash with a blank on either side.
+bool IsBlankDash(std::string_view sign) {
+    if (sign.size() < 3 || sign.front() != ' ' || sign.back() != ' ') return false;
+    const std::string_view dash = sign.substr(1, sign.size() - 2);
+    return CharSize(dash, 0) == dash.size() && IsDashKey(CharKey(dash, 0));
+}
+
 // `text` split at `sign` where it stands once, glued between two words
 // ("Manon Ricci-Tendresse"); a name that holds it twice is left whole.
 std::optional<Split> SplitAtGlued(std::string_view text, std::string_view sign) {
@@ -557,6 +567,12 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
                     split->Right = std::string_view(split->Right.data() - quote, split->Right.size() + quote);
             }
             if (!split && !chosen->Glued.empty()) split = SplitAtGlued(parts->Title, chosen->Glued);
+            // Where the list's sign is a dash between blanks, a line may set another dash there.
+            if (!split && IsBlankDash(chosen->Text)) {
+                for (const SplitSign& other : kSplitSigns) {
+                    if (IsBlankDash(other.Text) && (split = SplitAt(parts->Title, other.Text))) break;
+                }
+            }
             first = artistFirst;
         }
         if (!split) continue;
@@ -579,6 +595,44 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
+        }
+    }
+}
+
+// Where " /Name" ends the line: the start of the blank before the slash, else npos.
+// "Harbour Lights /Kari": a radio page's note of who picked the song, glued
+// to the slash; a title's own slash has no blank before it ("24/7") or one after.
+std::size_t PickerStart(std::string_view side) {
+    const std::size_t slash = side.rfind(" /");
+    if (slash == npos || slash == 0 || slash + 2 >= side.size()) return npos;
+    const std::string_view note = side.substr(slash + 2);
+    if (IsBlankKey(CharKey(note, 0)) || note.find('/') != npos) return npos;
+    if (static_cast<std::size_t>(std::count(note.begin(), note.end(), ' ')) >= kMostPickerWords) return npos;
+    return slash;
+}
+
+// "Guest: Name", "Request: Name": one word and a colon before the performer
+// say what part the song has in the show.
+std::string_view WithoutRole(std::string_view artist) {
+    const std::size_t colon = artist.find(": ");
+    if (colon == npos || colon == 0 || artist.substr(0, colon).find(' ') != npos) return artist;
+    const std::string_view rest = TrimBlanks(artist.substr(colon + 2));
+    return rest.empty() ? artist : rest;
+}
+
+// Roles before the performers, and where several lines end in " /Name",
+// the names of those who picked the songs.
+void WithoutRolesAndPickers(std::vector<Parts>& all) {
+    std::size_t pickers = 0;
+    for (const Parts& parts : all) {
+        if (parts.WasSplit && (PickerStart(parts.Title) != npos || PickerStart(parts.Artist) != npos)) ++pickers;
+    }
+    for (Parts& parts : all) {
+        if (!parts.WasSplit) continue;
+        parts.Artist = WithoutRole(parts.Artist);
+        if (pickers < kFewestMarkedTracks) continue;
+        for (std::string_view* side : {&parts.Title, &parts.Artist}) {
+            if (const std::size_t start = PickerStart(*side); start != npos) *side = TrimBlanks(side->substr(0, start));
         }
     }
 }
@@ -1393,6 +1447,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     SplitAtMiddleTimes(all, order);
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
+    WithoutRolesAndPickers(all);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).

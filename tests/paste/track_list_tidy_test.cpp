@@ -495,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Names joined without blanks in one title's brackets are no column of credits.
         PasteCase{"OneJoinedGroupStays", u8"1. Smile (Tom,Ann)\n2. Blue\n3. Green (Mix)\n",
                   Expected({{u8"Smile (Tom,Ann)", u8""}, {u8"Blue", u8""}, {u8"Green (Mix)", u8""}})},
+        // One line's " /Name" is the title's; a word and a colon go before a performer only.
+        PasteCase{"OnePickerStaysAndTitlesKeepTheirColon",
+                  u8"Ana Belt – Cold Spring /Jon\nOla Brenn – Interlude: Rain\nGuest: Tom Reed – Dawn\n",
+                  Expected({{u8"Cold Spring /Jon", u8"Ana Belt"},
+                            {u8"Interlude: Rain", u8"Ola Brenn"},
+                            {u8"Dawn", u8"Tom Reed"}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
