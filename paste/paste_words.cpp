@@ -417,6 +417,13 @@ const std::string_view kSingerMarkTable[] = {
     "vo.", "vocal:", "vocals:", Chars(u8"vocal："), Chars(u8"歌:"), Chars(u8"歌："),
 };
 
+// Credit marks that open a side split off a title only where it names the
+// producer or writer, not the performer: "Title / prod. Name". The credit
+// table's words ending in " by" count too.
+const std::string_view kCreditMarkTable[] = {
+    "prod.", "prod ", "arr.", "comp.", "lyr.", "w/m ",
+};
+
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
 const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
@@ -488,6 +495,13 @@ const std::string_view kFeaturingTable[] = {
     "featuring",
 };
 
+// Words that open a bracketed note naming a track's guests, in the
+// languages of European pages: "(with X)", "(con X, Y)", "(avec X)". Only
+// at the note's start: "(Songs with Strings)" is no guest.
+const std::string_view kGuestWordTable[] = {
+    "with ", "con ", "com ", "avec ", "mit ", "med ", "met ", "w/ ",
+};
+
 // Words that join two names, after a blank: a side holding one is more
 // likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
@@ -552,6 +566,7 @@ const std::span<const std::string_view> kCredits = kCreditTable;
 const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
+const std::span<const std::string_view> kCreditMarks = kCreditMarkTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
@@ -559,6 +574,7 @@ const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
+const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;

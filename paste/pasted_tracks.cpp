@@ -620,8 +620,19 @@ std::string_view WithoutRole(std::string_view artist) {
     return rest.empty() ? artist : rest;
 }
 
-// Roles before the performers, and where several lines end in " /Name",
-// the names of those who picked the songs.
+// "prod. Name", "written by Name": a side that credits the producer or the writers.
+bool IsCreditSide(std::string_view side) {
+    for (std::string_view mark : kCreditMarks) {
+        if (MatchAt(side, 0, mark) != npos) return true;
+    }
+    for (std::string_view word : kCredits) {
+        if (word.size() > 3 && word.substr(word.size() - 3) == " by" && MatchWordAt(side, 0, word) != npos) return true;
+    }
+    return false;
+}
+
+// Roles before the performers, credits in their place, and where several
+// lines end in " /Name", the names of those who picked the songs.
 void WithoutRolesAndPickers(std::vector<Parts>& all) {
     std::size_t pickers = 0;
     for (const Parts& parts : all) {
@@ -630,6 +641,7 @@ void WithoutRolesAndPickers(std::vector<Parts>& all) {
     for (Parts& parts : all) {
         if (!parts.WasSplit) continue;
         parts.Artist = WithoutRole(parts.Artist);
+        if (IsCreditSide(parts.Artist)) parts.Artist = {};
         if (pickers < kFewestMarkedTracks) continue;
         for (std::string_view* side : {&parts.Title, &parts.Artist}) {
             if (const std::size_t start = PickerStart(*side); start != npos) *side = TrimBlanks(side->substr(0, start));
@@ -731,7 +743,10 @@ void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
 // "(2004 Remaster)") or a guest ("(feat. X)"); else it credits writers or
 // producers, or remarks on the track.
 bool IsTitleNote(std::string_view inside) {
-    return HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
+    // "(con Sara Vento, Mia Sole)", "(with Ana & Tom)": the guests, as the featuring words name them.
+    const bool guests = std::any_of(kGuestWords.begin(), kGuestWords.end(),
+                                    [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    return guests || HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
 }
 
 // End of the bracketed group that opens `text` (after its closer), or npos.

@@ -501,6 +501,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Cold Spring /Jon", u8"Ana Belt"},
                             {u8"Interlude: Rain", u8"Ola Brenn"},
                             {u8"Dawn", u8"Tom Reed"}})},
+        // A guest note stays in its title; "Prodigy" is a performer, not "prod.".
+        PasteCase{
+            "GuestNotesStayAndCreditsGo",
+            u8"1. Rain / prod. Dax\n2. Fire / Prodigy\n3. Dusk (with Tom Ash, Ivy Shore) / Ana Belt\n",
+            Expected({{u8"Rain", u8""}, {u8"Fire", u8"Prodigy"}, {u8"Dusk (with Tom Ash, Ivy Shore)", u8"Ana Belt"}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
