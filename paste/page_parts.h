@@ -48,6 +48,8 @@ struct Parts {
     // A row without a header whose first two text cells were taken as title
     // and performer, in that order, for want of anything better.
     bool CellGuess = false;
+    // A radio page's news entry, "The news: the festivals, the charts", no track.
+    bool Talk = false;
     // A version note that the page put after the performer ("Title / Name
     // (Remixed by X)"), to follow the title.
     std::string_view TitleNote;

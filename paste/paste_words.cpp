@@ -609,6 +609,13 @@ const std::string_view kSingerMarkTable[] = {
     "vo.", "vocal:", "vocals:", Chars(u8"vocal："), Chars(u8"歌:"), Chars(u8"歌："),
 };
 
+// Credit marks that open a side split off a title only where it names the
+// producer or writer, not the performer: "Title / prod. Name". The credit
+// table's words ending in " by" count too.
+const std::string_view kCreditMarkTable[] = {
+    "prod.", "prod ", "arr.", "comp.", "lyr.", "w/m ",
+};
+
 // Words that may stand before a track number: "Track 1", "Tr.01", "M-1", "#1".
 const std::string_view kTrackWordTable[] = {
     "track", "trk", "tr.", "tr", "m-", "m", "no.", "no", "#", Chars(u8"第"),
@@ -700,6 +707,13 @@ const std::string_view kFeaturingTable[] = {
     "feat.", "feat ", "ft.", "ft ", "featuring",
 };
 
+// Words that open a bracketed note naming a track's guests, in the
+// languages of European pages: "(with X)", "(con X, Y)", "(avec X)". Only
+// at the note's start: "(Songs with Strings)" is no guest.
+const std::string_view kGuestWordTable[] = {
+    "with ", "con ", "com ", "avec ", "mit ", "med ", "met ", "w/ ",
+};
+
 // Words that join two names, after a blank: a side holding one is more
 // likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
@@ -752,7 +766,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8"—"), false},  // em dash without blanks: blogs write "Title—Artist"
     {Chars(u8" ～ "), false},  // wave dash
     {" | ", false},  // a bar
-    {": ", true},  // radio playlists: "Artist: Title"
+    {": ", true, {}, "-"},  // radio playlists: "Artist: Title"
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
@@ -773,6 +787,7 @@ const std::span<const std::string_view> kLinks = kLinkTable;
 const std::span<const std::string_view> kNoise = kNoiseTable;
 const std::span<const std::string_view> kNoteOpenings = kNoteOpeningTable;
 const std::span<const std::string_view> kNoteEndings = kNoteEndingTable;
+const std::span<const std::string_view> kCreditMarks = kCreditMarkTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
@@ -783,6 +798,7 @@ const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
+const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;

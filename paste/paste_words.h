@@ -36,6 +36,9 @@ struct SplitSign {
     // The sign as a line of the same list may write it carelessly, tried
     // where that line lacks Text: "The Lamps “Title”" among "Artist, “Title”".
     std::string_view Loose = {};
+    // A sign glued between two words, tried where a line of the list lacks
+    // Text and holds it once: "-Artist-Title" among "-Artist: Title".
+    std::string_view Glued = {};
 };
 
 extern const std::span<const HeaderWord> kHeaderWords;
@@ -52,6 +55,7 @@ extern const std::span<const std::string_view> kLinks;
 extern const std::span<const std::string_view> kNoise;
 extern const std::span<const std::string_view> kNoteOpenings;
 extern const std::span<const std::string_view> kNoteEndings;
+extern const std::span<const std::string_view> kCreditMarks;
 extern const std::span<const std::string_view> kTrackWords;
 extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
@@ -62,6 +66,7 @@ extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;
 extern const std::span<const std::string_view> kTitleWords;
 extern const std::span<const std::string_view> kJoinWords;
+extern const std::span<const std::string_view> kGuestWords;
 extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const QuotePair> kQuotes;
 extern const std::span<const SplitSign> kSplitSigns;

@@ -513,6 +513,18 @@ bool MayHeadAColumn(std::string_view cell) {
     return true;
 }
 
+// A hyphen or en dash glued to a word at the start of a line ("-Artist:
+// Title", "–Title"), which radio pages use as a bullet; "-1" or "--" is none.
+bool IsGluedBullet(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned key = CharKey(text, 0);
+    if (key != '-' && key != U'–') return false;
+    const std::size_t after = CharSize(text, 0);
+    if (after >= text.size()) return false;
+    const unsigned next = CharKey(text, after);
+    return IsLetterKey(next) || (next >= 0xC0 && !IsSignKey(next) && !IsBlankKey(next));
+}
+
 // A row of a table drawn with bars: " | " between cells, or a bar at an end.
 bool IsBarRow(std::string_view text) {
     if (text.find(" | ") != npos) return true;
@@ -622,6 +634,17 @@ std::string_view WithoutTrailingDuration(std::string_view text) {
     return rest.empty() ? text : rest;
 }
 
+std::string_view WithoutGluedDuration(std::string_view text) {
+    text = TrimBlanks(text);
+    std::size_t start = text.size();
+    while (start > 0 && (IsDigitKey(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == ':')) --start;
+    if (start == 0 || start == text.size() || ReadClock(text, start) != text.size()) return text;
+    // Glued to a word: a time after a blank is WithoutTrailingDuration's.
+    const unsigned before = CharKey(text, LastCharStart(text.substr(0, start)));
+    if (IsBlankKey(before) || IsDigitKey(before)) return text;
+    return TrimBlanks(text.substr(0, start));
+}
+
 std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation) {
     if (text.empty()) return std::nullopt;
     // A bullet and a blank, maybe before a number or a timestamp.
@@ -638,6 +661,12 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             bullet.Bullet = true;
             return bullet;
         }
+    }
+    // "-Artist: Title": a radio page's dash glued to the line's first word.
+    if (IsGluedBullet(text)) {
+        Opening bullet{CharSize(text, 0), 0, 0, false, true};
+        bullet.Bullet = true;
+        return bullet;
     }
     // A timestamp: "0:00 Title", "[12:31] Title".
     {
@@ -793,6 +822,10 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     } else if (!IsBlankKey(key)) {
         return std::nullopt;  // 2nd, 1999, 3D
     }
+    // "1.-Title", "3).- Title": Spanish pages set a dash after the stop.
+    if ((key == '.' || key == ')') && strong && KeyAt(text, at, '-') &&
+        (at + 1 == text.size() || !IsDigitKey(CharKey(text, at + 1))))
+        at += 1;
     // Four bare digits are a year ("1999 Party"); a list's four-digit
     // numbers have their sign ("1000. Title").
     if (!strong && number >= 1000) return std::nullopt;

@@ -139,4 +139,8 @@ std::string_view WithoutLeadingSeparators(std::string_view text);
 // 3:45"), unless nothing else would be left.
 std::string_view WithoutTrailingDuration(std::string_view text);
 
+// `text` without a time glued to its last word ("Mar3:24"), which only a
+// list whose other lines end in a time shows to be one.
+std::string_view WithoutGluedDuration(std::string_view text);
+
 }  // namespace velkaro::paste

@@ -82,6 +82,20 @@ constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
 constexpr std::size_t kFewestCommaLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 
+// Share of the lines not yet split that hold a length between two words
+// before it separates title and performer: four in five, as a table copied
+// as text may miss a length or two.
+constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
+// Blanks in the note after " /" at the end of a line before it is no
+// picker's name: a name runs to two or three words.
+constexpr std::size_t kMostPickerWords = 3;
+// Bytes of a lower-case sentence after "Name:" before it is talk without
+// a comma: the few lower-case titles of that many words are shorter.
+constexpr std::size_t kLongestTitleRemark = 60;
+// Share of the titles that end in a time before a time glued to a title's
+// last word is one: half, as a page that times its tracks may miss a few
+// and glue a few.
+constexpr std::pair<std::size_t, std::size_t> kTimedShare{1, 2};
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
@@ -358,6 +372,29 @@ std::optional<Split> SplitAt(std::string_view text, std::string_view sign) {
     // again, the rest would lose its next sign, one a round.
     if (split.Left.empty() || split.Right.empty()) return std::nullopt;
     return split;
+}
+
+// " - ", " – ", " — ": a dash with a blank on either side.
+bool IsBlankDash(std::string_view sign) {
+    if (sign.size() < 3 || sign.front() != ' ' || sign.back() != ' ') return false;
+    const std::string_view dash = sign.substr(1, sign.size() - 2);
+    return CharSize(dash, 0) == dash.size() && IsDashKey(CharKey(dash, 0));
+}
+
+// `text` split at `sign` where it stands once, glued between two words
+// ("Manon Ricci-Tendresse"); a name that holds it twice is left whole.
+std::optional<Split> SplitAtGlued(std::string_view text, std::string_view sign) {
+    const std::size_t at = text.find(sign);
+    if (at == npos || at == 0 || text.find(sign, at + sign.size()) != npos) return std::nullopt;
+    const std::size_t after = at + sign.size();
+    if (after >= text.size()) return std::nullopt;
+    const unsigned before = CharKey(text, LastCharStart(text.substr(0, at)));
+    const unsigned next = CharKey(text, after);
+    const auto word = [](unsigned key) {
+        return IsLetterKey(key) || (key >= 0xC0 && !IsSignKey(key) && !IsBlankKey(key));
+    };
+    if (!word(before) || !word(next)) return std::nullopt;
+    return Split{TrimBlanks(text.substr(0, at)), TrimBlanks(text.substr(after))};
 }
 
 // A side of "A – B" that describes the song rather than naming anyone: it
@@ -642,6 +679,13 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
                 if (split && split->Right.data() >= parts->Title.data() + quote)
                     split->Right = std::string_view(split->Right.data() - quote, split->Right.size() + quote);
             }
+            if (!split && !chosen->Glued.empty()) split = SplitAtGlued(parts->Title, chosen->Glued);
+            // Where the list's sign is a dash between blanks, a line may set another dash there.
+            if (!split && IsBlankDash(chosen->Text)) {
+                for (const SplitSign& other : kSplitSigns) {
+                    if (IsBlankDash(other.Text) && (split = SplitAt(parts->Title, other.Text))) break;
+                }
+            }
             first = artistFirst;
         }
         if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
@@ -658,10 +702,123 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
+        } else if (first && IsRemark(parts->Title) &&
+                   (parts->Title.find(", ") != npos || parts->Title.size() > kLongestTitleRemark)) {
+            // "L'actualité musicale: les concerts, les ventes …": what the
+            // colon leads to is a list of news, not a title.
+            parts->Talk = true;
         } else if (bracketed(parts->Title) && !parts->Artist.empty()) {
             parts->Title = parts->Artist;
             parts->Artist = {};
         }
+    }
+}
+
+// Where " /Name" ends the line: the start of the blank before the slash, else npos.
+// "Harbour Lights /Kari": a radio page's note of who picked the song, glued
+// to the slash; a title's own slash has no blank before it ("24/7") or one after.
+std::size_t PickerStart(std::string_view side) {
+    const std::size_t slash = side.rfind(" /");
+    if (slash == npos || slash == 0 || slash + 2 >= side.size()) return npos;
+    const std::string_view note = side.substr(slash + 2);
+    if (IsBlankKey(CharKey(note, 0)) || note.find('/') != npos) return npos;
+    if (static_cast<std::size_t>(std::count(note.begin(), note.end(), ' ')) >= kMostPickerWords) return npos;
+    return slash;
+}
+
+// "Guest: Name", "Request: Name": one word and a colon before the performer
+// say what part the song has in the show.
+std::string_view WithoutRole(std::string_view artist) {
+    const std::size_t colon = artist.find(": ");
+    if (colon == npos || colon == 0 || artist.substr(0, colon).find(' ') != npos) return artist;
+    const std::string_view rest = TrimBlanks(artist.substr(colon + 2));
+    return rest.empty() ? artist : rest;
+}
+
+// "prod. Name", "written by Name": a side that credits the producer or the writers.
+bool IsCreditSide(std::string_view side) {
+    for (std::string_view mark : kCreditMarks) {
+        if (MatchAt(side, 0, mark) != npos) return true;
+    }
+    for (std::string_view word : kCredits) {
+        if (word.size() > 3 && word.substr(word.size() - 3) == " by" && MatchWordAt(side, 0, word) != npos) return true;
+    }
+    return false;
+}
+
+// Roles before the performers, credits in their place, and where several
+// lines end in " /Name", the names of those who picked the songs.
+void WithoutRolesAndPickers(std::vector<Parts>& all) {
+    std::size_t pickers = 0;
+    for (const Parts& parts : all) {
+        if (parts.WasSplit && (PickerStart(parts.Title) != npos || PickerStart(parts.Artist) != npos)) ++pickers;
+    }
+    for (Parts& parts : all) {
+        if (!parts.WasSplit) continue;
+        parts.Artist = WithoutRole(parts.Artist);
+        if (IsCreditSide(parts.Artist)) parts.Artist = {};
+        if (pickers < kFewestMarkedTracks) continue;
+        for (std::string_view* side : {&parts.Title, &parts.Artist}) {
+            if (const std::size_t start = PickerStart(*side); start != npos) *side = TrimBlanks(side->substr(0, start));
+        }
+    }
+}
+
+// "2.43": a length as some tables write it, minutes and two digits of seconds.
+bool IsDottedTime(std::string_view token) {
+    const std::size_t dot = token.find('.');
+    if (dot == npos || dot == 0 || dot > 2 || token.size() != dot + 3) return false;
+    for (std::size_t at = 0; at < token.size(); ++at) {
+        if (at != dot && (token[at] < '0' || token[at] > '9')) return false;
+    }
+    return token[dot + 1] < '6';
+}
+
+// Where in `text` the one length between two words stands ("Copper Run
+// 2.43 The Go Kites"): the token's start and end, or npos when none or several.
+std::pair<std::size_t, std::size_t> MiddleTime(std::string_view text) {
+    std::pair<std::size_t, std::size_t> found{npos, npos};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] != ' ') ++at;
+        const std::string_view token = text.substr(start, at - start);
+        const bool middle = start > 0 && at < text.size();
+        if (middle && !token.empty() && IsDigitKey(static_cast<unsigned char>(token[0])) &&
+            (IsDuration(token) || IsDottedTime(token))) {
+            if (found.first != npos) return {npos, npos};
+            found = {start, at};
+        }
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
+    return found;
+}
+
+// A length that stands between title and performer on nearly every line
+// not yet split is their separator, as a table copied without its cells
+// gives "1 Copper Run 2.43 The Go Kites"; the title comes first, as the
+// columns stand.
+void SplitAtMiddleTimes(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t timed = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        if (MiddleTime(TrimBlanks(parts.Title)).first != npos) ++timed;
+    }
+    if (timed < kFewestMarkedTracks || timed * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        const auto [start, end] = MiddleTime(text);
+        if (start == npos) continue;
+        std::string_view title = WithoutTrailingDuration(text.substr(0, start));
+        std::string_view artist = WithoutLeadingSeparators(text.substr(end));
+        if (order == TrackOrder::ArtistTitle) std::swap(title, artist);
+        parts.Title = title;
+        parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
     }
 }
 
@@ -701,7 +858,10 @@ void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
 // "(2004 Remaster)") or a guest ("(feat. X)"); else it credits writers or
 // producers, or remarks on the track.
 bool IsTitleNote(std::string_view inside) {
-    return HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
+    // "(con Sara Vento, Mia Sole)", "(with Ana & Tom)": the guests, as the featuring words name them.
+    const bool guests = std::any_of(kGuestWords.begin(), kGuestWords.end(),
+                                    [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    return guests || HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
 }
 
 // End of the bracketed group that opens `text` (after its closer), or npos.
@@ -798,6 +958,52 @@ bool EndInStops(const std::vector<Parts>& all) {
     return stops >= kFewestMarkedTracks && stops * kStopShare.second >= titles * kStopShare.first;
 }
 
+// The bracketed group that ends `text`, "(…)", "（…）", "[…]" or 【…】: where
+// it opens (npos when none) and its inside. Found from the end, so that a
+// cleaner taking off one group after another reads each once.
+struct Group {
+    std::size_t Open = npos;
+    std::string_view Inside;
+};
+
+Group LastGroup(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0) return {};
+    const unsigned closer = CharKey(text, last);
+    const unsigned opener = closer == ')'     ? '('
+                            : closer == ']'   ? '['
+                            : closer == U'】' ? U'【'
+                            : closer == U'）' ? U'（'
+                                              : 0;
+    if (opener == 0) return {};
+    for (std::size_t at = last; at > 0;) {
+        at = LastCharStart(text.substr(0, at));
+        const unsigned key = CharKey(text, at);
+        if (key == closer) return {};  // nested: left as it is
+        if (key == opener) {
+            if (at == 0) return {};
+            const std::size_t inside = at + CharSize(text, at);
+            return {at, TrimBlanks(text.substr(inside, last - inside))};
+        }
+    }
+    return {};
+}
+
+// Names joined without blanks or with a middle dot, as credit columns write
+// them: "Hallet/Kvale/Odden", "Hallet,Kvale", "Ferro · Valmonte".
+bool JoinsNames(std::string_view inside) {
+    for (std::size_t at = 1; at + 1 < inside.size(); ++at) {
+        const char c = inside[at];
+        // A letter, or a byte of a character beyond ASCII ("Ø", "é").
+        const auto letter = [](char near) {
+            return (near >= 'a' && near <= 'z') || (near >= 'A' && near <= 'Z') ||
+                   static_cast<unsigned char>(near) >= 0x80;
+        };
+        if ((c == '/' || c == ',' || c == '&') && letter(inside[at - 1]) && letter(inside[at + 1])) return true;
+    }
+    return Find(inside, Chars(u8" · ")) != npos;
+}
+
 // Whether the tracks' bracketed groups are a column of credits: nearly
 // every title ends in one and some name several people ("(A & B)"), so a
 // group naming one person is a credit too.
@@ -808,7 +1014,7 @@ bool HasCreditColumn(const std::vector<Parts>& all) {
         const std::string_view title = TrimBlanks(parts.Title);
         if (WithoutNameGroup(title).size() == title.size()) continue;
         ++groups;
-        if (WithoutCreditGroup(title).size() != title.size()) ++several;
+        if (WithoutCreditGroup(title).size() != title.size() || JoinsNames(LastGroup(title).Inside)) ++several;
     }
     return groups >= kFewestMarkedTracks && several > 0 &&
            groups * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
@@ -897,37 +1103,6 @@ std::string_view WithoutTrailingButton(std::string_view title) {
 
 bool IsHangulKey(unsigned key) {
     return (key >= 0xAC00 && key <= 0xD7A3) || (key >= 0x1100 && key <= 0x11FF) || (key >= 0x3130 && key <= 0x318F);
-}
-
-// The bracketed group that ends `text`, "(…)", "（…）", "[…]" or 【…】: where
-// it opens (npos when none) and its inside. Found from the end, so that a
-// cleaner taking off one group after another reads each once.
-struct Group {
-    std::size_t Open = npos;
-    std::string_view Inside;
-};
-
-Group LastGroup(std::string_view text) {
-    const std::size_t last = LastCharStart(text);
-    if (last == npos || last == 0) return {};
-    const unsigned closer = CharKey(text, last);
-    const unsigned opener = closer == ')'     ? '('
-                            : closer == ']'   ? '['
-                            : closer == U'】' ? U'【'
-                            : closer == U'）' ? U'（'
-                                              : 0;
-    if (opener == 0) return {};
-    for (std::size_t at = last; at > 0;) {
-        at = LastCharStart(text.substr(0, at));
-        const unsigned key = CharKey(text, at);
-        if (key == closer) return {};  // nested: left as it is
-        if (key == opener) {
-            if (at == 0) return {};
-            const std::size_t inside = at + CharSize(text, at);
-            return {at, TrimBlanks(text.substr(inside, last - inside))};
-        }
-    }
-    return {};
 }
 
 // `title` without the groups at its end that `drop` tells to go, one after
@@ -1742,13 +1917,23 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     SplitQuotedTitles(all, chart);
     // "Title – 3:45": the time goes before the sign is looked for, and so
     // does a credit in brackets, whose "/" parts no title from a performer
-    // ("Title (Lyrics: X / Music: Y)").
-    for (Parts& parts : all) {
-        if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
+    // ("Title (Lyrics: X / Music: Y)"); where most lines end in a time, a
+    // time glued to the title ("Mar3:24") is one too.
+    {
+        const auto timed = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) {
+            return WithoutTrailingDuration(parts.Title).size() != TrimBlanks(parts.Title).size();
+        }));
+        const bool glued = timed >= kFewestMarkedTracks && timed * kTimedShare.second >= all.size() * kTimedShare.first;
+        for (Parts& parts : all) {
+            if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
+            if (glued) parts.Title = WithoutGluedDuration(parts.Title);
+        }
     }
+    SplitAtMiddleTimes(all, order);
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
+    WithoutRolesAndPickers(all);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).
@@ -1769,6 +1954,9 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
         }
     }
 
+    left +=
+        static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }));
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }), all.end());
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
     const bool creditColumn = HasCreditColumn(all);

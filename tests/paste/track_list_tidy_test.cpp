@@ -603,7 +603,32 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Paper", u8"Lio Hart"}})},
         PasteCase{"BulletNotesUnderTracks",
                   u8"1. Harbour Lights\n- 2nd single\n2. Paper Boats\n- b-side\n3. Cold Fire\n",
-                  Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})}),
+                  Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})},
+        // A time glued to a title goes only where the list times its tracks;
+        // the dash glued to the stop of "N.-" is the list's, also before a digit.
+        PasteCase{"GluedTimeStaysInAListWithoutTimes", u8"1.-Psalm23:10\n2.-Cold Water\n3.-5 Grados\n",
+                  Expected({{u8"Psalm23:10", u8""}, {u8"Cold Water", u8""}, {u8"5 Grados", u8""}})},
+        // A dash glued to a word opens a radio entry; "-1" and "--" do not.
+        PasteCase{"GluedDashBulletsNotBeforeDigitsOrDashes",
+                  u8"-Ada Lind: Morning\n-Ola Berg: Night\n-Kim Sand: --Noon\n-1 Degree\n",
+                  Expected({{u8"Morning", u8"Ada Lind"}, {u8"Night", u8"Ola Berg"}, {u8"--Noon", u8"Kim Sand"}})},
+        // Names joined without blanks in one title's brackets are no column of credits.
+        PasteCase{"OneJoinedGroupStays", u8"1. Smile (Tom,Ann)\n2. Blue\n3. Green (Mix)\n",
+                  Expected({{u8"Smile (Tom,Ann)", u8""}, {u8"Blue", u8""}, {u8"Green (Mix)", u8""}})},
+        // One line's " /Name" is the title's; a word and a colon go before a performer only.
+        PasteCase{"OnePickerStaysAndTitlesKeepTheirColon",
+                  u8"Ana Belt – Cold Spring /Jon\nOla Brenn – Interlude: Rain\nGuest: Tom Reed – Dawn\n",
+                  Expected({{u8"Cold Spring /Jon", u8"Ana Belt"},
+                            {u8"Interlude: Rain", u8"Ola Brenn"},
+                            {u8"Dawn", u8"Tom Reed"}})},
+        // A guest note stays in its title; "Prodigy" is a performer, not "prod.".
+        PasteCase{
+            "GuestNotesStayAndCreditsGo",
+            u8"1. Rain / prod. Dax\n2. Fire / Prodigy\n3. Dusk (with Tom Ash, Ivy Shore) / Ana Belt\n",
+            Expected({{u8"Rain", u8""}, {u8"Fire", u8"Prodigy"}, {u8"Dusk (with Tom Ash, Ivy Shore)", u8"Ana Belt"}})},
+        // A time inside one title of four separates nothing.
+        PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
+                  Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
