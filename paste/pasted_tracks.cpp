@@ -309,6 +309,17 @@ Parts PartsOfRow(const Record& record) {
             return parts;
         }
     }
+    // "–Artist" with its dash glued on, then the title, as a record
+    // database's compilation writes the artist's column.
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string_view cell = texts[i];
+        if (cell.size() < 2 || !IsDashKey(CharKey(cell, 0))) continue;
+        const std::size_t name = CharSize(cell, 0);
+        if (name >= cell.size() || IsBlankKey(CharKey(cell, name)) || IsDashKey(CharKey(cell, name))) continue;
+        parts.Artist = cell.substr(name);
+        parts.Title = texts[i + 1];
+        return parts;
+    }
     parts.Title = texts[0];
     if (texts.size() >= 2) {
         parts.Artist = texts[1];
@@ -775,6 +786,49 @@ std::string_view WithoutTrailingButton(std::string_view title) {
     return TrimBlanks(title.substr(0, start));
 }
 
+// A title without the shop's cells that a copy ran on to it, glued:
+// 「夜間飛行試聴¥255購入」, buttons (kShopButtons) and prices, from the end.
+std::string_view WithoutShopTail(std::string_view title) {
+    // A yen price is whole ("¥255"); a dollar's, euro's or pound's has its
+    // cents ("$1.29"), so that "Cost $100" keeps its sum.
+    const auto currency = [](unsigned key, bool cents) {
+        return key == U'¥' || key == U'￥' || (cents && (key == '$' || key == U'€' || key == U'£'));
+    };
+    std::string_view rest = TrimBlanks(title);
+    while (true) {
+        std::size_t cut = npos;
+        for (std::string_view button : kShopButtons) {
+            if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
+                cut = rest.size() - button.size();
+        }
+        if (cut == npos) {
+            // A price: the digits of "¥255", "$1.29", 「255円」.
+            std::size_t at = rest.size();
+            const std::size_t last = LastCharStart(rest);
+            const bool yen = last != npos && CharKey(rest, last) == U'円';
+            if (yen) at = last;
+            std::size_t digits = at;
+            bool cents = false;
+            while (digits > 0) {
+                const std::size_t before = LastCharStart(rest.substr(0, digits));
+                const unsigned key = CharKey(rest, before);
+                if (!IsDigitKey(key) && key != '.' && key != ',') break;
+                cents = cents || ((key == '.' || key == ',') && at - digits == 2);
+                digits = before;
+            }
+            if (digits < at && digits > 0) {
+                const std::size_t sign = LastCharStart(rest.substr(0, digits));
+                if (!yen && currency(CharKey(rest, sign), cents)) cut = sign;
+                if (yen && IsDigitKey(CharKey(rest, digits))) cut = digits;
+            }
+        }
+        if (cut == npos || cut == 0) return rest;
+        const std::string_view shorter = TrimBlanks(rest.substr(0, cut));
+        if (shorter.empty()) return rest;
+        rest = shorter;
+    }
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -838,6 +892,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTrailingLabel(cleaned);
             cleaned = WithoutFootnoteStars(cleaned);
             cleaned = WithoutTrailingButton(cleaned);
+            cleaned = WithoutShopTail(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -964,6 +1019,14 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             line.Open = ReadOpening(line.Text, titleQuotation);
         }
     }
+    // "Talk" is talk where the page names other talk too ("MC", "SE");
+    // alone it is a song's title.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const PastedLine& line) { return line.Kind == LineKind::Talk && !line.TalkAlsoTitle; })) {
+        for (PastedLine& line : lines) {
+            if (line.Kind == LineKind::Talk) line.Kind = LineKind::Content;
+        }
+    }
     // One kind of opening marks the tracks of a list: where timestamps or
     // bullets mark most, a number that opens another line is part of its
     // text ("7 - 8 pm" above a radio playlist), and where numbers do, a
@@ -999,8 +1062,18 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     reading.End = lines.size();
     int disc = 0;
     int positionDisc = 0;
+    bool tracksSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         PastedLine& line = lines[i];
+        // A product's video disc after its CD: the videos are no tracks of the CD.
+        if (line.Kind == LineKind::Disc && line.VideoDisc) {
+            if (disc != 0 || tracksSeen) {
+                reading.End = i;
+                break;
+            }
+            continue;
+        }
+        tracksSeen = tracksSeen || line.Kind == LineKind::Content;
         if (line.Kind == LineKind::Disc) {
             if (disc != 0) {
                 reading.End = i;
@@ -1034,10 +1107,10 @@ bool IsNumbered(const Reading& reading) {
         if (!IsTrackOpening(line)) continue;
         ++numbered;
         const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
-                             (previous >= 0 && line.Open->Number == previous + 1) ||
+                             line.Open->Encore || (previous >= 0 && line.Open->Number == previous + 1) ||
                              (previous < 0 && line.Open->Number <= 1);
         if (ordered) ++inOrder;
-        previous = line.Kind == LineKind::Content ? line.Open->Number : previous;
+        if (line.Kind == LineKind::Content && !line.Open->Encore) previous = line.Open->Number;
     }
     if (numbered == 1) return plain == 0;
     return numbered >= 2 && inOrder * 2 >= numbered;
@@ -1113,6 +1186,7 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
         case LineKind::Heading:
         case LineKind::Disc:
         case LineKind::Footer:
+        case LineKind::Talk:
             following = false;
             break;
         default:
@@ -1166,6 +1240,8 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
             if (!followers.empty()) parts.Title = followers[0];
             if (followers.size() >= 2) parts.Artist = followers[1];
             parts.Split = parts.Artist.empty();
+            // Which line of the block is the title, the page tells as a whole.
+            parts.CellGuess = !parts.Split;
         } else {
             parts.Title = record.Text;
             if (artistLines && !followers.empty()) {
