@@ -522,6 +522,12 @@ const TalkEntry kTalkTable[] = {
     {"station id"},
     {"station break"},
     {"commercial break"},
+    {"air break"},
+    {"airbreak"},
+    {"station identification"},
+    {"underwriting"},
+    {"jingle", true},  // also a song's title
+    {Chars(u8"ジングル")},
     {"news", true},  // also a song's title
     {"news and weather"},
     {Chars(u8"メンバー紹介")},

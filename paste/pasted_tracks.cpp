@@ -1015,7 +1015,8 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         for (; i < end; ++i) {
             PastedLine& line = lines[i];
             if (block || line.HeaderWords != 1) continue;
-            line.Kind = LineKind::Content;
+            // A shop's button under a track (「試聴」, 「購入」) is no title.
+            line.Kind = IsButtonText(line.Text) ? LineKind::Noise : LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
         }
     }
@@ -1184,9 +1185,15 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
             break;
         case LineKind::Blank:
         case LineKind::Heading:
+        case LineKind::Talk:
+            // A block of talk ("12:10 AM", "Talk break") is no track.
+            if (following && !records.empty() && records.back().Text.empty() && !records.back().Row &&
+                records.back().Followers.empty())
+                records.pop_back();
+            following = false;
+            break;
         case LineKind::Disc:
         case LineKind::Footer:
-        case LineKind::Talk:
             following = false;
             break;
         default:

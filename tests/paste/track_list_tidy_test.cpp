@@ -483,7 +483,38 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"03. Oda Venn & Pim Lo – Glasswork [Northlight]\n",
                   Expected({{u8"Slow River", u8"Oda Venn"},
                             {u8"?", u8"Kestrel Aye"},
-                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})}),
+                            {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
+        // "Talk" and "News" are songs too: talk only beside other talk, and never with a track's number.
+        PasteCase{"TalkAsATitleWhereThePageNamesNoOtherTalk", u8"Talk\nYellow Sun\nNews\n",
+                  Expected({{u8"Talk", u8""}, {u8"Yellow Sun", u8""}, {u8"News", u8""}})},
+        PasteCase{"TalkBesideOtherTalkAndANumberedTalkSong",
+                  u8"SE\n01. Paper Boats\nTalk\n02. Talk\nMC2\n03. Tin Roof\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Talk", u8""}, {u8"Tin Roof", u8""}})},
+        // Encore marks go on with the show's numbers; "EN" and "Wen" without a mark's shape open titles.
+        PasteCase{"EncoreMarksAndTitlesThatLookLikeThem",
+                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\n",
+                  Expected({{u8"EN Route", u8""},
+                            {u8"Wendy", u8""},
+                            {u8"Gamma Ray", u8""},
+                            {u8"Delta", u8""},
+                            {u8"Epsilon", u8""}})},
+        // Prices and buttons run on to a title go; a sum without cents is the title's own.
+        PasteCase{"ShopCellsRunOnToTitles", u8"1. Cost $100\n2. Paper Boats $1.29\n3. 夜間飛行試聴¥255購入\n",
+                  Expected({{u8"Cost $100", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
+        // A video heading after the CD's tracks ends them; "CD+DVD" above them is a heading.
+        PasteCase{"VideoDiscHeadingEndsTheCd", u8"CD+DVD\n1. Paper Boats\n2. Tin Roof\n[DVD]\n1. Paper Boats (Video)\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}})},
+        // Joined roles and notes make a credit line, never the artist.
+        PasteCase{"RecordDatabaseJoinedCreditRoles",
+                  u8"1\t–Amy Lark\tPaper Boats\t3:10\n"
+                  u8"Written-By, Producer – A. Lark\n"
+                  u8"2\t–Juno Reyes\tTin Roof\t4:00\n"
+                  u8"Vocals [Featuring] – Bram Okafor\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"}, {u8"Tin Roof", u8"Juno Reyes"}})},
+        // Times of day open a radio playlist's blocks; a block of talk is left out.
+        PasteCase{"RadioBlocksWithTimesOfDay",
+                  u8"午後11:02\n夜間飛行\n北村ユウ\n11:05 PM\nTalk break\n11:08 p.m.\n海辺のラジオ\n北村ユウ\n",
+                  Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"北村ユウ"}})}),
     test::CaseName());
 
 struct DesignedCase {
