@@ -358,6 +358,10 @@ CreditLine ReadCredit(std::string_view text) {
 // for the page that reads "Talk" as a title after all.
 bool ReadTalk(PastedLine& pasted) {
     std::string_view rest = Core(pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text);
+    // "(MC)", "[MC]": Core keeps a closing bracket, which ends many titles.
+    if (const std::size_t last = LastCharStart(rest);
+        last != npos && last > 0 && CharKey(rest, last) == ')' && rest.find('(') == npos)
+        rest = TrimBlanks(rest.substr(0, last));
     if (rest.empty()) return false;
     // "MC2", "MC 3": a show numbers its talk too.
     std::size_t end = rest.size();
@@ -879,6 +883,13 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         }
     }
     if (ReadTalk(pasted)) return pasted;
+    // A video's chapter that heads a part of the show: "17:05 Encore".
+    if (pasted.Open && (pasted.Open->Timestamp || pasted.Open->Bullet) &&
+        IsWholeWord(Core(text.substr(pasted.Open->End)), Headings())) {
+        pasted.Kind = LineKind::Heading;
+        pasted.Open.reset();
+        return pasted;
+    }
     if (pasted.Open) return pasted;
     // A lead-in: "The songs, in order:", 「セットリストは以下の通り：」.
     if (const std::size_t last = LastCharStart(text);

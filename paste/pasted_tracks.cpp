@@ -49,6 +49,12 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
+// Times alone on their lines that open a radio playlist's blocks ("23:02",
+// then title and artist) rather than end a web player's ("3:45" after
+// them): at least this many, rising, with a whole block after the last
+// and less than one before the first, where a player has the reverse.
+constexpr std::size_t kFewestStartTimes = 3;
+
 // Control characters but TAB and the line breaks become blanks, and a byte
 // that starts no character of UTF-8 a '?', so every later step reads whole
 // characters.
@@ -1018,6 +1024,42 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             // A shop's button under a track (「試聴」, 「購入」) is no title.
             line.Kind = IsButtonText(line.Text) ? LineKind::Noise : LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
+        }
+    }
+    // Times alone that open blocks rather than end them: each opens a block.
+    {
+        std::vector<std::size_t> times;
+        std::vector<std::size_t> runs;  // content lines after each time
+        std::size_t before = 0;  // content lines before the first time
+        bool rising = true;
+        long previous = -1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].Kind == LineKind::Content) {
+                if (times.empty()) {
+                    ++before;
+                } else {
+                    ++runs.back();
+                }
+            }
+            if (lines[i].Kind != LineKind::Duration) continue;
+            const long seconds = ClockSeconds(lines[i].Text);
+            rising = rising && seconds > previous;
+            previous = seconds;
+            times.push_back(i);
+            runs.push_back(0);
+        }
+        if (rising && times.size() >= kFewestStartTimes) {
+            std::map<std::size_t, std::size_t> sizes;
+            for (std::size_t k = 0; k + 1 < runs.size(); ++k) ++sizes[runs[k]];
+            const auto typical = std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                                     return a.second < b.second;
+                                 })->first;
+            if (typical >= 1 && runs.back() == typical && before < typical) {
+                for (const std::size_t i : times) {
+                    lines[i].Kind = LineKind::Content;
+                    lines[i].Open = Opening{lines[i].Text.size(), 0, 0, true, true};
+                }
+            }
         }
     }
     // "Talk" is talk where the page names other talk too ("MC", "SE");

@@ -514,7 +514,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Times of day open a radio playlist's blocks; a block of talk is left out.
         PasteCase{"RadioBlocksWithTimesOfDay",
                   u8"午後11:02\n夜間飛行\n北村ユウ\n11:05 PM\nTalk break\n11:08 p.m.\n海辺のラジオ\n北村ユウ\n",
-                  Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"北村ユウ"}})}),
+                  Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"北村ユウ"}})},
+        // A web player's lengths that happen to rise still end their blocks.
+        PasteCase{"WebPlayerLengthsThatRiseStayLengths",
+                  u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Tin Roof", u8"Juno Reyes"},
+                            {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A chapter that heads a part of the show, and talk in brackets, are no tracks.
+        PasteCase{"VideoChaptersWithAnEncoreHeading",
+                  u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
