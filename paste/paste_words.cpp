@@ -160,6 +160,7 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作詞作曲"), ColumnRole::Other},
     {Chars(u8"プロデューサー"), ColumnRole::Other},
     {Chars(u8"原曲"), ColumnRole::Other},
+    {Chars(u8"原曲アーティスト"), ColumnRole::Other},  // a cover's original artist
     {Chars(u8"備考"), ColumnRole::Other},
     {Chars(u8"価格"), ColumnRole::Other},
     {Chars(u8"試聴"), ColumnRole::Other},
@@ -582,10 +583,8 @@ const std::string_view kVideoDiscTable[] = {
 // ("夜間飛行試聴¥255購入"). Only words beyond ASCII that end no title: an
 // English title may end in "Play" or "Listen", a Japanese one in 「再生」.
 const std::string_view kShopButtonTable[] = {
-    Chars(u8"試聴"),
-    Chars(u8"視聴"),
-    Chars(u8"購入"),
-    Chars(u8"カートに入れる"),
+    Chars(u8"試聴"),     Chars(u8"視聴"), Chars(u8"購入"), Chars(u8"カートに入れる"),
+    Chars(u8"聴き比べ"),  // "compare": a shop's button beside a cover's original
 };
 
 // Quotes around a title, as opening and closing pairs: English, Japanese,

@@ -6,6 +6,7 @@
 
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/run_together_cells.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 
@@ -1024,6 +1025,35 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             // A shop's button under a track (「試聴」, 「購入」) is no title.
             line.Kind = IsButtonText(line.Text) ? LineKind::Noise : LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
+        }
+    }
+    // A header whose words ran together ("No TitreParolesMusique Durée"):
+    // the numbered rows under it ran their cells together too.
+    {
+        const PastedLine* runTogether = nullptr;
+        for (PastedLine& line : lines) {
+            if (line.Kind == LineKind::Content && line.Cells.empty() && !line.Open) {
+                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text); !roles.empty()) {
+                    line.Kind = LineKind::Header;
+                    line.HeaderWords = static_cast<int>(roles.size());
+                    line.NamesTitle = true;
+                    line.Roles = std::move(roles);
+                    runTogether = &line;
+                    continue;
+                }
+            }
+            if (line.Kind == LineKind::Header) runTogether = nullptr;
+            if (!runTogether || line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp ||
+                !line.Cells.empty())
+                continue;
+            std::vector<std::string_view> cells = RunTogetherCells(line.Text.substr(line.Open->End));
+            if (cells.empty()) continue;
+            // The number's own column, already read.
+            if (runTogether->Roles.front() == ColumnRole::Number) {
+                cells.insert(cells.begin(), std::string_view());
+                line.NumberCell = 0;
+            }
+            line.Cells = std::move(cells);
         }
     }
     // Times alone that open blocks rather than end them: each opens a block.
