@@ -239,6 +239,7 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
+    bool Timed = false;  // a timestamp opened the line
 };
 
 struct Parts {
@@ -251,6 +252,9 @@ struct Parts {
     // A row without a header whose first two text cells were taken as title
     // and performer, in that order, for want of anything better.
     bool CellGuess = false;
+    // A block under its time of day, a radio playlist's: title and
+    // performer guessed as for cells.
+    bool TimedBlock = false;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
@@ -565,6 +569,15 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 }
 
+// Kana or a kanji: a Japanese name or title.
+bool HoldsJapanese(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const char32_t code = CodePointAt(text, at);
+        if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF)) return true;
+    }
+    return false;
+}
+
 // Rows of cells without a header name no order: a start time rising from
 // row to row makes them a mix's, "time | artist | title"; a name met again
 // in one column, or version notes in the other, tell it as on "A - B" lines.
@@ -579,6 +592,14 @@ void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
         bool rising = true;
         for (std::size_t i = 0; i < rows.size() && rising; ++i)
             rising = rows[i]->Clock >= 0 && (i == 0 || rows[i]->Clock > rows[i - 1]->Clock);
+        // A radio playlist's blocks under their times: the artist first, as
+        // stations' pages write it, but for Japanese pages, which put the title first.
+        if (std::all_of(rows.begin(), rows.end(), [](const Parts* parts) { return parts->TimedBlock; })) {
+            const auto japanese = std::count_if(rows.begin(), rows.end(), [](const Parts* parts) {
+                return HoldsJapanese(parts->Title) || HoldsJapanese(parts->Artist);
+            });
+            rising = static_cast<std::size_t>(japanese) * 2 <= rows.size();
+        }
         std::map<std::string_view, int> firsts;
         std::map<std::string_view, int> seconds;
         int evidence = 0;  // above zero: the first column reads as the title
@@ -1203,6 +1224,7 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
     // In a numbered list a bare "4 Title" is numbered too: talk there has no number.
     record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && (line.Open->Strong || numbered);
+    record.Timed = line.Open && line.Open->Timestamp;
     return record;
 }
 
@@ -1321,6 +1343,7 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
             parts.Split = parts.Artist.empty();
             // Which line of the block is the title, the page tells as a whole.
             parts.CellGuess = !parts.Split;
+            parts.TimedBlock = parts.CellGuess && record.Timed;
         } else {
             parts.Title = record.Text;
             if (artistLines && !followers.empty()) {

@@ -515,6 +515,18 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"RadioBlocksWithTimesOfDay",
                   u8"午後11:02\n夜間飛行\n北村ユウ\n11:05 PM\nTalk break\n11:08 p.m.\n海辺のラジオ\n北村ユウ\n",
                   Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"北村ユウ"}})},
+        // Blocks under times of day that tell nothing of their order: a station's page puts the
+        // artist first, a Japanese one the title.
+        PasteCase{"RadioBlocksWithoutEvidenceReadArtistFirst",
+                  u8"12:02 AM\nAmy Lark\nPaper Boats\nHarbour\n12:06 AM\nJuno Reyes\nTin Roof\nRoofs\n"
+                  u8"12:10 AM\nBram Okafor\nCopper Wire\nWires\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Tin Roof", u8"Juno Reyes"},
+                            {u8"Copper Wire", u8"Bram Okafor"}})},
+        PasteCase{
+            "JapaneseRadioBlocksWithoutEvidenceReadTitleFirst",
+            u8"23:02\n夜間飛行\n北村ユウ\n23:07\n海辺のラジオ\n青木ミナ\n23:12\n硝子の街\nLumen Park\n",
+            Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"青木ミナ"}, {u8"硝子の街", u8"Lumen Park"}})},
         // A web player's lengths that happen to rise still end their blocks.
         PasteCase{"WebPlayerLengthsThatRiseStayLengths",
                   u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
