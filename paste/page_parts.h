@@ -50,6 +50,9 @@ struct Parts {
     bool CellGuess = false;
     // A radio page's news entry, "The news: the festivals, the charts", no track.
     bool Talk = false;
+    // A block under its time of day, a radio playlist's: title and
+    // performer guessed as for cells.
+    bool TimedBlock = false;
     // A version note that the page put after the performer ("Title / Name
     // (Remixed by X)"), to follow the title.
     std::string_view TitleNote;

@@ -65,7 +65,9 @@ constexpr PageReading kReadingTable[] = {
 // one again where a side or part starts over; a timestamp, a bullet or a
 // playlist's entry is always in order.
 bool FollowsOn(const PastedLine& line, int& previous) {
-    if (line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp || line.Open->Bullet) return true;
+    // An encore's mark ("EN1") goes on with the show's numbers.
+    if (line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp || line.Open->Bullet || line.Open->Encore)
+        return true;
     const bool follows = line.Open->Number == previous + 1 || line.Open->Number <= 1;
     previous = line.Open->Number;
     return follows;

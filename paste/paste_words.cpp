@@ -224,6 +224,7 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作詞作曲"), ColumnRole::Other},
     {Chars(u8"プロデューサー"), ColumnRole::Other},
     {Chars(u8"原曲"), ColumnRole::Other},
+    {Chars(u8"原曲アーティスト"), ColumnRole::Other},  // a cover's original artist
     {Chars(u8"備考"), ColumnRole::Other},
     // A remarks column beside the title: its cells are notes, never the performer.
     {Chars(u8"メモ"), ColumnRole::Other},
@@ -281,6 +282,10 @@ const std::string_view kHeadingTable[] = {
     Chars(u8"初回限定盤"),
     Chars(u8"通常盤"),
     "cd",
+    "cd+dvd",
+    "cd + dvd",
+    "cd+blu-ray",
+    "cd + blu-ray",
     Chars(u8"収録曲一覧"),
     Chars(u8"曲リスト"),
 };
@@ -577,6 +582,8 @@ const std::string_view kNoiseTable[] = {
     "preview",
     "play",
     "pause",
+    "listen",
+    "sample",
     "lyrics",
     "video",
     "music video",
@@ -725,6 +732,87 @@ const std::string_view kEditMarkTable[] = {
     Chars(u8"[編集]"), "[edit]", Chars(u8"[편집]"), Chars(u8"[编辑]"), Chars(u8"[modifier]"), "[Bearbeiten]",
 };
 
+// Whole entries of a show's setlist, a live video's chapters or a radio
+// playlist that are no songs: the talk, the introductions, the sound before
+// the band comes on. "Intro" is left out: it is the title of many tracks.
+const TalkEntry kTalkTable[] = {
+    {"mc"},
+    {"se"},
+    {"opening se"},
+    {"ending se"},
+    {"talk", true},  // also a song's title
+    {"talk break"},
+    {"band introduction"},
+    {"member introduction"},
+    {"members introduction"},
+    {"band intro"},
+    {"station id"},
+    {"station break"},
+    {"commercial break"},
+    {"air break"},
+    {"airbreak"},
+    {"station identification"},
+    {"underwriting"},
+    {"jingle", true},  // also a song's title
+    {Chars(u8"ジングル")},
+    {"news", true},  // also a song's title
+    {"news and weather"},
+    {Chars(u8"メンバー紹介")},
+    {Chars(u8"バンド紹介")},
+    {Chars(u8"トーク")},
+    {Chars(u8"オープニングSE")},
+    {Chars(u8"オープニング SE")},
+    {Chars(u8"エンディングSE")},
+    {Chars(u8"登場SE")},
+    {Chars(u8"ニュース")},
+};
+
+// The marks that number a setlist's encores: "EN1", "EN-2", "EN.3", and
+// the second encore "W-EN" ("WEN"), which pages write with a number or without.
+// Longest first, so that "w-en" is not read as "w" and a title.
+const std::string_view kEncoreMarkTable[] = {
+    "w-en", "w.en", "wen", "en-", "en.", "en",
+};
+
+// The half of the day after a radio playlist's time: "12:02 AM", "9:15 p.m.".
+const std::string_view kDayHalfTable[] = {
+    "a.m.",
+    "p.m.",
+    "am",
+    "pm",
+};
+
+// The same before the time: 「午前0:02」, 「午後11:58」, "PM 11:58".
+const std::string_view kDayHalfPrefixTable[] = {
+    Chars(u8"午前"),
+    Chars(u8"午後"),
+    "am",
+    "pm",
+};
+
+// Headings of a video disc that a product holds beside the CD ("CD+DVD"):
+// the list of its videos follows, and the CD's tracks end there.
+const std::string_view kVideoDiscTable[] = {
+    "dvd",
+    "blu-ray",
+    "blu-ray disc",
+    "bd",
+    "dvd video",
+    "bonus dvd",
+    Chars(u8"特典dvd"),
+    Chars(u8"dvd収録内容"),
+    Chars(u8"blu-ray収録内容"),
+    Chars(u8"映像特典"),
+};
+
+// Buttons of a shop's track row that a copy may run on to the title
+// ("夜間飛行試聴¥255購入"). Only words beyond ASCII that end no title: an
+// English title may end in "Play" or "Listen", a Japanese one in 「再生」.
+const std::string_view kShopButtonTable[] = {
+    Chars(u8"試聴"),     Chars(u8"視聴"), Chars(u8"購入"), Chars(u8"カートに入れる"),
+    Chars(u8"聴き比べ"),  // "compare": a shop's button beside a cover's original
+};
+
 // Quotes around a title, as opening and closing pairs: English, Japanese,
 // and the guillemets and low quotes of European pages.
 const QuotePair kQuoteTable[] = {
@@ -800,6 +888,12 @@ const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
+const std::span<const TalkEntry> kTalkEntries = kTalkTable;
+const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;
+const std::span<const std::string_view> kDayHalves = kDayHalfTable;
+const std::span<const std::string_view> kDayHalfPrefixes = kDayHalfPrefixTable;
+const std::span<const std::string_view> kVideoDiscs = kVideoDiscTable;
+const std::span<const std::string_view> kShopButtons = kShopButtonTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
 

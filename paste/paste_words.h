@@ -41,6 +41,13 @@ struct SplitSign {
     std::string_view Glued = {};
 };
 
+// An entry of a show or a broadcast that is no song: "MC", "Talk break".
+struct TalkEntry {
+    std::string_view Text;
+    // A song's title too ("Talk"): talk only on a page that names other talk.
+    bool AlsoTitle = false;
+};
+
 extern const std::span<const HeaderWord> kHeaderWords;
 extern const std::span<const std::string_view> kHeadings;
 extern const std::span<const std::string_view> kSectionWords;
@@ -68,6 +75,12 @@ extern const std::span<const std::string_view> kTitleWords;
 extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kGuestWords;
 extern const std::span<const std::string_view> kEditMarks;
+extern const std::span<const TalkEntry> kTalkEntries;
+extern const std::span<const std::string_view> kEncoreMarks;
+extern const std::span<const std::string_view> kDayHalves;
+extern const std::span<const std::string_view> kDayHalfPrefixes;
+extern const std::span<const std::string_view> kVideoDiscs;
+extern const std::span<const std::string_view> kShopButtons;
 extern const std::span<const QuotePair> kQuotes;
 extern const std::span<const SplitSign> kSplitSigns;
 

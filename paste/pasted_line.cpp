@@ -426,6 +426,29 @@ bool EndsAwaitingName(std::string_view text) {
     return false;
 }
 
+// After a credit's role, the record database's further roles and notes:
+// "Remix, Producer – X", "Written-By, Arranged By – X", "Vocals [Featuring] – X".
+std::size_t AfterMoreRoles(std::string_view text, std::size_t at) {
+    while (true) {
+        const std::size_t next = SkipBlanks(text, at);
+        if (KeyAt(text, next, '[')) {
+            const std::size_t close = text.find(']', next);
+            if (close == npos) return at;
+            at = close + 1;
+            continue;
+        }
+        if (!KeyAt(text, next, ',')) return at;
+        const std::size_t role = SkipBlanks(text, next + 1);
+        std::size_t end = npos;
+        for (std::string_view word : kCredits) {
+            end = MatchWordAt(text, role, word);
+            if (end != npos) break;
+        }
+        if (end == npos) return at;
+        at = end;
+    }
+}
+
 CreditLine ReadCredit(std::string_view text) {
     static const WordTable credits(kCredits);
     static const WordTable performers(kPerformers);
@@ -442,6 +465,7 @@ CreditLine ReadCredit(std::string_view text) {
             const std::string_view word = words[index];
             std::size_t at = MatchWordAt(text, start, word);
             if (at == npos) continue;
+            at = AfterMoreRoles(text, at);
             const bool by = word.size() > 3 && word.substr(word.size() - 3) == " by";
             const std::size_t sign = SkipBlanks(text, at);
             if (sign < text.size()) {
@@ -464,6 +488,31 @@ CreditLine ReadCredit(std::string_view text) {
         return line;
     }
     return tryWords(kCredits, creditBuckets, CreditKind::Credit);
+}
+
+// A talk entry, alone or after its time or number: "MC", "MC2", "45:10
+// Band introduction". The line becomes a Talk line; its opening is kept
+// for the page that reads "Talk" as a title after all.
+bool ReadTalk(PastedLine& pasted) {
+    std::string_view rest = Core(pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text);
+    // "(MC)", "[MC]": Core keeps a closing bracket, which ends many titles.
+    if (const std::size_t last = LastCharStart(rest);
+        last != npos && last > 0 && CharKey(rest, last) == ')' && rest.find('(') == npos)
+        rest = TrimBlanks(rest.substr(0, last));
+    if (rest.empty()) return false;
+    // "MC2", "MC 3": a show numbers its talk too.
+    std::size_t end = rest.size();
+    while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
+    if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
+    // A page numbers its songs, not its talk: "2. Talk" is a song.
+    const bool numbered = pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet;
+    for (const TalkEntry& entry : kTalkEntries) {
+        if (MatchWordAt(rest, 0, entry.Text) != rest.size() || (numbered && entry.AlsoTitle)) continue;
+        pasted.Kind = LineKind::Talk;
+        pasted.TalkAlsoTitle = entry.AlsoTitle;
+        return true;
+    }
+    return false;
 }
 
 // Header words from `at` to the end of `text`: how many, or 0 when something else is there.
@@ -645,6 +694,38 @@ std::string_view WithoutGluedDuration(std::string_view text) {
     return TrimBlanks(text.substr(0, start));
 }
 
+namespace {
+
+// An encore's mark before a title: "EN1. Title", "EN-2 Title", "W-EN Title".
+// Written in capitals, as setlists write it: "Wen" may open a title.
+std::optional<Opening> ReadEncoreMark(std::string_view text) {
+    if (text.empty() || (text[0] != 'E' && text[0] != 'W' && static_cast<unsigned char>(text[0]) < 0x80))
+        return std::nullopt;
+    for (std::string_view mark : kEncoreMarks) {
+        std::size_t at = MatchAt(text, 0, mark);
+        if (at == npos) continue;
+        const bool second = CharKey(text, 0) == 'w';
+        const Digits digits = ReadDigits(text, at, 2);
+        // "EN" alone is a word ("EN Route"); the first encore's mark needs its number.
+        if (digits.Count == 0 && !second) continue;
+        at = digits.Count > 0 ? digits.End : at;
+        if (at < text.size()) {
+            const unsigned key = CharKey(text, at);
+            if (key == '.' || key == ':' || key == ')') {
+                at += CharSize(text, at);
+            } else if (!IsBlankKey(key) && !IsDashKey(key)) {
+                continue;
+            }
+        }
+        Opening opening{SkipSeparators(text, at), 0, 0, false, true};
+        opening.Encore = true;
+        return opening;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Opening> ReadOpening(std::string_view text, std::string_view titleQuotation) {
     if (text.empty()) return std::nullopt;
     // A bullet and a blank, maybe before a number or a timestamp.
@@ -670,14 +751,34 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     }
     // A timestamp: "0:00 Title", "[12:31] Title".
     {
-        std::size_t at = 0;
+        std::size_t open = 0;
         const unsigned closer = CloserOf(CharKey(text, 0));
-        if (closer == ')' || closer == ']') at = CharSize(text, 0);
+        if (closer == ')' || closer == ']') open = CharSize(text, 0);
+        std::size_t at = open;
+        // A radio playlist's time of day: 「午後11:02」, "12:02 AM".
+        bool dayHalf = false;
+        for (std::string_view prefix : kDayHalfPrefixes) {
+            const std::size_t end = MatchAt(text, at, prefix);
+            if (end == npos || ReadClock(text, SkipBlanks(text, end)) == npos) continue;
+            at = SkipBlanks(text, end);
+            dayHalf = true;
+            break;
+        }
         std::size_t end = ReadClock(text, at);
-        if (end != npos && closer != 0 && at > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
+        if (end != npos && !dayHalf) {
+            for (std::string_view half : kDayHalves) {
+                if (const std::size_t after = MatchWordAt(text, SkipBlanks(text, end), half); after != npos) {
+                    end = after;
+                    dayHalf = true;
+                    break;
+                }
+            }
+        }
+        if (end != npos && closer != 0 && open > 0) end = KeyAt(text, end, closer) ? end + CharSize(text, end) : npos;
         // A time alone opens a table row only ("19:04<TAB>Artist – Title");
         // a line of its own that is a time is a duration, read before this.
-        if (end != npos && end == text.size() && at == 0) return Opening{end, 0, 0, true, true};
+        // A time of day alone opens a radio playlist's block.
+        if (end != npos && end == text.size() && (open == 0 || dayHalf)) return Opening{end, 0, 0, true, true};
         if (end != npos && end < text.size()) {
             const std::size_t rest = SkipSeparators(text, end);
             if (rest > end || IsDashKey(CharKey(text, end))) {
@@ -707,6 +808,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     if (const unsigned key = CharKey(text, 0); key == '(' || key == '[') {
         closer = CloserOf(key);
         at = CharSize(text, 0);
+    }
+    if (closer == 0) {
+        if (const std::optional<Opening> encore = ReadEncoreMark(text)) return encore;
     }
     bool word = false;
     bool needsSign = false;
@@ -935,6 +1039,11 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
     const std::string_view core = Core(text);
+    if (pasted.Cells.empty() && IsWholeWord(core, kVideoDiscs)) {
+        pasted.Kind = LineKind::Disc;
+        pasted.VideoDisc = true;
+        return pasted;
+    }
     if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
@@ -992,6 +1101,14 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             pasted.Open.reset();
             return pasted;
         }
+    }
+    if (ReadTalk(pasted)) return pasted;
+    // A video's chapter that heads a part of the show: "17:05 Encore".
+    if (pasted.Open && (pasted.Open->Timestamp || pasted.Open->Bullet) &&
+        IsWholeWord(Core(text.substr(pasted.Open->End)), Headings())) {
+        pasted.Kind = LineKind::Heading;
+        pasted.Open.reset();
+        return pasted;
     }
     if (pasted.Open) return pasted;
     // 「春日徹 / 作曲:」: a credit whose last name is on the next line, no lead-in.

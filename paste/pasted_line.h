@@ -27,6 +27,7 @@ enum class LineKind {
     PlaylistEntry,  // "#EXTINF:221,Artist - Title"
     FilePath,  // a playlist's file: ".../01 - Artist - Title.mp3"
     Duration,  // a time alone: "3:45", "(4:32)", 「4分32秒」
+    Talk,  // an entry that is no song: "MC", "03:12 Band introduction", 「メンバー紹介」
     Content,  // anything else: a track, or talk around the list
 };
 
@@ -42,6 +43,8 @@ struct Opening {
     bool Strong = true;
     // A bullet ("- ", "• ", "・") opens the line: a track of a list without numbers.
     bool Bullet = false;
+    // An encore's mark ("EN1", "W-EN"): the show's numbering goes on, whatever the number.
+    bool Encore = false;
 };
 
 // A vector that costs one pointer while empty, as the cells of most lines
@@ -59,6 +62,11 @@ public:
         return *this;
     }
     SpareVector& operator=(SpareVector&&) noexcept = default;
+    // Takes a list made whole elsewhere; an empty one costs nothing.
+    SpareVector& operator=(std::vector<T>&& items) {
+        items_ = items.empty() ? nullptr : std::make_unique<std::vector<T>>(std::move(items));
+        return *this;
+    }
 
     bool empty() const { return !items_ || items_->empty(); }
     std::size_t size() const { return items_ ? items_->size() : 0; }
@@ -97,6 +105,10 @@ struct PastedLine {
     // Content and FilePath: the number that opens Text, or the first cell.
     std::optional<Opening> Open;
     int DiscNumber = 0;  // Disc lines
+    // Disc lines: a video disc's heading ("DVD"), without a number.
+    bool VideoDisc = false;
+    // Talk lines: the entry may be a song's title too ("Talk").
+    bool TalkAlsoTitle = false;
     // Header lines: how many header words; one alone may be a title.
     int HeaderWords = 0;
     // Header lines: one of the words names the title column ("Title", 曲名).

@@ -16,6 +16,7 @@
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
+#include "paste/run_together_cells.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
@@ -96,6 +97,11 @@ constexpr std::size_t kLongestTitleRemark = 60;
 // last word is one: half, as a page that times its tracks may miss a few
 // and glue a few.
 constexpr std::pair<std::size_t, std::size_t> kTimedShare{1, 2};
+// Times alone on their lines that open a radio playlist's blocks ("23:02",
+// then title and artist) rather than end a web player's ("3:45" after
+// them): at least this many, rising, with a whole block after the last
+// and less than one before the first, where a player has the reverse.
+constexpr std::size_t kFewestStartTimes = 3;
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
@@ -192,6 +198,7 @@ struct Record {
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
+    bool Timed = false;  // a timestamp opened the line
 };
 
 // Seconds of "3:45" or "1:02:03", else -1.
@@ -253,6 +260,17 @@ Parts PartsOfRow(const Record& record) {
             parts.Title = texts[i + 1];
             return parts;
         }
+    }
+    // "–Artist" with its dash glued on, then the title, as a record
+    // database's compilation writes the artist's column.
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const std::string_view cell = texts[i];
+        if (cell.size() < 2 || !IsDashKey(CharKey(cell, 0))) continue;
+        const std::size_t name = CharSize(cell, 0);
+        if (name >= cell.size() || IsBlankKey(CharKey(cell, name)) || IsDashKey(CharKey(cell, name))) continue;
+        parts.Artist = cell.substr(name);
+        parts.Title = texts[i + 1];
+        return parts;
     }
     parts.Title = texts[0];
     if (texts.size() >= 2) {
@@ -746,6 +764,15 @@ bool IsCreditSide(std::string_view side) {
     return false;
 }
 
+// Kana or a kanji: a Japanese name or title.
+bool HoldsJapanese(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        const char32_t code = CodePointAt(text, at);
+        if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF)) return true;
+    }
+    return false;
+}
+
 // Roles before the performers, credits in their place, and where several
 // lines end in " /Name", the names of those who picked the songs.
 void WithoutRolesAndPickers(std::vector<Parts>& all) {
@@ -836,6 +863,14 @@ void OrderGuessedCells(std::vector<Parts>& all, TrackOrder order) {
         bool rising = true;
         for (std::size_t i = 0; i < rows.size() && rising; ++i)
             rising = rows[i]->Clock >= 0 && (i == 0 || rows[i]->Clock > rows[i - 1]->Clock);
+        // A radio playlist's blocks under their times: the artist first, as
+        // stations' pages write it, but for Japanese pages, which put the title first.
+        if (std::all_of(rows.begin(), rows.end(), [](const Parts* parts) { return parts->TimedBlock; })) {
+            const auto japanese = std::count_if(rows.begin(), rows.end(), [](const Parts* parts) {
+                return HoldsJapanese(parts->Title) || HoldsJapanese(parts->Artist);
+            });
+            rising = static_cast<std::size_t>(japanese) * 2 <= rows.size();
+        }
         std::map<std::string_view, int> firsts;
         std::map<std::string_view, int> seconds;
         int evidence = 0;  // above zero: the first column reads as the title
@@ -1211,6 +1246,49 @@ std::string_view WithoutBonusRemark(std::string_view title) {
     return title;
 }
 
+// A title without the shop's cells that a copy ran on to it, glued:
+// 「夜間飛行試聴¥255購入」, buttons (kShopButtons) and prices, from the end.
+std::string_view WithoutShopTail(std::string_view title) {
+    // A yen price is whole ("¥255"); a dollar's, euro's or pound's has its
+    // cents ("$1.29"), so that "Cost $100" keeps its sum.
+    const auto currency = [](unsigned key, bool cents) {
+        return key == U'¥' || key == U'￥' || (cents && (key == '$' || key == U'€' || key == U'£'));
+    };
+    std::string_view rest = TrimBlanks(title);
+    while (true) {
+        std::size_t cut = npos;
+        for (std::string_view button : kShopButtons) {
+            if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
+                cut = rest.size() - button.size();
+        }
+        if (cut == npos) {
+            // A price: the digits of "¥255", "$1.29", 「255円」.
+            std::size_t at = rest.size();
+            const std::size_t last = LastCharStart(rest);
+            const bool yen = last != npos && CharKey(rest, last) == U'円';
+            if (yen) at = last;
+            std::size_t digits = at;
+            bool cents = false;
+            while (digits > 0) {
+                const std::size_t before = LastCharStart(rest.substr(0, digits));
+                const unsigned key = CharKey(rest, before);
+                if (!IsDigitKey(key) && key != '.' && key != ',') break;
+                cents = cents || ((key == '.' || key == ',') && at - digits == 2);
+                digits = before;
+            }
+            if (digits < at && digits > 0) {
+                const std::size_t sign = LastCharStart(rest.substr(0, digits));
+                if (!yen && currency(CharKey(rest, sign), cents)) cut = sign;
+                if (yen && IsDigitKey(CharKey(rest, digits))) cut = digits;
+            }
+        }
+        if (cut == npos || cut == 0) return rest;
+        const std::string_view shorter = TrimBlanks(rest.substr(0, cut));
+        if (shorter.empty()) return rest;
+        rest = shorter;
+    }
+}
+
 // A title without the footnote stars after it ("Undone*", "Undone **").
 std::string_view WithoutFootnoteStars(std::string_view title) {
     std::string_view rest = title;
@@ -1321,6 +1399,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutLastGroups(cleaned, IsPagesGroup);
             // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
             cleaned = WithoutCreditsAfterName(cleaned);
+            cleaned = WithoutShopTail(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -1439,8 +1518,82 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
         for (; i < end; ++i) {
             PastedLine& line = lines[i];
             if (block || line.HeaderWords != 1) continue;
-            line.Kind = LineKind::Content;
+            // A shop's button under a track (「試聴」, 「購入」) is no title.
+            line.Kind = IsButtonText(line.Text) ? LineKind::Noise : LineKind::Content;
             line.Open = ReadOpening(line.Text, titleQuotation);
+        }
+    }
+    // A header whose words ran together ("No TitreParolesMusique Durée"):
+    // the numbered rows under it ran their cells together too.
+    {
+        const PastedLine* runTogether = nullptr;
+        for (PastedLine& line : lines) {
+            if (line.Kind == LineKind::Content && line.Cells.empty() && !line.Open) {
+                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text); !roles.empty()) {
+                    line.Kind = LineKind::Header;
+                    line.HeaderWords = static_cast<int>(roles.size());
+                    line.NamesTitle = true;
+                    line.Roles = std::move(roles);
+                    runTogether = &line;
+                    continue;
+                }
+            }
+            if (line.Kind == LineKind::Header) runTogether = nullptr;
+            if (!runTogether || line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp ||
+                !line.Cells.empty())
+                continue;
+            std::vector<std::string_view> cells = RunTogetherCells(line.Text.substr(line.Open->End));
+            if (cells.empty()) continue;
+            // The number's own column, already read.
+            if (runTogether->Roles.front() == ColumnRole::Number) {
+                cells.insert(cells.begin(), std::string_view());
+                line.NumberCell = 0;
+            }
+            line.Cells = std::move(cells);
+        }
+    }
+    // Times alone that open blocks rather than end them: each opens a block.
+    {
+        std::vector<std::size_t> times;
+        std::vector<std::size_t> runs;  // content lines after each time
+        std::size_t before = 0;  // content lines before the first time
+        bool rising = true;
+        long previous = -1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].Kind == LineKind::Content) {
+                if (times.empty()) {
+                    ++before;
+                } else {
+                    ++runs.back();
+                }
+            }
+            if (lines[i].Kind != LineKind::Duration) continue;
+            const long seconds = ClockSeconds(lines[i].Text);
+            rising = rising && seconds > previous;
+            previous = seconds;
+            times.push_back(i);
+            runs.push_back(0);
+        }
+        if (rising && times.size() >= kFewestStartTimes) {
+            std::map<std::size_t, std::size_t> sizes;
+            for (std::size_t k = 0; k + 1 < runs.size(); ++k) ++sizes[runs[k]];
+            const auto typical = std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                                     return a.second < b.second;
+                                 })->first;
+            if (typical >= 1 && runs.back() == typical && before < typical) {
+                for (const std::size_t i : times) {
+                    lines[i].Kind = LineKind::Content;
+                    lines[i].Open = Opening{lines[i].Text.size(), 0, 0, true, true};
+                }
+            }
+        }
+    }
+    // "Talk" is talk where the page names other talk too ("MC", "SE");
+    // alone it is a song's title.
+    if (std::none_of(lines.begin(), lines.end(),
+                     [](const PastedLine& line) { return line.Kind == LineKind::Talk && !line.TalkAlsoTitle; })) {
+        for (PastedLine& line : lines) {
+            if (line.Kind == LineKind::Talk) line.Kind = LineKind::Content;
         }
     }
     // One kind of opening marks the tracks of a list: where timestamps or
@@ -1487,8 +1640,18 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     reading.End = lines.size();
     int disc = 0;
     int positionDisc = 0;
+    bool tracksSeen = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         PastedLine& line = lines[i];
+        // A product's video disc after its CD: the videos are no tracks of the CD.
+        if (line.Kind == LineKind::Disc && line.VideoDisc) {
+            if (disc != 0 || tracksSeen) {
+                reading.End = i;
+                break;
+            }
+            continue;
+        }
+        tracksSeen = tracksSeen || line.Kind == LineKind::Content;
         if (line.Kind == LineKind::Disc) {
             if (disc != 0) {
                 reading.End = i;
@@ -1530,6 +1693,7 @@ Record RecordOf(const Reading& reading, std::size_t i, bool numbered) {
     record.Playlist = line.Kind == LineKind::PlaylistEntry || line.Kind == LineKind::FilePath;
     // In a numbered list a bare "4 Title" is numbered too: talk there has no number.
     record.Numbered = line.Open && !line.Open->Timestamp && !line.Open->Bullet && (line.Open->Strong || numbered);
+    record.Timed = line.Open && line.Open->Timestamp;
     return record;
 }
 
@@ -1633,6 +1797,13 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
             break;
         case LineKind::Blank:
         case LineKind::Heading:
+        case LineKind::Talk:
+            // A block of talk ("12:10 AM", "Talk break") is no track.
+            if (following && !records.empty() && records.back().Text.empty() && !records.back().Row &&
+                records.back().Followers.empty())
+                records.pop_back();
+            following = false;
+            break;
         case LineKind::Disc:
         case LineKind::Footer:
             following = false;
@@ -1742,6 +1913,9 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
             if (!followers.empty()) parts.Title = followers[0];
             if (followers.size() >= 2) parts.Artist = followers[1];
             parts.Split = parts.Artist.empty();
+            // Which line of the block is the title, the page tells as a whole.
+            parts.CellGuess = !parts.Split;
+            parts.TimedBlock = parts.CellGuess && record.Timed;
         } else {
             parts.Title = record.Text;
             if (artistLines && !followers.empty()) {

@@ -628,7 +628,60 @@ INSTANTIATE_TEST_SUITE_P(
             Expected({{u8"Rain", u8""}, {u8"Fire", u8"Prodigy"}, {u8"Dusk (with Tom Ash, Ivy Shore)", u8"Ana Belt"}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
-                  Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
+                  Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})},
+        // "Talk" and "News" are songs too: talk only beside other talk, and never with a track's number.
+        PasteCase{"TalkAsATitleWhereThePageNamesNoOtherTalk", u8"Talk\nYellow Sun\nNews\n",
+                  Expected({{u8"Talk", u8""}, {u8"Yellow Sun", u8""}, {u8"News", u8""}})},
+        PasteCase{"TalkBesideOtherTalkAndANumberedTalkSong",
+                  u8"SE\n01. Paper Boats\nTalk\n02. Talk\nMC2\n03. Tin Roof\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Talk", u8""}, {u8"Tin Roof", u8""}})},
+        // Encore marks go on with the show's numbers; "EN" and "Wen" without a mark's shape open titles.
+        PasteCase{"EncoreMarksAndTitlesThatLookLikeThem",
+                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\n",
+                  Expected({{u8"EN Route", u8""},
+                            {u8"Wendy", u8""},
+                            {u8"Gamma Ray", u8""},
+                            {u8"Delta", u8""},
+                            {u8"Epsilon", u8""}})},
+        // Prices and buttons run on to a title go; a sum without cents is the title's own.
+        PasteCase{"ShopCellsRunOnToTitles", u8"1. Cost $100\n2. Paper Boats $1.29\n3. 夜間飛行試聴¥255購入\n",
+                  Expected({{u8"Cost $100", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
+        // A video heading after the CD's tracks ends them; "CD+DVD" above them is a heading.
+        PasteCase{"VideoDiscHeadingEndsTheCd", u8"CD+DVD\n1. Paper Boats\n2. Tin Roof\n[DVD]\n1. Paper Boats (Video)\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}})},
+        // Joined roles and notes make a credit line, never the artist.
+        PasteCase{"RecordDatabaseJoinedCreditRoles",
+                  u8"1\t–Amy Lark\tPaper Boats\t3:10\n"
+                  u8"Written-By, Producer – A. Lark\n"
+                  u8"2\t–Juno Reyes\tTin Roof\t4:00\n"
+                  u8"Vocals [Featuring] – Bram Okafor\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"}, {u8"Tin Roof", u8"Juno Reyes"}})},
+        // Times of day open a radio playlist's blocks; a block of talk is left out.
+        PasteCase{"RadioBlocksWithTimesOfDay",
+                  u8"午後11:02\n夜間飛行\n北村ユウ\n11:05 PM\nTalk break\n11:08 p.m.\n海辺のラジオ\n北村ユウ\n",
+                  Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"北村ユウ"}})},
+        // Blocks under times of day that tell nothing of their order: a station's page puts the
+        // artist first, a Japanese one the title.
+        PasteCase{"RadioBlocksWithoutEvidenceReadArtistFirst",
+                  u8"12:02 AM\nAmy Lark\nPaper Boats\nHarbour\n12:06 AM\nJuno Reyes\nTin Roof\nRoofs\n"
+                  u8"12:10 AM\nBram Okafor\nCopper Wire\nWires\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Tin Roof", u8"Juno Reyes"},
+                            {u8"Copper Wire", u8"Bram Okafor"}})},
+        PasteCase{
+            "JapaneseRadioBlocksWithoutEvidenceReadTitleFirst",
+            u8"23:02\n夜間飛行\n北村ユウ\n23:07\n海辺のラジオ\n青木ミナ\n23:12\n硝子の街\nLumen Park\n",
+            Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"青木ミナ"}, {u8"硝子の街", u8"Lumen Park"}})},
+        // A web player's lengths that happen to rise still end their blocks.
+        PasteCase{"WebPlayerLengthsThatRiseStayLengths",
+                  u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
+                  Expected({{u8"Paper Boats", u8"Amy Lark"},
+                            {u8"Tin Roof", u8"Juno Reyes"},
+                            {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A chapter that heads a part of the show, and talk in brackets, are no tracks.
+        PasteCase{"VideoChaptersWithAnEncoreHeading",
+                  u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})}),
     test::CaseName());
 
 struct DesignedCase {
