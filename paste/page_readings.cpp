@@ -203,6 +203,16 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
             opening = i;
             break;
         }
+        if (part.Chart) {
+            // A chart's place opened the song on its own line, counting up
+            // or down: it is the track's mark, always in order.
+            ++marked;
+            ++marksInOrder;
+            ++score.Rising;
+            previousLine = previousLine ? std::max(*previousLine, last) : last;
+            if (PlaceOfTime(reading, last) == TimePlace::OnLine) ++onLine;
+            continue;
+        }
         if (opening || kept) {
             ++marked;
             const PastedLine& line = reading.Lines[opening ? *opening : *first];

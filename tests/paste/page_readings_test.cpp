@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         WinnerCase{"CommaSetlist", u8"Main Set: Alpha, Beta, Gamma, Delta Blues\nEncore: Epsilon, Zeta\n",
                    "one line a track", true},
+        // Places counting down, most with a move note glued on: the chart's own marks.
+        WinnerCase{"ChartWithMoveNotes",
+                   u8"今週のランキング\n5位 「海の駅」島田ゆう\n4位(初)「雪の朝」森ミオ\n3位(初)「花の道」青木ミナ\n"
+                   u8"2位(↑5位)「風の港」北村ユウ\n1位(初)「星の宿」島田ゆう\n",
+                   "chart places", false},
         WinnerCase{"TitleCommaArtist", u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n", "one line a track",
                    false}),
     [](const ::testing::TestParamInfo<WinnerCase>& param) { return std::string(param.param.Name); });
