@@ -321,7 +321,13 @@ bool InSentenceCase(std::string_view side) {
             std::size_t end = at;
             while (end < side.size() && ((side[end] >= 'a' && side[end] <= 'z') || side[end] == '\'')) ++end;
             const bool wordEnds = end == side.size() || side[end] == ' ' || side[end] == ',';
-            if (end - at >= kShortestTitleWord && wordEnds) return true;
+            // "Lumen with Dara Vance", "Ana feat. Leo": a word that joins names is no sign of a title.
+            const auto joins = [&](std::span<const std::string_view> words) {
+                return std::any_of(words.begin(), words.end(),
+                                   [&](std::string_view word) { return MatchAt(side, at, word) != npos; });
+            };
+            if (end - at >= kShortestTitleWord && wordEnds && !joins(kGuestWords) && !joins(kFeaturingWords))
+                return true;
             at = end;
         }
         wordStart = c == ' ';

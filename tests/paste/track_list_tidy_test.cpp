@@ -596,6 +596,16 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"innocent town", u8""},
                             {u8"花 -Memento-", u8""}})},
         // A dash opening the line under a track is the list's sign where its lines hold one, else a bullet.
+        // Names that repeat on the right make it the performers' side; "with"
+        // joining two names there is no title's small word.
+        PasteCase{"TitleDashArtistWithAJoinedName",
+                  u8"Hour 1\nHarbour Lights - Mira Sol\nPaper Boats - Mira Sol\nCold Fire - Ivo Laszlo\n"
+                  u8"Once We Get Started - Rumba with Kate Lorne\nNight Drive - Ivo Laszlo\n",
+                  Expected({{u8"Harbour Lights", u8"Mira Sol"},
+                            {u8"Paper Boats", u8"Mira Sol"},
+                            {u8"Cold Fire", u8"Ivo Laszlo"},
+                            {u8"Once We Get Started", u8"Rumba with Kate Lorne"},
+                            {u8"Night Drive", u8"Ivo Laszlo"}})},
         PasteCase{"DashUnderATrackAsSignOrBullet",
                   u8"1. Somewhere past - Ada Moss\n2. The long way home\n- Ivo Laszlo\n3. Paper - Lio Hart\n",
                   Expected({{u8"Somewhere past", u8"Ada Moss"},
