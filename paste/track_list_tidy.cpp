@@ -491,9 +491,11 @@ std::size_t TextLineCount(std::string_view text) {
 TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation,
                       TrackOrder order, bool allSet) {
     TidiedPaste tidied;
-    tidied.TextLines = TextLineCount(pasted);
     std::size_t leftOut = 0;
     std::vector<FoundTrack> tracks = FindTracks(pasted, titleQuotation, artistQuotation, order, &leftOut);
+    // A list run into one line is read as the lines it is cut into, each
+    // item a line: a track or a line left out.
+    tidied.TextLines = std::max(TextLineCount(pasted), tracks.size() + leftOut);
     const std::vector<FoundTrack> withArtists = allSet ? tracks : std::vector<FoundTrack>{};
     const auto withoutArtists = [allSet](std::vector<FoundTrack>& found) {
         if (!allSet) return;

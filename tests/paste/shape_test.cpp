@@ -74,6 +74,8 @@ TEST_P(Shape, GivesItsTracks) {
         EXPECT_EQ(tidied.List, paste);
     }
     EXPECT_EQ(TrackLines(tidied), expected.Lines);
+    // The notice never tells of more lines left out than the tidy read.
+    EXPECT_LE(tidied.LinesLeftOut, tidied.TextLines);
     const paste::TidiedPaste again = paste::TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation);
     EXPECT_FALSE(again.Changed);
 }

@@ -884,6 +884,15 @@ TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
     EXPECT_EQ(tracks[1199], (Track{"Song 1200", "Band"}));
 }
 
+// A list run into one line is read as the lines it is cut into: the lines
+// left out are counted among those, never more than the lines read.
+TEST(TidyPaste, LinesLeftOutOfAOneLineListAreCountedAmongItsItems) {
+    const paste::TidiedPaste tidied = TidyPaste(
+        Utf8(u8"11月3日(金)渋谷 Set List 1.夜空 2.朝の駅 3.海へ 4.帰り道 encore 星の歌 BY THE SEA 風の港\n"), ".", "/");
+    EXPECT_GT(tidied.TextLines, 1u);
+    EXPECT_LE(tidied.LinesLeftOut, tidied.TextLines);
+}
+
 // Where nothing is numbered every line that could be a track stays one,
 // a header word such as "Time" included; where the tracks are numbered,
 // the talk around them goes.
