@@ -16,7 +16,7 @@ constexpr std::size_t kLongestMoveNote = 8;
 // Lines of a chart with a bracketed name after the title, and distinct
 // names among them, before the brackets are performers: half the lines, as
 // a few songs may be set without one, and two names, as one name on every
-// line is a single performer's own list, whose brackets stay as today.
+// line is a single performer's own list, whose brackets stay in the titles.
 constexpr std::pair<std::size_t, std::size_t> kBracketedShare{1, 2};
 constexpr std::size_t kFewestDistinctNames = 2;
 // Lines whose last word comes back on another line before the last words
@@ -69,7 +69,7 @@ std::size_t MoveNoteEnd(std::string_view text, std::size_t at) {
     return npos;
 }
 
-bool OpensQuoteOrBracket(std::string_view text, std::size_t at) {
+bool OpensQuote(std::string_view text, std::size_t at) {
     if (at >= text.size()) return false;
     for (const QuotePair& quote : kQuotes) {
         if (MatchAt(text, at, quote.Open) != npos) return true;
@@ -129,10 +129,13 @@ std::size_t LeadingMoveEnd(std::string_view text) {
             at += CharSize(text, at);
             continue;
         }
+        // Of the ASCII words only "NEW" stands before a place: "1. Title" goes at once.
+        if (key < 0x80 && key != 'n') return 0;
         std::size_t after = npos;
         for (std::string_view word : kMoveMarks) {
-            // A place is no move note before a place: "1位 : Title".
-            if (word == kPlace) continue;
+            // A place is no move note before a place ("1位 : Title"), and
+            // of the words only "NEW" stands there.
+            if (word == kPlace || (static_cast<unsigned char>(word[0]) < 0x80 && word != "new")) continue;
             after = MatchAt(text, at, word);
             if (after != npos && after <= end) break;
             after = npos;
@@ -178,8 +181,12 @@ std::string_view WithoutChartNotes(std::string_view song) {
 }
 
 std::size_t ChartPlaceEnd(std::string_view text) {
+    // Every line of a paste is tried: one opening with an ASCII letter or sign but "NEW" and "(" goes at once.
+    if (text.empty()) return npos;
+    const unsigned first = CharKey(text, 0);
+    if (!IsDigitKey(first) && first != '(' && first != 'n' && first < 0x80) return npos;
     std::size_t at = LeadingMoveEnd(text);
-    at = MatchAt(text, at, Chars(u8"第")) != npos ? MatchAt(text, at, Chars(u8"第")) : at;
+    if (const std::size_t ordinal = MatchAt(text, at, Chars(u8"第")); ordinal != npos) at = ordinal;
     const std::size_t digits = at;
     while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
     if (at == digits) return npos;
@@ -195,7 +202,7 @@ std::size_t ChartPlaceEnd(std::string_view text) {
     }
     if (rest == text.size()) return npos;
     // Glued to the text ("1位は…") the place is a sentence's word.
-    if (rest == mark && !OpensQuoteOrBracket(text, rest)) return npos;
+    if (rest == mark && !OpensQuote(text, rest)) return npos;
     return rest;
 }
 

@@ -109,6 +109,9 @@ bool IsTitleNoteText(std::string_view text) {
 
 std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst) {
     text = TrimBlanks(text);
+    // The quotes and the signs before them are beyond ASCII, and a title
+    // after a name opens with none of them; so most lines go at once.
+    if (!nameFirst && (text.empty() || static_cast<unsigned char>(text[0]) < 0x80)) return std::nullopt;
     for (const JapaneseQuote& quote : kJapaneseQuotes) {
         // A sign before the quote decorates the line: 「♪「曲名」歌手」.
         while (!text.empty() && IsSignKey(CharKey(text, 0)) && MatchAt(text, 0, kJapaneseQuotes[0].Open) == npos &&
