@@ -39,6 +39,14 @@ const std::string_view kChartNoteWords[] = {
     Chars(u8"週目"), Chars(u8"週連続"), Chars(u8"万枚"), Chars(u8"レンタル"), Chars(u8"初登場"),
 };
 
+// Brackets a chart may set its places in: 「【1位】」, "[1位]".
+const std::pair<std::string_view, std::string_view> kPlaceBrackets[] = {
+    {Chars(u8"【"), Chars(u8"】")},
+    {"[", "]"},
+    {Chars(u8"［"), Chars(u8"］")},
+    {Chars(u8"〔"), Chars(u8"〕")},
+};
+
 const std::pair<std::string_view, std::string_view> kBrackets[] = {
     {"(", ")"},
     {Chars(u8"（"), Chars(u8"）")},
@@ -184,16 +192,30 @@ std::size_t ChartPlaceEnd(std::string_view text) {
     // Every line of a paste is tried: one opening with an ASCII letter or sign but "NEW" and "(" goes at once.
     if (text.empty()) return npos;
     const unsigned first = CharKey(text, 0);
-    if (!IsDigitKey(first) && first != '(' && first != 'n' && first < 0x80) return npos;
+    if (!IsDigitKey(first) && first != '(' && first != '[' && first != 'n' && first < 0x80) return npos;
     std::size_t at = LeadingMoveEnd(text);
+    // 「【第1位】」: the place in brackets of its own.
+    std::string_view closer;
+    for (const auto& [open, close] : kPlaceBrackets) {
+        if (const std::size_t inside = MatchAt(text, at, open); inside != npos) {
+            at = inside;
+            closer = close;
+            break;
+        }
+    }
     if (const std::size_t ordinal = MatchAt(text, at, Chars(u8"第")); ordinal != npos) at = ordinal;
     const std::size_t digits = at;
     while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
     if (at == digits) return npos;
     at = MatchAt(text, at, kPlace);
     if (at == npos) return npos;
-    const std::size_t mark = at;
+    // Glued to the text after it ("1位は…") a bare place is a sentence's word.
+    const std::size_t mark = closer.empty() ? at : npos;
     if (const std::size_t note = MoveNoteEnd(text, at); note != npos) at = note;
+    if (!closer.empty()) {
+        at = MatchAt(text, at, closer);
+        if (at == npos) return npos;
+    }
     std::size_t rest = at;
     while (rest < text.size()) {
         const unsigned key = CharKey(text, rest);
@@ -201,7 +223,6 @@ std::size_t ChartPlaceEnd(std::string_view text) {
         rest += CharSize(text, rest);
     }
     if (rest == text.size()) return npos;
-    // Glued to the text ("1位は…") the place is a sentence's word.
     if (rest == mark && !OpensQuote(text, rest)) return npos;
     return rest;
 }
