@@ -24,20 +24,8 @@ constexpr std::size_t kFewestDistinctNames = 2;
 constexpr std::pair<std::size_t, std::size_t> kRepeatedLastWordShare{1, 2};
 constexpr std::size_t kFewestRepeatedLastWords = 2;
 
+// The mark of a place in a chart: 「1位」.
 const std::string_view kPlace = Chars(u8"位");
-
-// What a move note holds: an arrow or a word for rising, falling, new or back.
-const std::string_view kMoveMarks[] = {
-    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"), Chars(u8"▲"),
-    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), kPlace,       Chars(u8"再"),
-    "new",        "re",         "up",         "down",          "-",           "=",
-};
-
-// Words of the notes a chart sets after a song: weeks on the chart, sales,
-// rental, a new entry.
-const std::string_view kChartNoteWords[] = {
-    Chars(u8"週目"), Chars(u8"週連続"), Chars(u8"万枚"), Chars(u8"レンタル"), Chars(u8"初登場"),
-};
 
 // Brackets a chart may set its places in: 「【1位】」, "[1位]".
 const std::pair<std::string_view, std::string_view> kPlaceBrackets[] = {
@@ -47,6 +35,7 @@ const std::pair<std::string_view, std::string_view> kPlaceBrackets[] = {
     {Chars(u8"〔"), Chars(u8"〕")},
 };
 
+// Brackets of a move note after a place, and of a name after a title.
 const std::pair<std::string_view, std::string_view> kBrackets[] = {
     {"(", ")"},
     {Chars(u8"（"), Chars(u8"）")},
@@ -68,7 +57,7 @@ std::size_t MoveNoteEnd(std::string_view text, std::size_t at) {
         if (characters == 0 || characters > kLongestMoveNote) return npos;
         for (std::size_t i = 0; i < note.size(); i += CharSize(note, i)) {
             if (IsDigitKey(CharKey(note, i))) return end + close.size();
-            for (std::string_view mark : kMoveMarks) {
+            for (std::string_view mark : kChartMoveMarks) {
                 if (MatchAt(note, i, mark) != npos) return end + close.size();
             }
         }
@@ -140,7 +129,7 @@ std::size_t LeadingMoveEnd(std::string_view text) {
         // Of the ASCII words only "NEW" stands before a place: "1. Title" goes at once.
         if (key < 0x80 && key != 'n') return 0;
         std::size_t after = npos;
-        for (std::string_view word : kMoveMarks) {
+        for (std::string_view word : kChartMoveMarks) {
             // A place is no move note before a place ("1位 : Title"), and
             // of the words only "NEW" stands there.
             if (word == kPlace || (static_cast<unsigned char>(word[0]) < 0x80 && word != "new")) continue;

@@ -59,5 +59,8 @@ extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const QuotePair> kQuotes;
 extern const std::span<const SplitSign> kSplitSigns;
+extern const std::span<const std::string_view> kChartMoveMarks;
+extern const std::span<const std::string_view> kChartNoteWords;
+extern const std::span<const std::string_view> kTieInWords;
 
 }  // namespace velkaro::paste

@@ -27,14 +27,6 @@ const JapaneseQuote kJapaneseQuotes[] = {
     {Chars(u8"『"), Chars(u8"』")},
 };
 
-// Words of a note on where a song is heard, set beside its quoted title:
-// 「曲名」(TVアニメ『X』オープニングテーマ), 「曲名」(CMソング). No performer.
-// English marks ("OP", "ED") are left out: "Ed" is a name.
-const std::string_view kTieInWords[] = {
-    Chars(u8"主題歌"), Chars(u8"挿入歌"), Chars(u8"オープニング"), Chars(u8"エンディング"), Chars(u8"テーマ"),
-    Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
-};
-
 // Brackets around a name beside the title: 「曲名」(歌手), 「曲名」「歌手」.
 const JapaneseQuote kNameBrackets[] = {
     {"(", ")"}, {Chars(u8"（"), Chars(u8"）")}, {Chars(u8"「"), Chars(u8"」")}, {Chars(u8"『"), Chars(u8"』")},
