@@ -1,5 +1,8 @@
 #include "paste/quoted_titles.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "paste/paste_words.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
@@ -15,6 +18,10 @@ constexpr std::size_t kFewestQuotedLines = 2;
 // A name beside a quote longer than this is a remark on the song, not a
 // performer: the longest group names seen run to about 20 kanji.
 constexpr std::size_t kLongestName = 60;
+// Words of the text after a quote, parted by blanks, from which it reads
+// as a table's cells rather than a name: three, as 「朝倉ミナ 森田遼 高峰透」
+// (lyricist, composer, arranger), while a name runs to two ("山田 花子").
+constexpr std::size_t kMostNameWords = 3;
 
 // The Japanese quotes a title stands in; the English ones are left to the
 // title's cleaner, which keeps writers after them out of the performer.
@@ -97,6 +104,24 @@ bool IsTitleNoteText(std::string_view text) {
     return false;
 }
 
+// Whether the text after a quote is a table's cells copied with blanks
+// between them (「朝倉ミナ 朝倉ミナ 高峰透」: lyricist, composer, arranger):
+// a word met twice, or more words than a name has.
+bool IsCellsRunTogether(std::string_view name) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < name.size();) {
+        at = SkipBlanks(name, at);
+        std::size_t end = at;
+        while (end < name.size() && !IsBlankKey(CharKey(name, end))) end += CharSize(name, end);
+        if (end == at) break;
+        const std::string_view word = name.substr(at, end - at);
+        if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+        words.push_back(word);
+        at = end;
+    }
+    return words.size() >= kMostNameWords;
+}
+
 }  // namespace
 
 std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst) {
@@ -170,9 +195,13 @@ bool MayNamePerformer(std::string_view name) {
 
 bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines) {
     std::size_t performers = 0;
+    std::size_t columns = 0;
     for (std::string_view name : names) {
         if (MayNamePerformer(name)) ++performers;
+        if (IsCellsRunTogether(name)) ++columns;
     }
+    // Most names in several cells: a table's writers copied with blanks.
+    if (columns * 2 >= names.size()) return false;
     // Most names beside the quotes read as performers, on enough of the list.
     return performers >= kFewestQuotedLines && performers * kQuotedShare.second >= lines * kQuotedShare.first &&
            performers * 2 > names.size();
