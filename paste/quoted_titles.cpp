@@ -104,6 +104,19 @@ bool IsTitleNoteText(std::string_view text) {
     return false;
 }
 
+// A release date set after a title: 「2001年3月7日」, "2001/3/7", "2001.03.07".
+bool IsDate(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+    if (at == 0) return false;
+    if (MatchAt(text, at, Chars(u8"年")) != npos) return true;
+    for (; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (!IsDigitKey(key) && key != '/' && key != '.' && key != '-') return false;
+    }
+    return true;
+}
+
 // Whether the text after a quote is a table's cells copied with blanks
 // between them (「朝倉ミナ 朝倉ミナ 高峰透」: lyricist, composer, arranger):
 // a word met twice, or more words than a name has.
@@ -175,6 +188,7 @@ bool MayNamePerformer(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
     // 「曲名」by 名前 is the title's own wording, as "Title by Name" is.
     if (MatchAt(name, 0, "by ") != npos) return false;
+    if (IsDate(name)) return false;
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';
