@@ -189,6 +189,8 @@ bool MayNamePerformer(std::string_view name) {
     // 「曲名」by 名前 is the title's own wording, as "Title by Name" is.
     if (MatchAt(name, 0, "by ") != npos) return false;
     if (IsDate(name)) return false;
+    // 「※初回盤のみ」, "* bonus": a footnote to the title, not a name.
+    if (const unsigned first = CharKey(name, 0); first == U'※' || first == '*' || first == U'←') return false;
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';
