@@ -1360,16 +1360,17 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath) ++left;
     }
     std::vector<Parts> all;
-    std::optional<std::vector<Parts>> chart = PartsOfChart(reading, left);
+    std::optional<std::vector<Parts>> ranked = PartsOfChart(reading, left);
+    const bool chart = ranked.has_value();
     if (chart) {
-        all = std::move(*chart);
+        all = std::move(*ranked);
     } else if (IsNumbered(reading)) {
         std::vector<Record> records = NumberedRecords(reading, left);
         all = PartsOfNumbered(records, left);
     } else {
         all = PartsOfUnnumbered(reading, left);
     }
-    SplitQuotedTitles(all, chart.has_value());
+    SplitQuotedTitles(all, chart);
     // "Title – 3:45": the time goes before the sign is looked for.
     for (Parts& parts : all) {
         if (parts.Split) parts.Title = WithoutTrailingDuration(parts.Title);
