@@ -16,7 +16,7 @@ constexpr std::size_t kLongestMoveNote = 8;
 // Lines of a chart with a bracketed name after the title, and distinct
 // names among them, before the brackets are performers: half the lines, as
 // a few songs may be set without one, and two names, as one name on every
-// line is a single performer's own list, whose brackets stay as today.
+// line is a single performer's own list, whose brackets stay in the titles.
 constexpr std::pair<std::size_t, std::size_t> kBracketedShare{1, 2};
 constexpr std::size_t kFewestDistinctNames = 2;
 // Lines whose last word comes back on another line before the last words
@@ -24,21 +24,18 @@ constexpr std::size_t kFewestDistinctNames = 2;
 constexpr std::pair<std::size_t, std::size_t> kRepeatedLastWordShare{1, 2};
 constexpr std::size_t kFewestRepeatedLastWords = 2;
 
+// The mark of a place in a chart: 「1位」.
 const std::string_view kPlace = Chars(u8"位");
 
-// What a move note holds: an arrow or a word for rising, falling, new or back.
-const std::string_view kMoveMarks[] = {
-    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"), Chars(u8"▲"),
-    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), kPlace,       Chars(u8"再"),
-    "new",        "re",         "up",         "down",          "-",           "=",
+// Brackets a chart may set its places in: 「【1位】」, "[1位]".
+const std::pair<std::string_view, std::string_view> kPlaceBrackets[] = {
+    {Chars(u8"【"), Chars(u8"】")},
+    {"[", "]"},
+    {Chars(u8"［"), Chars(u8"］")},
+    {Chars(u8"〔"), Chars(u8"〕")},
 };
 
-// Words of the notes a chart sets after a song: weeks on the chart, sales,
-// rental, a new entry.
-const std::string_view kChartNoteWords[] = {
-    Chars(u8"週目"), Chars(u8"週連続"), Chars(u8"万枚"), Chars(u8"レンタル"), Chars(u8"初登場"),
-};
-
+// Brackets of a move note after a place, and of a name after a title.
 const std::pair<std::string_view, std::string_view> kBrackets[] = {
     {"(", ")"},
     {Chars(u8"（"), Chars(u8"）")},
@@ -60,7 +57,7 @@ std::size_t MoveNoteEnd(std::string_view text, std::size_t at) {
         if (characters == 0 || characters > kLongestMoveNote) return npos;
         for (std::size_t i = 0; i < note.size(); i += CharSize(note, i)) {
             if (IsDigitKey(CharKey(note, i))) return end + close.size();
-            for (std::string_view mark : kMoveMarks) {
+            for (std::string_view mark : kChartMoveMarks) {
                 if (MatchAt(note, i, mark) != npos) return end + close.size();
             }
         }
@@ -69,7 +66,7 @@ std::size_t MoveNoteEnd(std::string_view text, std::size_t at) {
     return npos;
 }
 
-bool OpensQuoteOrBracket(std::string_view text, std::size_t at) {
+bool OpensQuote(std::string_view text, std::size_t at) {
     if (at >= text.size()) return false;
     for (const QuotePair& quote : kQuotes) {
         if (MatchAt(text, at, quote.Open) != npos) return true;
@@ -129,10 +126,13 @@ std::size_t LeadingMoveEnd(std::string_view text) {
             at += CharSize(text, at);
             continue;
         }
+        // Of the ASCII words only "NEW" stands before a place: "1. Title" goes at once.
+        if (key < 0x80 && key != 'n') return 0;
         std::size_t after = npos;
-        for (std::string_view word : kMoveMarks) {
-            // A place is no move note before a place: "1位 : Title".
-            if (word == kPlace) continue;
+        for (std::string_view word : kChartMoveMarks) {
+            // A place is no move note before a place ("1位 : Title"), and
+            // of the words only "NEW" stands there.
+            if (word == kPlace || (static_cast<unsigned char>(word[0]) < 0x80 && word != "new")) continue;
             after = MatchAt(text, at, word);
             if (after != npos && after <= end) break;
             after = npos;
@@ -178,15 +178,33 @@ std::string_view WithoutChartNotes(std::string_view song) {
 }
 
 std::size_t ChartPlaceEnd(std::string_view text) {
+    // Every line of a paste is tried: one opening with an ASCII letter or sign but "NEW" and "(" goes at once.
+    if (text.empty()) return npos;
+    const unsigned first = CharKey(text, 0);
+    if (!IsDigitKey(first) && first != '(' && first != '[' && first != 'n' && first < 0x80) return npos;
     std::size_t at = LeadingMoveEnd(text);
-    at = MatchAt(text, at, Chars(u8"第")) != npos ? MatchAt(text, at, Chars(u8"第")) : at;
+    // 「【第1位】」: the place in brackets of its own.
+    std::string_view closer;
+    for (const auto& [open, close] : kPlaceBrackets) {
+        if (const std::size_t inside = MatchAt(text, at, open); inside != npos) {
+            at = inside;
+            closer = close;
+            break;
+        }
+    }
+    if (const std::size_t ordinal = MatchAt(text, at, Chars(u8"第")); ordinal != npos) at = ordinal;
     const std::size_t digits = at;
     while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
     if (at == digits) return npos;
     at = MatchAt(text, at, kPlace);
     if (at == npos) return npos;
-    const std::size_t mark = at;
+    // Glued to the text after it ("1位は…") a bare place is a sentence's word.
+    const std::size_t mark = closer.empty() ? at : npos;
     if (const std::size_t note = MoveNoteEnd(text, at); note != npos) at = note;
+    if (!closer.empty()) {
+        at = MatchAt(text, at, closer);
+        if (at == npos) return npos;
+    }
     std::size_t rest = at;
     while (rest < text.size()) {
         const unsigned key = CharKey(text, rest);
@@ -194,8 +212,7 @@ std::size_t ChartPlaceEnd(std::string_view text) {
         rest += CharSize(text, rest);
     }
     if (rest == text.size()) return npos;
-    // Glued to the text ("1位は…") the place is a sentence's word.
-    if (rest == mark && !OpensQuoteOrBracket(text, rest)) return npos;
+    if (rest == mark && !OpensQuote(text, rest)) return npos;
     return rest;
 }
 

@@ -1,6 +1,8 @@
 #include "paste/credit_list.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_text.h"
@@ -26,10 +28,16 @@ bool IsJoiningKey(unsigned key) {
 // The end of the longest Japanese role word at `at`, else npos. English
 // words are left to the credit lines with a colon: "Guitar Hero" is a title.
 std::size_t RoleEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size() || static_cast<unsigned char>(text[at]) < 0x80) return npos;
+    // Each line is tried, so a character tries only the words that begin with it.
+    static const WordBuckets credits(kCredits, [](std::string_view word) { return word; });
+    static const WordBuckets performers(kPerformers, [](std::string_view word) { return word; });
+    const unsigned key = CharKey(text, at);
     std::size_t best = npos;
-    for (const auto words : {kCredits, kPerformers}) {
-        for (std::string_view word : words) {
-            if (word.empty() || static_cast<unsigned char>(word[0]) < 0x80) continue;
+    for (const auto& [words, buckets] : {std::pair{kCredits, &credits}, std::pair{kPerformers, &performers}}) {
+        for (const std::uint16_t index : buckets->At(key)) {
+            const std::string_view word = words[index];
+            if (static_cast<unsigned char>(word[0]) < 0x80) continue;
             const std::size_t end = MatchAt(text, at, word);
             if (end != npos && (best == npos || end > best)) best = end;
         }

@@ -861,6 +861,28 @@ const SplitSign kSplitSignTable[] = {
     {"   ", false},  // a run of spaces: a table copied as spaces, the title first
 };
 
+// What a chart's move note holds, after its place or before it ("2位(↑圏外)",
+// "(3)↑ 5位", "NEW 1位"): an arrow or a word for rising, falling, new or back.
+const std::string_view kChartMoveMarkTable[] = {
+    Chars(u8"↑"), Chars(u8"↓"), Chars(u8"→"), Chars(u8"←"),    Chars(u8"↗"),  Chars(u8"↘"),  Chars(u8"▲"),
+    Chars(u8"▼"), Chars(u8"△"), Chars(u8"▽"), Chars(u8"圏外"), Chars(u8"初"), Chars(u8"位"), Chars(u8"再"),
+    "new",        "re",         "up",         "down",          "-",           "=",
+};
+
+// Words of the notes a chart sets after a song: weeks on the chart, sales,
+// rental, a new entry ("(2週目)", 「…1.5万枚」).
+const std::string_view kChartNoteTable[] = {
+    Chars(u8"週目"), Chars(u8"週連続"), Chars(u8"万枚"), Chars(u8"レンタル"), Chars(u8"初登場"),
+};
+
+// Words of a note on where a song is heard, set beside its quoted title:
+// 「曲名」(TVアニメ『X』オープニングテーマ), 「曲名」(CMソング). No performer.
+// English marks ("OP", "ED") are left out: "Ed" is a name.
+const std::string_view kTieInTable[] = {
+    Chars(u8"主題歌"), Chars(u8"挿入歌"), Chars(u8"オープニング"), Chars(u8"エンディング"), Chars(u8"テーマ"),
+    Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
+};
+
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
 const std::span<const std::string_view> kSectionWords = kSectionWordTable;
@@ -896,5 +918,8 @@ const std::span<const std::string_view> kVideoDiscs = kVideoDiscTable;
 const std::span<const std::string_view> kShopButtons = kShopButtonTable;
 const std::span<const QuotePair> kQuotes = kQuoteTable;
 const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
+const std::span<const std::string_view> kChartMoveMarks = kChartMoveMarkTable;
+const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
+const std::span<const std::string_view> kTieInWords = kTieInTable;
 
 }  // namespace velkaro::paste

@@ -83,5 +83,8 @@ extern const std::span<const std::string_view> kVideoDiscs;
 extern const std::span<const std::string_view> kShopButtons;
 extern const std::span<const QuotePair> kQuotes;
 extern const std::span<const SplitSign> kSplitSigns;
+extern const std::span<const std::string_view> kChartMoveMarks;
+extern const std::span<const std::string_view> kChartNoteWords;
+extern const std::span<const std::string_view> kTieInWords;
 
 }  // namespace velkaro::paste

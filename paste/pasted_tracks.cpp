@@ -1318,6 +1318,8 @@ bool IsJapaneseCredit(std::string_view text) {
 // colon ("水野かおる 作詞:高森律子", 「曲名　作曲：X」). English words are left:
 // "Bass: " or "Music: " may stand in a name.
 std::string_view WithoutCreditsAfterName(std::string_view name) {
+    // The credit words are Japanese: a name of ASCII alone holds none.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return name;
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
         if (!IsBlankKey(CharKey(name, at))) continue;
         const std::size_t word = SkipBlanks(name, at);
@@ -2066,7 +2068,11 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
     for (Parts& parts : all) {
         if (!parts.Split || !parts.Artist.empty()) continue;
         ++lines;
-        if (const std::optional<QuotedTitle> title = ReadQuotedTitle(WithoutTrailingDuration(parts.Title), chart)) {
+        // Quotes and the signs before them are beyond ASCII: a title opening
+        // in ASCII holds none, and is not read again for its time.
+        const std::string_view text = TrimBlanks(parts.Title);
+        if (!chart && (text.empty() || static_cast<unsigned char>(text[0]) < 0x80)) continue;
+        if (const std::optional<QuotedTitle> title = ReadQuotedTitle(WithoutTrailingDuration(text), chart)) {
             quoted.emplace_back(&parts, *title);
             names.push_back(title->Name);
         }

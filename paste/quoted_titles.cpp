@@ -1,5 +1,8 @@
 #include "paste/quoted_titles.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "paste/paste_words.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
@@ -15,6 +18,10 @@ constexpr std::size_t kFewestQuotedLines = 2;
 // A name beside a quote longer than this is a remark on the song, not a
 // performer: the longest group names seen run to about 20 kanji.
 constexpr std::size_t kLongestName = 60;
+// Words of the text after a quote, parted by blanks, from which it reads
+// as a table's cells rather than a name: three, as 「朝倉ミナ 森田遼 高峰透」
+// (lyricist, composer, arranger), while a name runs to two ("山田 花子").
+constexpr std::size_t kMostNameWords = 3;
 
 // The Japanese quotes a title stands in; the English ones are left to the
 // title's cleaner, which keeps writers after them out of the performer.
@@ -25,14 +32,6 @@ struct JapaneseQuote {
 const JapaneseQuote kJapaneseQuotes[] = {
     {Chars(u8"「"), Chars(u8"」")},
     {Chars(u8"『"), Chars(u8"』")},
-};
-
-// Words of a note on where a song is heard, set beside its quoted title:
-// 「曲名」(TVアニメ『X』オープニングテーマ), 「曲名」(CMソング). No performer.
-// English marks ("OP", "ED") are left out: "Ed" is a name.
-const std::string_view kTieInWords[] = {
-    Chars(u8"主題歌"), Chars(u8"挿入歌"), Chars(u8"オープニング"), Chars(u8"エンディング"), Chars(u8"テーマ"),
-    Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
 };
 
 // Brackets around a name beside the title: 「曲名」(歌手), 「曲名」「歌手」.
@@ -105,10 +104,44 @@ bool IsTitleNoteText(std::string_view text) {
     return false;
 }
 
+// A release date set after a title: 「2001年3月7日」, "2001/3/7", "2001.03.07".
+bool IsDate(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+    if (at == 0) return false;
+    if (MatchAt(text, at, Chars(u8"年")) != npos) return true;
+    for (; at < text.size(); at += CharSize(text, at)) {
+        const unsigned key = CharKey(text, at);
+        if (!IsDigitKey(key) && key != '/' && key != '.' && key != '-') return false;
+    }
+    return true;
+}
+
+// Whether the text after a quote is a table's cells copied with blanks
+// between them (「朝倉ミナ 朝倉ミナ 高峰透」: lyricist, composer, arranger):
+// a word met twice, or more words than a name has.
+bool IsCellsRunTogether(std::string_view name) {
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < name.size();) {
+        at = SkipBlanks(name, at);
+        std::size_t end = at;
+        while (end < name.size() && !IsBlankKey(CharKey(name, end))) end += CharSize(name, end);
+        if (end == at) break;
+        const std::string_view word = name.substr(at, end - at);
+        if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+        words.push_back(word);
+        at = end;
+    }
+    return words.size() >= kMostNameWords;
+}
+
 }  // namespace
 
 std::optional<QuotedTitle> ReadQuotedTitle(std::string_view text, bool nameFirst) {
     text = TrimBlanks(text);
+    // The quotes and the signs before them are beyond ASCII, and a title
+    // after a name opens with none of them; so most lines go at once.
+    if (!nameFirst && (text.empty() || static_cast<unsigned char>(text[0]) < 0x80)) return std::nullopt;
     for (const JapaneseQuote& quote : kJapaneseQuotes) {
         // A sign before the quote decorates the line: 「♪「曲名」歌手」.
         while (!text.empty() && IsSignKey(CharKey(text, 0)) && MatchAt(text, 0, kJapaneseQuotes[0].Open) == npos &&
@@ -155,6 +188,9 @@ bool MayNamePerformer(std::string_view name) {
     if (name.empty() || name.size() > kLongestName || Find(name, ", ") != npos) return false;
     // 「曲名」by 名前 is the title's own wording, as "Title by Name" is.
     if (MatchAt(name, 0, "by ") != npos) return false;
+    if (IsDate(name)) return false;
+    // 「※初回盤のみ」, "* bonus": a footnote to the title, not a name.
+    if (const unsigned first = CharKey(name, 0); first == U'※' || first == '*' || first == U'←') return false;
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';
@@ -175,9 +211,13 @@ bool MayNamePerformer(std::string_view name) {
 
 bool QuotesNamePerformers(std::span<const std::string_view> names, std::size_t lines) {
     std::size_t performers = 0;
+    std::size_t columns = 0;
     for (std::string_view name : names) {
         if (MayNamePerformer(name)) ++performers;
+        if (IsCellsRunTogether(name)) ++columns;
     }
+    // Most names in several cells: a table's writers copied with blanks.
+    if (columns * 2 >= names.size()) return false;
     // Most names beside the quotes read as performers, on enough of the list.
     return performers >= kFewestQuotedLines && performers * kQuotedShare.second >= lines * kQuotedShare.first &&
            performers * 2 > names.size();

@@ -2,6 +2,8 @@
 // tracks and from a track's performer.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "paste/pasted_line.h"
 
 #include "tests/support/case_name.h"
@@ -25,7 +27,8 @@ class CreditListLine : public ::testing::TestWithParam<CreditCase> {};
 
 TEST_P(CreditListLine, IsReadAsCreditsOrLeftAlone) {
     const CreditCase& row = GetParam();
-    const paste::PastedLine line = paste::ReadPastedLine(Utf8(row.line), ".");
+    const std::string text = Utf8(row.line);
+    const paste::PastedLine line = paste::ReadPastedLine(text, ".");
     EXPECT_EQ(line.Kind == paste::LineKind::Credit, row.credits) << static_cast<int>(line.Kind);
 }
 

@@ -546,6 +546,15 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"星の海", u8"佐藤一郎"},
                             {u8"風のうた", u8""},
                             {u8"遠い汽笛", u8"山田花子"}})},
+        // An encyclopedia's table copied with blanks: the writers' cells after the quote.
+        PasteCase{"JapaneseQuotedTitleThenWriterCells",
+                  u8"収録曲\n# タイトル 作詞 作曲 編曲 時間\n1. 「春を待つ窓」 朝倉ミナ 朝倉ミナ 高峰透 4:18\n"
+                  u8"2. 「ガラスの街」 朝倉ミナ 森田遼 高峰透 3:56\n3. 「サイレン」 朝倉ミナ 森田遼 森田遼 3:29\n",
+                  Expected({{u8"春を待つ窓", u8""}, {u8"ガラスの街", u8""}, {u8"サイレン", u8""}})},
+        PasteCase{
+            "JapaneseQuotedTitleThenDatesAndFootnotes",
+            u8"1.「春の雪」2001年3月7日\n2.「夏の影」2001年8月1日\n3.「秋の音」2002/10/2\n4.「冬の窓」※初回盤のみ\n",
+            Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}, {u8"冬の窓", u8""}})},
         PasteCase{"JapaneseQuotedTitleThenCredits",
                   u8"1.「春の雪」 作詞:山田 作曲:鈴木\n2.「夏の影」 作詞:山田 作曲:佐藤\n3.「秋の音」\n",
                   Expected({{u8"春の雪", u8""}, {u8"夏の影", u8""}, {u8"秋の音", u8""}})},
