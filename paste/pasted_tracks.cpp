@@ -9,6 +9,7 @@
 #include "paste/pasted_text.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
+#include "paste/transcribed_titles.h"
 #include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
@@ -59,6 +60,12 @@ constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
 // column and the longest twice; lines beyond are talk, and joining each
 // would copy the item again.
 constexpr std::size_t kMostWrappedLines = 2;
+// Lines naming a song twice, in katakana and in Latin letters, and their
+// share of the lines the sign parts, before the sign parts no performer off
+// anywhere: three and one in three, as the songs with a Japanese title of
+// their own (「雨の日と月曜日は」) or a one-word one do not show it.
+constexpr std::size_t kFewestTranscribedLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kTranscribedShare{1, 3};
 // Letters of a word in small letters before it shows a side in sentence
 // case: four, as the particles of names ("de", "van", "and", "the") are
 // shorter.
@@ -628,6 +635,26 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 
     if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
+
+    // 「ミッドナイト・ミラー・レーン / Midnight Mirror Lane」 on a good share of
+    // the lines: each names a song twice, and every line stays whole.
+    if (const std::string_view sign = ownBlank  ? std::string_view(own)
+                                      : ownBare ? artistQuotation
+                                      : chosen  ? chosen->Text
+                                                : std::string_view();
+        !sign.empty()) {
+        std::size_t held = 0;
+        std::size_t transcribed = 0;
+        for (const Parts* parts : lines) {
+            const std::optional<Split> split = SplitAt(parts->Title, sign);
+            if (!split) continue;
+            ++held;
+            if (ReadsAsTranscription(split->Left, split->Right)) ++transcribed;
+        }
+        if (transcribed >= kFewestTranscribedLines &&
+            transcribed * kTranscribedShare.second >= held * kTranscribedShare.first)
+            return;
+    }
 
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
