@@ -376,11 +376,10 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
     return false;
 }
 
-// Whether a side is written in sentence case: a word after the first, and
-// before any bracket, in small letters and long enough not to be a particle of a name ("de",
-// "and", "the" stand in names; "perdida", "lights" do not), the side
-// opening with a capital as a title does. Names capitalise each of their
-// words.
+// Whether a side is written in sentence case: it opens with a capital, as
+// a title does, and a word after the first, before any bracket, is in small
+// letters and too long for a particle of a name ("de", "and", "the" stand
+// in names; "perdida", "lights" do not). Names capitalise each word.
 bool InSentenceCase(std::string_view side) {
     // A remark on the song opens in small letters: "a slow song about the sea".
     if (side.empty() || side[0] < 'A' || side[0] > 'Z') {
@@ -608,9 +607,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
 
     // A table copied as spaces: runs of blanks part the columns on nearly
     // every line, and no sign stands on more. Its columns are ordered as
-    // the cells of a row without a header are.
-    // A column of names listed with commas credits the writers, as an
-    // encyclopedia's table does; performers joined are "A & B", "A feat. B".
+    // the cells of a row without a header are. A second column of names
+    // listed with commas credits the writers, as an encyclopedia's table
+    // does: performers joined are "A & B", "A feat. B".
     if (!ownBlank && !ownBare) {
         std::size_t gapped = 0;
         std::size_t listed = 0;
