@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "paste/column_gaps.h"
@@ -266,7 +267,9 @@ struct Record {
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
     // The line and the lines it was wrapped onto, joined; Text views it.
-    std::string Joined;
+    // Held apart, as few records have one and a string in each would cost
+    // every record its room.
+    std::unique_ptr<std::string> Joined;
 };
 
 struct Parts {
@@ -541,12 +544,19 @@ bool SplitAtCommas(std::vector<Parts*>& lines, TrackOrder order) {
 // from “Album”"). A note of a guest stays: "Name (feat. X)" names performers.
 void MoveVersionNoteToTitle(Parts& parts) {
     const std::string_view artist = parts.Artist;
+    // Each group is read once: the next is looked for after its closer.
     for (std::size_t open = artist.find('('); open != npos && open > 0; open = artist.find('(', open + 1)) {
-        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) continue;
         const std::size_t close = artist.find(')', open);
         if (close == npos) return;
+        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) {
+            open = close;
+            continue;
+        }
         const std::string_view inside = artist.substr(open + 1, close - open - 1);
-        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) continue;
+        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) {
+            open = close;
+            continue;
+        }
         const std::string_view rest = TrimBlanks(artist.substr(close + 1));
         if (!rest.empty() && MatchAt(rest, 0, "from ") == npos) return;
         const std::string_view name = TrimBlanks(artist.substr(0, open));
@@ -1319,7 +1329,7 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
                 Record record;
                 record.Text = TrimBlanks(line.Text.substr(end));
                 record.Numbered = true;
-                records.push_back(record);
+                records.push_back(std::move(record));
                 ++lastNumber;
                 following = true;
                 afterEntry = false;
@@ -1376,6 +1386,11 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // under them read so: the next line goes on with the phrase or brings the
 // list's separator.
 void JoinWrappedLines(std::vector<Record>& records) {
+    // Most lists have no line under an item but the last: nothing to read.
+    if (std::none_of(records.begin(), records.end() - (records.empty() ? 0 : 1), [](const Record& record) {
+            return !record.Row && !record.Text.empty() && !record.Followers.empty();
+        }))
+        return;
     // A dash that opens a line under a track is the list's sign only where
     // the list's lines hold such signs; else it is a bullet before a note.
     const bool signsLead = std::any_of(records.begin(), records.end(), [](const Record& record) {
@@ -1408,8 +1423,8 @@ void JoinWrappedLines(std::vector<Record>& records) {
             std::string text(TrimBlanks(record.Text));
             if (!JoinsWithoutBlank(record.Text, record.Followers[joined])) text += ' ';
             text.append(TrimBlanks(record.Followers[joined]));
-            record.Joined = std::move(text);
-            record.Text = record.Joined;
+            record.Joined = std::make_unique<std::string>(std::move(text));
+            record.Text = *record.Joined;
             ++joined;
         }
         record.Followers.erase(record.Followers.begin(),
