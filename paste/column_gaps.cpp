@@ -9,8 +9,9 @@ namespace {
 // a page's text holds two only where its layout put a gap.
 constexpr std::size_t kGapBlanks = 2;
 
+// A blank or a no-break space (C2 A0 in UTF-8), told by its bytes.
 bool IsGapBlank(std::string_view text, std::size_t at) {
-    return text[at] == ' ' || CodePointAt(text, at) == 0xA0;
+    return text[at] == ' ' || (text[at] == '\xC2' && at + 1 < text.size() && text[at + 1] == '\xA0');
 }
 
 }  // namespace

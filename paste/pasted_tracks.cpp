@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "paste/chart_lines.h"
@@ -21,6 +22,7 @@
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
 #include "paste/wiki_markup.h"
+#include "paste/transcribed_titles.h"
 #include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
@@ -67,6 +69,12 @@ constexpr std::pair<std::size_t, std::size_t> kWrappedShare{1, 2};
 // column and the longest twice; lines beyond are talk, and joining each
 // would copy the item again.
 constexpr std::size_t kMostWrappedLines = 2;
+// Lines naming a song twice, in katakana and in Latin letters, and their
+// share of the lines the sign parts, before the sign parts no performer off
+// anywhere: three and one in three, as the songs with a Japanese title of
+// their own (「雨の日と月曜日は」) or a one-word one do not show it.
+constexpr std::size_t kFewestTranscribedLines = 3;
+constexpr std::pair<std::size_t, std::size_t> kTranscribedShare{1, 3};
 // Letters of a word in small letters before it shows a side in sentence
 // case: four, as the particles of names ("de", "van", "and", "the") are
 // shorter.
@@ -301,11 +309,10 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
     return false;
 }
 
-// Whether a side is written in sentence case: a word after the first, and
-// before any bracket, in small letters and long enough not to be a particle of a name ("de",
-// "and", "the" stand in names; "perdida", "lights" do not), the side
-// opening with a capital as a title does. Names capitalise each of their
-// words.
+// Whether a side is written in sentence case: it opens with a capital, as
+// a title does, and a word after the first, before any bracket, is in small
+// letters and too long for a particle of a name ("de", "and", "the" stand
+// in names; "perdida", "lights" do not). Names capitalise each word.
 bool InSentenceCase(std::string_view side) {
     // A remark on the song opens in small letters: "a slow song about the sea".
     if (side.empty() || side[0] < 'A' || side[0] > 'Z') {
@@ -497,12 +504,19 @@ bool SplitAtCommas(std::vector<Parts*>& lines, TrackOrder order) {
 // from “Album”"). A note of a guest stays: "Name (feat. X)" names performers.
 void MoveVersionNoteToTitle(Parts& parts) {
     const std::string_view artist = parts.Artist;
+    // Each group is read once: the next is looked for after its closer.
     for (std::size_t open = artist.find('('); open != npos && open > 0; open = artist.find('(', open + 1)) {
-        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) continue;
         const std::size_t close = artist.find(')', open);
         if (close == npos) return;
+        if (!IsBlankKey(static_cast<unsigned char>(artist[open - 1]))) {
+            open = close;
+            continue;
+        }
         const std::string_view inside = artist.substr(open + 1, close - open - 1);
-        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) continue;
+        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) {
+            open = close;
+            continue;
+        }
         const std::string_view rest = TrimBlanks(artist.substr(close + 1));
         if (!rest.empty() && MatchAt(rest, 0, "from ") == npos) return;
         const std::string_view name = TrimBlanks(artist.substr(0, open));
@@ -609,9 +623,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
 
     // A table copied as spaces: runs of blanks part the columns on nearly
     // every line, and no sign stands on more. Its columns are ordered as
-    // the cells of a row without a header are.
-    // A column of names listed with commas credits the writers, as an
-    // encyclopedia's table does; performers joined are "A & B", "A feat. B".
+    // the cells of a row without a header are. A second column of names
+    // listed with commas credits the writers, as an encyclopedia's table
+    // does: performers joined are "A & B", "A feat. B".
     if (!ownBlank && !ownBare) {
         std::size_t gapped = 0;
         std::size_t listed = 0;
@@ -636,6 +650,26 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 
     if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
+
+    // 「ミッドナイト・ミラー・レーン / Midnight Mirror Lane」 on a good share of
+    // the lines: each names a song twice, and every line stays whole.
+    if (const std::string_view sign = ownBlank  ? std::string_view(own)
+                                      : ownBare ? artistQuotation
+                                      : chosen  ? chosen->Text
+                                                : std::string_view();
+        !sign.empty()) {
+        std::size_t held = 0;
+        std::size_t transcribed = 0;
+        for (const Parts* parts : lines) {
+            const std::optional<Split> split = SplitAt(parts->Title, sign);
+            if (!split) continue;
+            ++held;
+            if (ReadsAsTranscription(split->Left, split->Right)) ++transcribed;
+        }
+        if (transcribed >= kFewestTranscribedLines &&
+            transcribed * kTranscribedShare.second >= held * kTranscribedShare.first)
+            return;
+    }
 
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
@@ -1764,7 +1798,7 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
                 Record record;
                 record.Text = TrimBlanks(line.Text.substr(end));
                 record.Numbered = true;
-                records.push_back(record);
+                records.push_back(std::move(record));
                 ++lastNumber;
                 following = true;
                 afterEntry = false;
@@ -1828,6 +1862,11 @@ std::vector<Record> NumberedRecords(const Reading& reading, std::size_t& talk) {
 // under them read so: the next line goes on with the phrase or brings the
 // list's separator.
 void JoinWrappedLines(std::vector<Record>& records, const Reading& reading) {
+    // Most lists have no line under an item but the last: nothing to read.
+    if (std::none_of(records.begin(), records.end() - (records.empty() ? 0 : 1), [](const Record& record) {
+            return !record.Row && !record.Text.empty() && !record.Followers.empty();
+        }))
+        return;
     // A dash that opens a line under a track is the list's sign only where
     // the list's lines hold such signs; else it is a bullet before a note.
     const bool signsLead = std::any_of(records.begin(), records.end(), [](const Record& record) {

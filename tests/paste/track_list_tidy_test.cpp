@@ -620,6 +620,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Somewhere past", u8"Ada Moss"},
                             {u8"The long way home", u8"Ivo Laszlo"},
                             {u8"Paper", u8"Lio Hart"}})},
+        // Two katakana titles beside names of as many words are a coincidence, not a list of titles given twice.
+        PasteCase{"KatakanaTitlesBesideLatinNames",
+                  u8"1. ラブ・ストーリー / Mira Sol\n2. ハロー / Ada Moss\n3. 夜明け / Ivo Laszlo\n4. サマー・デイズ / "
+                  u8"June Hart\n",
+                  Expected({{u8"ラブ・ストーリー", u8"Mira Sol"},
+                            {u8"ハロー", u8"Ada Moss"},
+                            {u8"夜明け", u8"Ivo Laszlo"},
+                            {u8"サマー・デイズ", u8"June Hart"}})},
         PasteCase{"BulletNotesUnderTracks",
                   u8"1. Harbour Lights\n- 2nd single\n2. Paper Boats\n- b-side\n3. Cold Fire\n",
                   Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})},
