@@ -6,6 +6,7 @@
 
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/quoted_prose.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 
@@ -1432,7 +1433,7 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
 
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
                                    std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
-    const std::string clean = SplitRunOnLines(Sanitize(pasted));
+    const std::string clean = SplitQuotedProse(SplitRunOnLines(Sanitize(pasted)));
     const Reading reading = ReadLines(clean, titleQuotation);
     std::size_t left = 0;
     // A later disc's lines that could be tracks.

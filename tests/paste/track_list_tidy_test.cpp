@@ -506,6 +506,11 @@ INSTANTIATE_TEST_SUITE_P(
             "GuestNotesStayAndCreditsGo",
             u8"1. Rain / prod. Dax\n2. Fire / Prodigy\n3. Dusk (with Tom Ash, Ivy Shore) / Ana Belt\n",
             Expected({{u8"Rain", u8""}, {u8"Fire", u8"Prodigy"}, {u8"Dusk (with Tom Ash, Ivy Shore)", u8"Ana Belt"}})},
+        // Quotes and semicolons in prose are a list only where each piece opens with its title.
+        PasteCase{"ProseWithQuotesAndSemicolonsIsTalk",
+                  u8"1. Dawn\n2. Dusk\n3. Noon\n"
+                  u8"We opened with “Dawn”; the rain came down all night; “Dusk” closed it, and “Noon” too.\n",
+                  Expected({{u8"Dawn", u8""}, {u8"Dusk", u8""}, {u8"Noon", u8""}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
