@@ -20,6 +20,10 @@ constexpr std::size_t kLongestFollower = 200;
 // before it reads as talk: titles that end so are short ("Help!", "Where
 // Is My Mind?"), the talk between tracks is a sentence.
 constexpr std::size_t kSentenceWords = 6;
+// Words of a line not in title case that ends in a full stop before it
+// reads as talk: one fewer, as titles seldom end in a stop and a page's
+// closing line is short ("Más información en nuestra web.").
+constexpr std::size_t kStopSentenceWords = 5;
 // Bytes of a Japanese line ending in 「。」 before it reads as talk (8 kanji).
 constexpr std::size_t kShortestJapaneseSentence = 24;
 // Lines of one kind of opening (timestamps, bullets, numbers) before that
@@ -236,7 +240,8 @@ bool IsSentence(std::string_view text) {
     }
     // A title in title case is no sentence: "Waiting for the Return of Mr. Vane!".
     if (capitals * 2 > words) return false;
-    return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
+    return words >= kSentenceWords || (key == '.' && words >= kStopSentenceWords) ||
+           (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 
 // A track as the page's lines give it, before title and performer are told apart.
