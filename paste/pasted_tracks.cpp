@@ -61,6 +61,11 @@ constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
 // Blanks in the note after " /" at the end of a line before it is no
 // picker's name: a name runs to two or three words.
 constexpr std::size_t kMostPickerWords = 3;
+// Lines, and their share of those not yet split, that open with a name in
+// capitals and a comma before the comma separates: three, and four in
+// five, as a title may open so now and then ("LOVE, Actually").
+constexpr std::size_t kFewestCapitalNames = 3;
+constexpr std::pair<std::size_t, std::size_t> kCapitalNameShare{4, 5};
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
@@ -652,6 +657,45 @@ void WithoutRolesAndPickers(std::vector<Parts>& all) {
         for (std::string_view* side : {&parts.Title, &parts.Artist}) {
             if (const std::size_t start = PickerStart(*side); start != npos) *side = TrimBlanks(side->substr(0, start));
         }
+    }
+}
+
+// Whether `name` is written in capitals: two letters or more, none lower
+// case ("LOS FAROS", "ANA BELÉN RÍOS"; "É" and the like are not told apart).
+bool IsInCapitals(std::string_view name) {
+    std::size_t capitals = 0;
+    for (const char c : name) {
+        if (c >= 'a' && c <= 'z') return false;
+        if (c >= 'A' && c <= 'Z') ++capitals;
+    }
+    return capitals >= 2;
+}
+
+// Where nearly every line not yet split opens with a name in capitals and
+// a comma ("LOS FAROS, Luz de agosto"), as forums write compilations, the
+// name is the performer and the rest the title.
+void SplitAtCapitalNames(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t named = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        const std::size_t comma = parts.Title.find(", ");
+        if (comma != npos && IsInCapitals(parts.Title.substr(0, comma))) ++named;
+    }
+    if (named < kFewestCapitalNames || named * kCapitalNameShare.second < lines * kCapitalNameShare.first) return;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::size_t comma = parts.Title.find(", ");
+        if (comma == npos || !IsInCapitals(parts.Title.substr(0, comma))) continue;
+        std::string_view artist = TrimBlanks(parts.Title.substr(0, comma));
+        std::string_view title = TrimBlanks(parts.Title.substr(comma + 2));
+        if (title.empty()) continue;
+        if (order == TrackOrder::TitleArtist) std::swap(title, artist);
+        parts.Title = title;
+        parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
     }
 }
 
@@ -1466,6 +1510,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
         }
     }
     SplitAtMiddleTimes(all, order);
+    SplitAtCapitalNames(all, order);
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);

@@ -511,6 +511,9 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"1. Dawn\n2. Dusk\n3. Noon\n"
                   u8"We opened with “Dawn”; the rain came down all night; “Dusk” closed it, and “Noon” too.\n",
                   Expected({{u8"Dawn", u8""}, {u8"Dusk", u8""}, {u8"Noon", u8""}})},
+        // One title opening with capitals and a comma separates nothing.
+        PasteCase{"OneCapitalNameAndCommaStays", u8"1. LOVE, Actually\n2. Blue, Green\n3. Red\n",
+                  Expected({{u8"LOVE, Actually", u8""}, {u8"Blue, Green", u8""}, {u8"Red", u8""}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
