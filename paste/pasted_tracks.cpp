@@ -66,6 +66,9 @@ constexpr std::size_t kMostPickerWords = 3;
 // five, as a title may open so now and then ("LOVE, Actually").
 constexpr std::size_t kFewestCapitalNames = 3;
 constexpr std::pair<std::size_t, std::size_t> kCapitalNameShare{4, 5};
+// Blanks in a row that stand for a table's cell boundary: three, as a
+// sentence never holds them and a careless two may be a typing slip.
+constexpr std::size_t kCellBlanks = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
@@ -694,6 +697,55 @@ void SplitAtCapitalNames(std::vector<Parts>& all, TrackOrder order) {
         if (order == TrackOrder::TitleArtist) std::swap(title, artist);
         parts.Title = title;
         parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
+    }
+}
+
+// Where in `text` the one run of kCellBlanks blanks or more stands between
+// two words: its start and end, or npos when none or several.
+std::pair<std::size_t, std::size_t> BlankRun(std::string_view text) {
+    std::pair<std::size_t, std::size_t> found{npos, npos};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != ' ') continue;
+        std::size_t end = at;
+        while (end < text.size() && text[end] == ' ') ++end;
+        if (end - at >= kCellBlanks && at > 0 && end < text.size()) {
+            if (found.first != npos) return {npos, npos};
+            found = {at, end};
+        }
+        at = end;
+    }
+    return found;
+}
+
+// A table copied with runs of blanks for its cells ("Paper Boats   Dana Holt
+// ft. Jane Doe"): where nearly every line not yet split holds one run, it
+// parts title and performer, the title first as the columns stand unless
+// the notes on the sides say otherwise.
+void SplitAtBlankRuns(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t runs = 0;
+    int evidence = 0;  // above zero: the first cell reads as the title
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        const std::string_view text = TrimBlanks(parts.Title);
+        if (const auto [start, end] = BlankRun(text); start != npos) {
+            ++runs;
+            evidence += TitleEvidence(text.substr(0, start)) - TitleEvidence(text.substr(end));
+        }
+    }
+    if (runs < kFewestMarkedTracks || runs * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    const bool artistFirst =
+        order == TrackOrder::Guess ? evidence <= -kLeastEvidence : order == TrackOrder::ArtistTitle;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        const auto [start, end] = BlankRun(text);
+        if (start == npos) continue;
+        parts.Title = artistFirst ? text.substr(end) : text.substr(0, start);
+        parts.Artist = artistFirst ? text.substr(0, start) : text.substr(end);
         parts.Split = false;
         parts.WasSplit = true;
     }
@@ -1511,6 +1563,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     }
     SplitAtMiddleTimes(all, order);
     SplitAtCapitalNames(all, order);
+    SplitAtBlankRuns(all, order);
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);

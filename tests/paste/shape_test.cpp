@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         "radio-roles-and-pickers-no", "record-database-compilation-artist-cells", "record-database-vinyl-positions",
         "setlist-dash-bullet-numbers-en", "setlist-lines-lead-in", "setlist-one-line-slashes", "shop-en-buy-buttons",
         "shop-ja-bracket-heading-listen", "shop-ja-m-numbers", "slash-on-most-lines", "spreadsheet-export-header",
-        "table-as-spaces-length-between-de", "table-as-spaces-length-between-en", "stray-separators",
-        "trailing-punctuation-unbalanced-quotes", "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space",
-        "unnumbered-title-dash-link-words", "unnumbered-under-lead-in-es", "video-timestamp-then-number",
-        "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
-        "web-player-block-bang-question", "web-player-block-ja"),
+        "table-as-blank-runs-en", "table-as-blank-runs-fr", "table-as-spaces-length-between-de",
+        "table-as-spaces-length-between-en", "stray-separators", "trailing-punctuation-unbalanced-quotes",
+        "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space", "unnumbered-title-dash-link-words",
+        "unnumbered-under-lead-in-es", "video-timestamp-then-number", "video-timestamps-artist-title",
+        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {

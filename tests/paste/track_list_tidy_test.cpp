@@ -514,6 +514,11 @@ INSTANTIATE_TEST_SUITE_P(
         // One title opening with capitals and a comma separates nothing.
         PasteCase{"OneCapitalNameAndCommaStays", u8"1. LOVE, Actually\n2. Blue, Green\n3. Red\n",
                   Expected({{u8"LOVE, Actually", u8""}, {u8"Blue, Green", u8""}, {u8"Red", u8""}})},
+        // Blank runs part the cells, the performer first where the notes say so.
+        PasteCase{
+            "BlankRunsPerformerFirstByTheNotes",
+            u8"Ana Belt ft. Bo   Rain\nTom & Ivy   Dusk\nKid Harbor   Dawn (Live)\n",
+            Expected({{u8"Rain", u8"Ana Belt ft. Bo"}, {u8"Dusk", u8"Tom & Ivy"}, {u8"Dawn (Live)", u8"Kid Harbor"}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
