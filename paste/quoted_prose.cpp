@@ -30,7 +30,11 @@ bool IsProseQuote(const QuotePair& quote) {
 }
 
 // The quoted spans of `line`, in order, and the semicolons outside them.
+// Each pair's next closer is found once and kept until passed, so a line
+// of openers without closers is read once, not once per opener.
 void ReadQuotes(std::string_view line, std::vector<Quoted>& spans, std::vector<std::size_t>& semicolons) {
+    constexpr std::size_t kUnknown = std::string_view::npos - 1;
+    std::vector<std::size_t> closers(kQuotes.size(), kUnknown);
     for (std::size_t at = 0; at < line.size();) {
         if (line[at] == ';') {
             semicolons.push_back(at);
@@ -38,10 +42,14 @@ void ReadQuotes(std::string_view line, std::vector<Quoted>& spans, std::vector<s
             continue;
         }
         bool quoted = false;
-        for (const QuotePair& quote : kQuotes) {
+        for (std::size_t i = 0; i < kQuotes.size(); ++i) {
+            const QuotePair& quote = kQuotes[i];
             if (!IsProseQuote(quote) || line.substr(at, quote.Open.size()) != quote.Open) continue;
-            const std::size_t close = line.find(quote.Close, at + quote.Open.size());
-            if (close == std::string_view::npos || close == at + quote.Open.size()) continue;
+            const std::size_t from = at + quote.Open.size();
+            if (closers[i] == kUnknown || (closers[i] != std::string_view::npos && closers[i] < from))
+                closers[i] = line.find(quote.Close, from);
+            const std::size_t close = closers[i];
+            if (close == std::string_view::npos || close == from) continue;
             spans.push_back({at, close + quote.Close.size()});
             at = close + quote.Close.size();
             quoted = true;
@@ -91,11 +99,18 @@ std::vector<std::string_view> ProseItems(std::string_view line) {
         const std::string_view before = line.substr(start, spans[span].Start - start);
         if (!(last ? OnlyJoinWord(before) : TrimBlanks(before).empty())) return {};
         items.push_back(line.substr(spans[span].Start, spans[span].End - spans[span].Start));
+        std::size_t previous = spans[span].End;
         ++span;
         // Quotes later in a piece name its guest's work, but in the last one
-        // titles joined by a comma and a word: "“A”, com X, e “B”".
+        // a title may follow a comma and a joining word: "“A”, com X, e “B”".
+        bool joined = last;
         for (; span < spans.size() && spans[span].End <= end; ++span) {
-            if (last) items.push_back(line.substr(spans[span].Start, spans[span].End - spans[span].Start));
+            const std::string_view between = line.substr(previous, spans[span].Start - previous);
+            const std::size_t comma = between.rfind(',');
+            joined = joined && comma != std::string_view::npos && OnlyJoinWord(between.substr(comma + 1));
+            if (!joined) continue;
+            items.push_back(line.substr(spans[span].Start, spans[span].End - spans[span].Start));
+            previous = spans[span].End;
         }
     }
     return items.size() >= kFewestProseItems ? items : std::vector<std::string_view>{};
