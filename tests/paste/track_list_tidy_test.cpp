@@ -486,8 +486,10 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Glasswork", u8"Oda Venn & Pim Lo"}})},
         // A time glued to a title goes only where the list times its tracks;
         // a dash after the stop before a digit is the title's minus.
-        PasteCase{"GluedTimeStaysInAListWithoutTimes", u8"1.-Psalm23:10\n2.-Cold Water\n3.-5 Grados\n",
-                  Expected({{u8"Psalm23:10", u8""}, {u8"Cold Water", u8""}, {u8"-5 Grados", u8""}})},
+        PasteCase{
+            "GluedTimeStaysInAListWithoutTimes", u8"1.-Psalm23:10\n2.-Cold Water\n3.-5 Grados\n4.-instrumental-\n",
+            Expected(
+                {{u8"Psalm23:10", u8""}, {u8"Cold Water", u8""}, {u8"-5 Grados", u8""}, {u8"-instrumental-", u8""}})},
         // A dash glued to a word opens a radio entry; "-1" and "--" do not.
         PasteCase{"GluedDashBulletsNotBeforeDigitsOrDashes",
                   u8"-Ada Lind: Morning\n-Ola Berg: Night\n-Kim Sand: --Noon\n-1 Degree\n",
