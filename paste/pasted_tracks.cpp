@@ -751,6 +751,62 @@ void SplitAtBlankRuns(std::vector<Parts>& all, TrackOrder order) {
     }
 }
 
+// Where a quoted title after a name ends `text` ("Лина Вольская «Северный
+// ветер»", "Die Lichter „Sommerregen“"): the opener's start, else npos.
+std::size_t ClosingQuote(std::string_view text) {
+    for (const QuotePair& quote : kQuotes) {
+        if (quote.Open == "'" || quote.InnerOnly || text.size() <= quote.Close.size() ||
+            text.substr(text.size() - quote.Close.size()) != quote.Close)
+            continue;
+        const std::size_t open = text.rfind(quote.Open, text.size() - quote.Close.size() - 1);
+        if (open == npos || open == 0 || !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, open))))) continue;
+        // "Title / Artist from 「Album」": with a sign before it the quote names the record.
+        const std::string_view before = text.substr(0, open);
+        const bool sign = std::any_of(kSplitSigns.begin(), kSplitSigns.end(), [&](const SplitSign& split) {
+            return split.Text.size() >= 3 && before.find(split.Text) != npos;
+        });
+        return sign ? npos : open;
+    }
+    return npos;
+}
+
+// The sign a page may still set between the name and the quote: "Name — «Title»", "Name: «Title»".
+std::string_view WithoutTrailingSign(std::string_view name) {
+    name = TrimBlanks(name);
+    const std::size_t last = LastCharStart(name);
+    if (last == npos || last == 0) return name;
+    const unsigned key = CharKey(name, last);
+    return IsDashKey(key) || key == ':' || key == ',' ? TrimBlanks(name.substr(0, last)) : name;
+}
+
+// Where nearly every line not yet split ends in a quoted title after a
+// name, as Russian and German playlists write "Name «Title»", the name is
+// the performer.
+void SplitAtClosingQuotes(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t quoted = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        if (ClosingQuote(TrimBlanks(parts.Title)) != npos) ++quoted;
+    }
+    if (quoted < kFewestMarkedTracks || quoted * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        const std::size_t open = ClosingQuote(text);
+        if (open == npos) continue;
+        std::string_view artist = WithoutTrailingSign(text.substr(0, open));
+        std::string_view title = text.substr(open);
+        if (artist.empty()) continue;
+        if (order == TrackOrder::TitleArtist) std::swap(title, artist);
+        parts.Title = title;
+        parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
+    }
+}
+
 // "2.43": a length as some tables write it, minutes and two digits of seconds.
 bool IsDottedTime(std::string_view token) {
     const std::size_t dot = token.find('.');
@@ -1564,6 +1620,7 @@ std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view tit
     SplitAtMiddleTimes(all, order);
     SplitAtCapitalNames(all, order);
     SplitAtBlankRuns(all, order);
+    SplitAtClosingQuotes(all, order);
     SplitTitles(all, artistQuotation, order);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);

@@ -521,6 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
             "BlankRunsPerformerFirstByTheNotes",
             u8"Ana Belt ft. Bo   Rain\nTom & Ivy   Dusk\nKid Harbor   Dawn (Live)\n",
             Expected({{u8"Rain", u8"Ana Belt ft. Bo"}, {u8"Dusk", u8"Tom & Ivy"}, {u8"Dawn (Live)", u8"Kid Harbor"}})},
+        // One title ending in a quote after a blank separates nothing.
+        PasteCase{"OneTitleEndingInAQuoteStays", u8"1. Theme from “Shaft”\n2. Blue\n3. Green\n",
+                  Expected({{u8"Theme from “Shaft”", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})}),
