@@ -54,10 +54,11 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
 
-// Share of the lines not yet split that hold a length between two words
-// before it separates title and performer: four in five, as a table copied
-// as text may miss a length or two.
-constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
+// Share of the lines not yet split that must show one shape before it
+// parts title and performer on all of them (a length between two words, a
+// run of blanks, a quote after a name): four in five, as a table copied as
+// text may miss a cell or two.
+constexpr std::pair<std::size_t, std::size_t> kShapeShare{4, 5};
 // Blanks in the note after " /" at the end of a line before it is no
 // picker's name: a name runs to two or three words.
 constexpr std::size_t kMostPickerWords = 3;
@@ -736,7 +737,7 @@ void SplitAtBlankRuns(std::vector<Parts>& all, TrackOrder order) {
             evidence += TitleEvidence(text.substr(0, start)) - TitleEvidence(text.substr(end));
         }
     }
-    if (runs < kFewestMarkedTracks || runs * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    if (runs < kFewestMarkedTracks || runs * kShapeShare.second < lines * kShapeShare.first) return;
     const bool artistFirst =
         order == TrackOrder::Guess ? evidence <= -kLeastEvidence : order == TrackOrder::ArtistTitle;
     for (Parts& parts : all) {
@@ -790,7 +791,7 @@ void SplitAtClosingQuotes(std::vector<Parts>& all, TrackOrder order) {
         ++lines;
         if (ClosingQuote(TrimBlanks(parts.Title)) != npos) ++quoted;
     }
-    if (quoted < kFewestMarkedTracks || quoted * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    if (quoted < kFewestMarkedTracks || quoted * kShapeShare.second < lines * kShapeShare.first) return;
     for (Parts& parts : all) {
         if (!parts.Split) continue;
         const std::string_view text = TrimBlanks(parts.Title);
@@ -849,7 +850,7 @@ void SplitAtMiddleTimes(std::vector<Parts>& all, TrackOrder order) {
         ++lines;
         if (MiddleTime(TrimBlanks(parts.Title)).first != npos) ++timed;
     }
-    if (timed < kFewestMarkedTracks || timed * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    if (timed < kFewestMarkedTracks || timed * kShapeShare.second < lines * kShapeShare.first) return;
     for (Parts& parts : all) {
         if (!parts.Split) continue;
         const std::string_view text = TrimBlanks(parts.Title);
