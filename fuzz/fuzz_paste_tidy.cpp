@@ -28,11 +28,13 @@ std::size_t LineCount(const std::string& text) {
     return lines;
 }
 
-// A line may hold a list run together, cut at its numbers ("1. A 2. B") or
-// its slashes ("A / B / C"): each line, number sign and slash one track at most.
+// A line may hold a list run together, cut at its numbers ("1. A 2. B"), its
+// slashes ("A / B / C") or, in a sentence of quoted titles, its semicolons
+// and the comma before the last ("“A”, com X; “B”, com Y, e “C”"): each line,
+// number sign, slash, semicolon and comma one track at most.
 std::size_t MostTracks(const std::string& text) {
     std::size_t most = LineCount(text);
-    for (char c : text) most += (c == '.' || c == ')' || c == '/') ? 1 : 0;
+    for (char c : text) most += (c == '.' || c == ')' || c == '/' || c == ';' || c == ',') ? 1 : 0;
     return most;
 }
 

@@ -10,6 +10,18 @@ const HeaderWord kHeaderWordTable[] = {
     {"nr.", ColumnRole::Number},
     {"n°", ColumnRole::Number},
     {"nº", ColumnRole::Number},
+    {Chars(u8"n.º"), ColumnRole::Number},
+    {Chars(u8"n.°"), ColumnRole::Number},
+    // Spanish and Portuguese encyclopedias' columns: "N.º | Título | Escritor(es) | Duración".
+    {"escritor(es)", ColumnRole::Other},
+    {"escritores", ColumnRole::Other},
+    {"compositor(es)", ColumnRole::Other},
+    {"compositores", ColumnRole::Other},
+    {"autor(es)", ColumnRole::Other},
+    {"productor(es)", ColumnRole::Other},
+    {"produtor(es)", ColumnRole::Other},
+    {Chars(u8"intérprete"), ColumnRole::Artist},
+    {Chars(u8"intérprete(s)"), ColumnRole::Artist},
     {"n.", ColumnRole::Number},
     {"titel", ColumnRole::Title},
     {"titre", ColumnRole::Title},
@@ -819,6 +831,8 @@ const QuotePair kQuoteTable[] = {
     {"\"", "\""},
     {Chars(u8"“"), Chars(u8"”")},
     {Chars(u8"„"), Chars(u8"“")},
+    // “Title“: the opener set again for the closer, as some copies of European pages have it.
+    {Chars(u8"“"), Chars(u8"“")},
     {Chars(u8"„"), Chars(u8"”")},
     // A closer written as a second opener ("“Title“"), and the Nordic ”Title”.
     {Chars(u8"“"), Chars(u8"“")},
@@ -858,7 +872,6 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
-    {"   ", false},  // a run of spaces: a table copied as spaces, the title first
 };
 
 // What a chart's move note holds, after its place or before it ("2位(↑圏外)",

@@ -562,6 +562,12 @@ bool MayHeadAColumn(std::string_view cell) {
     return true;
 }
 
+// "-Intro-": a text between dashes, which are its own, not a bullet's.
+bool EndsInDash(std::string_view text) {
+    text = TrimBlanks(text);
+    return !text.empty() && IsDashKey(CharKey(text, LastCharStart(text)));
+}
+
 // A hyphen or en dash glued to a word at the start of a line ("-Artist:
 // Title", "–Title"), which radio pages use as a bullet; "-1" or "--" is none.
 bool IsGluedBullet(std::string_view text) {
@@ -571,7 +577,7 @@ bool IsGluedBullet(std::string_view text) {
     const std::size_t after = CharSize(text, 0);
     if (after >= text.size()) return false;
     const unsigned next = CharKey(text, after);
-    return IsLetterKey(next) || (next >= 0xC0 && !IsSignKey(next) && !IsBlankKey(next));
+    return (IsLetterKey(next) || (next >= 0xC0 && !IsSignKey(next) && !IsBlankKey(next))) && !EndsInDash(text);
 }
 
 // A row of a table drawn with bars: " | " between cells, or a bar at an end.
@@ -926,9 +932,10 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
     } else if (!IsBlankKey(key)) {
         return std::nullopt;  // 2nd, 1999, 3D
     }
-    // "1.-Title", "3).- Title": Spanish pages set a dash after the stop.
+    // "1.-Title", "3).- Title": Spanish pages set a dash after the stop; a
+    // title between dashes keeps its own ("1.-instrumental-").
     if ((key == '.' || key == ')') && strong && KeyAt(text, at, '-') &&
-        (at + 1 == text.size() || !IsDigitKey(CharKey(text, at + 1))))
+        (at + 1 == text.size() || !IsDigitKey(CharKey(text, at + 1))) && !EndsInDash(text))
         at += 1;
     // Four bare digits are a year ("1999 Party"); a list's four-digit
     // numbers have their sign ("1000. Title").

@@ -18,6 +18,7 @@
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
 #include "paste/run_together_cells.h"
+#include "paste/quoted_prose.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
@@ -35,6 +36,10 @@ constexpr std::size_t kLongestFollower = 200;
 // before it reads as talk: titles that end so are short ("Help!", "Where
 // Is My Mind?"), the talk between tracks is a sentence.
 constexpr std::size_t kSentenceWords = 6;
+// Words of a line not in title case that ends in a full stop before it
+// reads as talk: one fewer, as titles seldom end in a stop and a page's
+// closing line is short ("Más información en nuestra web.").
+constexpr std::size_t kStopSentenceWords = 5;
 // Bytes of a Japanese line ending in 「。」 before it reads as talk (8 kanji).
 constexpr std::size_t kShortestJapaneseSentence = 24;
 // Lines of one kind of opening (timestamps, bullets, numbers) before that
@@ -91,10 +96,11 @@ constexpr std::pair<std::size_t, std::size_t> kColumnGapShare{4, 5};
 constexpr std::size_t kFewestCommaLines = 3;
 constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 
-// Share of the lines not yet split that hold a length between two words
-// before it separates title and performer: four in five, as a table copied
-// as text may miss a length or two.
-constexpr std::pair<std::size_t, std::size_t> kMiddleTimeShare{4, 5};
+// Share of the lines not yet split that must show one shape before it
+// parts title and performer on all of them (a length between two words, a
+// run of blanks, a quote after a name): four in five, as a table copied as
+// text may miss a cell or two.
+constexpr std::pair<std::size_t, std::size_t> kShapeShare{4, 5};
 // Blanks in the note after " /" at the end of a line before it is no
 // picker's name: a name runs to two or three words.
 constexpr std::size_t kMostPickerWords = 3;
@@ -173,7 +179,7 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
 
 std::string PreparedPaste(std::string_view pasted) {
     std::optional<std::string> sanitized = Sanitize(pasted);
-    return WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted));
+    return SplitQuotedProse(WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted)));
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -192,7 +198,8 @@ bool IsSentence(std::string_view text) {
     }
     // A title in title case is no sentence: "Waiting for the Return of Mr. Vane!".
     if (capitals * 2 > words) return false;
-    return words >= kSentenceWords || (key == U'。' && text.size() > kShortestJapaneseSentence);
+    return words >= kSentenceWords || (key == '.' && words >= kStopSentenceWords) ||
+           (key == U'。' && text.size() > kShortestJapaneseSentence);
 }
 
 namespace {
@@ -831,6 +838,62 @@ void WithoutRolesAndPickers(std::vector<Parts>& all) {
     }
 }
 
+// Where a quoted title after a name ends `text` ("Лина Вольская «Северный
+// ветер»", "Die Lichter „Sommerregen“"): the opener's start, else npos.
+std::size_t ClosingQuote(std::string_view text) {
+    for (const QuotePair& quote : kQuotes) {
+        if (quote.Open == "'" || quote.InnerOnly || text.size() <= quote.Close.size() ||
+            text.substr(text.size() - quote.Close.size()) != quote.Close)
+            continue;
+        const std::size_t open = text.rfind(quote.Open, text.size() - quote.Close.size() - 1);
+        if (open == npos || open == 0 || !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, open))))) continue;
+        // "Title / Artist from 「Album」": with a sign before it the quote names the record.
+        const std::string_view before = text.substr(0, open);
+        const bool sign = std::any_of(kSplitSigns.begin(), kSplitSigns.end(), [&](const SplitSign& split) {
+            return split.Text.size() >= 3 && before.find(split.Text) != npos;
+        });
+        return sign ? npos : open;
+    }
+    return npos;
+}
+
+// The sign a page may still set between the name and the quote: "Name — «Title»", "Name: «Title»".
+std::string_view WithoutTrailingSign(std::string_view name) {
+    name = TrimBlanks(name);
+    const std::size_t last = LastCharStart(name);
+    if (last == npos || last == 0) return name;
+    const unsigned key = CharKey(name, last);
+    return IsDashKey(key) || key == ':' || key == ',' ? TrimBlanks(name.substr(0, last)) : name;
+}
+
+// Where nearly every line not yet split ends in a quoted title after a
+// name, as Russian and German playlists write "Name «Title»", the name is
+// the performer.
+void SplitAtClosingQuotes(std::vector<Parts>& all, TrackOrder order) {
+    std::size_t lines = 0;
+    std::size_t quoted = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Split) continue;
+        ++lines;
+        if (ClosingQuote(TrimBlanks(parts.Title)) != npos) ++quoted;
+    }
+    if (quoted < kFewestMarkedTracks || quoted * kShapeShare.second < lines * kShapeShare.first) return;
+    for (Parts& parts : all) {
+        if (!parts.Split) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        const std::size_t open = ClosingQuote(text);
+        if (open == npos) continue;
+        std::string_view artist = WithoutTrailingSign(text.substr(0, open));
+        std::string_view title = text.substr(open);
+        if (artist.empty()) continue;
+        if (order == TrackOrder::TitleArtist) std::swap(title, artist);
+        parts.Title = title;
+        parts.Artist = artist;
+        parts.Split = false;
+        parts.WasSplit = true;
+    }
+}
+
 // "2.43": a length as some tables write it, minutes and two digits of seconds.
 bool IsDottedTime(std::string_view token) {
     const std::size_t dot = token.find('.');
@@ -873,7 +936,7 @@ void SplitAtMiddleTimes(std::vector<Parts>& all, TrackOrder order) {
         ++lines;
         if (MiddleTime(TrimBlanks(parts.Title)).first != npos) ++timed;
     }
-    if (timed < kFewestMarkedTracks || timed * kMiddleTimeShare.second < lines * kMiddleTimeShare.first) return;
+    if (timed < kFewestMarkedTracks || timed * kShapeShare.second < lines * kShapeShare.first) return;
     for (Parts& parts : all) {
         if (!parts.Split) continue;
         const std::string_view text = TrimBlanks(parts.Title);
@@ -2155,6 +2218,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
         }
     }
     SplitAtMiddleTimes(all, order);
+    SplitAtClosingQuotes(all, order);
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);

@@ -653,6 +653,22 @@ INSTANTIATE_TEST_SUITE_P(
             "GuestNotesStayAndCreditsGo",
             u8"1. Rain / prod. Dax\n2. Fire / Prodigy\n3. Dusk (with Tom Ash, Ivy Shore) / Ana Belt\n",
             Expected({{u8"Rain", u8""}, {u8"Fire", u8"Prodigy"}, {u8"Dusk (with Tom Ash, Ivy Shore)", u8"Ana Belt"}})},
+        // Quotes and semicolons in prose are a list only where each piece opens with its title.
+        PasteCase{"ProseWithQuotesAndSemicolonsIsTalk",
+                  u8"1. Dawn\n2. Dusk\n3. Noon\n"
+                  u8"We opened with “Dawn”; the rain came down all night; “Dusk” closed it, and “Noon” too.\n",
+                  Expected({{u8"Dawn", u8""}, {u8"Dusk", u8""}, {u8"Noon", u8""}})},
+        // One title opening with capitals and a comma separates nothing.
+        PasteCase{"OneCapitalNameAndCommaStays", u8"1. LOVE, Actually\n2. Blue, Green\n3. Red\n",
+                  Expected({{u8"LOVE, Actually", u8""}, {u8"Blue, Green", u8""}, {u8"Red", u8""}})},
+        // Blank runs part the cells, the performer first where the notes say so.
+        PasteCase{
+            "BlankRunsPerformerFirstByTheNotes",
+            u8"Ana Belt ft. Bo   Rain\nTom & Ivy   Dusk\nKid Harbor   Dawn (Live)\n",
+            Expected({{u8"Rain", u8"Ana Belt ft. Bo"}, {u8"Dusk", u8"Tom & Ivy"}, {u8"Dawn (Live)", u8"Kid Harbor"}})},
+        // One title ending in a quote after a blank separates nothing.
+        PasteCase{"OneTitleEndingInAQuoteStays", u8"1. Theme from “Shaft”\n2. Blue\n3. Green\n",
+                  Expected({{u8"Theme from “Shaft”", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}})},
         // A time inside one title of four separates nothing.
         PasteCase{"TimeInsideOneTitleSplitsNothing", u8"1. Rock 2:00 Clock\n2. Blue\n3. Green\n4. Red\n",
                   Expected({{u8"Rock 2:00 Clock", u8""}, {u8"Blue", u8""}, {u8"Green", u8""}, {u8"Red", u8""}})},
