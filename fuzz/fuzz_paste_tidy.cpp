@@ -28,11 +28,12 @@ std::size_t LineCount(const std::string& text) {
     return lines;
 }
 
-// A line may hold a list run together, cut at its numbers ("1. A 2. B") or
-// its slashes ("A / B / C"): each line, number sign and slash one track at most.
+// A line may hold a list run together, cut at its numbers ("1. A 2. B"),
+// its slashes ("A / B / C") or its commas ("A, B, C, D"): each line, number
+// sign, slash and comma one track at most.
 std::size_t MostTracks(const std::string& text) {
     std::size_t most = LineCount(text);
-    for (char c : text) most += (c == '.' || c == ')' || c == '/') ? 1 : 0;
+    for (char c : text) most += (c == '.' || c == ')' || c == '/' || c == ',') ? 1 : 0;
     return most;
 }
 

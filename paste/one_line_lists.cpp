@@ -190,29 +190,9 @@ Heading HeadingInside(std::string_view piece) {
     return {};
 }
 
-// The songs after an encore that a Japanese run leaves unnumbered, apart
-// where a blank stands beside Japanese text: 「ハレトケ BY THE PEOPLE 自由なこころ」
-// holds three, and the blanks inside "BY THE PEOPLE" part nothing.
-void AppendJapaneseItems(std::string& out, std::string_view rest) {
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
-        if (!IsBlankKey(CharKey(rest, at)) || at == 0) continue;
-        const std::size_t next = SkipBlanks(rest, at);
-        if (next >= rest.size()) break;
-        const bool wideBefore = static_cast<unsigned char>(rest[LastCharStart(rest.substr(0, at))]) >= 0x80;
-        const bool wideAfter = static_cast<unsigned char>(rest[next]) >= 0x80;
-        if (!wideBefore && !wideAfter) continue;
-        out.append(TrimBlanks(rest.substr(start, at - start)));
-        out += '\n';
-        start = next;
-        at = next - 1;
-    }
-    out.append(TrimBlanks(rest.substr(start)));
-}
-
 // One item of a cut line, on a line of its own; a heading before it
 // ("Setlist: Open Road") or inside it ("Song encore Song") on its own line.
-void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbered) {
+void AppendPiece(std::string& out, std::string_view piece, bool numbered) {
     if (const std::size_t colon = piece.find(": "); colon != npos && IsHeadingWord(piece.substr(0, colon))) {
         out.append(piece.substr(0, colon + 1));
         out += '\n';
@@ -226,12 +206,7 @@ void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbe
             const std::string_view rest = TrimBlanks(piece.substr(heading.End));
             if (!rest.empty()) {
                 out += '\n';
-                // Only the last item runs on into songs without numbers.
-                if (last) {
-                    AppendJapaneseItems(out, rest);
-                } else {
-                    out.append(rest);
-                }
+                out.append(rest);
             }
             return;
         }
@@ -313,7 +288,7 @@ std::string SplitRunOnLines(std::string_view text) {
                     piece = TrimBlanks(piece);
                     if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
                 }
-                AppendPiece(out, piece, i + 1 == cuts.size(), numbered);
+                AppendPiece(out, piece, numbered);
                 if (i + 1 < cuts.size()) out += '\n';
             }
         }

@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"TwoNumbersAreATitle", u8"1. 2 Become 1", u8""},
         CutCase{"EncoreInsideTheRun", u8"1. Alpha 2. Beta encore 3. Gamma", u8"1. Alpha\n2. Beta\nencore\n3. Gamma"},
         CutCase{"EncoreNumberedJa", u8"1.夜空 2.朝の駅 アンコール1 3.海へ", u8"1.夜空\n2.朝の駅\nアンコール1\n3.海へ"},
-        // The songs after the last encore have no numbers; a blank beside Japanese parts them.
-        CutCase{"EncoreSongsWithoutNumbersJa", u8"1.夜空 2.朝の駅 3.海へ encore 帰り道 BY THE SEA 星の歌",
-                u8"1.夜空\n2.朝の駅\n3.海へ\nencore\n帰り道\nBY THE SEA\n星の歌"},
+        // The songs after the last encore have no numbers: they stay as the page wrote them.
+        CutCase{"EncoreSongsWithoutNumbersJa", u8"1.夜空 2.朝の駅 3.海へ encore 帰り道 星の歌",
+                u8"1.夜空\n2.朝の駅\n3.海へ\nencore\n帰り道 星の歌"},
         CutCase{"SetlistSlashes", u8"Alpha / Beta / Gamma / Delta / Epsilon", u8"Alpha\nBeta\nGamma\nDelta\nEpsilon"},
         CutCase{"TitleSlashArtist", u8"Alpha / Band One\nBeta / Band Two", u8""},
         CutCase{"CommaLists", u8"Main Set: Alpha, Beta, Gamma, Delta\nEncore: Epsilon, Zeta",
