@@ -6,6 +6,7 @@
 
 #include "paste/one_line_lists.h"
 #include "paste/pasted_text.h"
+#include "paste/run_together_cells.h"
 
 namespace velkaro::paste {
 namespace {
@@ -27,6 +28,10 @@ constexpr long kUnmarkedTrack = 12;
 // block that drops two of its lines loses to a line a track, and more than
 // half of one, so a block that drops one wins.
 constexpr long kDurationInPlace = 3;
+// A track read from a row's cells under a header that names the columns:
+// the page's own table. Less than a line explained, so a reading never
+// gains a table by leaving lines out.
+constexpr long kHeadedRow = 2;
 // Tracks that make a pattern of marks or times: two, as a list of two shows.
 constexpr std::size_t kFewestForPattern = 2;
 
@@ -91,6 +96,8 @@ std::size_t LineOf(const Reading& reading, const char* at) {
     return after == reading.Lines.begin() ? 0 : static_cast<std::size_t>(after - reading.Lines.begin()) - 1;
 }
 
+constexpr std::string_view kAsPasted = "as pasted";
+
 struct Candidate {
     std::string_view Name;
     long Points = 0;
@@ -131,18 +138,36 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
     return candidate;
 }
 
-// The paste as it stands and, where lists ran into one line, the paste with
-// them cut: the better wins, the paste as it stands on a tie.
-std::pair<Candidate, bool> BestReading(std::string clean, std::string_view titleQuotation,
-                                       std::string_view artistQuotation, TrackOrder order) {
-    Candidate asPasted = BestOf(clean, titleQuotation, artistQuotation, order);
-    const std::string cut = SplitRunOnLines(clean);
-    if (cut.empty()) return {std::move(asPasted), false};
-    clean.clear();
-    clean.shrink_to_fit();
-    Candidate runOn = BestOf(cut, titleQuotation, artistQuotation, order);
-    if (runOn.Points > asPasted.Points) return {std::move(runOn), true};
-    return {std::move(asPasted), false};
+struct TextReading {
+    std::string_view Name;
+    // The text parted anew, or an empty text when this reading changes nothing.
+    std::string (*Part)(std::string_view text);
+    std::string_view Reason;
+};
+
+constexpr TextReading kTextReadings[] = {
+    {"lists run into one line cut", SplitRunOnLines,
+     "a list a page ran into one line: its items on lines of their own, where the items rise or a sign parts them"},
+    {"cells run together parted", PartRunTogetherCells,
+     "a table copied without blanks between its cells: under a header run together, the title ends where a capital "
+     "follows a small letter"},
+};
+
+// The paste as it stands, and as each reading of kTextReadings parts it:
+// the best wins, the earlier on a tie. One parted text is held at a time.
+std::pair<Candidate, std::string_view> BestReading(const std::string& clean, std::string_view titleQuotation,
+                                                   std::string_view artistQuotation, TrackOrder order) {
+    Candidate best = BestOf(clean, titleQuotation, artistQuotation, order);
+    std::string_view name = kAsPasted;
+    for (const TextReading& row : kTextReadings) {
+        const std::string parted = row.Part(clean);
+        if (parted.empty()) continue;
+        Candidate candidate = BestOf(parted, titleQuotation, artistQuotation, order);
+        if (candidate.Points <= best.Points) continue;
+        best = std::move(candidate);
+        name = row.Name;
+    }
+    return {std::move(best), name};
 }
 
 }  // namespace
@@ -153,7 +178,7 @@ long ReadingScore::Points() const {
     return kExplainedLine * static_cast<long>(Explained) - kLeftOutLine * static_cast<long>(LeftOut) +
            kRisingNumber * static_cast<long>(Rising) - kStrayNumber * static_cast<long>(Stray) -
            kUnmarkedTrack * static_cast<long>(Unmarked) + kDurationInPlace * static_cast<long>(DurationsInPlace) -
-           kDurationInPlace * static_cast<long>(DurationsAmiss);
+           kDurationInPlace * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows);
 }
 
 ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& parts, std::size_t talk) {
@@ -181,6 +206,7 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         }
         if (!first) continue;
         ++tracks;
+        if (!reading.Lines[*first].Cells.empty() && reading.Headers[*first]) ++score.HeadedRows;
         // The line that opened the track: its own, or one above it since the track before.
         std::optional<std::size_t> opening;
         const std::size_t lowest = !previousLine ? 0 : *previousLine < *first ? *previousLine + 1 : *first;
@@ -245,13 +271,13 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
 
 ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuotation,
                             std::string_view artistQuotation) {
-    const auto [best, cut] = BestReading(Sanitize(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
-    return {best.Name, cut};
+    const auto [best, text] = BestReading(Sanitize(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
+    return {best.Name, text};
 }
 
-std::vector<FoundTrack> ReadBestReading(std::string clean, std::string_view titleQuotation,
+std::vector<FoundTrack> ReadBestReading(const std::string& clean, std::string_view titleQuotation,
                                         std::string_view artistQuotation, TrackOrder order, std::size_t& left) {
-    auto [best, cut] = BestReading(std::move(clean), titleQuotation, artistQuotation, order);
+    auto [best, text] = BestReading(clean, titleQuotation, artistQuotation, order);
     left = best.Left;
     return std::move(best.Tracks);
 }

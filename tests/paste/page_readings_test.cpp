@@ -11,6 +11,7 @@
 #include "paste/one_line_lists.h"
 #include "paste/page_readings.h"
 #include "paste/pasted_tracks.h"
+#include "paste/run_together_cells.h"
 
 namespace velkaro::paste {
 namespace {
@@ -23,8 +24,12 @@ struct WinnerCase {
     const char* Name;
     std::u8string_view Paste;
     std::string_view Reading;
-    bool Cut;
+    std::string_view Text;
 };
+
+constexpr std::string_view kAsPasted = "as pasted";
+constexpr std::string_view kListsCut = "lists run into one line cut";
+constexpr std::string_view kCellsParted = "cells run together parted";
 
 class Winner : public ::testing::TestWithParam<WinnerCase> {};
 
@@ -32,35 +37,48 @@ TEST_P(Winner, IsTheReadingThatFitsTheWholePaste) {
     const WinnerCase& row = GetParam();
     const ReadingChoice choice = ChooseReading(Utf8(row.Paste), ".", "/");
     EXPECT_EQ(choice.Reading, row.Reading);
-    EXPECT_EQ(choice.RunOnLinesCut, row.Cut);
+    EXPECT_EQ(choice.Text, row.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, Winner,
     ::testing::Values(
         WinnerCase{"NumberedUnderLeadIn", u8"Here is the tracklist of the new record:\n1. Alpha\n2. Beta\n3. Gamma\n",
-                   "numbered lines", false},
+                   "numbered lines", kAsPasted},
         WinnerCase{"NumberedUnderLeadInJa", u8"収録曲は以下の通り\n1. 夜空\n2. 朝の駅\n3. 海へ\n", "numbered lines",
-                   false},
+                   kAsPasted},
         // A radio diary: bare numbers, the presenter's talk between the songs.
         WinnerCase{"BareNumbersTalkBetween",
                    u8"Opening numbers\n1 Band One – Alpha\n2 Band Two – Beta\nThen I talked of the old days and "
                    u8"played\n3 Band Three – Gamma\n4 Band Four – Delta\n",
-                   "numbered lines", false},
+                   "numbered lines", kAsPasted},
         WinnerCase{"PlayerBlocks", u8"Alpha\nBand\n3:45\nBeta\nBand\n4:01\nGamma\nBand\n2:59\n", "player blocks",
-                   false},
+                   kAsPasted},
         WinnerCase{"PlayerBlocksJa", u8"夜空のむこう\n月島あかり\n4:05\n朝の駅\n月島あかり\n3:33\n", "player blocks",
-                   false},
-        WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track", false},
+                   kAsPasted},
+        WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track",
+                   kAsPasted},
         // Years that open the lines do not rise: they are part of the text.
-        WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", false},
-        WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", true},
+        WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", kAsPasted},
+        WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", kListsCut},
         WinnerCase{"OneLineNumberedJa", u8"セットリスト 1.夜空 2.朝の駅 3.海へ アンコール 4.帰り道", "numbered lines",
-                   true},
+                   kListsCut},
         WinnerCase{"CommaSetlist", u8"Main Set: Alpha, Beta, Gamma, Delta Blues\nEncore: Epsilon, Zeta\n",
-                   "one line a track", true},
+                   "one line a track", kListsCut},
+        WinnerCase{"CellsRunTogether",
+                   u8"No TitreParolesMusique Durée\n1. Le Phare bleuJean DuvalMarc Roy 2:56\n2. Nuit "
+                   u8"claireAnne LiséMarc Roy 2:21\n",
+                   "numbered lines", kCellsParted},
+        WinnerCase{"CellsRunTogetherJa",
+                   u8"タイトル原曲アーティスト\n01. Blue HorizonThe Seafarers1978試聴\n02. Morning TrainLena "
+                   u8"Brooks1981試聴\n",
+                   "numbered lines", kCellsParted},
+        // A table with blanks between its cells stays as it is.
+        WinnerCase{"CellsWithBlanks",
+                   u8"No. Title Writer(s) Length\n1. \"Alpha\" Ann Lee 3:49\n2. \"Beta\" Ann Lee 2:17\n",
+                   "numbered lines", kAsPasted},
         WinnerCase{"TitleCommaArtist", u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n", "one line a track",
-                   false}),
+                   kAsPasted}),
     [](const ::testing::TestParamInfo<WinnerCase>& param) { return std::string(param.param.Name); });
 
 struct CutCase {
@@ -100,6 +118,37 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"LeadInRunIntoTheList", u8"Here's the tracklist:01. Band – Alpha",
                 u8"Here's the tracklist:\n01. Band – Alpha"}),
     [](const ::testing::TestParamInfo<CutCase>& param) { return std::string(param.param.Name); });
+
+struct PartCase {
+    const char* Name;
+    std::u8string_view Paste;
+    std::u8string_view Parted;  // empty: the paste stays as it is
+};
+
+class RunTogether : public ::testing::TestWithParam<PartCase> {};
+
+TEST_P(RunTogether, CellsArePartedOnlyUnderAHeaderRunTogether) {
+    const PartCase& row = GetParam();
+    EXPECT_EQ(PartRunTogetherCells(Utf8(row.Paste)), Utf8(row.Parted));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RunTogether,
+    ::testing::Values(
+        PartCase{"NumberColumnApart", u8"No TitreParolesMusique Durée\n1. Le Phare bleuJean DuvalMarc Roy 2:56",
+                 u8"No\tTitre\tParoles\tMusique\tDurée\n1.\tLe Phare bleu\tJean DuvalMarc Roy 2:56"},
+        PartCase{"BracketBeforeTheCapital", u8"No TitreParolesMusique Durée\n7. Belle (Miss Belle)Eddy Roy 2:37",
+                 u8"No\tTitre\tParoles\tMusique\tDurée\n7.\tBelle (Miss Belle)\tEddy Roy 2:37"},
+        PartCase{"JapaneseHeader", u8"タイトル原曲アーティスト\n01. Rich TimeHall Band1976試聴",
+                 u8"タイトル\t原曲\tアーティスト\n01. Rich Time\tHall Band1976試聴"},
+        // Only the rows under the header, up to a blank line.
+        PartCase{"RowsEndAtABlank", u8"タイトル原曲アーティスト\n01. Rich TimeHall Band\n\n02. Late ShowNed Ray",
+                 u8"タイトル\t原曲\tアーティスト\n01. Rich Time\tHall Band\n\n02. Late ShowNed Ray"},
+        // A heading and its edit link, run together, are no header.
+        PartCase{"HeadingAndEditLink", u8"収録曲編集\n1. まちあわせ\n2. 方向音痴", u8""},
+        PartCase{"HeaderWithBlanks", u8"No. Title Writer(s) Length\n1. AlphaBeta Ann Lee 3:49", u8""},
+        PartCase{"NoHeader", u8"1. Le Phare bleuJean Duval\n2. Nuit claireAnne Lisé", u8""}),
+    [](const ::testing::TestParamInfo<PartCase>& param) { return std::string(param.param.Name); });
 
 struct TracksCase {
     const char* Name;
