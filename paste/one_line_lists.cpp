@@ -218,6 +218,20 @@ void AppendPiece(std::string& out, std::string_view piece, bool numbered) {
 
 const std::span<const OneLineList> kOneLineLists = kListTable;
 
+// Calls `visit` with each line of `text` that holds more than blanks.
+template <class Visit>
+void ForEachTextLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        if (!TrimBlanks(line).empty()) visit(line);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+}
+
 PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t listItems = 0;
     std::size_t longLists = 0;
@@ -225,28 +239,28 @@ PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t lists = 0;
     std::size_t firstCount = 0;
     bool sameCounts = true;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(start, end - start);
-        if (!TrimBlanks(line).empty()) {
-            const CommaItems items = CommaItemsOf(line);
-            if (IsCommaList(items)) {
-                listItems += items.Starts.size();
-                if (items.Starts.size() >= kFewestCommaItems) ++longLists;
-                if (lists++ == 0) firstCount = items.Starts.size();
-                sameCounts = sameCounts && items.Starts.size() == firstCount;
-            } else if (!IsHeadingWord(line)) {
-                ++otherLines;
-            }
+    ForEachTextLine(text, [&](std::string_view line) {
+        const CommaItems items = CommaItemsOf(line);
+        if (!IsCommaList(items)) {
+            ++otherLines;
+            return;
         }
-        if (end == text.size()) break;
-        start = end + 1;
-    }
+        listItems += items.Starts.size();
+        if (items.Starts.size() >= kFewestCommaItems) ++longLists;
+        if (lists++ == 0) firstCount = items.Starts.size();
+        sameCounts = sameCounts && items.Starts.size() == firstCount;
+    });
     PasteFacts facts;
     // Several lines of as many items each are rows of a table's columns, not lists.
-    facts.CommaLists = longLists > 0 && listItems > otherLines && !(lists >= 2 && sameCounts);
+    if (longLists == 0 || (lists >= 2 && sameCounts)) return facts;
+    // The headings between the lists are none of the other lines; looked for
+    // only now, as most pastes hold no comma list.
+    if (listItems <= otherLines) {
+        ForEachTextLine(text, [&](std::string_view line) {
+            if (!IsCommaList(CommaItemsOf(line)) && IsHeadingWord(line)) --otherLines;
+        });
+    }
+    facts.CommaLists = listItems > otherLines;
     return facts;
 }
 

@@ -80,7 +80,11 @@ enum class TimePlace { None, OnLine, NextLine };
 
 TimePlace PlaceOfTime(const Reading& reading, std::size_t last) {
     const PastedLine& line = reading.Lines[last];
-    if (WithoutTrailingDuration(line.Text).size() != line.Text.size()) return TimePlace::OnLine;
+    // A duration ends in a digit or a bracket: most lines need no closer look.
+    const char end = line.Text.empty() ? ' ' : line.Text.back();
+    const bool mayEndInTime = (end >= '0' && end <= '9') || static_cast<unsigned char>(end) >= 0x80 || end == ')' ||
+                              end == ']' || end == '"' || end == '\'';
+    if (mayEndInTime && WithoutTrailingDuration(line.Text).size() != line.Text.size()) return TimePlace::OnLine;
     for (const std::string_view cell : line.Cells) {
         if (IsDuration(cell)) return TimePlace::OnLine;
     }
@@ -88,12 +92,21 @@ TimePlace PlaceOfTime(const Reading& reading, std::size_t last) {
     return TimePlace::None;
 }
 
-// The line of `reading` that holds `at`, a place in the text read.
-std::size_t LineOf(const Reading& reading, const char* at) {
-    const auto after = std::upper_bound(
-        reading.Lines.begin(), reading.Lines.end(), at,
-        [](const char* place, const PastedLine& line) { return std::less<const char*>()(place, line.Text.data()); });
-    return after == reading.Lines.begin() ? 0 : static_cast<std::size_t>(after - reading.Lines.begin()) - 1;
+// The line of `reading` that holds `at`, a place in the text read. Parts
+// come in the page's order, so the search starts at `hint`, the line found
+// last, and walks on a few lines before it looks through them all.
+std::size_t LineOf(const Reading& reading, const char* at, std::size_t hint) {
+    const std::less<const char*> before;
+    const std::vector<PastedLine>& lines = reading.Lines;
+    if (hint < lines.size() && !before(at, lines[hint].Text.data())) {
+        for (std::size_t i = hint, steps = 0; steps < 4; ++i, ++steps) {
+            if (i + 1 == lines.size() || before(at, lines[i + 1].Text.data())) return i;
+        }
+    }
+    const auto after = std::upper_bound(lines.begin(), lines.end(), at, [&](const char* place, const PastedLine& line) {
+        return before(place, line.Text.data());
+    });
+    return after == lines.begin() ? 0 : static_cast<std::size_t>(after - lines.begin()) - 1;
 }
 
 constexpr std::string_view kAsPasted = "as pasted";
@@ -191,6 +204,7 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
     std::size_t onLine = 0;
     std::size_t nextLine = 0;
     std::optional<std::size_t> previousLine;
+    std::size_t hint = 0;
     int previousNumber = -1;  // of the numbers read as the tracks'
     int previousMark = -1;  // of the numbers that mark the tracks' lines
     std::size_t marksInOrder = 0;
@@ -199,7 +213,8 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         std::size_t last = 0;
         for (const std::string_view side : {part.Title, part.Artist}) {
             if (side.empty()) continue;
-            const std::size_t line = LineOf(reading, side.data());
+            const std::size_t line = LineOf(reading, side.data(), hint);
+            hint = line;
             first = first ? std::min(*first, line) : line;
             last = std::max(last, line);
             explained[line] = true;

@@ -21,8 +21,12 @@ std::size_t SkipLine(std::string_view text, std::size_t at) {
 // Where the longest header word at `at` of `line` ends, else npos; with
 // `role`, only a word of that role.
 std::size_t HeaderWordAt(std::string_view line, std::size_t at, std::optional<ColumnRole> role = std::nullopt) {
+    // Each line tries only the words that begin with its character there.
+    static const WordBuckets buckets(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
     std::size_t longest = npos;
-    for (const HeaderWord& word : kHeaderWords) {
+    if (at >= line.size()) return longest;
+    for (const std::uint16_t index : buckets.At(CharKey(line, at))) {
+        const HeaderWord& word = kHeaderWords[index];
         if (role && word.Role != *role) continue;
         const std::size_t end = MatchAt(line, at, word.Text);
         if (end != npos && (longest == npos || end > longest)) longest = end;
