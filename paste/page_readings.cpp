@@ -32,6 +32,10 @@ constexpr long kDurationInPlace = 3;
 // the page's own table. Less than a line explained, so a reading never
 // gains a table by leaving lines out.
 constexpr long kHeadedRow = 2;
+// A track whose reading found its performer beside its title (a line
+// under it, a cell, a credit): both sides present. Less than a line
+// explained, so pairing two tracks into one never pays by itself.
+constexpr long kBothSides = 2;
 // Tracks that make a pattern of marks or times: two, as a list of two shows.
 constexpr std::size_t kFewestForPattern = 2;
 
@@ -191,7 +195,8 @@ long ReadingScore::Points() const {
     return kExplainedLine * static_cast<long>(Explained) - kLeftOutLine * static_cast<long>(LeftOut) +
            kRisingNumber * static_cast<long>(Rising) - kStrayNumber * static_cast<long>(Stray) -
            kUnmarkedTrack * static_cast<long>(Unmarked) + kDurationInPlace * static_cast<long>(DurationsInPlace) -
-           kDurationInPlace * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows);
+           kDurationInPlace * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows) +
+           kBothSides * static_cast<long>(BothSides);
 }
 
 ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& parts, std::size_t talk) {
@@ -221,6 +226,7 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         }
         if (!first) continue;
         ++tracks;
+        if (!part.Title.empty() && !part.Artist.empty()) ++score.BothSides;
         if (!reading.Lines[*first].Cells.empty() && reading.Headers[*first]) ++score.HeadedRows;
         // The line that opened the track: its own, or one above it since the track before.
         std::optional<std::size_t> opening;

@@ -34,6 +34,7 @@ struct ReadingScore {
     std::size_t DurationsInPlace = 0;  // tracks whose time stands where most tracks' does
     std::size_t DurationsAmiss = 0;  // tracks without one there, where most have one
     std::size_t HeadedRows = 0;  // tracks from a row's cells under a header that names the columns
+    std::size_t BothSides = 0;  // tracks whose performer the reading found beside the title
     long Points() const;
 };
 
