@@ -280,6 +280,8 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         }
     }
     score.Explained = static_cast<std::size_t>(std::count(explained.begin(), explained.end(), true));
+    // One number is no pattern: "Intro" above "1. Outro" is a track as much as the numbered line.
+    if (score.Rising + score.Stray < kFewestForPattern) score.Rising = score.Stray = 0;
     // Marks that follow on are the page's own: a track without one is not like the others.
     if (marked >= kFewestForPattern && marksInOrder * 2 >= marked) score.Unmarked = tracks - marked;
     const std::size_t inPlace = std::max(onLine, nextLine);

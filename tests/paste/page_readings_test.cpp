@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kAsPasted},
         WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track",
                    kAsPasted},
+        // One number is no pattern: the line above it is a track as much as it is.
+        WinnerCase{"OneNumberAmongPlainLines", u8"Intro\n1. Outro\n", "one line a track", kAsPasted},
+        WinnerCase{"OneNumberedLineAlone", u8"1. Outro\n", "numbered lines", kAsPasted},
         // Years that open the lines do not rise: they are part of the text.
         WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", kAsPasted},
         WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", kListsCut},
@@ -190,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         TracksCase{"OneLineNumberedWithEncoresJa",
                    u8"セットリストは下記。 01.夜空 02. 朝の駅 03. 海へ アンコール1 04. 帰り道 アンコール2 05. またね",
                    {u8"夜空", u8"朝の駅", u8"海へ", u8"帰り道", u8"またね"}},
+        // A line under one numbered line is a track of its own, not lost as its follower.
+        TracksCase{"LineUnderOneNumberedLine", u8"1. Intro\nBand\n", {u8"Intro", u8"Band"}},
         // "Title, Artist" lines stay whole: the comma is the separator's.
         TracksCase{"TitleCommaArtistStaysWhole",
                    u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n",
