@@ -87,9 +87,11 @@ std::vector<std::size_t> AtRisingNumbers(std::string_view line, const PasteFacts
 std::vector<std::size_t> AtSetlistSlashes(std::string_view line, const PasteFacts&) {
     // A numbered line with slashes is a track whose title holds them.
     if (IsTableRow(line) || OpensWithDigit(line)) return {};
+    std::size_t items = 1;
+    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++items;
+    if (items < kFewestRunOnItems + 2) return {};
     std::vector<std::size_t> cuts{0};
     for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) cuts.push_back(at + 3);
-    if (cuts.size() < kFewestRunOnItems + 2) cuts.clear();
     return cuts;
 }
 
@@ -277,6 +279,7 @@ std::string SplitRunOnLines(std::string_view text) {
         std::vector<std::size_t> cuts;
         const OneLineList* cutBy = nullptr;
         for (const OneLineList& list : kOneLineLists) {
+            if (line.empty()) break;
             cuts = list.Cuts(line, facts);
             if (!cuts.empty()) {
                 cutBy = &list;
