@@ -87,9 +87,11 @@ std::vector<std::size_t> AtRisingNumbers(std::string_view line, const PasteFacts
 std::vector<std::size_t> AtSetlistSlashes(std::string_view line, const PasteFacts&) {
     // A numbered line with slashes is a track whose title holds them.
     if (IsTableRow(line) || OpensWithDigit(line)) return {};
+    std::size_t items = 1;
+    for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) ++items;
+    if (items < kFewestRunOnItems + 2) return {};
     std::vector<std::size_t> cuts{0};
     for (std::size_t at = line.find(" / "); at != npos; at = line.find(" / ", at + 3)) cuts.push_back(at + 3);
-    if (cuts.size() < kFewestRunOnItems + 2) cuts.clear();
     return cuts;
 }
 
@@ -190,29 +192,9 @@ Heading HeadingInside(std::string_view piece) {
     return {};
 }
 
-// The songs after an encore that a Japanese run leaves unnumbered, apart
-// where a blank stands beside Japanese text: 「ハレトケ BY THE PEOPLE 自由なこころ」
-// holds three, and the blanks inside "BY THE PEOPLE" part nothing.
-void AppendJapaneseItems(std::string& out, std::string_view rest) {
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < rest.size(); at += CharSize(rest, at)) {
-        if (!IsBlankKey(CharKey(rest, at)) || at == 0) continue;
-        const std::size_t next = SkipBlanks(rest, at);
-        if (next >= rest.size()) break;
-        const bool wideBefore = static_cast<unsigned char>(rest[LastCharStart(rest.substr(0, at))]) >= 0x80;
-        const bool wideAfter = static_cast<unsigned char>(rest[next]) >= 0x80;
-        if (!wideBefore && !wideAfter) continue;
-        out.append(TrimBlanks(rest.substr(start, at - start)));
-        out += '\n';
-        start = next;
-        at = next - 1;
-    }
-    out.append(TrimBlanks(rest.substr(start)));
-}
-
 // One item of a cut line, on a line of its own; a heading before it
 // ("Setlist: Open Road") or inside it ("Song encore Song") on its own line.
-void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbered) {
+void AppendPiece(std::string& out, std::string_view piece, bool numbered) {
     if (const std::size_t colon = piece.find(": "); colon != npos && IsHeadingWord(piece.substr(0, colon))) {
         out.append(piece.substr(0, colon + 1));
         out += '\n';
@@ -226,12 +208,7 @@ void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbe
             const std::string_view rest = TrimBlanks(piece.substr(heading.End));
             if (!rest.empty()) {
                 out += '\n';
-                // Only the last item runs on into songs without numbers.
-                if (last) {
-                    AppendJapaneseItems(out, rest);
-                } else {
-                    out.append(rest);
-                }
+                out.append(rest);
             }
             return;
         }
@@ -243,6 +220,20 @@ void AppendPiece(std::string& out, std::string_view piece, bool last, bool numbe
 
 const std::span<const OneLineList> kOneLineLists = kListTable;
 
+// Calls `visit` with each line of `text` that holds more than blanks.
+template <class Visit>
+void ForEachTextLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        if (!TrimBlanks(line).empty()) visit(line);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+}
+
 PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t listItems = 0;
     std::size_t longLists = 0;
@@ -250,28 +241,28 @@ PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t lists = 0;
     std::size_t firstCount = 0;
     bool sameCounts = true;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(start, end - start);
-        if (!TrimBlanks(line).empty()) {
-            const CommaItems items = CommaItemsOf(line);
-            if (IsCommaList(items)) {
-                listItems += items.Starts.size();
-                if (items.Starts.size() >= kFewestCommaItems) ++longLists;
-                if (lists++ == 0) firstCount = items.Starts.size();
-                sameCounts = sameCounts && items.Starts.size() == firstCount;
-            } else if (!IsHeadingWord(line)) {
-                ++otherLines;
-            }
+    ForEachTextLine(text, [&](std::string_view line) {
+        const CommaItems items = CommaItemsOf(line);
+        if (!IsCommaList(items)) {
+            ++otherLines;
+            return;
         }
-        if (end == text.size()) break;
-        start = end + 1;
-    }
+        listItems += items.Starts.size();
+        if (items.Starts.size() >= kFewestCommaItems) ++longLists;
+        if (lists++ == 0) firstCount = items.Starts.size();
+        sameCounts = sameCounts && items.Starts.size() == firstCount;
+    });
     PasteFacts facts;
     // Several lines of as many items each are rows of a table's columns, not lists.
-    facts.CommaLists = longLists > 0 && listItems > otherLines && !(lists >= 2 && sameCounts);
+    if (longLists == 0 || (lists >= 2 && sameCounts)) return facts;
+    // The headings between the lists are none of the other lines; looked for
+    // only now, as most pastes hold no comma list.
+    if (listItems <= otherLines) {
+        ForEachTextLine(text, [&](std::string_view line) {
+            if (!IsCommaList(CommaItemsOf(line)) && IsHeadingWord(line)) --otherLines;
+        });
+    }
+    facts.CommaLists = listItems > otherLines;
     return facts;
 }
 
@@ -288,6 +279,7 @@ std::string SplitRunOnLines(std::string_view text) {
         std::vector<std::size_t> cuts;
         const OneLineList* cutBy = nullptr;
         for (const OneLineList& list : kOneLineLists) {
+            if (line.empty()) break;
             cuts = list.Cuts(line, facts);
             if (!cuts.empty()) {
                 cutBy = &list;
@@ -313,7 +305,7 @@ std::string SplitRunOnLines(std::string_view text) {
                     piece = TrimBlanks(piece);
                     if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
                 }
-                AppendPiece(out, piece, i + 1 == cuts.size(), numbered);
+                AppendPiece(out, piece, numbered);
                 if (i + 1 < cuts.size()) out += '\n';
             }
         }

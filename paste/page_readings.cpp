@@ -27,6 +27,14 @@ constexpr long kUnmarkedTrack = 12;
 // block that drops two of its lines loses to a line a track, and more than
 // half of one, so a block that drops one wins.
 constexpr long kDurationInPlace = 3;
+// A track read from a row's cells under a header that names the columns:
+// the page's own table. Less than a line explained, so a reading never
+// gains a table by leaving lines out.
+constexpr long kHeadedRow = 2;
+// A track whose reading found its performer beside its title (a line
+// under it, a cell, a credit): both sides present. Less than a line
+// explained, so pairing two tracks into one never pays by itself.
+constexpr long kBothSides = 2;
 // Tracks that make a pattern of marks or times: two, as a list of two shows.
 constexpr std::size_t kFewestForPattern = 2;
 
@@ -79,7 +87,11 @@ enum class TimePlace { None, OnLine, NextLine };
 
 TimePlace PlaceOfTime(const Reading& reading, std::size_t last) {
     const PastedLine& line = reading.Lines[last];
-    if (WithoutTrailingDuration(line.Text).size() != line.Text.size()) return TimePlace::OnLine;
+    // A duration ends in a digit or a bracket: most lines need no closer look.
+    const char end = line.Text.empty() ? ' ' : line.Text.back();
+    const bool mayEndInTime = (end >= '0' && end <= '9') || static_cast<unsigned char>(end) >= 0x80 || end == ')' ||
+                              end == ']' || end == '"' || end == '\'';
+    if (mayEndInTime && WithoutTrailingDuration(line.Text).size() != line.Text.size()) return TimePlace::OnLine;
     for (const std::string_view cell : line.Cells) {
         if (IsDuration(cell)) return TimePlace::OnLine;
     }
@@ -87,13 +99,24 @@ TimePlace PlaceOfTime(const Reading& reading, std::size_t last) {
     return TimePlace::None;
 }
 
-// The line of `reading` that holds `at`, a place in the text read.
-std::size_t LineOf(const Reading& reading, const char* at) {
-    const auto after = std::upper_bound(
-        reading.Lines.begin(), reading.Lines.end(), at,
-        [](const char* place, const PastedLine& line) { return std::less<const char*>()(place, line.Text.data()); });
-    return after == reading.Lines.begin() ? 0 : static_cast<std::size_t>(after - reading.Lines.begin()) - 1;
+// The line of `reading` that holds `at`, a place in the text read. Parts
+// come in the page's order, so the search starts at `hint`, the line found
+// last, and walks on a few lines before it looks through them all.
+std::size_t LineOf(const Reading& reading, const char* at, std::size_t hint) {
+    const std::less<const char*> before;
+    const std::vector<PastedLine>& lines = reading.Lines;
+    if (hint < lines.size() && !before(at, lines[hint].Text.data())) {
+        for (std::size_t i = hint, steps = 0; steps < 4; ++i, ++steps) {
+            if (i + 1 == lines.size() || before(at, lines[i + 1].Text.data())) return i;
+        }
+    }
+    const auto after = std::upper_bound(lines.begin(), lines.end(), at, [&](const char* place, const PastedLine& line) {
+        return before(place, line.Text.data());
+    });
+    return after == lines.begin() ? 0 : static_cast<std::size_t>(after - lines.begin()) - 1;
 }
+
+constexpr std::string_view kAsPasted = "as pasted";
 
 struct Candidate {
     std::string_view Name;
@@ -135,18 +158,33 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
     return candidate;
 }
 
-// The paste as it stands and, where lists ran into one line, the paste with
-// them cut: the better wins, the paste as it stands on a tie.
-std::pair<Candidate, bool> BestReading(std::string clean, std::string_view titleQuotation,
-                                       std::string_view artistQuotation, TrackOrder order) {
-    Candidate asPasted = BestOf(clean, titleQuotation, artistQuotation, order);
-    const std::string cut = SplitRunOnLines(clean);
-    if (cut.empty()) return {std::move(asPasted), false};
-    clean.clear();
-    clean.shrink_to_fit();
-    Candidate runOn = BestOf(cut, titleQuotation, artistQuotation, order);
-    if (runOn.Points > asPasted.Points) return {std::move(runOn), true};
-    return {std::move(asPasted), false};
+struct TextReading {
+    std::string_view Name;
+    // The text parted anew, or an empty text when this reading changes nothing.
+    std::string (*Part)(std::string_view text);
+    std::string_view Reason;
+};
+
+constexpr TextReading kTextReadings[] = {
+    {"lists run into one line cut", SplitRunOnLines,
+     "a list a page ran into one line: its items on lines of their own, where the items rise or a sign parts them"},
+};
+
+// The paste as it stands, and as each reading of kTextReadings parts it:
+// the best wins, the earlier on a tie. One parted text is held at a time.
+std::pair<Candidate, std::string_view> BestReading(const std::string& clean, std::string_view titleQuotation,
+                                                   std::string_view artistQuotation, TrackOrder order) {
+    Candidate best = BestOf(clean, titleQuotation, artistQuotation, order);
+    std::string_view name = kAsPasted;
+    for (const TextReading& row : kTextReadings) {
+        const std::string parted = row.Part(clean);
+        if (parted.empty()) continue;
+        Candidate candidate = BestOf(parted, titleQuotation, artistQuotation, order);
+        if (candidate.Points <= best.Points) continue;
+        best = std::move(candidate);
+        name = row.Name;
+    }
+    return {std::move(best), name};
 }
 
 }  // namespace
@@ -157,7 +195,8 @@ long ReadingScore::Points() const {
     return kExplainedLine * static_cast<long>(Explained) - kLeftOutLine * static_cast<long>(LeftOut) +
            kRisingNumber * static_cast<long>(Rising) - kStrayNumber * static_cast<long>(Stray) -
            kUnmarkedTrack * static_cast<long>(Unmarked) + kDurationInPlace * static_cast<long>(DurationsInPlace) -
-           kDurationInPlace * static_cast<long>(DurationsAmiss);
+           kDurationInPlace * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows) +
+           kBothSides * static_cast<long>(BothSides);
 }
 
 ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& parts, std::size_t talk) {
@@ -170,6 +209,7 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
     std::size_t onLine = 0;
     std::size_t nextLine = 0;
     std::optional<std::size_t> previousLine;
+    std::size_t hint = 0;
     int previousNumber = -1;  // of the numbers read as the tracks'
     int previousMark = -1;  // of the numbers that mark the tracks' lines
     std::size_t marksInOrder = 0;
@@ -178,13 +218,16 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         std::size_t last = 0;
         for (const std::string_view side : {part.Title, part.Artist}) {
             if (side.empty()) continue;
-            const std::size_t line = LineOf(reading, PlaceInPaste(reading, side.data()));
+            const std::size_t line = LineOf(reading, PlaceInPaste(reading, side.data()), hint);
+            hint = line;
             first = first ? std::min(*first, line) : line;
             last = std::max(last, line);
             explained[line] = true;
         }
         if (!first) continue;
         ++tracks;
+        if (!part.Title.empty() && !part.Artist.empty()) ++score.BothSides;
+        if (!reading.Lines[*first].Cells.empty() && reading.Headers[*first]) ++score.HeadedRows;
         // The line that opened the track: its own, or one above it since the track before.
         std::optional<std::size_t> opening;
         const std::size_t lowest = !previousLine ? 0 : *previousLine < *first ? *previousLine + 1 : *first;
@@ -247,6 +290,8 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
         }
     }
     score.Explained = static_cast<std::size_t>(std::count(explained.begin(), explained.end(), true));
+    // One number is no pattern: "Intro" above "1. Outro" is a track as much as the numbered line.
+    if (score.Rising + score.Stray < kFewestForPattern) score.Rising = score.Stray = 0;
     // Marks that follow on are the page's own: a track without one is not like the others.
     if (marked >= kFewestForPattern && marksInOrder * 2 >= marked) score.Unmarked = tracks - marked;
     const std::size_t inPlace = std::max(onLine, nextLine);
@@ -259,13 +304,13 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
 
 ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuotation,
                             std::string_view artistQuotation) {
-    const auto [best, cut] = BestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
-    return {best.Name, cut};
+    const auto [best, text] = BestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
+    return {best.Name, text};
 }
 
-std::vector<FoundTrack> ReadBestReading(std::string clean, std::string_view titleQuotation,
+std::vector<FoundTrack> ReadBestReading(const std::string& clean, std::string_view titleQuotation,
                                         std::string_view artistQuotation, TrackOrder order, std::size_t& left) {
-    auto [best, cut] = BestReading(std::move(clean), titleQuotation, artistQuotation, order);
+    auto [best, text] = BestReading(clean, titleQuotation, artistQuotation, order);
     left = best.Left;
     return std::move(best.Tracks);
 }

@@ -33,22 +33,24 @@ struct ReadingScore {
     std::size_t Unmarked = 0;  // tracks without the mark most tracks have
     std::size_t DurationsInPlace = 0;  // tracks whose time stands where most tracks' does
     std::size_t DurationsAmiss = 0;  // tracks without one there, where most have one
+    std::size_t HeadedRows = 0;  // tracks from a row's cells under a header that names the columns
+    std::size_t BothSides = 0;  // tracks whose performer the reading found beside the title
     long Points() const;
 };
 
 ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& parts, std::size_t talk);
 
-// Which readings won for a paste: the reading of the lines and whether
-// lists run into one line were cut; for the tests.
+// Which readings won for a paste: the reading of the lines, and of the
+// text ("as pasted", or the reading that parted it anew); for the tests.
 struct ReadingChoice {
     std::string_view Reading;
-    bool RunOnLinesCut = false;
+    std::string_view Text;
 };
 ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuotation, std::string_view artistQuotation);
 
 // The tracks of the sanitized paste `clean` as its best reading finds them;
 // `left` gets the lines that could be tracks and are left out.
-std::vector<FoundTrack> ReadBestReading(std::string clean, std::string_view titleQuotation,
+std::vector<FoundTrack> ReadBestReading(const std::string& clean, std::string_view titleQuotation,
                                         std::string_view artistQuotation, TrackOrder order, std::size_t& left);
 
 }  // namespace velkaro::paste

@@ -17,7 +17,7 @@
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
-#include "paste/run_together_cells.h"
+#include "paste/glued_header_cells.h"
 #include "paste/quoted_prose.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"

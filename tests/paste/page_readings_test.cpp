@@ -23,8 +23,11 @@ struct WinnerCase {
     const char* Name;
     std::u8string_view Paste;
     std::string_view Reading;
-    bool Cut;
+    std::string_view Text;
 };
+
+constexpr std::string_view kAsPasted = "as pasted";
+constexpr std::string_view kListsCut = "lists run into one line cut";
 
 class Winner : public ::testing::TestWithParam<WinnerCase> {};
 
@@ -32,40 +35,56 @@ TEST_P(Winner, IsTheReadingThatFitsTheWholePaste) {
     const WinnerCase& row = GetParam();
     const ReadingChoice choice = ChooseReading(Utf8(row.Paste), ".", "/");
     EXPECT_EQ(choice.Reading, row.Reading);
-    EXPECT_EQ(choice.RunOnLinesCut, row.Cut);
+    EXPECT_EQ(choice.Text, row.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, Winner,
     ::testing::Values(
         WinnerCase{"NumberedUnderLeadIn", u8"Here is the tracklist of the new record:\n1. Alpha\n2. Beta\n3. Gamma\n",
-                   "numbered lines", false},
+                   "numbered lines", kAsPasted},
         WinnerCase{"NumberedUnderLeadInJa", u8"収録曲は以下の通り\n1. 夜空\n2. 朝の駅\n3. 海へ\n", "numbered lines",
-                   false},
+                   kAsPasted},
         // A radio diary: bare numbers, the presenter's talk between the songs.
         WinnerCase{"BareNumbersTalkBetween",
                    u8"Opening numbers\n1 Band One – Alpha\n2 Band Two – Beta\nThen I talked of the old days and "
                    u8"played\n3 Band Three – Gamma\n4 Band Four – Delta\n",
-                   "numbered lines", false},
+                   "numbered lines", kAsPasted},
         WinnerCase{"PlayerBlocks", u8"Alpha\nBand\n3:45\nBeta\nBand\n4:01\nGamma\nBand\n2:59\n", "player blocks",
-                   false},
+                   kAsPasted},
         WinnerCase{"PlayerBlocksJa", u8"夜空のむこう\n月島あかり\n4:05\n朝の駅\n月島あかり\n3:33\n", "player blocks",
-                   false},
-        WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track", false},
+                   kAsPasted},
+        WinnerCase{"DashLines", u8"Band One - Alpha\nBand Two - Beta\nBand Three - Gamma\n", "one line a track",
+                   kAsPasted},
+        // One number is no pattern: the line above it is a track as much as it is.
+        WinnerCase{"OneNumberAmongPlainLines", u8"Intro\n1. Outro\n", "one line a track", kAsPasted},
+        WinnerCase{"OneNumberedLineAlone", u8"1. Outro\n", "numbered lines", kAsPasted},
         // Years that open the lines do not rise: they are part of the text.
-        WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", false},
-        WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", true},
+        WinnerCase{"YearsAreNoNumbers", u8"1976 Alpha\n1980 Beta\n1975 Gamma\n", "one line a track", kAsPasted},
+        WinnerCase{"OneLineNumbered", u8"Set list: 1. Alpha 2. Beta 3. Gamma 4. Delta", "numbered lines", kListsCut},
         WinnerCase{"OneLineNumberedJa", u8"セットリスト 1.夜空 2.朝の駅 3.海へ アンコール 4.帰り道", "numbered lines",
-                   true},
+                   kListsCut},
         WinnerCase{"CommaSetlist", u8"Main Set: Alpha, Beta, Gamma, Delta Blues\nEncore: Epsilon, Zeta\n",
-                   "one line a track", true},
+                   "one line a track", kListsCut},
+        WinnerCase{"CellsRunTogether",
+                   u8"No TitreParolesMusique Durée\n1. Le Phare bleuJean DuvalMarc Roy 2:56\n2. Nuit "
+                   u8"claireAnne LiséMarc Roy 2:21\n",
+                   "numbered lines", kAsPasted},
+        WinnerCase{"CellsRunTogetherJa",
+                   u8"タイトル原曲アーティスト\n01. Blue HorizonThe Seafarers1978試聴\n02. Morning TrainLena "
+                   u8"Brooks1981試聴\n",
+                   "numbered lines", kAsPasted},
+        // A table with blanks between its cells stays as it is.
+        WinnerCase{"CellsWithBlanks",
+                   u8"No. Title Writer(s) Length\n1. \"Alpha\" Ann Lee 3:49\n2. \"Beta\" Ann Lee 2:17\n",
+                   "numbered lines", kAsPasted},
         // Places counting down, most with a move note glued on: the chart's own marks.
         WinnerCase{"ChartWithMoveNotes",
                    u8"今週のランキング\n5位 「海の駅」島田ゆう\n4位(初)「雪の朝」森ミオ\n3位(初)「花の道」青木ミナ\n"
                    u8"2位(↑5位)「風の港」北村ユウ\n1位(初)「星の宿」島田ゆう\n",
-                   "chart places", false},
+                   "chart places", kAsPasted},
         WinnerCase{"TitleCommaArtist", u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n", "one line a track",
-                   false}),
+                   kAsPasted}),
     [](const ::testing::TestParamInfo<WinnerCase>& param) { return std::string(param.param.Name); });
 
 struct CutCase {
@@ -88,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"TwoNumbersAreATitle", u8"1. 2 Become 1", u8""},
         CutCase{"EncoreInsideTheRun", u8"1. Alpha 2. Beta encore 3. Gamma", u8"1. Alpha\n2. Beta\nencore\n3. Gamma"},
         CutCase{"EncoreNumberedJa", u8"1.夜空 2.朝の駅 アンコール1 3.海へ", u8"1.夜空\n2.朝の駅\nアンコール1\n3.海へ"},
-        // The songs after the last encore have no numbers; a blank beside Japanese parts them.
-        CutCase{"EncoreSongsWithoutNumbersJa", u8"1.夜空 2.朝の駅 3.海へ encore 帰り道 BY THE SEA 星の歌",
-                u8"1.夜空\n2.朝の駅\n3.海へ\nencore\n帰り道\nBY THE SEA\n星の歌"},
+        // The songs after the last encore have no numbers: they stay as the page wrote them.
+        CutCase{"EncoreSongsWithoutNumbersJa", u8"1.夜空 2.朝の駅 3.海へ encore 帰り道 星の歌",
+                u8"1.夜空\n2.朝の駅\n3.海へ\nencore\n帰り道 星の歌"},
         CutCase{"SetlistSlashes", u8"Alpha / Beta / Gamma / Delta / Epsilon", u8"Alpha\nBeta\nGamma\nDelta\nEpsilon"},
         CutCase{"TitleSlashArtist", u8"Alpha / Band One\nBeta / Band Two", u8""},
         CutCase{"CommaLists", u8"Main Set: Alpha, Beta, Gamma, Delta\nEncore: Epsilon, Zeta",
@@ -146,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         TracksCase{"OneLineNumberedWithEncoresJa",
                    u8"セットリストは下記。 01.夜空 02. 朝の駅 03. 海へ アンコール1 04. 帰り道 アンコール2 05. またね",
                    {u8"夜空", u8"朝の駅", u8"海へ", u8"帰り道", u8"またね"}},
+        // A line under one numbered line is a track of its own, not lost as its follower.
+        TracksCase{"LineUnderOneNumberedLine", u8"1. Intro\nBand\n", {u8"Intro", u8"Band"}},
         // "Title, Artist" lines stay whole: the comma is the separator's.
         TracksCase{"TitleCommaArtistStaysWhole",
                    u8"Alpha, Band One\nBeta, Band Two\nGamma, Band Three\n",

@@ -1,4 +1,4 @@
-#include "paste/run_together_cells.h"
+#include "paste/glued_header_cells.h"
 
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
