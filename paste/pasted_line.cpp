@@ -367,10 +367,11 @@ bool ReadTalk(PastedLine& pasted) {
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
-    // A page numbers its songs, not its talk: "2. Talk" is a song.
-    const bool numbered = pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet;
+    // A page numbers its songs, not its talk: "2. Talk" is a song, and so
+    // is a live album's "1. SE" or "7. MC", a track of its own on the disc.
+    if (pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet) return false;
     for (const TalkEntry& entry : kTalkEntries) {
-        if (MatchWordAt(rest, 0, entry.Text) != rest.size() || (numbered && entry.AlsoTitle)) continue;
+        if (MatchWordAt(rest, 0, entry.Text) != rest.size()) continue;
         pasted.Kind = LineKind::Talk;
         pasted.TalkAlsoTitle = entry.AlsoTitle;
         return true;

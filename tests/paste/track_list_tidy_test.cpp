@@ -564,25 +564,27 @@ TEST_P(DesignedList, ComesBackByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DesignedList,
-    ::testing::Values(DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
-                      DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
-                      DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
-                      DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
-                      DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
-                      DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
-                      DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
-                      DesignedCase{"Empty", u8"", u8".", u8"/"},
-                      // An empty line is a track without text that keeps its number.
-                      DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n",
-                                   u8".", u8"/"},
-                      DesignedCase{"EmptyLinesAtTheStartAndTwoInARow",
-                                   u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".", u8"/"},
-                      // The slash splits where the tidy alone would not (the last line has none).
-                      DesignedCase{"BareSlashesOnMostLines",
-                                   u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
-                                   u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
-                                   u8".", u8"/"},
-                      DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
+    ::testing::Values(
+        DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
+        DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
+        DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
+        DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
+        DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
+        DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
+        // A live album's numbered "SE" and "MC" are tracks of the disc, not a show's talk.
+        DesignedCase{"LiveAlbumWithNumberedTalk", u8"1. SE\r\n2. Paper Boats\r\n3. MC\r\n4. Talk / Band", u8".", u8"/"},
+        DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
+        DesignedCase{"Empty", u8"", u8".", u8"/"},
+        // An empty line is a track without text that keeps its number.
+        DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n", u8".", u8"/"},
+        DesignedCase{"EmptyLinesAtTheStartAndTwoInARow", u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".",
+                     u8"/"},
+        // The slash splits where the tidy alone would not (the last line has none).
+        DesignedCase{"BareSlashesOnMostLines",
+                     u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
+                     u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
+                     u8".", u8"/"},
+        DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
     test::CaseName());
 
 struct SeparatorCase {
