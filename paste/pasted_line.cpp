@@ -463,17 +463,24 @@ bool IsHeadingWord(std::string_view text) {
     return IsWholeWord(Core(TrimBlanks(text)), Headings());
 }
 
+namespace {
+
+// A price: "$0.99", "€1,29", "¥250", 「250円」.
+bool IsPrice(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned first = CharKey(text, 0);
+    const std::size_t after = CharSize(text, 0);
+    const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥' || first == U'￥';
+    if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
+    const std::size_t last = LastCharStart(text);
+    return last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0));
+}
+
+}  // namespace
+
 bool IsButtonText(std::string_view text) {
     text = TrimBlanks(text);
-    // A price: "$0.99", "€1,29", "¥250", 「250円」.
-    if (!text.empty()) {
-        const unsigned first = CharKey(text, 0);
-        const std::size_t after = CharSize(text, 0);
-        const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥';
-        if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
-        const std::size_t last = LastCharStart(text);
-        if (last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0))) return true;
-    }
+    if (IsPrice(text)) return true;
     return IsWholeWord(text, NoiseWords()) || (HoldsWord(text, LinkWords()) && text.size() <= kLongestButton);
 }
 
@@ -899,6 +906,11 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
+    // A shop's price on a line of its own, under or beside a track: no name.
+    if (IsPrice(text)) {
+        pasted.Kind = LineKind::Link;
+        return pasted;
+    }
     const CreditLine credit = ReadCredit(text);
     if (credit.Kind == CreditKind::Performer) {
         pasted.Kind = LineKind::Performer;

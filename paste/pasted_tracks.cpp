@@ -1374,26 +1374,36 @@ std::vector<Parts> PartsOfUnnumbered(const Reading& reading, std::size_t& talk) 
     std::vector<Parts> all;
     // A web player without numbers: title, performer, time; the time ends a track.
     if (durations >= 2 && durations * 3 >= contents) {
-        std::vector<std::string_view> group;
-        const auto flush = [&] {
-            if (group.empty()) return;
+        std::vector<std::vector<std::string_view>> groups(1);
+        for (std::size_t i = 0; i < reading.End; ++i) {
+            const PastedLine& line = reading.Lines[i];
+            if (line.Kind == LineKind::Content) {
+                groups.back().push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
+                                                                                 : RecordOf(reading, i, false).Text);
+            } else if (line.Kind == LineKind::Duration && !groups.back().empty()) {
+                groups.emplace_back();
+            }
+        }
+        // The first group longer than the others' usual size holds the
+        // page's heading before the first track's lines.
+        std::map<std::size_t, std::size_t> sizes;
+        for (std::size_t g = 1; g + 1 < groups.size(); ++g) ++sizes[groups[g].size()];
+        if (!sizes.empty()) {
+            const auto usual = std::max_element(sizes.begin(), sizes.end(),
+                                                [](const auto& a, const auto& b) { return a.second < b.second; });
+            const std::size_t typical = usual->first;
+            // Every other group of one size: a first track with a line more is no heading's.
+            if (typical >= 1 && usual->second + 2 == groups.size() && groups.front().size() > typical)
+                groups.front().erase(groups.front().begin(), groups.front().end() - static_cast<long>(typical));
+        }
+        for (const std::vector<std::string_view>& group : groups) {
+            if (group.empty()) continue;
             Parts parts;
             parts.Title = group[0];
             if (group.size() >= 2) parts.Artist = group[1];
             parts.Split = parts.Artist.empty();
             all.push_back(parts);
-            group.clear();
-        };
-        for (std::size_t i = 0; i < reading.End; ++i) {
-            const PastedLine& line = reading.Lines[i];
-            if (line.Kind == LineKind::Content) {
-                group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
-                                                                         : RecordOf(reading, i, false).Text);
-            } else if (line.Kind == LineKind::Duration) {
-                flush();
-            }
         }
-        flush();
         return all;
     }
     for (std::size_t i = 0; i < reading.End; ++i) {

@@ -95,14 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         "setlist-encore-heading-restart-se-ja", "setlist-lines-lead-in", "setlist-one-line-slashes",
         "setlist-se-mc-encores", "setlist-se-mc-encores-ja", "setlist-speaker-mc-e-marks-ja",
         "shop-cd-dvd-listen-prices", "shop-cells-run-together-artist-column", "shop-en-buy-buttons",
-        "shop-en-disc-sample-cart-bluray", "shop-itunes-rows-price-lines", "shop-ja-bracket-heading-listen",
-        "shop-ja-cells-run-together-compare-buttons", "shop-ja-disc-heading-run-together",
-        "shop-ja-dvd-heading-listen-lines", "shop-ja-m-numbers", "slash-on-most-lines", "spreadsheet-export-header",
-        "stray-separators", "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space",
-        "trailing-punctuation-unbalanced-quotes", "unnumbered-title-dash-link-words",
-        "video-chapters-encore-heading-bracket-mc", "video-live-chapters", "video-live-chapters-hours-dashes",
-        "video-live-chapters-ja", "video-timestamp-then-number", "video-timestamps-artist-title",
-        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja"),
+        "shop-en-disc-sample-cart-bluray", "shop-itunes-rows-price-lines", "shop-ja-blocks-price-listen-buy",
+        "shop-ja-bracket-heading-listen", "shop-ja-cells-run-together-compare-buttons",
+        "shop-ja-disc-heading-run-together", "shop-ja-dvd-heading-listen-lines", "shop-ja-m-numbers",
+        "shop-price-and-play-lines", "slash-on-most-lines", "spreadsheet-export-header", "stray-separators",
+        "title-dash-artist-by-version-notes", "title-hyphen-artist-no-space", "trailing-punctuation-unbalanced-quotes",
+        "unnumbered-title-dash-link-words", "video-chapters-encore-heading-bracket-mc", "video-live-chapters",
+        "video-live-chapters-hours-dashes", "video-live-chapters-ja", "video-timestamp-then-number",
+        "video-timestamps-artist-title", "video-timestamps-ja-title-artist", "vocal-credit-ja",
+        "web-player-block-bang-question", "web-player-block-ja"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {

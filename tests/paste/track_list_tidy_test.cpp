@@ -527,6 +527,14 @@ INSTANTIATE_TEST_SUITE_P(
             "JapaneseRadioBlocksWithoutEvidenceReadTitleFirst",
             u8"23:02\n夜間飛行\n北村ユウ\n23:07\n海辺のラジオ\n青木ミナ\n23:12\n硝子の街\nLumen Park\n",
             Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"青木ミナ"}, {u8"硝子の街", u8"Lumen Park"}})},
+        // A store's heading before its first block goes; a price on a line of its own is no name.
+        PasteCase{"StoreBlocksUnderAHeadingWithPrices",
+                  u8"Paper Boats - Single\nPaper Boats\n3:10\n$1.29\nTin Roof\n3:45\n$1.29\nCopper Wire\n4:02\n$1.29\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        PasteCase{
+            "PlayerBlocksOfMixedSizesKeepTheFirstArtist",
+            u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
+            Expected({{u8"Paper Boats", u8"Amy Lark"}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8"Bram Okafor"}})},
         // A web player's lengths that happen to rise still end their blocks.
         PasteCase{"WebPlayerLengthsThatRiseStayLengths",
                   u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
