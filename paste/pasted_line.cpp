@@ -11,6 +11,7 @@ constexpr unsigned kCircledOne = U'①';
 constexpr unsigned kCircledTwenty = U'⑳';
 constexpr unsigned kIdeographicComma = U'、';
 constexpr unsigned kMinutes = U'分';
+constexpr unsigned kHours = U'時';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
@@ -64,6 +65,21 @@ std::size_t ReadClock(std::string_view text, std::size_t at) {
         end = more.End;
     }
     return end;
+}
+
+// 「0時02分」, a Japanese radio's time of day: the end of such a time at `at`, else npos.
+std::size_t ReadJapaneseClock(std::string_view text, std::size_t at) {
+    const Digits hours = ReadDigits(text, at, 2);
+    if (hours.Count == 0 || !KeyAt(text, hours.End, kHours)) return npos;
+    const Digits minutes = ReadDigits(text, hours.End + CharSize(text, hours.End), 2);
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return npos;
+    return minutes.End + CharSize(text, minutes.End);
+}
+
+// A clock of either form.
+std::size_t ReadTimeOfDay(std::string_view text, std::size_t at) {
+    const std::size_t end = ReadClock(text, at);
+    return end != npos ? end : ReadJapaneseClock(text, at);
 }
 
 unsigned CloserOf(unsigned key) {
@@ -523,12 +539,39 @@ bool IsDuration(std::string_view text) {
            seconds.End + CharSize(text, seconds.End) == text.size();
 }
 
+namespace {
+
+// "AM", "p.m.": a half of the day after a time.
+bool IsDayHalf(std::string_view text) {
+    for (std::string_view half : kDayHalves) {
+        if (MatchWordAt(text, 0, half) == text.size()) return true;
+    }
+    return false;
+}
+
+// "12:02 AM", "9:02pm": a clock and a half of the day.
+bool IsTimeOfDay(std::string_view text) {
+    text = TrimBlanks(text);
+    const std::size_t end = ReadClock(text, 0);
+    return end != npos && end < text.size() && IsDayHalf(TrimBlanks(text.substr(end)));
+}
+
+// Where the blanks before `at` start.
+std::size_t SkipBlanksBack(std::string_view text, std::size_t at) {
+    while (at > 0 && IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at)))))
+        at = LastCharStart(text.substr(0, at));
+    return at;
+}
+
+}  // namespace
+
 // Whether `text` may end in a duration: a digit, a closing bracket or
 // 「秒」「分」 last. A cheap look at the last character, before the careful one.
 bool MayEndInDuration(std::string_view text) {
     if (text.empty()) return false;
     const unsigned last = CharKey(text, LastCharStart(text));
-    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes;
+    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes || last == 'm' ||
+           last == '.';
 }
 
 std::string_view WithoutTrailingDuration(std::string_view text) {
@@ -542,7 +585,15 @@ std::string_view WithoutTrailingDuration(std::string_view text) {
         if (IsBlankKey(CharKey(text, before))) break;
         tokenStart = before;
     }
-    if (tokenStart == 0 || !IsDuration(text.substr(tokenStart))) return text;
+    if (tokenStart > 0 && IsDayHalf(text.substr(tokenStart))) {
+        // "Title 12:02 AM": a radio line's time of day at its end.
+        std::size_t clock = SkipBlanksBack(text, tokenStart);
+        while (clock > 0 && !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, clock)))))
+            clock = LastCharStart(text.substr(0, clock));
+        const std::string_view time = TrimBlanks(text.substr(clock, tokenStart - clock));
+        if (clock > 0 && ReadClock(time, 0) == time.size()) tokenStart = clock;
+    }
+    if (tokenStart == 0 || !(IsDuration(text.substr(tokenStart)) || IsTimeOfDay(text.substr(tokenStart)))) return text;
     std::string_view rest = TrimBlanks(text.substr(0, tokenStart));
     // "Song - 3:45": the dash stood between the two.
     if (const std::size_t last = LastCharStart(rest); last != npos && last > 0) {
@@ -613,12 +664,12 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         bool dayHalf = false;
         for (std::string_view prefix : kDayHalfPrefixes) {
             const std::size_t end = MatchAt(text, at, prefix);
-            if (end == npos || ReadClock(text, SkipBlanks(text, end)) == npos) continue;
+            if (end == npos || ReadTimeOfDay(text, SkipBlanks(text, end)) == npos) continue;
             at = SkipBlanks(text, end);
             dayHalf = true;
             break;
         }
-        std::size_t end = ReadClock(text, at);
+        std::size_t end = ReadTimeOfDay(text, at);
         if (end != npos && !dayHalf) {
             for (std::string_view half : kDayHalves) {
                 if (const std::size_t after = MatchWordAt(text, SkipBlanks(text, end), half); after != npos) {
