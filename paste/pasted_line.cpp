@@ -617,8 +617,15 @@ std::optional<Opening> ReadEncoreMark(std::string_view text) {
         if (at == npos) continue;
         const bool second = CharKey(text, 0) == 'w';
         const Digits digits = ReadDigits(text, at, 2);
-        // "EN" alone is a word ("EN Route"); the first encore's mark needs its number.
-        if (digits.Count == 0 && !second) continue;
+        // "EN" alone is a word ("EN Route"); the first encore's mark needs
+        // its number, a sign ("EN. Title") or a Japanese title after it.
+        if (digits.Count == 0 && !second) {
+            const std::size_t next = SkipBlanks(text, at);
+            if (next >= text.size()) continue;
+            const unsigned key = CharKey(text, next);
+            const bool sign = next == at && (key == '.' || key == ':' || key == ')');
+            if (!sign && !(next > at && static_cast<unsigned char>(text[next]) >= 0x80 && !IsSignKey(key))) continue;
+        }
         at = digits.Count > 0 ? digits.End : at;
         if (at < text.size()) {
             const unsigned key = CharKey(text, at);

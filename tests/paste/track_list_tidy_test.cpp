@@ -492,12 +492,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8""}, {u8"Talk", u8""}, {u8"Tin Roof", u8""}})},
         // Encore marks go on with the show's numbers; "EN" and "Wen" without a mark's shape open titles.
         PasteCase{"EncoreMarksAndTitlesThatLookLikeThem",
-                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\n",
+                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\nEN. Zeta\nEN 夜明け\n",
                   Expected({{u8"EN Route", u8""},
                             {u8"Wendy", u8""},
                             {u8"Gamma Ray", u8""},
                             {u8"Delta", u8""},
-                            {u8"Epsilon", u8""}})},
+                            {u8"Epsilon", u8""},
+                            {u8"Zeta", u8""},
+                            {u8"夜明け", u8""}})},
         // Prices and buttons run on to a title go; a sum without cents is the title's own.
         PasteCase{"ShopCellsRunOnToTitles", u8"1. Cost $100\n2. Paper Boats $1.29\n3. 夜間飛行試聴¥255購入\n",
                   Expected({{u8"Cost $100", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
