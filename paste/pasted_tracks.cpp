@@ -959,6 +959,10 @@ std::string CleanArtist(std::string_view artist) {
         text = TrimBlanks(text.substr(end));
     // 「歌手 作詞:X/作曲:Y」: the credits a Japanese list runs on after the singer.
     text = WithoutCreditsAfterName(text);
+    // "Artist • Album • 2019": a web player's line under the title.
+    for (std::string_view dot : {Chars(u8" • "), Chars(u8" · ")}) {
+        if (const std::size_t at = text.find(dot); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
+    }
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));

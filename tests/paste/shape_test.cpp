@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         "title-hyphen-artist-no-space", "trailing-punctuation-unbalanced-quotes", "unnumbered-title-dash-link-words",
         "video-chapters-encore-heading-bracket-mc", "video-live-chapters", "video-live-chapters-hours-dashes",
         "video-live-chapters-ja", "video-timestamp-then-number", "video-timestamps-artist-title",
-        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-block-bang-question", "web-player-block-ja"),
+        "video-timestamps-ja-title-artist", "vocal-credit-ja", "web-player-artist-dot-album",
+        "web-player-block-bang-question", "web-player-block-ja", "web-player-numbered-blocks-play-counts"),
     [](const ::testing::TestParamInfo<const char*>& shape) {
         std::string name = shape.param;
         for (char& c : name) {
