@@ -632,7 +632,7 @@ const SplitSign kSplitSignTable[] = {
     {Chars(u8", “"), true, Chars(u8" “")},  // blogs' playlists: "Artist, “Title”"
     {", \"", true, " \""},
     {Chars(u8"　"), false},  // the ideographic space of Japanese lists
-    {"   ", false},  // a table copied as runs of blanks: "Title   Artist
+    {"   ", false, {}, true},  // a table copied as runs of blanks: "Title   Artist"
 };
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;

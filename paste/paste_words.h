@@ -36,6 +36,9 @@ struct SplitSign {
     // The sign as a line of the same list may write it carelessly, tried
     // where that line lacks Text: "The Lamps “Title”" among "Artist, “Title”".
     std::string_view Loose = {};
+    // A sign that parts a bare title only: after a quoted title it stands
+    // before the writers' cells of a table copied as blanks.
+    bool BareTitleOnly = false;
 };
 
 // An entry of a show or a broadcast that is no song: "MC", "Talk break".

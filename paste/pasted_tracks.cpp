@@ -438,6 +438,16 @@ bool IsRemark(std::string_view side) {
     return words >= (lower(side[0]) ? kRemarkWords : 2 * kRemarkWords);
 }
 
+// A side wholly in one pair of quotes: "Iron Meadow" with its quotes, 「夜明け」.
+bool IsQuoted(std::string_view side) {
+    for (const QuotePair& quote : kQuotes) {
+        const std::size_t open = MatchAt(side, 0, quote.Open);
+        if (open == npos || side.size() < open + quote.Close.size()) continue;
+        if (side.substr(side.size() - quote.Close.size()) == quote.Close) return true;
+    }
+    return false;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -541,6 +551,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
+            if (split && chosen->BareTitleOnly && IsQuoted(split->Left)) split.reset();
             if (!split && !chosen->Loose.empty()) {
                 // The quote that opens the title stays with it, to go as a pair.
                 split = SplitAt(parts->Title, chosen->Loose);

@@ -537,6 +537,12 @@ INSTANTIATE_TEST_SUITE_P(
             "PlayerBlocksOfMixedSizesKeepTheFirstArtist",
             u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
             Expected({{u8"Paper Boats", u8"Amy Lark"}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8"Bram Okafor"}})},
+        // After a quoted title, runs of blanks stand before the writers' cells of a table copied as
+        // blanks, not before a performer.
+        PasteCase{"RunsOfBlanksAfterQuotedTitles",
+                  u8"1. \"Iron Meadow\"   Kit Farrow, Dan Oyelaran   3:49\n2. \"Second Sun\"   Farrow   2:17\n"
+                  u8"3. \"Weathervane\"   Farrow   3:57\n",
+                  Expected({{u8"Iron Meadow", u8""}, {u8"Second Sun", u8""}, {u8"Weathervane", u8""}})},
         // A web player's lengths that happen to rise still end their blocks.
         PasteCase{"WebPlayerLengthsThatRiseStayLengths",
                   u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
