@@ -916,6 +916,28 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
+    if (!pasted.Cells.empty()) {
+        // "Written-By – X<TAB>3:45": a record database's credit under its
+        // track, with the track's length beside it, is a credit line.
+        std::string_view first;
+        bool lengthsOnly = true;
+        for (std::string_view cell : pasted.Cells) {
+            if (cell.empty()) continue;
+            if (first.empty()) {
+                first = cell;
+            } else if (!IsDuration(cell)) {
+                lengthsOnly = false;
+            }
+        }
+        if (const CreditLine credit = ReadCredit(first); lengthsOnly && credit.Kind != CreditKind::None) {
+            pasted.Kind = credit.Kind == CreditKind::Performer ? LineKind::Performer : LineKind::Credit;
+            pasted.Text = credit.Kind == CreditKind::Performer ? credit.Name : first;
+            // In a list without numbers "Music – Madonna" may be a track, as on a line of its own.
+            pasted.MayBeTrack = credit.Kind == CreditKind::Credit && HasTwoSides(first);
+            pasted.Cells.clear();
+            return pasted;
+        }
+    }
     pasted.Kind = LineKind::Content;
     if (!pasted.Cells.empty()) {
         for (std::size_t i = 0; i < pasted.Cells.size(); ++i) {
