@@ -217,6 +217,21 @@ const std::string_view kHeadingTable[] = {
     Chars(u8"曲リスト"),
 };
 
+// Headings that may follow a few words of their own ("Tonight's setlist",
+// "Full tracklist", 「当日のセットリスト」); not "tracks" or "songs", which
+// end titles ("Railroad Tracks").
+const std::string_view kHeadingTailTable[] = {
+    "setlist",
+    "set list",
+    "tracklist",
+    "track list",
+    "tracklisting",
+    "track listing",
+    Chars(u8"セットリスト"),
+    Chars(u8"セトリ"),
+    Chars(u8"収録曲"),
+};
+
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
     "disc",
@@ -637,6 +652,7 @@ const SplitSign kSplitSignTable[] = {
 
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
+const std::span<const std::string_view> kHeadingTails = kHeadingTailTable;
 const std::span<const std::string_view> kDiscWords = kDiscWordTable;
 const std::span<const std::string_view> kSideWords = kSideWordTable;
 const std::span<const std::string_view> kNumberWords = kNumberWordTable;

@@ -15,6 +15,10 @@ constexpr unsigned kHours = U'時';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
+// Words of a heading that ends in a heading word ("Tonight's full setlist"):
+// more is a sentence or a title.
+constexpr std::size_t kMostHeadingWords = 4;
+
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
 
@@ -244,6 +248,23 @@ int ReadDisc(std::string_view text) {
             return number;
     }
     return 0;
+}
+
+// "Tonight's setlist", 「当日のセットリスト」: a few words, then a heading
+// that may follow them (kHeadingTails).
+bool EndsInHeading(std::string_view core) {
+    std::size_t blanks = 0;
+    for (const char c : core) blanks += c == ' ' ? 1 : 0;
+    if (blanks + 1 > kMostHeadingWords) return false;
+    for (std::string_view tail : kHeadingTails) {
+        if (tail.size() >= core.size()) continue;
+        const std::size_t at = core.size() - tail.size();
+        if (MatchAt(core, at, tail) != core.size()) continue;
+        // A word of its own, or after Japanese text: 「当日のセットリスト」.
+        const unsigned before = CharKey(core, LastCharStart(core.substr(0, at)));
+        if (IsBlankKey(before) || (static_cast<unsigned char>(core[at]) >= 0x80 && before >= 0x80)) return true;
+    }
+    return false;
 }
 
 bool IsSideHeading(std::string_view core) {
@@ -907,7 +928,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.VideoDisc = true;
         return pasted;
     }
-    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }

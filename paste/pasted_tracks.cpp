@@ -1213,13 +1213,15 @@ bool IsNumbered(const Reading& reading) {
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && !line.Open) ++plain;
-        if (!IsTrackOpening(line)) continue;
+        // An encore's mark says nothing of the main set's numbers: a setlist
+        // without numbers marks its encores too.
+        if (!IsTrackOpening(line) || (line.Kind == LineKind::Content && line.Open->Encore)) continue;
         ++numbered;
         const bool ordered = line.Kind != LineKind::Content || line.Open->Timestamp || line.Open->Bullet ||
-                             line.Open->Encore || (previous >= 0 && line.Open->Number == previous + 1) ||
+                             (previous >= 0 && line.Open->Number == previous + 1) ||
                              (previous < 0 && line.Open->Number <= 1);
         if (ordered) ++inOrder;
-        if (line.Kind == LineKind::Content && !line.Open->Encore) previous = line.Open->Number;
+        if (line.Kind == LineKind::Content) previous = line.Open->Number;
     }
     if (numbered == 1) return plain == 0;
     return numbered >= 2 && inOrder * 2 >= numbered;

@@ -543,6 +543,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"1. \"Iron Meadow\"   Kit Farrow, Dan Oyelaran   3:49\n2. \"Second Sun\"   Farrow   2:17\n"
                   u8"3. \"Weathervane\"   Farrow   3:57\n",
                   Expected({{u8"Iron Meadow", u8""}, {u8"Second Sun", u8""}, {u8"Weathervane", u8""}})},
+        // A heading with a few words before it heads the list; "Tracks" ends titles too.
+        PasteCase{"HeadingsAfterAFewWords",
+                  u8"Tonight's full setlist\nRailroad Tracks\nPaper Boats\n当日のセットリスト\n夜間飛行\n",
+                  Expected({{u8"Railroad Tracks", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
         // A web player's lengths that happen to rise still end their blocks.
         PasteCase{"WebPlayerLengthsThatRiseStayLengths",
                   u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
