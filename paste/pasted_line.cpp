@@ -15,9 +15,13 @@ constexpr unsigned kHours = U'時';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
+// Bytes of a talk entry with its brackets and number: "[Band introduction 2]".
+constexpr std::size_t kLongestTalk = 48;
+
 // Words of a heading that ends in a heading word ("Tonight's full setlist"):
-// more is a sentence or a title.
+// more is a sentence or a title. Its bytes, checked first, as most lines are longer.
 constexpr std::size_t kMostHeadingWords = 4;
+constexpr std::size_t kLongestHeadingLine = 96;
 
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
@@ -253,6 +257,10 @@ int ReadDisc(std::string_view text) {
 // "Tonight's setlist", 「当日のセットリスト」: a few words, then a heading
 // that may follow them (kHeadingTails).
 bool EndsInHeading(std::string_view core) {
+    if (core.size() > kLongestHeadingLine || core.empty()) return false;
+    // The tails' last characters, so that most lines are turned away at once.
+    static const FirstKeys lasts(kHeadingTails, [](std::string_view tail) { return tail.substr(LastCharStart(tail)); });
+    if (!lasts.Has(CharKey(core, LastCharStart(core)))) return false;
     std::size_t blanks = 0;
     for (const char c : core) blanks += c == ' ' ? 1 : 0;
     if (blanks + 1 > kMostHeadingWords) return false;
@@ -393,20 +401,25 @@ CreditLine ReadCredit(std::string_view text) {
 // A talk entry, alone or after its time or number: "MC", "MC2", "45:10
 // Band introduction". The line becomes a Talk line; its opening is kept
 // for the page that reads "Talk" as a title after all.
-bool ReadTalk(PastedLine& pasted) {
-    std::string_view rest = Core(pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text);
+bool ReadTalk(PastedLine& pasted, std::string_view core) {
+    // A page numbers its songs, not its talk: "2. Talk" is a song, and so
+    // is a live album's "1. SE" or "7. MC", a track of its own on the disc.
+    if (pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet) return false;
+    // Talk entries are short; most lines are asked, and most are longer.
+    const std::string_view text = pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text;
+    if (text.size() > kLongestTalk) return false;
+    std::string_view rest = pasted.Open ? Core(text) : core;
     // "(MC)", "[MC]": Core keeps a closing bracket, which ends many titles.
     if (const std::size_t last = LastCharStart(rest);
         last != npos && last > 0 && CharKey(rest, last) == ')' && rest.find('(') == npos)
         rest = TrimBlanks(rest.substr(0, last));
     if (rest.empty()) return false;
+    static const FirstKeys firsts(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
+    if (!firsts.Has(CharKey(rest, 0))) return false;
     // "MC2", "MC 3": a show numbers its talk too.
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
-    // A page numbers its songs, not its talk: "2. Talk" is a song, and so
-    // is a live album's "1. SE" or "7. MC", a track of its own on the disc.
-    if (pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet) return false;
     for (const TalkEntry& entry : kTalkEntries) {
         if (MatchWordAt(rest, 0, entry.Text) != rest.size()) continue;
         pasted.Kind = LineKind::Talk;
@@ -690,7 +703,9 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         std::size_t at = open;
         // A radio playlist's time of day: 「午後11:02」, "12:02 AM".
         bool dayHalf = false;
-        for (std::string_view prefix : kDayHalfPrefixes) {
+        static const FirstKeys prefixFirsts(kDayHalfPrefixes, [](std::string_view word) { return word; });
+        for (std::string_view prefix :
+             prefixFirsts.Has(CharKey(text, at)) ? kDayHalfPrefixes : std::span<const std::string_view>()) {
             const std::size_t end = MatchAt(text, at, prefix);
             if (end == npos || ReadTimeOfDay(text, SkipBlanks(text, end)) == npos) continue;
             at = SkipBlanks(text, end);
@@ -991,7 +1006,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             return pasted;
         }
     }
-    if (ReadTalk(pasted)) return pasted;
+    if (ReadTalk(pasted, core)) return pasted;
     // A video's chapter that heads a part of the show: "17:05 Encore".
     if (pasted.Open && (pasted.Open->Timestamp || pasted.Open->Bullet) &&
         IsWholeWord(Core(text.substr(pasted.Open->End)), Headings())) {
