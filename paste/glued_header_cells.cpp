@@ -30,10 +30,17 @@ bool IsSmallLetterAt(std::string_view text, std::size_t at) {
     return (code >= 0xDF && code <= 0xFF && code != 0xF7) || (code >= 0x100 && code <= 0x17F && code % 2 == 1);
 }
 
+// A header row is short: its words run together to a few dozen characters.
+constexpr std::size_t kLongestHeader = 200;
+
 // Where a header word starting at `at` ends, the longest one, with its role.
+// Only the words that start with the character there are tried: every line
+// of a paste that is not numbered is asked.
 std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role) {
+    static const WordBuckets buckets(kHeaderWords, [](const HeaderWord& word) { return word.Text; });
     std::size_t best = npos;
-    for (const HeaderWord& word : kHeaderWords) {
+    for (const std::uint16_t index : buckets.At(CharKey(text, at))) {
+        const HeaderWord& word = kHeaderWords[index];
         const std::size_t end = MatchAt(text, at, word.Text);
         if (end == npos || (best != npos && end <= best)) continue;
         // The word ends the text, meets a blank, or meets the next word: a
@@ -51,6 +58,7 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
 }  // namespace
 
 std::vector<ColumnRole> RunTogetherHeader(std::string_view text) {
+    if (text.size() > kLongestHeader) return {};
     std::vector<ColumnRole> roles;
     bool glued = false;
     bool title = false;

@@ -27,6 +27,11 @@ constexpr long kUnmarkedTrack = 12;
 // block that drops two of its lines loses to a line a track, and more than
 // half of one, so a block that drops one wins.
 constexpr long kDurationInPlace = 3;
+// A track without the time most tracks have in that place costs more than
+// one with it gains: it is most likely no track but the page's heading or
+// a note ("Paper Boats - Single" above a shop's blocks), and three tracks
+// in place outweigh it.
+constexpr long kDurationAmiss = 6;
 // A track read from a row's cells under a header that names the columns:
 // the page's own table. Less than a line explained, so a reading never
 // gains a table by leaving lines out.
@@ -195,7 +200,7 @@ long ReadingScore::Points() const {
     return kExplainedLine * static_cast<long>(Explained) - kLeftOutLine * static_cast<long>(LeftOut) +
            kRisingNumber * static_cast<long>(Rising) - kStrayNumber * static_cast<long>(Stray) -
            kUnmarkedTrack * static_cast<long>(Unmarked) + kDurationInPlace * static_cast<long>(DurationsInPlace) -
-           kDurationInPlace * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows) +
+           kDurationAmiss * static_cast<long>(DurationsAmiss) + kHeadedRow * static_cast<long>(HeadedRows) +
            kBothSides * static_cast<long>(BothSides);
 }
 
@@ -256,7 +261,10 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
             if (PlaceOfTime(reading, last) == TimePlace::OnLine) ++onLine;
             continue;
         }
-        if (opening || kept) {
+        // An encore's mark ("EN1") says nothing of how the main set is marked.
+        const PastedLine& markLine = reading.Lines[opening ? *opening : *first];
+        const bool encore = markLine.Kind == LineKind::Content && markLine.Open && markLine.Open->Encore;
+        if ((opening || kept) && !encore) {
             ++marked;
             const PastedLine& line = reading.Lines[opening ? *opening : *first];
             if (FollowsOn(line, previousMark)) ++marksInOrder;

@@ -335,6 +335,21 @@ const std::string_view kSectionWordTable[] = {
     Chars(u8"外部链接"),
 };
 
+// Headings that may follow a few words of their own ("Tonight's setlist",
+// "Full tracklist", 「当日のセットリスト」); not "tracks" or "songs", which
+// end titles ("Railroad Tracks").
+const std::string_view kHeadingTailTable[] = {
+    "setlist",
+    "set list",
+    "tracklist",
+    "track list",
+    "tracklisting",
+    "track listing",
+    Chars(u8"セットリスト"),
+    Chars(u8"セトリ"),
+    Chars(u8"収録曲"),
+};
+
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
     "disc",
@@ -596,6 +611,11 @@ const std::string_view kNoiseTable[] = {
     "pause",
     "listen",
     "sample",
+    "play video",
+    "watch video",
+    "play track",
+    "play now",
+    "listen now",
     "lyrics",
     "video",
     "music video",
@@ -899,6 +919,7 @@ const std::string_view kTieInTable[] = {
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
 const std::span<const std::string_view> kSectionWords = kSectionWordTable;
+const std::span<const std::string_view> kHeadingTails = kHeadingTailTable;
 const std::span<const std::string_view> kDiscWords = kDiscWordTable;
 const std::span<const std::string_view> kSideWords = kSideWordTable;
 const std::span<const std::string_view> kNumberWords = kNumberWordTable;

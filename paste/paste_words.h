@@ -51,6 +51,7 @@ struct TalkEntry {
 extern const std::span<const HeaderWord> kHeaderWords;
 extern const std::span<const std::string_view> kHeadings;
 extern const std::span<const std::string_view> kSectionWords;
+extern const std::span<const std::string_view> kHeadingTails;
 extern const std::span<const std::string_view> kDiscWords;
 extern const std::span<const std::string_view> kSideWords;
 extern const std::span<const std::string_view> kNumberWords;

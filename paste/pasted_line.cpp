@@ -12,6 +12,7 @@ constexpr unsigned kCircledOne = U'①';
 constexpr unsigned kCircledTwenty = U'⑳';
 constexpr unsigned kIdeographicComma = U'、';
 constexpr unsigned kMinutes = U'分';
+constexpr unsigned kHours = U'時';
 constexpr unsigned kSeconds = U'秒';
 constexpr unsigned kAll = U'全';
 
@@ -20,6 +21,13 @@ constexpr unsigned kAll = U'全';
 constexpr std::size_t kLongestUnknownHeader = 12;  // characters
 // Header words a row with such a cell needs: two, the title's and one more.
 constexpr int kFewestKnownHeaderWords = 2;
+// Bytes of a talk entry with its brackets and number: "[Band introduction 2]".
+constexpr std::size_t kLongestTalk = 48;
+
+// Words of a heading that ends in a heading word ("Tonight's full setlist"):
+// more is a sentence or a title. Its bytes, checked first, as most lines are longer.
+constexpr std::size_t kMostHeadingWords = 4;
+constexpr std::size_t kLongestHeadingLine = 96;
 
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
@@ -71,6 +79,21 @@ std::size_t ReadClock(std::string_view text, std::size_t at) {
         end = more.End;
     }
     return end;
+}
+
+// 「0時02分」, a Japanese radio's time of day: the end of such a time at `at`, else npos.
+std::size_t ReadJapaneseClock(std::string_view text, std::size_t at) {
+    const Digits hours = ReadDigits(text, at, 2);
+    if (hours.Count == 0 || !KeyAt(text, hours.End, kHours)) return npos;
+    const Digits minutes = ReadDigits(text, hours.End + CharSize(text, hours.End), 2);
+    if (minutes.Count == 0 || !KeyAt(text, minutes.End, kMinutes)) return npos;
+    return minutes.End + CharSize(text, minutes.End);
+}
+
+// A clock of either form.
+std::size_t ReadTimeOfDay(std::string_view text, std::size_t at) {
+    const std::size_t end = ReadClock(text, at);
+    return end != npos ? end : ReadJapaneseClock(text, at);
 }
 
 unsigned CloserOf(unsigned key) {
@@ -240,6 +263,27 @@ int ReadDisc(std::string_view text) {
             return number;
     }
     return 0;
+}
+
+// "Tonight's setlist", 「当日のセットリスト」: a few words, then a heading
+// that may follow them (kHeadingTails).
+bool EndsInHeading(std::string_view core) {
+    if (core.size() > kLongestHeadingLine || core.empty()) return false;
+    // The tails' last characters, so that most lines are turned away at once.
+    static const FirstKeys lasts(kHeadingTails, [](std::string_view tail) { return tail.substr(LastCharStart(tail)); });
+    if (!lasts.Has(CharKey(core, LastCharStart(core)))) return false;
+    std::size_t blanks = 0;
+    for (const char c : core) blanks += c == ' ' ? 1 : 0;
+    if (blanks + 1 > kMostHeadingWords) return false;
+    for (std::string_view tail : kHeadingTails) {
+        if (tail.size() >= core.size()) continue;
+        const std::size_t at = core.size() - tail.size();
+        if (MatchAt(core, at, tail) != core.size()) continue;
+        // A word of its own, or after Japanese text: 「当日のセットリスト」.
+        const unsigned before = CharKey(core, LastCharStart(core.substr(0, at)));
+        if (IsBlankKey(before) || (static_cast<unsigned char>(core[at]) >= 0x80 && before >= 0x80)) return true;
+    }
+    return false;
 }
 
 bool IsSideHeading(std::string_view core) {
@@ -493,21 +537,27 @@ CreditLine ReadCredit(std::string_view text) {
 // A talk entry, alone or after its time or number: "MC", "MC2", "45:10
 // Band introduction". The line becomes a Talk line; its opening is kept
 // for the page that reads "Talk" as a title after all.
-bool ReadTalk(PastedLine& pasted) {
-    std::string_view rest = Core(pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text);
+bool ReadTalk(PastedLine& pasted, std::string_view core) {
+    // A page numbers its songs, not its talk: "2. Talk" is a song, and so
+    // is a live album's "1. SE" or "7. MC", a track of its own on the disc.
+    if (pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet) return false;
+    // Talk entries are short; most lines are asked, and most are longer.
+    const std::string_view text = pasted.Open ? pasted.Text.substr(pasted.Open->End) : pasted.Text;
+    if (text.size() > kLongestTalk) return false;
+    std::string_view rest = pasted.Open ? Core(text) : core;
     // "(MC)", "[MC]": Core keeps a closing bracket, which ends many titles.
     if (const std::size_t last = LastCharStart(rest);
         last != npos && last > 0 && CharKey(rest, last) == ')' && rest.find('(') == npos)
         rest = TrimBlanks(rest.substr(0, last));
     if (rest.empty()) return false;
+    static const FirstKeys firsts(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
+    if (!firsts.Has(CharKey(rest, 0))) return false;
     // "MC2", "MC 3": a show numbers its talk too.
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
-    // A page numbers its songs, not its talk: "2. Talk" is a song.
-    const bool numbered = pasted.Open && !pasted.Open->Timestamp && !pasted.Open->Bullet;
     for (const TalkEntry& entry : kTalkEntries) {
-        if (MatchWordAt(rest, 0, entry.Text) != rest.size() || (numbered && entry.AlsoTitle)) continue;
+        if (MatchWordAt(rest, 0, entry.Text) != rest.size()) continue;
         pasted.Kind = LineKind::Talk;
         pasted.TalkAlsoTitle = entry.AlsoTitle;
         return true;
@@ -605,17 +655,24 @@ bool IsCreditText(std::string_view text) {
     return ReadCredit(TrimBlanks(text)).Kind == CreditKind::Credit;
 }
 
+namespace {
+
+// A price: "$0.99", "€1,29", "¥250", 「250円」.
+bool IsPrice(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned first = CharKey(text, 0);
+    const std::size_t after = CharSize(text, 0);
+    const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥' || first == U'￥';
+    if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
+    const std::size_t last = LastCharStart(text);
+    return last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0));
+}
+
+}  // namespace
+
 bool IsButtonText(std::string_view text) {
     text = TrimBlanks(text);
-    // A price: "$0.99", "€1,29", "¥250", 「250円」.
-    if (!text.empty()) {
-        const unsigned first = CharKey(text, 0);
-        const std::size_t after = CharSize(text, 0);
-        const bool currency = first == '$' || first == U'€' || first == U'£' || first == U'¥';
-        if (currency && after < text.size() && IsDigitKey(CharKey(text, after))) return true;
-        const std::size_t last = LastCharStart(text);
-        if (last > 0 && CharKey(text, last) == U'円' && IsDigitKey(CharKey(text, 0))) return true;
-    }
+    if (IsPrice(text)) return true;
     return IsWholeWord(text, NoiseWords()) || (HoldsWord(text, LinkWords()) && text.size() <= kLongestButton);
 }
 
@@ -658,12 +715,39 @@ bool IsDuration(std::string_view text) {
            seconds.End + CharSize(text, seconds.End) == text.size();
 }
 
+namespace {
+
+// "AM", "p.m.": a half of the day after a time.
+bool IsDayHalf(std::string_view text) {
+    for (std::string_view half : kDayHalves) {
+        if (MatchWordAt(text, 0, half) == text.size()) return true;
+    }
+    return false;
+}
+
+// "12:02 AM", "9:02pm": a clock and a half of the day.
+bool IsTimeOfDay(std::string_view text) {
+    text = TrimBlanks(text);
+    const std::size_t end = ReadClock(text, 0);
+    return end != npos && end < text.size() && IsDayHalf(TrimBlanks(text.substr(end)));
+}
+
+// Where the blanks before `at` start.
+std::size_t SkipBlanksBack(std::string_view text, std::size_t at) {
+    while (at > 0 && IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at)))))
+        at = LastCharStart(text.substr(0, at));
+    return at;
+}
+
+}  // namespace
+
 // Whether `text` may end in a duration: a digit, a closing bracket or
 // 「秒」「分」 last. A cheap look at the last character, before the careful one.
 bool MayEndInDuration(std::string_view text) {
     if (text.empty()) return false;
     const unsigned last = CharKey(text, LastCharStart(text));
-    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes;
+    return IsDigitKey(last) || last == ')' || last == ']' || last == kSeconds || last == kMinutes || last == 'm' ||
+           last == '.';
 }
 
 std::string_view WithoutTrailingDuration(std::string_view text) {
@@ -677,7 +761,15 @@ std::string_view WithoutTrailingDuration(std::string_view text) {
         if (IsBlankKey(CharKey(text, before))) break;
         tokenStart = before;
     }
-    if (tokenStart == 0 || !IsDuration(text.substr(tokenStart))) return text;
+    if (tokenStart > 0 && IsDayHalf(text.substr(tokenStart))) {
+        // "Title 12:02 AM": a radio line's time of day at its end.
+        std::size_t clock = SkipBlanksBack(text, tokenStart);
+        while (clock > 0 && !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, clock)))))
+            clock = LastCharStart(text.substr(0, clock));
+        const std::string_view time = TrimBlanks(text.substr(clock, tokenStart - clock));
+        if (clock > 0 && ReadClock(time, 0) == time.size()) tokenStart = clock;
+    }
+    if (tokenStart == 0 || !(IsDuration(text.substr(tokenStart)) || IsTimeOfDay(text.substr(tokenStart)))) return text;
     std::string_view rest = TrimBlanks(text.substr(0, tokenStart));
     // "Song - 3:45": the dash stood between the two.
     if (const std::size_t last = LastCharStart(rest); last != npos && last > 0) {
@@ -712,8 +804,15 @@ std::optional<Opening> ReadEncoreMark(std::string_view text) {
         if (at == npos) continue;
         const bool second = CharKey(text, 0) == 'w';
         const Digits digits = ReadDigits(text, at, 2);
-        // "EN" alone is a word ("EN Route"); the first encore's mark needs its number.
-        if (digits.Count == 0 && !second) continue;
+        // "EN" alone is a word ("EN Route"); the first encore's mark needs
+        // its number, a sign ("EN. Title") or a Japanese title after it.
+        if (digits.Count == 0 && !second) {
+            const std::size_t next = SkipBlanks(text, at);
+            if (next >= text.size()) continue;
+            const unsigned key = CharKey(text, next);
+            const bool sign = next == at && (key == '.' || key == ':' || key == ')');
+            if (!sign && !(next > at && static_cast<unsigned char>(text[next]) >= 0x80 && !IsSignKey(key))) continue;
+        }
         at = digits.Count > 0 ? digits.End : at;
         if (at < text.size()) {
             const unsigned key = CharKey(text, at);
@@ -763,14 +862,16 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         std::size_t at = open;
         // A radio playlist's time of day: 「午後11:02」, "12:02 AM".
         bool dayHalf = false;
-        for (std::string_view prefix : kDayHalfPrefixes) {
+        static const FirstKeys prefixFirsts(kDayHalfPrefixes, [](std::string_view word) { return word; });
+        for (std::string_view prefix :
+             prefixFirsts.Has(CharKey(text, at)) ? kDayHalfPrefixes : std::span<const std::string_view>()) {
             const std::size_t end = MatchAt(text, at, prefix);
-            if (end == npos || ReadClock(text, SkipBlanks(text, end)) == npos) continue;
+            if (end == npos || ReadTimeOfDay(text, SkipBlanks(text, end)) == npos) continue;
             at = SkipBlanks(text, end);
             dayHalf = true;
             break;
         }
-        std::size_t end = ReadClock(text, at);
+        std::size_t end = ReadTimeOfDay(text, at);
         if (end != npos && !dayHalf) {
             for (std::string_view half : kDayHalves) {
                 if (const std::size_t after = MatchWordAt(text, SkipBlanks(text, end), half); after != npos) {
@@ -1051,7 +1152,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.VideoDisc = true;
         return pasted;
     }
-    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core)) {
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }
@@ -1060,6 +1161,28 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
+    if (!pasted.Cells.empty()) {
+        // "Written-By – X<TAB>3:45": a record database's credit under its
+        // track, with the track's length beside it, is a credit line.
+        std::string_view first;
+        bool lengthsOnly = true;
+        for (std::string_view cell : pasted.Cells) {
+            if (cell.empty()) continue;
+            if (first.empty()) {
+                first = cell;
+            } else if (!IsDuration(cell)) {
+                lengthsOnly = false;
+            }
+        }
+        if (const CreditLine credit = ReadCredit(first); lengthsOnly && credit.Kind != CreditKind::None) {
+            pasted.Kind = credit.Kind == CreditKind::Performer ? LineKind::Performer : LineKind::Credit;
+            pasted.Text = credit.Kind == CreditKind::Performer ? credit.Name : first;
+            // In a list without numbers "Music – Madonna" may be a track, as on a line of its own.
+            pasted.MayBeTrack = credit.Kind == CreditKind::Credit && HasTwoSides(first);
+            pasted.Cells.clear();
+            return pasted;
+        }
+    }
     pasted.Kind = LineKind::Content;
     if (!pasted.Cells.empty()) {
         for (std::size_t i = 0; i < pasted.Cells.size(); ++i) {
@@ -1109,7 +1232,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
             return pasted;
         }
     }
-    if (ReadTalk(pasted)) return pasted;
+    if (ReadTalk(pasted, core)) return pasted;
     // A video's chapter that heads a part of the show: "17:05 Encore".
     if (pasted.Open && (pasted.Open->Timestamp || pasted.Open->Bullet) &&
         IsWholeWord(Core(text.substr(pasted.Open->End)), Headings())) {
@@ -1131,6 +1254,11 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         return pasted;
     }
 
+    // A shop's price on a line of its own, under or beside a track: no name.
+    if (IsPrice(text)) {
+        pasted.Kind = LineKind::Link;
+        return pasted;
+    }
     const CreditLine credit = ReadCredit(text);
     if (credit.Kind == CreditKind::Performer) {
         pasted.Kind = LineKind::Performer;

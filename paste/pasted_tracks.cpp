@@ -564,6 +564,16 @@ std::vector<std::size_t> SplitSignCounts(const std::vector<Parts*>& lines) {
     return counts;
 }
 
+// A side wholly in one pair of quotes: "Iron Meadow" with its quotes, 「夜明け」.
+bool IsQuoted(std::string_view side) {
+    for (const QuotePair& quote : kQuotes) {
+        const std::size_t open = MatchAt(side, 0, quote.Open);
+        if (open == npos || side.size() < open + quote.Close.size()) continue;
+        if (side.substr(side.size() - quote.Close.size()) == quote.Close) return true;
+    }
+    return false;
+}
+
 // Tells title and performer apart on lines that hold both, choosing one sign
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
@@ -631,8 +641,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     // A table copied as spaces: runs of blanks part the columns on nearly
     // every line, and no sign stands on more. Its columns are ordered as
     // the cells of a row without a header are. A second column of names
-    // listed with commas credits the writers, as an encyclopedia's table
-    // does: performers joined are "A & B", "A feat. B".
+    // listed with commas, or any after a quoted title, credits the writers,
+    // as an encyclopedia's table does: performers joined are "A & B", "A feat. B".
     if (!ownBlank && !ownBare) {
         std::size_t gapped = 0;
         std::size_t listed = 0;
@@ -640,7 +650,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             const std::vector<std::string_view> cells = GapCells(parts->Title);
             if (cells.size() < 2) continue;
             ++gapped;
-            if (cells[1].find(", ") != npos) ++listed;
+            // After a quoted title the cells are the writers' too: an
+            // encyclopedia's table ("Title" | Writer(s) | Length).
+            if (cells[1].find(", ") != npos || IsQuoted(cells[0])) ++listed;
         }
         if (gapped >= kFewestGapLines && gapped * kColumnGapShare.second >= lines.size() * kColumnGapShare.first &&
             gapped > (chosen ? count(chosen->Text) : 0) && listed * 2 < gapped) {
@@ -1536,6 +1548,10 @@ std::string CleanArtist(std::string_view artist) {
             break;
         }
     }
+    // "Artist • Album • 2019": a web player's line under the title.
+    for (std::string_view dot : {Chars(u8" • "), Chars(u8" · ")}) {
+        if (const std::size_t at = text.find(dot); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
+    }
     // "Artist from “Album”", as a DJ's list names the record.
     for (std::string_view from : {std::string_view(" from \""), Chars(u8" from “"), Chars(u8" from 「")}) {
         if (const std::size_t at = Find(text, from); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
@@ -2055,25 +2071,36 @@ std::vector<Parts> PartsOfNumberedLines(const Reading& reading, std::size_t& tal
 // The time ends a track.
 std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     std::vector<Parts> all;
-    std::vector<std::string_view> group;
-    const auto flush = [&] {
-        if (group.empty()) return;
+    std::vector<std::vector<std::string_view>> groups(1);
+    for (std::size_t i = 0; i < reading.End; ++i) {
+        const PastedLine& line = reading.Lines[i];
+        if (line.Kind == LineKind::Content) {
+            groups.back().push_back(RecordOf(reading, i, false).Text.empty() ? line.Text
+                                                                             : RecordOf(reading, i, false).Text);
+        } else if (line.Kind == LineKind::Duration && !groups.back().empty()) {
+            groups.emplace_back();
+        }
+    }
+    // The first group longer than the others' usual size holds the
+    // page's heading before the first track's lines.
+    std::map<std::size_t, std::size_t> sizes;
+    for (std::size_t g = 1; g + 1 < groups.size(); ++g) ++sizes[groups[g].size()];
+    if (!sizes.empty()) {
+        const auto usual = std::max_element(sizes.begin(), sizes.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        const std::size_t typical = usual->first;
+        // Every other group of one size: a first track with a line more is no heading's.
+        if (typical >= 1 && usual->second + 2 == groups.size() && groups.front().size() > typical)
+            groups.front().erase(groups.front().begin(), groups.front().end() - static_cast<long>(typical));
+    }
+    for (const std::vector<std::string_view>& group : groups) {
+        if (group.empty()) continue;
         Parts parts;
         parts.Title = group[0];
         if (group.size() >= 2) parts.Artist = group[1];
         parts.Split = parts.Artist.empty();
         all.push_back(parts);
-        group.clear();
-    };
-    for (std::size_t i = 0; i < reading.End; ++i) {
-        const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content) {
-            group.push_back(RecordOf(reading, i, false).Text.empty() ? line.Text : RecordOf(reading, i, false).Text);
-        } else if (line.Kind == LineKind::Duration) {
-            flush();
-        }
     }
-    flush();
     return all;
 }
 

@@ -680,12 +680,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8""}, {u8"Talk", u8""}, {u8"Tin Roof", u8""}})},
         // Encore marks go on with the show's numbers; "EN" and "Wen" without a mark's shape open titles.
         PasteCase{"EncoreMarksAndTitlesThatLookLikeThem",
-                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\n",
+                  u8"1. EN Route\n2. Wendy\nEN1. Gamma Ray\nEN-2 Delta\nW-EN. Epsilon\nEN. Zeta\nEN 夜明け\n",
                   Expected({{u8"EN Route", u8""},
                             {u8"Wendy", u8""},
                             {u8"Gamma Ray", u8""},
                             {u8"Delta", u8""},
-                            {u8"Epsilon", u8""}})},
+                            {u8"Epsilon", u8""},
+                            {u8"Zeta", u8""},
+                            {u8"夜明け", u8""}})},
         // Prices and buttons run on to a title go; a sum without cents is the title's own.
         PasteCase{"ShopCellsRunOnToTitles", u8"1. Cost $100\n2. Paper Boats $1.29\n3. 夜間飛行試聴¥255購入\n",
                   Expected({{u8"Cost $100", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
@@ -715,6 +717,24 @@ INSTANTIATE_TEST_SUITE_P(
             "JapaneseRadioBlocksWithoutEvidenceReadTitleFirst",
             u8"23:02\n夜間飛行\n北村ユウ\n23:07\n海辺のラジオ\n青木ミナ\n23:12\n硝子の街\nLumen Park\n",
             Expected({{u8"夜間飛行", u8"北村ユウ"}, {u8"海辺のラジオ", u8"青木ミナ"}, {u8"硝子の街", u8"Lumen Park"}})},
+        // A store's heading before its first block goes; a price on a line of its own is no name.
+        PasteCase{"StoreBlocksUnderAHeadingWithPrices",
+                  u8"Paper Boats - Single\nPaper Boats\n3:10\n$1.29\nTin Roof\n3:45\n$1.29\nCopper Wire\n4:02\n$1.29\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        PasteCase{
+            "PlayerBlocksOfMixedSizesKeepTheFirstArtist",
+            u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
+            Expected({{u8"Paper Boats", u8"Amy Lark"}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8"Bram Okafor"}})},
+        // After a quoted title, runs of blanks stand before the writers' cells of a table copied as
+        // blanks, not before a performer.
+        PasteCase{"RunsOfBlanksAfterQuotedTitles",
+                  u8"1. \"Iron Meadow\"   Kit Farrow, Dan Oyelaran   3:49\n2. \"Second Sun\"   Farrow   2:17\n"
+                  u8"3. \"Weathervane\"   Farrow   3:57\n",
+                  Expected({{u8"Iron Meadow", u8""}, {u8"Second Sun", u8""}, {u8"Weathervane", u8""}})},
+        // A heading with a few words before it heads the list; "Tracks" ends titles too.
+        PasteCase{"HeadingsAfterAFewWords",
+                  u8"Tonight's full setlist\nRailroad Tracks\nPaper Boats\n当日のセットリスト\n夜間飛行\n",
+                  Expected({{u8"Railroad Tracks", u8""}, {u8"Paper Boats", u8""}, {u8"夜間飛行", u8""}})},
         // A web player's lengths that happen to rise still end their blocks.
         PasteCase{"WebPlayerLengthsThatRiseStayLengths",
                   u8"Paper Boats\nAmy Lark\n3:10\nTin Roof\nJuno Reyes\n3:45\nCopper Wire\nBram Okafor\n4:02\n",
@@ -752,25 +772,27 @@ TEST_P(DesignedList, ComesBackByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DesignedList,
-    ::testing::Values(DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
-                      DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
-                      DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
-                      DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
-                      DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
-                      DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
-                      DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
-                      DesignedCase{"Empty", u8"", u8".", u8"/"},
-                      // An empty line is a track without text that keeps its number.
-                      DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n",
-                                   u8".", u8"/"},
-                      DesignedCase{"EmptyLinesAtTheStartAndTwoInARow",
-                                   u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".", u8"/"},
-                      // The slash splits where the tidy alone would not (the last line has none).
-                      DesignedCase{"BareSlashesOnMostLines",
-                                   u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
-                                   u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
-                                   u8".", u8"/"},
-                      DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
+    ::testing::Values(
+        DesignedCase{"DefaultSeparators", u8"1. Intro / Band\r\n2. 夜明け / Guest", u8".", u8"/"},
+        DesignedCase{"NoBlanksAndAFinalBreak", u8"1.Song/Artist\r\n2.Other/Band\r\n", u8".", u8"/"},
+        DesignedCase{"TitlesOnly", u8"1. Song\r\n2. Other", u8".", u8"/"},
+        DesignedCase{"LeadingZeros", u8"01. Intro / Band\r\n02. Outro / Band", u8".", u8"/"},
+        DesignedCase{"DoubleByteSeparators", u8"1．曲名／歌手\r\n2．終曲／ゲスト", u8"．", u8"／"},
+        DesignedCase{"WithoutNumbers", u8"Intro / Band\r\nOutro", u8".", u8"/"},
+        // A live album's numbered "SE" and "MC" are tracks of the disc, not a show's talk.
+        DesignedCase{"LiveAlbumWithNumberedTalk", u8"1. SE\r\n2. Paper Boats\r\n3. MC\r\n4. Talk / Band", u8".", u8"/"},
+        DesignedCase{"EmptyNumberSeparator", u8"Intro / Band\r\nOutro / Guest", u8"", u8"/"},
+        DesignedCase{"Empty", u8"", u8".", u8"/"},
+        // An empty line is a track without text that keeps its number.
+        DesignedCase{"EmptyLineKeepsTheNumbers", u8"1. Intro / Band\r\n\r\n3. Ｏｕｔｒｏ / Guest\r\n", u8".", u8"/"},
+        DesignedCase{"EmptyLinesAtTheStartAndTwoInARow", u8"\r\n2. Intro / Band\r\n\r\n\r\n5. Outro / Band", u8".",
+                     u8"/"},
+        // The slash splits where the tidy alone would not (the last line has none).
+        DesignedCase{"BareSlashesOnMostLines",
+                     u8"01.Morning Glass/Ode Lane\r\n02.Tin Heart/Ode Lane\r\n\r\n"
+                     u8"04.Night Swim/Ode Lane & Rue\r\n05.Coda",
+                     u8".", u8"/"},
+        DesignedCase{"LineFeedsOnly", u8"1. Intro / Band\n\n3. Outro / Guest\n", u8".", u8"/"}),
     test::CaseName());
 
 struct SeparatorCase {
