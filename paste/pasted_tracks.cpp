@@ -814,13 +814,18 @@ std::string_view WithoutRole(std::string_view artist) {
 
 // "prod. Name", "written by Name": a side that credits the producer or the writers.
 bool IsCreditSide(std::string_view side) {
-    for (std::string_view mark : kCreditMarks) {
-        if (MatchAt(side, 0, mark) != npos) return true;
-    }
-    for (std::string_view word : kCredits) {
-        if (word.size() > 3 && word.substr(word.size() - 3) == " by" && MatchWordAt(side, 0, word) != npos) return true;
-    }
-    return false;
+    // Gathered once, with their first keys: every split line is looked up.
+    static const std::vector<std::string_view> marks = [] {
+        std::vector<std::string_view> all(kCreditMarks.begin(), kCreditMarks.end());
+        for (std::string_view word : kCredits) {
+            if (word.size() > 3 && word.substr(word.size() - 3) == " by") all.push_back(word);
+        }
+        return all;
+    }();
+    static const FirstKeys firsts(marks, [](std::string_view word) { return word; });
+    if (side.empty() || !firsts.Has(CharKey(side, 0))) return false;
+    return std::any_of(marks.begin(), marks.end(),
+                       [&](std::string_view mark) { return MatchWordAt(side, 0, mark) != npos; });
 }
 
 // Kana or a kanji: a Japanese name or title.
@@ -853,6 +858,13 @@ void WithoutRolesAndPickers(std::vector<Parts>& all) {
 // Where a quoted title after a name ends `text` ("Лина Вольская «Северный
 // ветер»", "Die Lichter „Sommerregen“"): the opener's start, else npos.
 std::size_t ClosingQuote(std::string_view text) {
+    // Most lines end in no closer's last byte: one look rules them out.
+    static const std::array<bool, 256> closerEnds = [] {
+        std::array<bool, 256> ends{};
+        for (const QuotePair& quote : kQuotes) ends[static_cast<unsigned char>(quote.Close.back())] = true;
+        return ends;
+    }();
+    if (text.empty() || !closerEnds[static_cast<unsigned char>(text.back())]) return npos;
     for (const QuotePair& quote : kQuotes) {
         if (quote.Open == "'" || quote.InnerOnly || text.size() <= quote.Close.size() ||
             text.substr(text.size() - quote.Close.size()) != quote.Close)
