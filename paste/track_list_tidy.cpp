@@ -321,10 +321,12 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     // opens with one ("1 Giant Leap") would then read as numbered.
     // A text holding several " / " would read again as a setlist run into
     // one line, unless the line is numbered.
+    // Asked only where it decides: with a number separator the lines are numbered anyway.
     bool numberedTitle = false;
-    for (const FoundTrack& track : tracks) {
-        numberedTitle = numberedTitle || ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) ||
-                        HoldsSetlistSlashes(track.Artist);
+    for (std::size_t i = 0; titleQuotation.empty() && i < tracks.size() && !numberedTitle; ++i) {
+        const FoundTrack& track = tracks[i];
+        numberedTitle =
+            ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) || HoldsSetlistSlashes(track.Artist);
     }
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
