@@ -198,9 +198,27 @@ std::size_t Find(std::string_view text, std::string_view word, std::size_t from 
 std::string_view TrimBlanks(std::string_view text);
 
 // Position after the blanks from `at`.
-std::size_t SkipBlanks(std::string_view text, std::size_t at);
+inline std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (byte > 0x20) break;
+            ++at;
+            continue;
+        }
+        if (!IsBlankKey(WideCharKey(text, at))) break;
+        at += CharSize(text, at);
+    }
+    return at;
+}
 
 // Start of the last character of `text` (npos when empty), found from the end.
-std::size_t LastCharStart(std::string_view text);
+inline std::size_t LastCharStart(std::string_view text) {
+    if (text.empty()) return npos;
+    std::size_t at = text.size() - 1;
+    // Back over continuation bytes, at most three.
+    for (int i = 0; i < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) --at;
+    return at;
+}
 
 }  // namespace velkaro::paste
