@@ -87,7 +87,15 @@ void ForEachPiece(const ListText& list, Visit visit) {
 
 std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                    std::string_view artistQuotation) {
+    // Reserved whole: grown by doubling, a long list would take up to twice its room.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        bytes += (i > 0 ? 1 : 0) + tracks[i].Title.size();
+        if (!titleQuotation.empty()) bytes += std::to_string(i + 1).size() + titleQuotation.size() + 1;
+        if (!tracks[i].Artist.empty()) bytes += artistQuotation.size() + 2 + tracks[i].Artist.size();
+    }
     std::string list;
+    list.reserve(bytes);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i > 0) list += '\n';
         if (!titleQuotation.empty()) {
