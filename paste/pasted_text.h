@@ -40,6 +40,8 @@ inline char32_t CodePointAt(std::string_view text, std::size_t at) {
 }
 
 // The key of a code point (see above); any other character keys as itself.
+// KeysAsAscii below tells the characters that key as ASCII from their bytes:
+// the two change together.
 inline unsigned KeyOf(char32_t code) {
     if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
     if (code < 0x80) return code;
@@ -176,7 +178,7 @@ inline bool FirstCharsDiffer(std::string_view text, std::size_t at, std::string_
 }
 
 // Where `word` ends when the text at `at` reads as it, else npos. Most
-// look-ups fail on the first byte, which is told here without a call.
+// look-ups fail on the first character or two, told here without a call.
 inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
     if (!word.empty() && at < text.size() && FirstCharsDiffer(text, at, word)) return npos;
     return MatchAtFromStart(text, at, word);
@@ -185,7 +187,7 @@ inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_vi
 std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word);
 
 // MatchAt that also needs the word to end there: no ASCII letter or digit
-// follows it when its last character is one. The first byte is told here too.
+// follows it when its last character is one. The first characters are told here too.
 inline std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
     if (!word.empty() && at < text.size() && FirstCharsDiffer(text, at, word)) return npos;
     return MatchWordAtFromStart(text, at, word);
