@@ -140,6 +140,28 @@ private:
     std::vector<std::size_t> ends_;
 };
 
+// The tracks' own texts, title, artist, title, ...
+TextColumn TextsOf(const std::vector<FoundTrack>& tracks) {
+    std::size_t bytes = 0;
+    for (const FoundTrack& track : tracks) bytes += track.Title.size() + track.Artist.size();
+    TextColumn texts;
+    texts.Reserve(2 * tracks.size(), bytes);
+    for (const FoundTrack& track : tracks) {
+        texts.Add(track.Title);
+        texts.Add(track.Artist);
+    }
+    return texts;
+}
+
+// Whether `tracks` are the tracks whose texts `texts` holds.
+bool AreTextsOf(const TextColumn& texts, const std::vector<FoundTrack>& tracks) {
+    if (texts.size() != 2 * tracks.size()) return false;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (texts[2 * i] != tracks[i].Title || texts[2 * i + 1] != tracks[i].Artist) return false;
+    }
+    return true;
+}
+
 // The tracks as the converter must give them, in code page 932, per block.
 struct Expected {
     TextColumn Japanese;  // title, artist, title, ...
@@ -545,10 +567,14 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     expected.reset();
     bool settled = false;
     for (int round = 0; round < kRounds && !settled; ++round) {
+        // The tracks as written are held as one string while the list is
+        // read back: a long list has many short texts.
+        const TextColumn asWritten = TextsOf(tracks);
+        std::vector<FoundTrack>().swap(tracks);
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
         withoutArtists(again);
-        settled = again == tracks;
+        settled = AreTextsOf(asWritten, again);
         if (settled) break;
         tracks = std::move(again);
         written = Write(tracks, titleQuotation, artistQuotation, allSet);
