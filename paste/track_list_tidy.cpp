@@ -44,36 +44,28 @@ const auto& ArtistQuotations() {
 // list once.
 constexpr int kRounds = 4;
 
-// Bytes of a paste encoded at a time for the check that it is in form
-// already: a piece's copy in code page 932 is held, not the whole paste's
-// (twice its size where it has many line breaks).
+// Bytes of a list encoded at a time for the converter's checks: a piece's
+// copy in code page 932 is held, not the whole list's (twice its size where
+// it has many line breaks).
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
-// A list in code page 932 as the converter reads it: written whole, or a
-// paste (UTF-8) encoded a piece at a time.
+// A list in UTF-8, a paste or a written list, which the converter reads in
+// code page 932, encoded a piece at a time.
 struct ListText {
-    std::string_view Cp932;
     std::string_view Utf8;
-    bool Encoded = false;
 };
 
-ListText Cp932List(std::string_view cp932) {
-    return {cp932, {}, false};
-}
-
 ListText PastedList(std::string_view utf8) {
-    return {{}, utf8, true};
+    return {utf8};
 }
 
 // Hands `visit` the list in pieces, each ending a line (CR LF) but the
-// last, as TrackListConverter takes them, while it returns true. A paste is cut after a LF, or
+// last, as TrackListConverter takes them, while it returns true. A list is cut after a LF, or
 // after a CR that no LF follows, so no line break and no character is split.
+// Encoding piece by piece gives the bytes of encoding it whole: after a line
+// break the encoder reads on as a fresh one does.
 template <class Visit>
 void ForEachPiece(const ListText& list, Visit visit) {
-    if (!list.Encoded) {
-        visit(list.Cp932);
-        return;
-    }
     const std::string_view text = list.Utf8;
     std::size_t start = 0;
     do {
@@ -371,8 +363,8 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
             std::string list = Render(tracks, title, artist);
-            if (ConvertsToInBoth(Cp932List(EncodeUtf8(list).Text), expected, titleCp932, EncodeUtf8(artist).Text, true,
-                                 allSet))
+            // Encoded a piece at a time, as a paste is: the list's copy in code page 932 is not held whole.
+            if (ConvertsToInBoth(PastedList(list), expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
                 return {std::move(list), std::string(title), std::string(artist)};
         }
     }
