@@ -29,9 +29,10 @@ struct WholeList {
 // Reads all that `read` yields (`name` says where it comes from) in
 // `encoding`, and with `tidy` tidies it as the window's tidy does, starting
 // from the separators given. Throws InputError for bad input. Memory: the
-// input, its code page 932 text and the tidied list, each about its size.
-// With `listText`, Text is the tidied list, or the input itself, before
-// code page 932.
+// input and its code page 932 text; while the tidy runs, the input and the
+// tidy's own, the code page 932 text decoded again where the tidy leaves
+// the input as it is. With `listText`, Text is the tidied list, or the
+// input itself, before code page 932.
 WholeList ReadWholeList(const ReadBytes& read, InputEncoding encoding, const std::string& name, bool tidy,
                         std::string_view titleQuotation, std::string_view artistQuotation,
                         paste::TrackOrder order = paste::TrackOrder::Guess, bool allSet = false, bool listText = false);

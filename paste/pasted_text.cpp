@@ -63,26 +63,4 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(start, end - start);
 }
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x80) {
-            if (byte > 0x20) break;
-            ++at;
-            continue;
-        }
-        if (!IsBlankKey(WideCharKey(text, at))) break;
-        at += CharSize(text, at);
-    }
-    return at;
-}
-
-std::size_t LastCharStart(std::string_view text) {
-    if (text.empty()) return npos;
-    std::size_t at = text.size() - 1;
-    // Back over continuation bytes, at most three.
-    for (int i = 0; i < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) --at;
-    return at;
-}
-
 }  // namespace velkaro::paste

@@ -40,6 +40,8 @@ inline char32_t CodePointAt(std::string_view text, std::size_t at) {
 }
 
 // The key of a code point (see above); any other character keys as itself.
+// KeysAsAscii below tells the characters that key as ASCII from their bytes:
+// the two change together.
 inline unsigned KeyOf(char32_t code) {
     if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
     if (code < 0x80) return code;
@@ -138,41 +140,60 @@ private:
 
 std::size_t MatchAtFromStart(std::string_view text, std::size_t at, std::string_view word);
 
-// Whether a character whose UTF-8 starts with `lead` (0x80 or above) may
-// key as ASCII: only full-width ASCII (EF BC, EF BD), the ideographic space
-// (E3 80 80) and the no-break space (C2 A0) do; every other character beyond
-// ASCII keys as itself.
-inline bool MayKeyAsAscii(unsigned char lead) {
-    return lead == 0xEF || lead == 0xE3 || lead == 0xC2;
+// Whether the character at `at` keys as ASCII: ASCII itself, full-width
+// ASCII (U+FF01 to U+FF5E: EF BC 81 to EF BD 9E), the ideographic space (E3
+// 80 80) and the no-break space (C2 A0); every other character beyond ASCII
+// keys as itself.
+inline bool KeysAsAscii(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    switch (byte(0)) {
+    case 0xC2:
+        return byte(1) == 0xA0;
+    case 0xE3:
+        return byte(1) == 0x80 && byte(2) == 0x80;
+    case 0xEF:
+        return (byte(1) == 0xBC && byte(2) >= 0x81) || (byte(1) == 0xBD && byte(2) <= 0x9E);
+    default:
+        return byte(0) < 0x80;
+    }
 }
 
-// Whether characters led by the bytes `a` and `b` cannot have one key. Two
-// ASCII bytes that differ also without case cannot, nor can an ASCII byte
-// and a character that keys as itself, nor two such characters whose lead
-// bytes differ.
-inline bool FirstBytesDiffer(unsigned char a, unsigned char b) {
-    if ((a | b) < 0x80) return (a | 0x20) != (b | 0x20);
-    if (a == b) return false;
-    return !((a < 0x80 || MayKeyAsAscii(a)) && (b < 0x80 || MayKeyAsAscii(b)));
+// Whether the characters at `at` of `text` and at the start of `word` cannot
+// have one key, told from their bytes without a call: two ASCII bytes that
+// differ also without case cannot, nor can a character that keys as ASCII
+// and one that does not, nor two that key as themselves and start with
+// different bytes.
+inline bool FirstCharsDiffer(std::string_view text, std::size_t at, std::string_view word) {
+    const auto a = static_cast<unsigned char>(text[at]);
+    const auto b = static_cast<unsigned char>(word[0]);
+    if ((a | b) < 0x80) {
+        if ((a | 0x20) != (b | 0x20)) return true;
+        // Many words share a first letter: the second, when both are ASCII, tells most of them apart.
+        if (word.size() < 2 || at + 1 >= text.size()) return false;
+        const auto c = static_cast<unsigned char>(text[at + 1]);
+        const auto d = static_cast<unsigned char>(word[1]);
+        return (c | d) < 0x80 && (c | 0x20) != (d | 0x20);
+    }
+    const bool asciiA = KeysAsAscii(text, at);
+    if (asciiA != KeysAsAscii(word, 0)) return true;
+    return !asciiA && a != b;
 }
 
 // Where `word` ends when the text at `at` reads as it, else npos. Most
-// look-ups fail on the first byte, which is told here without a call.
+// look-ups fail on the first character or two, told here without a call.
 inline std::size_t MatchAt(std::string_view text, std::size_t at, std::string_view word) {
-    if (!word.empty() && at < text.size() &&
-        FirstBytesDiffer(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(word[0])))
-        return npos;
+    if (!word.empty() && at < text.size() && FirstCharsDiffer(text, at, word)) return npos;
     return MatchAtFromStart(text, at, word);
 }
 
 std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::string_view word);
 
 // MatchAt that also needs the word to end there: no ASCII letter or digit
-// follows it when its last character is one. The first byte is told here too.
+// follows it when its last character is one. The first characters are told here too.
 inline std::size_t MatchWordAt(std::string_view text, std::size_t at, std::string_view word) {
-    if (!word.empty() && at < text.size() &&
-        FirstBytesDiffer(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(word[0])))
-        return npos;
+    if (!word.empty() && at < text.size() && FirstCharsDiffer(text, at, word)) return npos;
     return MatchWordAtFromStart(text, at, word);
 }
 
@@ -183,9 +204,27 @@ std::size_t Find(std::string_view text, std::string_view word, std::size_t from 
 std::string_view TrimBlanks(std::string_view text);
 
 // Position after the blanks from `at`.
-std::size_t SkipBlanks(std::string_view text, std::size_t at);
+inline std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (byte > 0x20) break;
+            ++at;
+            continue;
+        }
+        if (!IsBlankKey(WideCharKey(text, at))) break;
+        at += CharSize(text, at);
+    }
+    return at;
+}
 
 // Start of the last character of `text` (npos when empty), found from the end.
-std::size_t LastCharStart(std::string_view text);
+inline std::size_t LastCharStart(std::string_view text) {
+    if (text.empty()) return npos;
+    std::size_t at = text.size() - 1;
+    // Back over continuation bytes, at most three.
+    for (int i = 0; i < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) --at;
+    return at;
+}
 
 }  // namespace velkaro::paste

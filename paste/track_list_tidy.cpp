@@ -44,36 +44,28 @@ const auto& ArtistQuotations() {
 // list once.
 constexpr int kRounds = 4;
 
-// Bytes of a paste encoded at a time for the check that it is in form
-// already: a piece's copy in code page 932 is held, not the whole paste's
-// (twice its size where it has many line breaks).
+// Bytes of a list encoded at a time for the converter's checks: a piece's
+// copy in code page 932 is held, not the whole list's (twice its size where
+// it has many line breaks).
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
-// A list in code page 932 as the converter reads it: written whole, or a
-// paste (UTF-8) encoded a piece at a time.
+// A list in UTF-8, a paste or a written list, which the converter reads in
+// code page 932, encoded a piece at a time.
 struct ListText {
-    std::string_view Cp932;
     std::string_view Utf8;
-    bool Encoded = false;
 };
 
-ListText Cp932List(std::string_view cp932) {
-    return {cp932, {}, false};
-}
-
 ListText PastedList(std::string_view utf8) {
-    return {{}, utf8, true};
+    return {utf8};
 }
 
 // Hands `visit` the list in pieces, each ending a line (CR LF) but the
-// last, as TrackListConverter takes them, while it returns true. A paste is cut after a LF, or
+// last, as TrackListConverter takes them, while it returns true. A list is cut after a LF, or
 // after a CR that no LF follows, so no line break and no character is split.
+// Encoding piece by piece gives the bytes of encoding it whole: after a line
+// break the encoder reads on as a fresh one does.
 template <class Visit>
 void ForEachPiece(const ListText& list, Visit visit) {
-    if (!list.Encoded) {
-        visit(list.Cp932);
-        return;
-    }
     const std::string_view text = list.Utf8;
     std::size_t start = 0;
     do {
@@ -87,7 +79,15 @@ void ForEachPiece(const ListText& list, Visit visit) {
 
 std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                    std::string_view artistQuotation) {
+    // Reserved whole: grown by doubling, a long list would take up to twice its room.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        bytes += (i > 0 ? 1 : 0) + tracks[i].Title.size();
+        if (!titleQuotation.empty()) bytes += std::to_string(i + 1).size() + titleQuotation.size() + 1;
+        if (!tracks[i].Artist.empty()) bytes += artistQuotation.size() + 2 + tracks[i].Artist.size();
+    }
     std::string list;
+    list.reserve(bytes);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (i > 0) list += '\n';
         if (!titleQuotation.empty()) {
@@ -131,6 +131,28 @@ private:
     std::string bytes_;
     std::vector<std::size_t> ends_;
 };
+
+// The tracks' own texts, title, artist, title, ...
+TextColumn TextsOf(const std::vector<FoundTrack>& tracks) {
+    std::size_t bytes = 0;
+    for (const FoundTrack& track : tracks) bytes += track.Title.size() + track.Artist.size();
+    TextColumn texts;
+    texts.Reserve(2 * tracks.size(), bytes);
+    for (const FoundTrack& track : tracks) {
+        texts.Add(track.Title);
+        texts.Add(track.Artist);
+    }
+    return texts;
+}
+
+// Whether `tracks` are the tracks whose texts `texts` holds.
+bool AreTextsOf(const TextColumn& texts, const std::vector<FoundTrack>& tracks) {
+    if (texts.size() != 2 * tracks.size()) return false;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (texts[2 * i] != tracks[i].Title || texts[2 * i + 1] != tracks[i].Artist) return false;
+    }
+    return true;
+}
 
 // The tracks as the converter must give them, in code page 932, per block.
 struct Expected {
@@ -321,10 +343,12 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
     // opens with one ("1 Giant Leap") would then read as numbered.
     // A text holding several " / " would read again as a setlist run into
     // one line, unless the line is numbered.
+    // Asked only where it decides: with a number separator the lines are numbered anyway.
     bool numberedTitle = false;
-    for (const FoundTrack& track : tracks) {
-        numberedTitle = numberedTitle || ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) ||
-                        HoldsSetlistSlashes(track.Artist);
+    for (std::size_t i = 0; titleQuotation.empty() && i < tracks.size() && !numberedTitle; ++i) {
+        const FoundTrack& track = tracks[i];
+        numberedTitle =
+            ReadOpening(track.Title, "") || HoldsSetlistSlashes(track.Title) || HoldsSetlistSlashes(track.Artist);
     }
     const std::vector<std::string_view> titleCandidates = titleQuotation.empty() && !numberedTitle
                                                               ? std::vector<std::string_view>{titleQuotation}
@@ -339,8 +363,8 @@ Written Write(std::vector<FoundTrack>& tracks, std::string_view titleQuotation, 
         const SjisString titleCp932 = EncodeUtf8(title).Text;
         for (std::string_view artist : artistCandidates) {
             std::string list = Render(tracks, title, artist);
-            if (ConvertsToInBoth(Cp932List(EncodeUtf8(list).Text), expected, titleCp932, EncodeUtf8(artist).Text, true,
-                                 allSet))
+            // Encoded a piece at a time, as a paste is: the list's copy in code page 932 is not held whole.
+            if (ConvertsToInBoth(PastedList(list), expected, titleCp932, EncodeUtf8(artist).Text, true, allSet))
                 return {std::move(list), std::string(title), std::string(artist)};
         }
     }
@@ -537,10 +561,14 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     expected.reset();
     bool settled = false;
     for (int round = 0; round < kRounds && !settled; ++round) {
+        // The tracks as written are held as one string while the list is
+        // read back: a long list has many short texts.
+        const TextColumn asWritten = TextsOf(tracks);
+        std::vector<FoundTrack>().swap(tracks);
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
         withoutArtists(again);
-        settled = again == tracks;
+        settled = AreTextsOf(asWritten, again);
         if (settled) break;
         tracks = std::move(again);
         written = Write(tracks, titleQuotation, artistQuotation, allSet);

@@ -184,6 +184,31 @@ TEST_F(ConvertProgram, TidyGivesTheSameTracksWhateverTheSeparators) {
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
 }
 
+// A list the tidy leaves as it is converts and lists as without the tidy, in
+// either encoding and with a byte-order mark: the reader lets go of the
+// decoded list while the tidy runs and decodes the input again after it.
+TEST_F(ConvertProgram, ListTheTidyLeavesAsItIsComesOutAsWithoutIt) {
+    const std::filesystem::path cp932 = Scratch("cp932.txt");
+    test::WriteFileBytes(cp932, "1. \x8B\xC8\x96\xBC / \x89\xCC\x8E\xE8\r\n\r\n3. Outro / Guest\r\n");
+    const std::vector<std::vector<std::string>> inputs = {{Fixture("worked_example.txt")},
+                                                          {Fixture("byte_order_mark.txt")},
+                                                          {"--input-encoding", "cp932", PathText(cp932)}};
+    for (const std::vector<std::string>& input : inputs) {
+        for (const std::string format : {"text", "list"}) {
+            std::vector<std::string> plain = {"-j", "--format", format};
+            plain.insert(plain.end(), input.begin(), input.end());
+            std::vector<std::string> tidied = plain;
+            tidied.insert(tidied.begin(), "--tidy");
+            const ProgramRun without = Run(plain);
+            const ProgramRun with = Run(tidied);
+            EXPECT_EQ(with.ExitStatus, 0) << with.Err;
+            EXPECT_FALSE(with.Out.empty()) << input.back();
+            EXPECT_EQ(with.Out, without.Out) << input.back() << " " << format;
+            EXPECT_EQ(with.Err, "") << input.back();
+        }
+    }
+}
+
 TEST_F(ConvertProgram, ReadsStandardInputWhenInputIsAbsentOrDash) {
     RunSettings settings;
     settings.Input = Fixture("worked_example.txt");
