@@ -155,13 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                    u8"1\n夜空のむこう\n月島あかり\n4:05\n2\n1000\n月島あかり\n3:33\n3\n朝の駅\n月島あかり\n2:58\n",
                    {u8"夜空のむこう", u8"1000", u8"朝の駅"}},
         // A one-line list against the line as it stands: over two hundred bytes it would be talk, and lost.
-        TracksCase{"LongCommaSetlist",
-                   u8"Main Set: Elderly Song Behind The Counter, Low Light, Black Water, Sirens Of The Deep, Why Go "
-                   u8"Home Now, Animal Instinct, Corduroy Jacket, Getaway Car, Got Some More, Given To Fly Away\n"
-                   u8"encore 1: Let Me Sleep, Porch Light\n",
-                   {u8"Elderly Song Behind The Counter", u8"Low Light", u8"Black Water", u8"Sirens Of The Deep",
-                    u8"Why Go Home Now", u8"Animal Instinct", u8"Corduroy Jacket", u8"Getaway Car", u8"Got Some More",
-                    u8"Given To Fly Away", u8"Let Me Sleep", u8"Porch Light"}},
+        TracksCase{
+            "LongCommaSetlist",
+            u8"Main Set: Paper Lantern Over The River, Dim Hallway, Copper Rain, Voices Under The Hill, Why "
+            u8"Stay Out Late, Quiet Machines, Velvet Overcoat, Long Drive Home, Found Some Keys, Taught To Swim\n"
+            u8"encore 1: Wake Me Later, Garden Gate\n",
+            {u8"Paper Lantern Over The River", u8"Dim Hallway", u8"Copper Rain", u8"Voices Under The Hill",
+             u8"Why Stay Out Late", u8"Quiet Machines", u8"Velvet Overcoat", u8"Long Drive Home", u8"Found Some Keys",
+             u8"Taught To Swim", u8"Wake Me Later", u8"Garden Gate"}},
         TracksCase{"OneLineNumberedWithEncoresJa",
                    u8"セットリストは下記。 01.夜空 02. 朝の駅 03. 海へ アンコール1 04. 帰り道 アンコール2 05. またね",
                    {u8"夜空", u8"朝の駅", u8"海へ", u8"帰り道", u8"またね"}},
