@@ -21,6 +21,7 @@
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
 #include "paste/wiki_markup.h"
+#include "paste/work_notes.h"
 #include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
@@ -2097,15 +2098,17 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     SplitQuotedTitles(all, chart);
     // "Title – 3:45": the time goes before the sign is looked for, and so
     // does a credit in brackets, whose "/" parts no title from a performer
-    // ("Title (Lyrics: X / Music: Y)"); where most lines end in a time, a
-    // time glued to the title ("Mar3:24") is one too.
+    // ("Title (Lyrics: X / Music: Y)"), and so does a note of the work a
+    // song comes from, whose colon parts nothing ("Title [Series: ED]");
+    // where most lines end in a time, a time glued to the title ("Mar3:24")
+    // is one too.
     {
         const auto timed = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) {
             return WithoutTrailingDuration(parts.Title).size() != TrimBlanks(parts.Title).size();
         }));
         const bool glued = timed >= kFewestMarkedTracks && timed * kTimedShare.second >= all.size() * kTimedShare.first;
         for (Parts& parts : all) {
-            if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
+            if (parts.Split) parts.Title = WithoutWorkNote(WithoutCreditGroups(WithoutTrailingDuration(parts.Title)));
             if (glued) parts.Title = WithoutGluedDuration(parts.Title);
         }
     }
