@@ -10,6 +10,7 @@
 
 #include "paste/chart_lines.h"
 #include "paste/column_gaps.h"
+#include "paste/concert_programme.h"
 #include "paste/page_parts.h"
 #include "paste/page_readings.h"
 #include "paste/credit_list.h"
@@ -166,7 +167,9 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
 
 std::string PreparedPaste(std::string_view pasted) {
     std::optional<std::string> sanitized = Sanitize(pasted);
-    return WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted));
+    std::string prepared = WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted));
+    if (std::string titles = ProgrammeTitles(prepared); !titles.empty()) return titles;
+    return prepared;
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any

@@ -688,6 +688,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Tin Roof", u8"Juno Reyes"},
                             {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A radio show's programme and an orchestra among its performers make
+        // no concert programme: its slashes still part title and performer.
+        PasteCase{"RadioProgrammeWithSlashesKeepsItsPerformers",
+                  u8"Tonight's programme on Classic Nights\n"
+                  u8"Moonlight Serenade / Glenn Miller Orchestra\n"
+                  u8"In the Mood / Glenn Miller Orchestra\n"
+                  u8"Take Five / Dave Brubeck Quartet\n"
+                  u8"So What / Miles Davis\n",
+                  Expected({{u8"Moonlight Serenade", u8"Glenn Miller Orchestra"},
+                            {u8"In the Mood", u8"Glenn Miller Orchestra"},
+                            {u8"Take Five", u8"Dave Brubeck Quartet"},
+                            {u8"So What", u8"Miles Davis"}})},
         // A chapter that heads a part of the show, and talk in brackets, are no tracks.
         PasteCase{"VideoChaptersWithAnEncoreHeading",
                   u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
