@@ -688,6 +688,9 @@ const std::string_view kVersionWordTable[] = {
     "bonus track",
     "movie",
     "version)",
+    Chars(u8"versión"),  // Spanish: "[Versión extendida]"
+    Chars(u8"versão"),  // Portuguese
+    Chars(u8"acústico"),  // Spanish and Portuguese: "[Acústico]"
     Chars(u8"カラオケ"),
     Chars(u8"インスト"),
     Chars(u8"ライブ"),

@@ -517,6 +517,35 @@ void MoveVersionNoteToTitle(Parts& parts) {
     }
 }
 
+// "Title - [Acoustic] - stripped back and lovely": a version note in
+// brackets opens the side after the title and a remark in small letters
+// follows it after a dash. The note goes with the title, the remark goes;
+// "Title - [Acoustic] - Name" keeps the name as its performer.
+// Where the note of such a side ends and what follows its dash starts; npos
+// for both when the side opens with no version note and a dash.
+struct NoteThenDash {
+    std::size_t NoteEnd = npos;
+    std::size_t Rest = npos;
+};
+NoteThenDash VersionNoteThenDash(std::string_view side) {
+    if (side.empty() || (side[0] != '(' && side[0] != '[')) return {};
+    const std::size_t close = side.find(side[0] == '(' ? ')' : ']');
+    if (close == npos || !HoldsWordOf(side.substr(1, close - 1), kVersionWords)) return {};
+    const std::size_t dash = SkipBlanks(side, close + 1);
+    if (dash >= side.size() || !IsDashKey(CharKey(side, dash))) return {};
+    return {close + 1, SkipBlanks(side, dash + CharSize(side, dash))};
+}
+
+void MoveVersionBeforeRemark(Parts& parts) {
+    const std::string_view side = TrimBlanks(parts.Artist);
+    if (!parts.TitleNote.empty()) return;
+    const NoteThenDash note = VersionNoteThenDash(side);
+    if (note.Rest >= side.size()) return;
+    parts.TitleNote = side.substr(0, note.NoteEnd);
+    const bool remark = side[note.Rest] >= 'a' && side[note.Rest] <= 'z';
+    parts.Artist = remark ? std::string_view{} : side.substr(note.Rest);
+}
+
 // How many of the titles hold each sign of kSplitSigns, byte for byte as
 // find() tells it, in one pass over each title: a sign is compared only
 // where a byte starts one. Empty when the table has more signs than a mask
@@ -658,6 +687,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
             // A remark on the song stands after its title.
             evidence += (IsRemark(split->Right) ? 1 : 0) - (IsRemark(split->Left) ? 1 : 0);
+            // "Title - [Acoustic] - …": the title's version note opens the side after it,
+            // against the one TitleEvidence gave that side for its version word.
+            if (VersionNoteThenDash(split->Right).Rest != npos) evidence += 2;
             if (parts->Playlist) ++playlist;
         }
         const auto most = [](const std::map<std::string_view, int>& sides) {
@@ -722,6 +754,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
         MoveVersionNoteToTitle(*parts);
+        MoveVersionBeforeRemark(*parts);
         // A side wholly in brackets is a remark on the track, not a name:
         // "Title – (a short bridge)".
         const auto bracketed = [](std::string_view side) {

@@ -688,6 +688,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Tin Roof", u8"Juno Reyes"},
                             {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A version note before a name keeps the name, as before a remark it drops the remark.
+        PasteCase{"VersionNoteBeforeANameOrARemark",
+                  u8"01 Long Way Home - [Acoustic] - Jack Reed\n"
+                  u8"02 Paper Boats - [Live] - recorded at the first show\n"
+                  u8"03 Ember - Ana Sol\n",
+                  Expected({{u8"Long Way Home [Acoustic]", u8"Jack Reed"},
+                            {u8"Paper Boats [Live]", u8""},
+                            {u8"Ember", u8"Ana Sol"}})},
         // A radio show's programme and an orchestra among its performers make
         // no concert programme: its slashes still part title and performer.
         PasteCase{"RadioProgrammeWithSlashesKeepsItsPerformers",
