@@ -336,6 +336,8 @@ const std::string_view kDiscWordTable[] = {
 const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
+    "part",  // a show's parts: "Part 1", "Part 2 — Requests"
+    "teil", "stunde", "parte",
 };
 
 // Numbers written as words, one first.

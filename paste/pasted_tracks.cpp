@@ -2128,6 +2128,26 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
 
 }  // namespace
 
+// Words inside the brackets of a line before it is a remark of the show's
+// host ("[A request from Tom in Leeds]"), not a track: a bracketed track or
+// part ("[Intro]", "(Untitled)") has one or two.
+constexpr std::size_t kBracketRemarkWords = 3;
+
+// A radio page's lines wholly in brackets between the songs ("[Live in the
+// studio]") are the host's remarks: talk, as long as the line has no
+// number and no second side.
+void MarkBracketedRemarks(std::vector<Parts>& all) {
+    for (Parts& parts : all) {
+        if (!parts.Split || parts.Numbered || parts.Playlist || !parts.Artist.empty()) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        if (text.size() < 2 || (text.front() != '[' && text.front() != '(')) continue;
+        const char closer = text.front() == '[' ? ']' : ')';
+        if (text.back() != closer || text.find(closer) != text.size() - 1) continue;
+        const auto words = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+        if (words >= kBracketRemarkWords) parts.Talk = true;
+    }
+}
+
 std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view artistQuotation, TrackOrder order,
                                       std::size_t& left) {
     const bool chart = std::any_of(all.begin(), all.end(), [](const Parts& parts) { return parts.Chart; });
@@ -2153,6 +2173,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
+    MarkBracketedRemarks(all);
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).
@@ -2160,7 +2181,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
         std::size_t candidates = 0;
         std::size_t split = 0;
         for (const Parts& parts : all) {
-            if (parts.Numbered || parts.Playlist || !(parts.Split || parts.WasSplit)) continue;
+            if (parts.Numbered || parts.Playlist || parts.Talk || !(parts.Split || parts.WasSplit)) continue;
             ++candidates;
             if (parts.WasSplit) ++split;
         }
