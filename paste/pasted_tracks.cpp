@@ -14,6 +14,7 @@
 #include "paste/page_parts.h"
 #include "paste/page_readings.h"
 #include "paste/credit_list.h"
+#include "paste/dated_headers.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
@@ -2174,6 +2175,11 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
+    // "Late Night Session — show of 12 March": the page's heading, no song.
+    for (Parts& parts : all) {
+        if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))
+            parts.Talk = true;
+    }
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).

@@ -688,6 +688,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Tin Roof", u8"Juno Reyes"},
                             {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A heading dated to the day is the page's; a month beside a year is a title's.
+        PasteCase{"DatedHeadingInTheShapeOfATrack",
+                  u8"Playlist Diary – Saturday 31st January\n"
+                  u8"The Harbour Band - Morning Light\n"
+                  u8"The Four Seasons - December, 1963\n"
+                  u8"Earth, Wind & Fire - September\n",
+                  Expected({{u8"Morning Light", u8"The Harbour Band"},
+                            {u8"December, 1963", u8"The Four Seasons"},
+                            {u8"September", u8"Earth, Wind & Fire"}})},
         // A version note before a name keeps the name, as before a remark it drops the remark.
         PasteCase{"VersionNoteBeforeANameOrARemark",
                   u8"01 Long Way Home - [Acoustic] - Jack Reed\n"
