@@ -19,13 +19,15 @@ namespace {
 // Symphony Orchestra"), and "programme" alone on a radio show's page, whose
 // "Title / Artist" lines name performers; "concert" or "band" alone, which
 // a live setlist of songs holds, are in neither.
-const std::array<std::string_view, 17> kEnsembleWords = {
+const std::array<std::string_view, 19> kEnsembleWords = {
     "orchestra",
     "philharmonic",
     "wind ensemble",
     "symphonic band",
     "concert band",
     "brass band",
+    "community band",
+    "banda municipal",
     "orchester",  // also "Blasorchester"
     "orquesta",
     "orchestre",

@@ -705,6 +705,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Long Way Home [Acoustic]", u8"Jack Reed"},
                             {u8"Paper Boats [Live]", u8""},
                             {u8"Ember", u8"Ana Sol"}})},
+        // A numbered programme keeps its numbers and loses its composers.
+        PasteCase{"NumberedConcertProgrammeLosesItsComposers",
+                  u8"Winter Concert — Riverside Community Band\n"
+                  u8"Program\n"
+                  u8"1. Rossano Galante / The Redwoods\n"
+                  u8"2. Percy Grainger / Lincolnshire Posy\n"
+                  u8"3. Leroy Anderson / Sleigh Ride\n",
+                  Expected({{u8"The Redwoods", u8""}, {u8"Lincolnshire Posy", u8""}, {u8"Sleigh Ride", u8""}})},
         // A radio show's programme and an orchestra among its performers make
         // no concert programme: its slashes still part title and performer.
         PasteCase{"RadioProgrammeWithSlashesKeepsItsPerformers",
