@@ -155,6 +155,22 @@ const std::array<std::string_view, 2> kItemDots = {
     Chars(u8" \u2022 "),  // bullet
 };
 
+// What a site's menu, footer or share bar lists between its dots. A song may
+// be called "Home" or "News", so it takes two of them to make a menu.
+const std::array<std::string_view, 24> kMenuItems = {
+    "home",   "news",  "about",   "about us", "contact", "tour",    "tour dates", "store",
+    "shop",   "merch", "share",   "tweet",    "email",   "log in",  "login",      "sign in",
+    "search", "blog",  "privacy", "terms",    "faq",     "imprint", "impressum",  "facebook",
+};
+constexpr std::size_t kFewestMenuItems = 2;
+
+bool IsMenuItem(std::string_view item) {
+    item = TrimBlanks(item);
+    for (const std::string_view word : kMenuItems)
+        if (MatchAt(item, 0, word) == item.size()) return true;
+    return IsButtonText(item);
+}
+
 // The length of a disc heading ("CD 2:", "Disc 1 :") at `at`, else 0.
 std::size_t DiscHeadingAt(std::string_view line, std::size_t at) {
     for (const std::string_view word : kDiscWords) {
@@ -180,6 +196,13 @@ std::vector<std::size_t> AtItemDots(std::string_view line, const PasteFacts&) {
         for (std::size_t at = line.find(dot); at != npos; at = line.find(dot, at + dot.size()))
             cuts.push_back(at + dot.size());
         if (cuts.size() < kFewestDotItems) continue;
+        // A site's menu or share bar ("Home · News · Tour · Store") is no list of songs.
+        std::size_t menuItems = 0;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            const std::size_t end = i + 1 < cuts.size() ? cuts[i + 1] - dot.size() : line.size();
+            menuItems += IsMenuItem(line.substr(cuts[i], end - cuts[i])) ? 1 : 0;
+        }
+        if (menuItems >= kFewestMenuItems) return {};
         std::vector<std::size_t> withHeadings;
         for (std::size_t at = 0; at < line.size(); at += CharSize(line, at)) {
             if (at > 0 && !IsBlankKey(CharKey(line, LastCharStart(line.substr(0, at))))) continue;
