@@ -4,7 +4,6 @@
 #include <utility>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_line.h"
@@ -112,66 +111,80 @@ std::optional<std::string_view> WorkTitle(std::string_view text) {
     return std::nullopt;
 }
 
+// One line of the paste as the programme reads it.
 struct Line {
-    std::size_t Start = 0;
-    std::size_t End = 0;
+    std::size_t End = 0;  // where its line break is, or the text's end
     std::size_t Opening = 0;  // where the text after a number or bullet starts
-    std::optional<std::string_view> Title;
+    std::optional<std::string_view> Title;  // a work's title
+    bool Numbered = false;
+    bool Blank = false;
 };
+
+Line LineAt(std::string_view text, std::size_t start) {
+    Line line;
+    line.End = text.find('\n', start);
+    if (line.End == npos) line.End = text.size();
+    std::string_view content = text.substr(start, line.End - start);
+    if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
+    const std::string_view trimmed = TrimBlanks(content);
+    line.Blank = trimmed.empty();
+    line.Opening = start;
+    if (line.Blank) return line;
+    std::size_t after = static_cast<std::size_t>(trimmed.data() - text.data());
+    const std::optional<Opening> opening = ReadOpening(trimmed, {});
+    line.Numbered = opening && opening->Strong && opening->Number > 0;
+    if (opening && opening->Strong) after += opening->End;
+    line.Opening = after;
+    line.Title = WorkTitle(TrimBlanks(text.substr(after, start + content.size() - after)));
+    return line;
+}
 
 }  // namespace
 
+// Two passes over the lines, keeping none: a paste may hold millions.
 std::string ProgrammeTitles(std::string_view text) {
-    std::vector<Line> lines;
+    // Only a paste with a composer's sign can be a programme.
+    if (text.find(" / ") == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos) return {};
     std::size_t works = 0;
     std::size_t texts = 0;
+    std::size_t first = npos;  // where the first work's line starts
+    std::size_t last = 0;  // and the last one's
     bool ensemble = false;
     bool programme = false;
     for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        Line line{start, end, start, std::nullopt};
-        std::string_view content = text.substr(start, end - start);
-        if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
-        const std::string_view trimmed = TrimBlanks(content);
-        if (!trimmed.empty()) {
+        const Line line = LineAt(text, start);
+        if (!line.Blank) {
             ++texts;
-            std::size_t after = static_cast<std::size_t>(trimmed.data() - text.data());
-            const std::optional<Opening> opening = ReadOpening(trimmed, {});
-            const bool numbered = opening && opening->Strong && opening->Number > 0;
-            if (opening && opening->Strong) after += opening->End;
-            line.Opening = after;
-            line.Title = WorkTitle(TrimBlanks(text.substr(after, start + content.size() - after)));
             if (line.Title) {
                 ++works;
-            } else if (!numbered) {
+                if (first == npos) first = start;
+                last = start;
+            } else if (!line.Numbered) {
                 // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
-                ensemble = ensemble || HoldsWordOf(trimmed, kEnsembleWords);
-                programme = programme || HoldsWordOf(trimmed, kProgrammeWords);
+                const std::string_view content = text.substr(start, line.End - start);
+                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
+                programme = programme || HoldsWordOf(content, kProgrammeWords);
             }
         }
-        lines.push_back(line);
-        if (end == text.size()) break;
-        start = end + 1;
+        if (line.End == text.size()) break;
+        start = line.End + 1;
     }
     if (!ensemble || !programme || works < kFewestWorks || works * kWorkShare.second <= texts * kWorkShare.first)
         return {};
-    std::size_t first = 0;
-    while (!lines[first].Title) ++first;
-    std::size_t last = lines.size() - 1;
-    while (!lines[last].Title) --last;
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start);
         if (line.Title) {
-            out.append(text.substr(line.Start, line.Opening - line.Start));
+            out.append(text.substr(start, line.Opening - start));
             out.append(*line.Title);
-        } else if (i > first && i < last) {
+        } else if (start > first && start < last) {
             // A movement or a soloist between the works stays for the readings.
-            out.append(text.substr(line.Start, line.End - line.Start));
+            out.append(text.substr(start, line.End - start));
         }
-        if (line.End < text.size()) out += '\n';
+        if (line.End == text.size()) break;
+        out += '\n';
+        start = line.End + 1;
     }
     return out;
 }
