@@ -1,7 +1,9 @@
 #include "paste/one_line_lists.h"
 
+#include <algorithm>
 #include <array>
 
+#include "paste/paste_words.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 
@@ -15,6 +17,12 @@ constexpr std::size_t kFewestRunOnItems = 3;
 // Items between commas before a line is a list: four, as a title may hold
 // two commas ("Me, Myself, and I") and "Title, Artist" holds one.
 constexpr std::size_t kFewestCommaItems = 4;
+// Items between middle dots (" · ", " • ") before a line is a list: four,
+// as a line may set a title and its performer or label apart with one or two.
+constexpr std::size_t kFewestDotItems = 4;
+// Bytes of the heading word and number that open a disc inside a run
+// ("CD 2: "), at most: "Disc 12: " is nine.
+constexpr std::size_t kLongestDiscHeading = 12;
 // Bytes and words of an item between commas: a title's ("Lonely Keeper
 // Behind the Window of a Quiet House" has nine words); a clause of a
 // sentence runs longer.
@@ -142,6 +150,81 @@ std::vector<std::size_t> AtCommas(std::string_view line, const PasteFacts& facts
     return std::move(items.Starts);
 }
 
+// The signs between the items of a list run together with dots, blanks on
+// both sides: a dot inside a name ("Mr·Kite", 「ナカ・ムラ」) has none.
+const std::array<std::string_view, 2> kItemDots = {
+    Chars(u8" \u00B7 "),  // middle dot
+    Chars(u8" \u2022 "),  // bullet
+};
+
+// What a site's menu, footer or share bar lists between its dots. A song may
+// be called "Home" or "News", so it takes two of them to make a menu.
+const std::array<std::string_view, 24> kMenuItems = {
+    "home",   "news",  "about",   "about us", "contact", "tour",    "tour dates", "store",
+    "shop",   "merch", "share",   "tweet",    "email",   "log in",  "login",      "sign in",
+    "search", "blog",  "privacy", "terms",    "faq",     "imprint", "impressum",  "facebook",
+};
+constexpr std::size_t kFewestMenuItems = 2;
+
+bool IsMenuItem(std::string_view item) {
+    item = TrimBlanks(item);
+    for (const std::string_view word : kMenuItems)
+        if (MatchAt(item, 0, word) == item.size()) return true;
+    return IsButtonText(item);
+}
+
+// The length of a disc heading ("CD 2:", "Disc 1 :") at `at`, else 0.
+std::size_t DiscHeadingAt(std::string_view line, std::size_t at) {
+    for (const std::string_view word : kDiscWords) {
+        std::size_t end = MatchWordAt(line, at, word);
+        if (end == npos) continue;
+        end = SkipBlanks(line, end);
+        const std::size_t digits = end;
+        while (end < line.size() && IsDigitKey(CharKey(line, end))) end += CharSize(line, end);
+        if (end == digits) continue;
+        end = SkipBlanks(line, end);
+        if (end >= line.size() || line[end] != ':' || end + 1 - at > kLongestDiscHeading) continue;
+        return end + 1 - at;
+    }
+    return 0;
+}
+
+// "CD 1: A · B · C · D CD 2: E · F": cut at each dot and around each disc
+// heading, which then stands on a line of its own.
+std::vector<std::size_t> AtItemDots(std::string_view line, const PasteFacts&) {
+    if (IsTableRow(line)) return {};
+    for (const std::string_view dot : kItemDots) {
+        std::vector<std::size_t> cuts{0};
+        for (std::size_t at = line.find(dot); at != npos; at = line.find(dot, at + dot.size()))
+            cuts.push_back(at + dot.size());
+        if (cuts.size() < kFewestDotItems) continue;
+        // A site's menu or share bar ("Home · News · Tour · Store") is no list of songs.
+        std::size_t menuItems = 0;
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            const std::size_t end = i + 1 < cuts.size() ? cuts[i + 1] - dot.size() : line.size();
+            menuItems += IsMenuItem(line.substr(cuts[i], end - cuts[i])) ? 1 : 0;
+        }
+        if (menuItems >= kFewestMenuItems) return {};
+        std::vector<std::size_t> withHeadings;
+        for (std::size_t at = 0; at < line.size(); at += CharSize(line, at)) {
+            if (at > 0 && !IsBlankKey(CharKey(line, LastCharStart(line.substr(0, at))))) continue;
+            if (const std::size_t length = DiscHeadingAt(line, at); length > 0) {
+                if (at > 0) withHeadings.push_back(at);
+                withHeadings.push_back(SkipBlanks(line, at + length));
+            }
+        }
+        // A short lead-in before the first item ("Played tonight: A · B").
+        if (const std::size_t colon = line.find(": ");
+            colon != npos && colon < cuts[1] && Words(TrimBlanks(line.substr(0, colon))) <= kHeadingWords)
+            withHeadings.push_back(SkipBlanks(line, colon + 1));
+        cuts.insert(cuts.end(), withHeadings.begin(), withHeadings.end());
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        return cuts;
+    }
+    return {};
+}
+
 // Where the first track starts after a lead-in that ends in a colon with no
 // blank after it ("…tracklist:01. Title"), else npos. A clock ("0:01.") has
 // a digit before its colon.
@@ -164,6 +247,9 @@ constexpr OneLineList kListTable[] = {
      "\"A / B / C / D / E\": a setlist's songs; \"Title / Artist\" holds one slash, so five items are needed"},
     {"comma lists", AtCommas,
      "\"Main Set: A, B, C, D\": only where such lines make the paste, never \"Title, Artist\" or a title's comma"},
+    {"middle dots", AtItemDots,
+     "\"CD 1: A · B · C · D CD 2: E\": four items or more between spaced dots, the disc headings on lines of their "
+     "own"},
     {"lead-in run into the first track", AfterLeadIn,
      "\"…tracklist:01. Title\": the colon before a first number with no blank after it ends the lead-in"},
 };
@@ -302,6 +388,9 @@ std::string SplitRunOnLines(std::string_view text) {
                 // The slash or comma between items goes with the cut.
                 if (i + 1 < cuts.size()) {
                     if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / ") piece.remove_suffix(3);
+                    for (const std::string_view dot : kItemDots)
+                        if (piece.size() >= dot.size() && piece.substr(piece.size() - dot.size()) == dot)
+                            piece.remove_suffix(dot.size());
                     piece = TrimBlanks(piece);
                     if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
                 }

@@ -363,6 +363,8 @@ const std::string_view kDiscWordTable[] = {
 const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
+    "part",  // a show's parts: "Part 1", "Part 2 — Requests"
+    "teil", "stunde", "parte",
 };
 
 // Numbers written as words, one first.
@@ -720,6 +722,9 @@ const std::string_view kVersionWordTable[] = {
     "bonus track",
     "movie",
     "version)",
+    Chars(u8"versión"),  // Spanish: "[Versión extendida]"
+    Chars(u8"versão"),  // Portuguese
+    Chars(u8"acústico"),  // Spanish and Portuguese: "[Acústico]"
     Chars(u8"カラオケ"),
     Chars(u8"インスト"),
     Chars(u8"ライブ"),

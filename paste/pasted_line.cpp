@@ -620,10 +620,12 @@ bool EndsInDash(std::string_view text) {
 
 // A hyphen or en dash glued to a word at the start of a line ("-Artist:
 // Title", "–Title"), which radio pages use as a bullet; "-1" or "--" is none.
+// So is a Japanese middle dot glued to the song's name (「・曲名」), as
+// Japanese lists set their bullets.
 bool IsGluedBullet(std::string_view text) {
     if (text.empty()) return false;
     const unsigned key = CharKey(text, 0);
-    if (key != '-' && key != U'–') return false;
+    if (key != '-' && key != U'–' && key != U'・') return false;
     const std::size_t after = CharSize(text, 0);
     if (after >= text.size()) return false;
     const unsigned next = CharKey(text, after);

@@ -11,9 +11,11 @@
 
 #include "paste/chart_lines.h"
 #include "paste/column_gaps.h"
+#include "paste/concert_programme.h"
 #include "paste/page_parts.h"
 #include "paste/page_readings.h"
 #include "paste/credit_list.h"
+#include "paste/dated_headers.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
@@ -24,6 +26,7 @@
 #include "paste/title_pairs.h"
 #include "paste/wiki_markup.h"
 #include "paste/transcribed_titles.h"
+#include "paste/work_notes.h"
 #include "paste/wrapped_lines.h"
 
 namespace velkaro::paste {
@@ -179,7 +182,9 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
 
 std::string PreparedPaste(std::string_view pasted) {
     std::optional<std::string> sanitized = Sanitize(pasted);
-    return SplitQuotedProse(WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted)));
+    std::string prepared = SplitQuotedProse(WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted)));
+    if (std::string titles = ProgrammeTitles(prepared); !titles.empty()) return titles;
+    return prepared;
 }
 
 // Talk is a sentence: several words and a full stop, or longer than any
@@ -534,6 +539,35 @@ void MoveVersionNoteToTitle(Parts& parts) {
     }
 }
 
+// "Title - [Acoustic] - stripped back and lovely": a version note in
+// brackets opens the side after the title and a remark in small letters
+// follows it after a dash. The note goes with the title, the remark goes;
+// "Title - [Acoustic] - Name" keeps the name as its performer.
+// Where the note of such a side ends and what follows its dash starts; npos
+// for both when the side opens with no version note and a dash.
+struct NoteThenDash {
+    std::size_t NoteEnd = npos;
+    std::size_t Rest = npos;
+};
+NoteThenDash VersionNoteThenDash(std::string_view side) {
+    if (side.empty() || (side[0] != '(' && side[0] != '[')) return {};
+    const std::size_t close = side.find(side[0] == '(' ? ')' : ']');
+    if (close == npos || !HoldsWordOf(side.substr(1, close - 1), kVersionWords)) return {};
+    const std::size_t dash = SkipBlanks(side, close + 1);
+    if (dash >= side.size() || !IsDashKey(CharKey(side, dash))) return {};
+    return {close + 1, SkipBlanks(side, dash + CharSize(side, dash))};
+}
+
+void MoveVersionBeforeRemark(Parts& parts) {
+    const std::string_view side = TrimBlanks(parts.Artist);
+    if (!parts.TitleNote.empty()) return;
+    const NoteThenDash note = VersionNoteThenDash(side);
+    if (note.Rest >= side.size()) return;
+    parts.TitleNote = side.substr(0, note.NoteEnd);
+    const bool remark = side[note.Rest] >= 'a' && side[note.Rest] <= 'z';
+    parts.Artist = remark ? std::string_view{} : side.substr(note.Rest);
+}
+
 // How many of the titles hold each sign of kSplitSigns, byte for byte as
 // find() tells it, in one pass over each title: a sign is compared only
 // where a byte starts one. Empty when the table has more signs than a mask
@@ -707,6 +741,9 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             evidence += TitleEvidence(split->Left) - TitleEvidence(split->Right);
             // A remark on the song stands after its title.
             evidence += (IsRemark(split->Right) ? 1 : 0) - (IsRemark(split->Left) ? 1 : 0);
+            // "Title - [Acoustic] - …": the title's version note opens the side after it,
+            // against the one TitleEvidence gave that side for its version word.
+            if (VersionNoteThenDash(split->Right).Rest != npos) evidence += 2;
             if (parts->Playlist) ++playlist;
         }
         const auto most = [](const std::map<std::string_view, int>& sides) {
@@ -771,6 +808,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
         MoveVersionNoteToTitle(*parts);
+        MoveVersionBeforeRemark(*parts);
         // A side wholly in brackets is a remark on the track, not a name:
         // "Title – (a short bridge)".
         const auto bracketed = [](std::string_view side) {
@@ -2238,21 +2276,43 @@ void SplitQuotedTitles(std::vector<Parts>& all, bool chart) {
 
 }  // namespace
 
+// Words inside the brackets of a line before it is a remark of the show's
+// host ("[A request from Tom in Leeds]"), not a track: a bracketed track or
+// part ("[Intro]", "(Untitled)") has one or two.
+constexpr std::size_t kBracketRemarkWords = 3;
+
+// A radio page's lines wholly in brackets between the songs ("[Live in the
+// studio]") are the host's remarks: talk, as long as the line has no
+// number and no second side.
+void MarkBracketedRemarks(std::vector<Parts>& all) {
+    for (Parts& parts : all) {
+        if (!parts.Split || parts.Numbered || parts.Playlist || !parts.Artist.empty()) continue;
+        const std::string_view text = TrimBlanks(parts.Title);
+        if (text.size() < 2 || (text.front() != '[' && text.front() != '(')) continue;
+        const char closer = text.front() == '[' ? ']' : ')';
+        if (text.back() != closer || text.find(closer) != text.size() - 1) continue;
+        const auto words = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+        if (words >= kBracketRemarkWords) parts.Talk = true;
+    }
+}
+
 std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view artistQuotation, TrackOrder order,
                                       std::size_t& left) {
     const bool chart = std::any_of(all.begin(), all.end(), [](const Parts& parts) { return parts.Chart; });
     SplitQuotedTitles(all, chart);
     // "Title – 3:45": the time goes before the sign is looked for, and so
     // does a credit in brackets, whose "/" parts no title from a performer
-    // ("Title (Lyrics: X / Music: Y)"); where most lines end in a time, a
-    // time glued to the title ("Mar3:24") is one too.
+    // ("Title (Lyrics: X / Music: Y)"), and so does a note of the work a
+    // song comes from, whose colon parts nothing ("Title [Series: ED]");
+    // where most lines end in a time, a time glued to the title ("Mar3:24")
+    // is one too.
     {
         const auto timed = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](const Parts& parts) {
             return WithoutTrailingDuration(parts.Title).size() != TrimBlanks(parts.Title).size();
         }));
         const bool glued = timed >= kFewestMarkedTracks && timed * kTimedShare.second >= all.size() * kTimedShare.first;
         for (Parts& parts : all) {
-            if (parts.Split) parts.Title = WithoutCreditGroups(WithoutTrailingDuration(parts.Title));
+            if (parts.Split) parts.Title = WithoutWorkNote(WithoutCreditGroups(WithoutTrailingDuration(parts.Title)));
             if (glued) parts.Title = WithoutGluedDuration(parts.Title);
         }
     }
@@ -2262,6 +2322,12 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
+    MarkBracketedRemarks(all);
+    // "Late Night Session — show of 12 March": the page's heading, no song.
+    for (Parts& parts : all) {
+        if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))
+            parts.Talk = true;
+    }
     // Where nearly every line not numbered is "A - B", one without its two
     // sides is a heading, a date or the talk between tracks ("News and
     // weather" in a radio playlist).
@@ -2269,7 +2335,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
         std::size_t candidates = 0;
         std::size_t split = 0;
         for (const Parts& parts : all) {
-            if (parts.Numbered || parts.Playlist || !(parts.Split || parts.WasSplit)) continue;
+            if (parts.Numbered || parts.Playlist || parts.Talk || !(parts.Split || parts.WasSplit)) continue;
             ++candidates;
             if (parts.WasSplit) ++split;
         }

@@ -122,7 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A sentence ends in a stop.
         CutCase{"SentenceWithCommas", u8"We played Alpha, then Beta, then Gamma, and Delta to close.", u8""},
         CutCase{"LeadInRunIntoTheList", u8"Here's the tracklist:01. Band – Alpha",
-                u8"Here's the tracklist:\n01. Band – Alpha"}),
+                u8"Here's the tracklist:\n01. Band – Alpha"},
+        CutCase{"MiddleDotsWithDiscHeadings", u8"Tracklist: CD 1: Alpha · Beta · Gamma · Delta CD 2: Epsilon · Zeta",
+                u8"Tracklist:\nCD 1:\nAlpha\nBeta\nGamma\nDelta\nCD 2:\nEpsilon\nZeta"},
+        CutCase{"BulletsAfterALeadIn", u8"Played tonight: Alpha • Beta • Gamma • Delta",
+                u8"Played tonight:\nAlpha\nBeta\nGamma\nDelta"},
+        // Fewer items are a title with its performer and label; dots without blanks part a name.
+        CutCase{"FewDots", u8"Alpha · Band One · Label", u8""},
+        CutCase{"DotsInsideNames", u8"Alpha·Beta·Gamma·Delta·Epsilon", u8""},
+        CutCase{"SiteMenu", u8"Home · News · Tour · Store · Contact", u8""}),
     [](const ::testing::TestParamInfo<CutCase>& param) { return std::string(param.param.Name); });
 
 struct TracksCase {

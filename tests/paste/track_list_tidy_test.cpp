@@ -741,6 +741,43 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats", u8"Amy Lark"},
                             {u8"Tin Roof", u8"Juno Reyes"},
                             {u8"Copper Wire", u8"Bram Okafor"}})},
+        // A heading dated to the day is the page's; a month beside a year is a title's.
+        PasteCase{"DatedHeadingInTheShapeOfATrack",
+                  u8"Playlist Diary – Saturday 31st January\n"
+                  u8"The Harbour Band - Morning Light\n"
+                  u8"The Four Seasons - December, 1963\n"
+                  u8"Earth, Wind & Fire - September\n",
+                  Expected({{u8"Morning Light", u8"The Harbour Band"},
+                            {u8"December, 1963", u8"The Four Seasons"},
+                            {u8"September", u8"Earth, Wind & Fire"}})},
+        // A version note before a name keeps the name, as before a remark it drops the remark.
+        PasteCase{"VersionNoteBeforeANameOrARemark",
+                  u8"01 Long Way Home - [Acoustic] - Jack Reed\n"
+                  u8"02 Paper Boats - [Live] - recorded at the first show\n"
+                  u8"03 Ember - Ana Sol\n",
+                  Expected({{u8"Long Way Home [Acoustic]", u8"Jack Reed"},
+                            {u8"Paper Boats [Live]", u8""},
+                            {u8"Ember", u8"Ana Sol"}})},
+        // A numbered programme keeps its numbers and loses its composers.
+        PasteCase{"NumberedConcertProgrammeLosesItsComposers",
+                  u8"Winter Concert — Riverside Community Band\n"
+                  u8"Program\n"
+                  u8"1. Rossano Galante / The Redwoods\n"
+                  u8"2. Percy Grainger / Lincolnshire Posy\n"
+                  u8"3. Leroy Anderson / Sleigh Ride\n",
+                  Expected({{u8"The Redwoods", u8""}, {u8"Lincolnshire Posy", u8""}, {u8"Sleigh Ride", u8""}})},
+        // A radio show's programme and an orchestra among its performers make
+        // no concert programme: its slashes still part title and performer.
+        PasteCase{"RadioProgrammeWithSlashesKeepsItsPerformers",
+                  u8"Tonight's programme on Classic Nights\n"
+                  u8"Moonlight Serenade / Glenn Miller Orchestra\n"
+                  u8"In the Mood / Glenn Miller Orchestra\n"
+                  u8"Take Five / Dave Brubeck Quartet\n"
+                  u8"So What / Miles Davis\n",
+                  Expected({{u8"Moonlight Serenade", u8"Glenn Miller Orchestra"},
+                            {u8"In the Mood", u8"Glenn Miller Orchestra"},
+                            {u8"Take Five", u8"Dave Brubeck Quartet"},
+                            {u8"So What", u8"Miles Davis"}})},
         // A chapter that heads a part of the show, and talk in brackets, are no tracks.
         PasteCase{"VideoChaptersWithAnEncoreHeading",
                   u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",

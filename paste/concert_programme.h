@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A concert's programme: each line names a work and its composer
+// ("Composer / Title", 「作曲者／曲名」, "Title (Composer)(1998)"), and the
+// orchestra or band of the whole page plays them all. The composer is no
+// performer of the track, and the year of the work no part of its title.
+namespace velkaro::paste {
+
+// `text` with each work's line made its title alone and the page's text
+// around the works (its heading, the venue, the tickets) made empty lines;
+// an empty text, and no copy, when `text` is no such programme.
+std::string ProgrammeTitles(std::string_view text);
+
+}  // namespace velkaro::paste
