@@ -2121,17 +2121,21 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
 }
 
 std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
+    const auto mayBeTrack = [](const PastedLine& line) {
+        return line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack;
+    };
     std::vector<Parts> all;
-    // Nearly every line is a track here: room for all at once, so the list
-    // is never held twice while it grows.
-    all.reserve(reading.End);
+    // Room for every line that may be a track, counted first, so the list
+    // is never held twice while it grows, nor room kept for blank lines.
+    all.reserve(static_cast<std::size_t>(std::count_if(
+        reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
             ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
             continue;
         }
-        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack) {
+        if (mayBeTrack(line)) {
             const Record record = RecordOf(reading, i, false);
             Parts parts;
             if (record.Row) {
