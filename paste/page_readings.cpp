@@ -133,7 +133,7 @@ struct Candidate {
 // The best reading of `text`, its tracks made.
 Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::string_view artistQuotation,
                  TrackOrder order) {
-    const Reading reading = ReadLines(text, titleQuotation);
+    Reading reading = ReadLines(text, titleQuotation);
     const PageReading* best = nullptr;
     std::vector<Parts> bestParts;
     std::size_t bestTalk = 0;
@@ -159,6 +159,10 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
         if (kind == LineKind::Content || kind == LineKind::PlaylistEntry || kind == LineKind::FilePath)
             ++candidate.Left;
     }
+    // The parts view the text and the joined texts the reading keeps, never
+    // its lines: the lines go before the tracks are made, which hold as much again.
+    std::vector<PastedLine>().swap(reading.Lines);
+    std::vector<const PastedLine*>().swap(reading.Headers);
     candidate.Tracks = TracksOfParts(std::move(bestParts), artistQuotation, order, candidate.Left);
     return candidate;
 }

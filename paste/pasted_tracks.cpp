@@ -614,15 +614,19 @@ bool IsQuoted(std::string_view side) {
 // when every line holds it: a list already written that way stays so.
 void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
     std::vector<Parts*> lines;
+    // Room for every line at once: a list that grows is held twice while it moves.
+    lines.reserve(all.size());
     for (Parts& parts : all) {
         if (parts.Split) lines.push_back(&parts);
     }
     if (lines.empty()) return;
     // "日本語題 / English title", 「邦題 - "Original"」: one song's two titles, kept whole.
     if (order == TrackOrder::Guess) {
+        std::vector<std::pair<std::string_view, std::string_view>> sides;
+        sides.reserve(lines.size());
         for (std::string_view slash :
              {std::string_view(" / "), Chars(u8"／"), std::string_view(" - "), Chars(u8" – ")}) {
-            std::vector<std::pair<std::string_view, std::string_view>> sides;
+            sides.clear();
             for (const Parts* parts : lines) {
                 if (const std::optional<Split> split = SplitAt(parts->Title, slash))
                     sides.emplace_back(split->Left, split->Right);
@@ -2155,14 +2159,21 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
 }
 
 std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
+    const auto mayBeTrack = [](const PastedLine& line) {
+        return line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack;
+    };
     std::vector<Parts> all;
+    // Room for every line that may be a track, counted first, so the list
+    // is never held twice while it grows, nor room kept for blank lines.
+    all.reserve(static_cast<std::size_t>(std::count_if(
+        reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
             ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
             continue;
         }
-        if (line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack) {
+        if (mayBeTrack(line)) {
             const Record record = RecordOf(reading, i, false);
             Parts parts;
             if (record.Row) {
