@@ -1,5 +1,7 @@
 #include "paste/dated_headers.h"
 
+#include <cstdint>
+
 #include "paste/paste_words.h"
 #include "paste/pasted_text.h"
 
@@ -121,9 +123,12 @@ bool DayAfter(std::string_view text, std::size_t at) {
 }  // namespace
 
 bool NamesADay(std::string_view side) {
+    // Each word start tries only the months that begin with its character.
+    static const WordBuckets months(kMonths, [](std::string_view month) { return month; });
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         if (at > 0 && !IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) continue;
-        for (const std::string_view month : kMonths) {
+        for (const std::uint16_t index : months.At(CharKey(side, at))) {
+            const std::string_view month = kMonths[index];
             const std::size_t end = MatchWordAt(side, at, month);
             if (end == npos) continue;
             if (DayBefore(side, at) || DayAfter(side, end)) return true;
