@@ -92,6 +92,41 @@ std::vector<std::size_t> AtRisingNumbers(std::string_view line, const PasteFacts
     return RunOnNumbers(line);
 }
 
+// The number that opens `text` at `at` ("09.", "10)"), and where the text
+// after its sign starts; -1 when none opens it there.
+int NumberAt(std::string_view text, std::size_t at, std::size_t& end) {
+    int value = 0;
+    end = at;
+    while (end < text.size() && end - at < 4 && text[end] >= '0' && text[end] <= '9')
+        value = value * 10 + (text[end++] - '0');
+    if (end == at || end >= text.size() || (text[end] != '.' && text[end] != ')')) return -1;
+    ++end;
+    return value;
+}
+
+// "09. "Title" 10. "Title"": a numbered line holding the next number after a
+// blank, where a copy lost the line break between two items. The cut stands
+// only where the whole paste's numbers then follow on, which the readings'
+// score tells.
+std::vector<std::size_t> AtNextNumber(std::string_view line, const PasteFacts&) {
+    if (IsTableRow(line)) return {};
+    const std::size_t start = static_cast<std::size_t>(TrimBlanks(line).data() - line.data());
+    std::size_t end = 0;
+    const int own = NumberAt(line, start, end);
+    if (own < 0) return {};
+    for (std::size_t at = end; at < line.size(); at += CharSize(line, at)) {
+        if (!IsBlankKey(CharKey(line, at))) continue;
+        const std::size_t next = SkipBlanks(line, at);
+        std::size_t after = 0;
+        if (next >= line.size() || NumberAt(line, next, after) != own + 1) continue;
+        // A blank or a quote after the sign: "2.5" or "1.5x" is no number of a list.
+        if (after == line.size() || IsBlankKey(CharKey(line, after)) || IsSignKey(CharKey(line, after)) ||
+            line[after] == '"')
+            return {0, next};
+    }
+    return {};
+}
+
 std::vector<std::size_t> AtSetlistSlashes(std::string_view line, const PasteFacts&) {
     // A numbered line with slashes is a track whose title holds them.
     if (IsTableRow(line) || OpensWithDigit(line)) return {};
@@ -243,6 +278,8 @@ std::vector<std::size_t> AfterLeadIn(std::string_view line, const PasteFacts&) {
 constexpr OneLineList kListTable[] = {
     {"rising numbers", AtRisingNumbers,
      "\"1. A 2. B 3. C\": numbers that rise by one at word starts, three or more, are a list's, not a title's"},
+    {"next number in a numbered line", AtNextNumber,
+     "\"09. A 10. B\": a numbered line holding the number after its own, where a copy lost a line break"},
     {"setlist slashes", AtSetlistSlashes,
      "\"A / B / C / D / E\": a setlist's songs; \"Title / Artist\" holds one slash, so five items are needed"},
     {"comma lists", AtCommas,

@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, OneLine,
     ::testing::Values(
         CutCase{"RisingNumbers", u8"1. Alpha 2. Beta 3. Gamma", u8"1. Alpha\n2. Beta\n3. Gamma"},
+        // Two items of a numbered list on one line: the number after the line's own.
+        CutCase{"NextNumberInANumberedLine", u8"09. \"Alpha\" 10. \"Beta\"", u8"09. \"Alpha\"\n10. \"Beta\""},
+        CutCase{"DecimalAfterTheNumberIsNoItem", u8"1. Take 2.5 Remix", u8""},
         CutCase{"TwoNumbersAreATitle", u8"1. 2 Become 1", u8""},
         CutCase{"EncoreInsideTheRun", u8"1. Alpha 2. Beta encore 3. Gamma", u8"1. Alpha\n2. Beta\nencore\n3. Gamma"},
         CutCase{"EncoreNumberedJa", u8"1.夜空 2.朝の駅 アンコール1 3.海へ", u8"1.夜空\n2.朝の駅\nアンコール1\n3.海へ"},

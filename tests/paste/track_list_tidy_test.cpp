@@ -633,6 +633,19 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Harbour Lights", u8""}, {u8"Paper Boats", u8""}, {u8"Cold Fire", u8""}})},
         // A time glued to a title goes only where the list times its tracks;
         // the dash glued to the stop of "N.-" is the list's, also before a digit.
+        // A copy that lost one line break between two numbered items; a
+        // title holding the next number stays whole where the list goes on
+        // with that number.
+        PasteCase{"TwoNumberedItemsOnOneLine",
+                  u8"Tracklist:\n\n01. \"Paper Wings\"\n\n02. \"Low Tide\"\n\n03. \"Glass Roads\" 04. \"Ember "
+                  u8"Lines\"\n\n05. \"Night Ferry\"\n",
+                  Expected({{u8"Paper Wings", u8""},
+                            {u8"Low Tide", u8""},
+                            {u8"Glass Roads", u8""},
+                            {u8"Ember Lines", u8""},
+                            {u8"Night Ferry", u8""}})},
+        PasteCase{"ATitleHoldingTheNextNumberStaysWhole", u8"1. Take 2. Reprise\n2. Low Tide\n3. Night Ferry\n",
+                  Expected({{u8"Take 2. Reprise", u8""}, {u8"Low Tide", u8""}, {u8"Night Ferry", u8""}})},
         PasteCase{"GluedTimeStaysInAListWithoutTimes", u8"1.-Psalm23:10\n2.-Cold Water\n3.-5 Grados\n",
                   Expected({{u8"Psalm23:10", u8""}, {u8"Cold Water", u8""}, {u8"5 Grados", u8""}})},
         // A dash glued to a word opens a radio entry; "-1" and "--" do not.
