@@ -391,14 +391,7 @@ PasteFacts FactsOfPaste(std::string_view text) {
 
 std::string SplitRunOnLines(std::string_view text) {
     const PasteFacts facts = FactsOfPaste(text);
-    std::string out;
-    bool changed = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        // By hand: find_first_of tries the two signs at every byte, one call each.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(start, end - start);
+    return RewriteLines(text, [&](std::string_view line, std::string& out) {
         std::vector<std::size_t> cuts;
         const OneLineList* cutBy = nullptr;
         for (const OneLineList& list : kOneLineLists) {
@@ -409,38 +402,28 @@ std::string SplitRunOnLines(std::string_view text) {
                 break;
             }
         }
-        if (cuts.empty()) {
-            if (changed) out.append(line);
-        } else {
-            // Until a line is cut the text stands as it is, with no copy.
-            if (!changed) out.assign(text, 0, start);
-            changed = true;
-            const bool numbered = cutBy == &kListTable[0];
-            for (std::size_t i = 0; i < cuts.size(); ++i) {
-                if (i == 0 && cuts[0] > 0) {
-                    out.append(line.substr(0, cuts[0]));
-                    out += '\n';
-                }
-                std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
-                // The slash or comma between items goes with the cut.
-                if (i + 1 < cuts.size()) {
-                    if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / ") piece.remove_suffix(3);
-                    for (const std::string_view dot : kItemDots)
-                        if (piece.size() >= dot.size() && piece.substr(piece.size() - dot.size()) == dot)
-                            piece.remove_suffix(dot.size());
-                    piece = TrimBlanks(piece);
-                    if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
-                }
-                AppendPiece(out, piece, numbered);
-                if (i + 1 < cuts.size()) out += '\n';
+        if (cuts.empty()) return false;
+        const bool numbered = cutBy == &kListTable[0];
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            if (i == 0 && cuts[0] > 0) {
+                out.append(line.substr(0, cuts[0]));
+                out += '\n';
             }
+            std::string_view piece = line.substr(cuts[i], i + 1 < cuts.size() ? cuts[i + 1] - cuts[i] : npos);
+            // The slash or comma between items goes with the cut.
+            if (i + 1 < cuts.size()) {
+                if (piece.size() >= 3 && piece.substr(piece.size() - 3) == " / ") piece.remove_suffix(3);
+                for (const std::string_view dot : kItemDots)
+                    if (piece.size() >= dot.size() && piece.substr(piece.size() - dot.size()) == dot)
+                        piece.remove_suffix(dot.size());
+                piece = TrimBlanks(piece);
+                if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
+            }
+            AppendPiece(out, piece, numbered);
+            if (i + 1 < cuts.size()) out += '\n';
         }
-        if (end == text.size()) break;
-        if (changed) out += text[end];
-        start = end + 1;
-    }
-    if (!changed) out.clear();
-    return out;
+        return true;
+    });
 }
 
 }  // namespace velkaro::paste

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -225,6 +226,37 @@ inline std::size_t LastCharStart(std::string_view text) {
     // Back over continuation bytes, at most three.
     for (int i = 0; i < 3 && at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++i) --at;
     return at;
+}
+
+// `text` with some of its lines rewritten: `rewrite(line, out)` appends the
+// line's new text to `out` and returns true, or returns false to keep the
+// line. Line breaks (LF, CR, CR LF) stay as written. Empty when every line
+// is kept, so that a paste in which nothing changes is never copied.
+template <class Rewrite>
+std::string RewriteLines(std::string_view text, Rewrite rewrite) {
+    std::string out;
+    std::string piece;
+    bool changed = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        // By hand: find_first_of tries the two breaks at every byte, one call each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        piece.clear();
+        if (rewrite(line, piece)) {
+            if (!changed) out.assign(text, 0, start);
+            changed = true;
+            out += piece;
+        } else if (changed) {
+            out.append(line);
+        }
+        if (end == text.size()) break;
+        if (changed) out += text[end];
+        start = end + 1;
+    }
+    if (!changed) out.clear();
+    return out;
 }
 
 }  // namespace velkaro::paste

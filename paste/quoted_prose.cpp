@@ -119,32 +119,17 @@ std::vector<std::string_view> ProseItems(std::string_view line) {
 }  // namespace
 
 std::string SplitQuotedProse(std::string text) {
-    std::string out;
-    bool changed = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = std::string_view(text).substr(start, end - start);
+    std::string out = RewriteLines(text, [](std::string_view line, std::string& rewritten) {
         const std::vector<std::string_view> items =
             line.find(';') == std::string_view::npos ? std::vector<std::string_view>{} : ProseItems(line);
-        if (!items.empty() && !changed) {
-            out.assign(text, 0, start);
-            changed = true;
+        if (items.empty()) return false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            rewritten.append(items[i]);
+            if (i + 1 < items.size()) rewritten += '\n';
         }
-        if (!items.empty()) {
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                out.append(items[i]);
-                if (i + 1 < items.size()) out += '\n';
-            }
-        } else if (changed) {
-            out.append(line);
-        }
-        if (end == text.size()) break;
-        if (changed) out += text[end];
-        start = end + 1;
-    }
-    return changed ? out : text;
+        return true;
+    });
+    return out.empty() ? text : out;
 }
 
 }  // namespace velkaro::paste
