@@ -297,6 +297,10 @@ bool IsSideHeading(std::string_view core) {
             if (end == core.size()) return true;
             // "Hour 2—On This Day": the part's own name after a dash or colon.
             const std::size_t sign = SkipBlanks(core, end);
+            // "Side 4 (bonus tracks)": a note on the side in brackets that close the line.
+            if (sign > end && (KeyAt(core, sign, '(') || KeyAt(core, sign, '[')) &&
+                CharKey(core, LastCharStart(core)) == (core[sign] == '(' ? ')' : ']'))
+                return true;
             if (sign < core.size() && (IsDashKey(CharKey(core, sign)) || CharKey(core, sign) == ':') &&
                 (sign > end || CharKey(core, sign) != '-'))
                 return true;

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BonusTrackWord", u8"Bonus Track – North Wind", LineKind::Content, u8"North Wind"},
         LineCase{"BonusTrackJapanese", u8"ボーナストラック：風の便り", LineKind::Content, u8"風の便り"},
         LineCase{"BonusHeadingAlone", u8"Bonus Track", LineKind::Heading, u8""},
+        LineCase{"SideWithANoteInBrackets", u8"Side 4 (bonus tracks)", LineKind::Heading, u8""},
         LineCase{"SidePositionAfterNumber", u8"3(A3)\tTitle", LineKind::Content, u8""},
         LineCase{"WikiNumberedItem", u8"# \"Lowlands\" – 4:44", LineKind::Content, u8"\"Lowlands\" – 4:44"},
         LineCase{"BrailleBlankAfterNumber", u8"1.\u2800«Lamplight»", LineKind::Content, u8"«Lamplight»"},
