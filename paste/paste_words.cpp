@@ -271,6 +271,12 @@ const std::string_view kHeadingTable[] = {
     "set list",
     "encore",
     "encores",
+    // A setlist's parts: the main set before its encores.
+    "main set",
+    "first set",
+    "second set",
+    "third set",
+    Chars(u8"本編"),
     Chars(u8"트랙 리스트"),
     Chars(u8"수록곡"),
     Chars(u8"アンコール"),
@@ -364,7 +370,13 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil", "stunde", "parte",
+    "teil",
+    "stunde",
+    "parte",
+    // A concert's sets and encores as a setlist numbers them: "Set 2", "Encore 1", 「アンコール2」.
+    "set",
+    "encore",
+    Chars(u8"アンコール"),
 };
 
 // Numbers written as words, one first.
