@@ -399,6 +399,9 @@ const std::string_view kFooterTable[] = {
     Chars(u8"トータルタイム"),
     Chars(u8"トータル"),
     "total",
+    // A shop's reviews under its list, alone on their line.
+    "customer reviews",
+    Chars(u8"カスタマーレビュー"),
 };
 
 // "12 tracks", 「全12曲」: a count and one of these closes a list.
@@ -407,6 +410,22 @@ const std::string_view kFooterCountTable[] = {
     "songs",
     Chars(u8"曲"),
     Chars(u8"曲収録"),
+};
+
+// A shop's or review's rating, which closes its list: "4.7 out of 5 stars",
+// "4,5 von 5 Sternen", 「5つ星のうち4.7」. The words between the two numbers,
+// or before the only one, and the words that may follow the last.
+const RatingForm kRatingFormTable[] = {
+    {"", "out of"}, {"rated", "out of"}, {"", "von"}, {"", "sur"}, {Chars(u8"5つ星のうち"), ""},
+};
+const std::string_view kRatingUnitTable[] = {
+    "stars", "star", "sternen", "sterne", Chars(u8"étoiles"), "estrellas", "stelle",
+};
+
+// The words of a footnote's legend after its mark: "[b] signifies a
+// co-producer", "^a denotes an additional producer", "* denotes a bonus track".
+const std::string_view kLegendWordTable[] = {
+    "signifies", "denotes", "indicates", "designates", "means",
 };
 
 // A line opening with one of these and a dash or colon credits someone.
@@ -678,6 +697,12 @@ const std::string_view kTrackWordTable[] = {
 // without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
 const std::string_view kBonusWordTable[] = {
     "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+};
+
+// Words that open a bracketed writer credit for a song nobody wrote down:
+// "(Trad.)", "(Traditional)", "(trad. arr. Name)". A credit, never a version.
+const std::string_view kTraditionalWordTable[] = {
+    "trad.", "trad", "traditional", "tradicional", "traditionnel", "traditionell", "tradizionale",
 };
 
 // Words of a performer's last bracketed group that name the record it is
@@ -954,6 +979,10 @@ const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
+const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTable;
+const std::span<const RatingForm> kRatingForms = kRatingFormTable;
+const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
+const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

@@ -794,6 +794,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A chapter that heads a part of the show, and talk in brackets, are no tracks.
         PasteCase{"VideoChaptersWithAnEncoreHeading",
                   u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // "Credits" alone under a list without a player's line after it is a song.
+        PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
+        // Players after a list without numbers, their heading and the page's
+        // legend with them, and a rating: none are tracks.
+        PasteCase{"PlayersSectionAfterUnnumberedList",
+                  u8"Setlist:\nPaper Boats\nTin Roof (Trad.)\nCopper Wire\n\nMusicians:\n"
+                  u8"Ana Reyes \u2010 vocals, guitar\nJon Berg – drums\n\n^a denotes a co-producer\n"
+                  u8"4.5 out of 5 stars\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})}),
     test::CaseName());
 
