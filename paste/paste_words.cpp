@@ -699,6 +699,12 @@ const std::string_view kBonusWordTable[] = {
     "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
 };
 
+// The word after a quoted work's name that makes the line a selection from
+// it, titled so: 「「ミス・サイゴン」より」 ("from Miss Saigon").
+const std::string_view kFromWorkWordTable[] = {
+    Chars(u8"より"),
+};
+
 // Words that open a bracketed writer credit for a song nobody wrote down:
 // "(Trad.)", "(Traditional)", "(trad. arr. Name)". A credit, never a version.
 const std::string_view kTraditionalWordTable[] = {
@@ -980,6 +986,7 @@ const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
 const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTable;
+const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
 const std::span<const RatingForm> kRatingForms = kRatingFormTable;
 const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
 const std::span<const std::string_view> kLegendWords = kLegendWordTable;

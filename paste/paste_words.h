@@ -70,6 +70,7 @@ extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kBonusWords;
 extern const std::span<const std::string_view> kRecordWords;
 extern const std::span<const std::string_view> kTraditionalWords;
+extern const std::span<const std::string_view> kFromWorkWords;
 
 // A rating: `Before` the first number (or the only one), `Between` the two.
 struct RatingForm {

@@ -1562,6 +1562,8 @@ std::string CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
+            // 「「ミス・サイゴン」より」: a selection from the quoted work is its own title, quotes and all.
+            if (IsWholeWord(TrimBlanks(std::string_view(next).substr(after)), kFromWorkWords)) continue;
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
             std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));

@@ -795,6 +795,15 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"VideoChaptersWithAnEncoreHeading",
                   u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // Parts of a show with no ensemble or programme named: the slash
+        // still parts title and performer.
+        PasteCase{"LiveShowPartsKeepTheirPerformers",
+                  u8"ライブレポート\n第1部\n- 夏の坂道/ミナト\n- 青い鳥/ミナト\n第2部\n- 風の街/ソラ\n"
+                  u8"- 遠い海/ソラ\n",
+                  Expected({{u8"夏の坂道", u8"ミナト"},
+                            {u8"青い鳥", u8"ミナト"},
+                            {u8"風の街", u8"ソラ"},
+                            {u8"遠い海", u8"ソラ"}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
