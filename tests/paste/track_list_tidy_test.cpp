@@ -804,6 +804,22 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"青い鳥", u8"ミナト"},
                             {u8"風の街", u8"ソラ"},
                             {u8"遠い海", u8"ソラ"}})},
+        // Ordinal set headings over comma lines, and an encore of one song.
+        PasteCase{
+            "SetlistOrdinalSetHeadings",
+            u8"1st Set\nCopper Moon, Long Grass, Ash Tree\n2nd Set\nBirch Road, Slow Boat\nEncore\nGoodnight Sue\n",
+            Expected({{u8"Copper Moon", u8""},
+                      {u8"Long Grass", u8""},
+                      {u8"Ash Tree", u8""},
+                      {u8"Birch Road", u8""},
+                      {u8"Slow Boat", u8""},
+                      {u8"Goodnight Sue", u8""}})},
+        // Under a heading that is no set's, "Title, Artist" stays one track.
+        PasteCase{"CommaUnderTracksHeadingIsOneTrack",
+                  u8"Tracks\nPaper Boats, Mira Stone\nTin Roof, Jon Berg\nCopper Wire, Ana Reyes\n",
+                  Expected({{u8"Paper Boats, Mira Stone", u8""},
+                            {u8"Tin Roof, Jon Berg", u8""},
+                            {u8"Copper Wire, Ana Reyes", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
