@@ -12,8 +12,11 @@ namespace {
 // The headings of a section naming the players, alone on a line (a colon
 // after them allowed). "Credits" or "Band" alone may be a song's title, so
 // the heading counts only with a player's line under it.
-const std::array<std::string_view, 22> kPersonnelHeadings = {
+const std::array<std::string_view, 25> kPersonnelHeadings = {
     "personnel",
+    "technical personnel",
+    "technical",
+    "production",
     "additional personnel",
     "musicians",
     "additional musicians",
@@ -45,6 +48,20 @@ const std::array<std::string_view, 16> kJapaneseRoles = {
     Chars(u8"サックス"),     Chars(u8"トランペット"),   Chars(u8"トロンボーン"), Chars(u8"パーカッション"),
     Chars(u8"ストリングス"), Chars(u8"プログラミング"), Chars(u8"編曲"),         Chars(u8"エンジニア"),
 };
+
+// The line under the heading that names where the names come from
+// ("Credits adapted from the liner notes."), before the players' lines.
+const std::array<std::string_view, 3> kSourceNotes = {
+    "adapted from",
+    "taken from",
+    "per the liner notes",
+};
+
+bool IsSourceNote(std::string_view line) {
+    for (const std::string_view note : kSourceNotes)
+        if (Find(line, note) != npos) return true;
+    return false;
+}
 
 bool IsPersonnelHeading(std::string_view line) {
     line = TrimBlanks(line);
@@ -115,6 +132,9 @@ std::string WithoutPersonnelSections(std::string_view text) {
         bool drop = false;
         if (blank) {
             drop = inSection;
+        } else if (pending && (IsSourceNote(line) || IsPersonnelHeading(line))) {
+            // The heading's section is still unsure; the note or the
+            // subsection's heading ("Musicians" under "Personnel") goes with it.
         } else if (pending || inSection) {
             if (IsPlayerLine(line)) {
                 if (pending) {
@@ -135,7 +155,7 @@ std::string WithoutPersonnelSections(std::string_view text) {
             }
             pending = false;
         }
-        if (!blank && !drop && !inSection && IsPersonnelHeading(line)) {
+        if (!blank && !drop && !inSection && !pending && IsPersonnelHeading(line)) {
             pending = true;
             pendingStart = start;
         }

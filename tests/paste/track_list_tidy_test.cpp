@@ -820,6 +820,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"Paper Boats, Mira Stone", u8""},
                             {u8"Tin Roof, Jon Berg", u8""},
                             {u8"Copper Wire, Ana Reyes", u8""}})},
+        // The section's note on its source and its subsections go with it.
+        PasteCase{"PlayersSectionWithSourceNoteAndSubsections",
+                  u8"Paper Boats\nTin Roof\nCopper Wire\n\nPersonnel\nCredits adapted from the liner notes.\n"
+                  u8"Musicians\nAna Reyes – vocals\nJon Berg – drums\nTechnical\nLi Wei – engineer, mixing\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
