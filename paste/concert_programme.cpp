@@ -18,7 +18,7 @@ namespace {
 // Symphony Orchestra"), and "programme" alone on a radio show's page, whose
 // "Title / Artist" lines name performers; "concert" or "band" alone, which
 // a live setlist of songs holds, are in neither.
-const std::array<std::string_view, 19> kEnsembleWords = {
+const std::array<std::string_view, 21> kEnsembleWords = {
     "orchestra",
     "philharmonic",
     "wind ensemble",
@@ -38,6 +38,9 @@ const std::array<std::string_view, 19> kEnsembleWords = {
     Chars(u8"オーケストラ"),
     Chars(u8"ウインドアンサンブル"),
     Chars(u8"ブラスバンド"),
+    // "ウィンドアンサンブル", "ウィンドオーケストラ", "ウィンドフィルハーモニー".
+    Chars(u8"ウィンド"),
+    Chars(u8"シンフォニックバンド"),
 };
 const std::array<std::string_view, 11> kProgrammeWords = {
     "programme",           "program",       "programm",      "programa",        "repertoire",    "conductor",
@@ -60,6 +63,9 @@ const std::array<std::string_view, 2> kComposerSlashes = {
     Chars(u8"／"),
 };
 
+// Bytes of a composer's name in brackets with nothing else to tell it by.
+constexpr std::size_t kLongestComposer = 60;
+
 // Years a work may be dated with in its line.
 constexpr int kEarliestYear = 1000;
 constexpr int kLatestYear = 2099;
@@ -70,45 +76,194 @@ bool HoldsWordOf(std::string_view line, std::span<const std::string_view> words)
     return false;
 }
 
-// A year in brackets at the end of `text` ("(1998)"): where its bracket opens, else npos.
-std::size_t TrailingYear(std::string_view text) {
-    if (text.size() < 6 || text.back() != ')') return npos;
-    const std::size_t open = text.size() - 6;
-    if (text[open] != '(') return npos;
-    int year = 0;
-    for (std::size_t at = open + 1; at < text.size() - 1; ++at) {
-        if (text[at] < '0' || text[at] > '9') return npos;
-        year = year * 10 + (text[at] - '0');
+// The brackets a programme sets a composer or a year in.
+struct Brackets {
+    std::string_view Open;
+    std::string_view Close;
+};
+const std::array<Brackets, 2> kBrackets = {{
+    {"(", ")"},
+    {Chars(u8"（"), Chars(u8"）")},
+}};
+
+// The bracketed group at the end of `text`: where it opens and what it
+// holds; npos when `text` ends in none.
+struct Group {
+    std::size_t Open = npos;
+    std::string_view Inside;
+};
+
+Group TrailingGroup(std::string_view text) {
+    for (const Brackets& brackets : kBrackets) {
+        if (text.size() <= brackets.Close.size() || !text.ends_with(brackets.Close)) continue;
+        const std::size_t open = text.rfind(brackets.Open);
+        if (open == npos) continue;
+        const std::size_t inside = open + brackets.Open.size();
+        return {open, text.substr(inside, text.size() - brackets.Close.size() - inside)};
     }
-    return year >= kEarliestYear && year <= kLatestYear ? open : npos;
+    return {};
+}
+
+// A year in brackets at the end of `text` ("(1998)", 「(1976年・昭和51年)」):
+// where its bracket opens, else npos.
+std::size_t TrailingYear(std::string_view text) {
+    const Group group = TrailingGroup(text);
+    if (group.Open == npos || group.Inside.size() < 4) return npos;
+    int year = 0;
+    for (std::size_t at = 0; at < 4; ++at) {
+        if (group.Inside[at] < '0' || group.Inside[at] > '9') return npos;
+        year = year * 10 + (group.Inside[at] - '0');
+    }
+    // The year alone, or with 年 and the era's year after it.
+    if (group.Inside.size() > 4 && MatchAt(group.Inside, 4, Chars(u8"年")) == npos) return npos;
+    return year >= kEarliestYear && year <= kLatestYear ? group.Open : npos;
+}
+
+// A composer's name with its initials, as a programme writes it in
+// brackets after the title: "(J.P.スーザ)", "(C.M.シェーンベルク)", "(P. Grainger)".
+bool IsInitialledName(std::string_view inside) {
+    return inside.size() > 2 && inside[0] >= 'A' && inside[0] <= 'Z' && inside[1] == '.' && inside.find(' ') == npos &&
+           inside.size() < kLongestComposer;
+}
+
+// Signs of the composer's side of "A / B": an arranger or composer named
+// ("編曲", "arr."), or initials before the name ("J.S.バッハ", "R.シェルドン").
+const std::array<std::string_view, 6> kComposerMarks = {
+    Chars(u8"編曲"), Chars(u8"作曲"), "arr.", "arr ", "comp.", Chars(u8"編"),
+};
+// Signs of the title's side: the quotes of a work's name, an opus, 「より」.
+const std::array<std::string_view, 10> kWorkMarks = {
+    Chars(u8"「"),   Chars(u8"『"),   Chars(u8"《"),     "op.",           "no.",
+    Chars(u8"より"), Chars(u8"組曲"), Chars(u8"行進曲"), Chars(u8"序曲"), Chars(u8"交響曲"),
+};
+
+// How much `side` reads as a composer's rather than a work's.
+int ComposerLikeness(std::string_view side) {
+    side = TrimBlanks(side);
+    int likeness = 0;
+    if (side.size() > 2 && side[0] >= 'A' && side[0] <= 'Z' && side[1] == '.') ++likeness;
+    for (const std::string_view mark : kComposerMarks)
+        if (Find(side, mark) != npos) {
+            ++likeness;
+            break;
+        }
+    for (const std::string_view mark : kWorkMarks)
+        if (Find(side, mark) != npos) {
+            --likeness;
+            break;
+        }
+    return likeness;
+}
+
+// The page's way with "A / B": which side names the composer, and whether
+// a slash without blanks parts them (a page with the parts of a concert).
+struct Layout {
+    bool TitleFirst = false;
+    bool BareSlash = false;
+};
+
+// Where the slash between composer and title is in `text`, and its size;
+// npos when the line holds none, or more than one.
+std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const Layout& layout) {
+    for (const std::string_view slash : kComposerSlashes) {
+        const std::size_t at = text.find(slash);
+        if (at == npos || at == 0 || text.find(slash, at + slash.size()) != npos) continue;
+        if (slash.front() != ' ' && text.find(" / ") != npos) continue;
+        return {at, slash.size()};
+    }
+    // "J.S.バッハ/曲名": one slash without blanks, as Japanese bullets set it.
+    if (layout.BareSlash) {
+        const std::size_t at = text.find('/');
+        if (at != npos && at > 0 && text.find('/', at + 1) == npos && !IsBlankKey(CharKey(text, at - 1)) &&
+            at + 1 < text.size() && !IsBlankKey(CharKey(text, at + 1)))
+            return {at, 1};
+    }
+    return {npos, 0};
 }
 
 // The title of a work's line (after any number or bullet), else nothing.
-std::optional<std::string_view> WorkTitle(std::string_view text) {
-    // "Title (Composer)(1998)", "Title (Composer) (1998)".
+std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout) {
+    // "Title (Composer)(1998)", "Title (Composer) (1998)", 「曲名(作曲者)(1976年・昭和51年)」.
     if (const std::size_t year = TrailingYear(text); year != npos) {
         const std::string_view before = TrimBlanks(text.substr(0, year));
-        if (!before.empty() && before.back() == ')') {
-            const std::size_t open = before.rfind('(');
-            if (open != npos && open > 0) {
-                const std::string_view title = TrimBlanks(before.substr(0, open));
-                if (!title.empty()) return title;
-            }
+        if (const Group composer = TrailingGroup(before); composer.Open != npos && composer.Open > 0) {
+            const std::string_view title = TrimBlanks(before.substr(0, composer.Open));
+            if (!title.empty()) return title;
         }
         return std::nullopt;
     }
     // "Composer / Title": one slash only, as a title with its own slash
     // beside a composer's is no line to guess at.
-    for (const std::string_view slash : kComposerSlashes) {
-        const std::size_t at = text.find(slash);
-        if (at == npos || at == 0 || text.find(slash, at + slash.size()) != npos) continue;
-        if (slash.front() != ' ' && text.find(" / ") != npos) continue;
-        const std::string_view composer = TrimBlanks(text.substr(0, at));
-        const std::string_view title = TrimBlanks(text.substr(at + slash.size()));
-        if (composer.empty() || title.empty()) return std::nullopt;
-        return title;
+    const auto [at, size] = ComposerSlash(text, layout);
+    if (at == npos) return std::nullopt;
+    const std::string_view left = TrimBlanks(text.substr(0, at));
+    const std::string_view right = TrimBlanks(text.substr(at + size));
+    if (left.empty() || right.empty()) return std::nullopt;
+    return layout.TitleFirst ? left : right;
+}
+
+// 「第1部  テーマ」, "第二部", "1部", 「アンコール」, "Encore": a part of the
+// concert, whose heading is no work.
+// An English word heads a part only alone or before its number ("Encore",
+// "Part 2"): "Opening Night" is a work; a Japanese one before anything
+// (「アンコールEncore」).
+const std::array<std::string_view, 7> kPartWords = {
+    Chars(u8"アンコール"), "encore", Chars(u8"オープニング"), "opening", Chars(u8"エンディング"), "finale", "part",
+};
+// Numbers a part is counted with in kanji.
+const std::array<std::string_view, 5> kKanjiNumbers = {
+    Chars(u8"一"), Chars(u8"二"), Chars(u8"三"), Chars(u8"四"), Chars(u8"五"),
+};
+// Bytes of a part's heading with its theme; a work's line runs no longer,
+// but a sentence that opens with 「第1部は」 does.
+constexpr std::size_t kLongestPartHeading = 90;
+
+bool IsPartHeading(std::string_view text) {
+    // Decorations around it: 「〜第1部〜」, 【第2部】.
+    std::size_t at = 0;
+    while (at < text.size() && (IsDashKey(CharKey(text, at)) || CharKey(text, at) == U'【' ||
+                                CharKey(text, at) == '[' || CharKey(text, at) == U'～'))
+        at += CharSize(text, at);
+    if (text.size() > kLongestPartHeading || Find(text, Chars(u8"。")) != npos) return false;
+    for (const std::string_view word : kPartWords) {
+        const std::size_t end = MatchWordAt(text, at, word);
+        if (end == npos) continue;
+        if (static_cast<unsigned char>(word[0]) >= 0x80) return true;
+        const std::size_t next = SkipBlanks(text, end);
+        if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return true;
     }
-    return std::nullopt;
+    if (const std::size_t end = MatchAt(text, at, Chars(u8"第")); end != npos) at = end;
+    const std::size_t digits = at;
+    while (at < text.size() && IsDigitKey(CharKey(text, at))) at += CharSize(text, at);
+    if (at == digits) {
+        for (const std::string_view number : kKanjiNumbers)
+            if (const std::size_t end = MatchAt(text, at, number); end != npos) at = end;
+        if (at == digits) return false;
+    }
+    const std::size_t end = MatchAt(text, at, Chars(u8"部"));
+    // 「第1部は…」 opens a sentence on the part.
+    return end != npos && MatchAt(text, end, Chars(u8"は")) == npos;
+}
+
+// 「~曲A、曲B、曲C より~」: what a medley on the line above holds, no work.
+bool IsMedleyContents(std::string_view text) {
+    if (text.empty()) return false;
+    const unsigned first = CharKey(text, 0);
+    const unsigned last = CharKey(text, LastCharStart(text));
+    const bool waves =
+        (first == '~' || first == U'〜' || first == U'～') && (last == '~' || last == U'〜' || last == U'～');
+    return waves && Find(text, Chars(u8"より")) != npos;
+}
+
+// 「ほか」, "etc.": the programme's "and more", no work.
+const std::array<std::string_view, 5> kAndMore = {
+    Chars(u8"ほか"), Chars(u8"他"), Chars(u8"など"), "etc.", "and more",
+};
+
+bool IsAndMore(std::string_view text) {
+    for (const std::string_view word : kAndMore)
+        if (MatchWordAt(text, 0, word) == text.size()) return true;
+    return false;
 }
 
 // One line of the paste as the programme reads it.
@@ -116,11 +271,15 @@ struct Line {
     std::size_t End = 0;  // where its line break is, or the text's end
     std::size_t Opening = 0;  // where the text after a number or bullet starts
     std::optional<std::string_view> Title;  // a work's title
+    std::string_view Text;  // the trimmed text after a number or bullet
     bool Numbered = false;
     bool Blank = false;
+    bool Part = false;  // a part's heading
+    bool Medley = false;  // the contents of the medley above
+    bool AndMore = false;
 };
 
-Line LineAt(std::string_view text, std::size_t start) {
+Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
     Line line;
     line.End = text.find('\n', start);
     if (line.End == npos) line.End = text.size();
@@ -135,36 +294,97 @@ Line LineAt(std::string_view text, std::size_t start) {
     line.Numbered = opening && opening->Strong && opening->Number > 0;
     if (opening && opening->Strong) after += opening->End;
     line.Opening = after;
-    line.Title = WorkTitle(TrimBlanks(text.substr(after, start + content.size() - after)));
+    line.Text = TrimBlanks(text.substr(after, start + content.size() - after));
+    line.Title = WorkTitle(line.Text, layout);
+    if (!line.Title) {
+        line.Part = !line.Numbered && IsPartHeading(trimmed);
+        line.Medley = IsMedleyContents(trimmed);
+        line.AndMore = IsAndMore(trimmed);
+    }
     return line;
+}
+
+// A work whose composer only its initials tell, with no year after it:
+// 「「ミス・サイゴン」より(C.M.シェーンベルク)」. Read so only on a page
+// already known for a programme.
+std::optional<std::string_view> InitialledWork(const Line& line) {
+    const Group composer = TrailingGroup(line.Text);
+    if (composer.Open == npos || composer.Open == 0 || !IsInitialledName(composer.Inside)) return std::nullopt;
+    const std::string_view title = TrimBlanks(line.Text.substr(0, composer.Open));
+    if (title.empty()) return std::nullopt;
+    return title;
+}
+
+// The page's layout, from its lines with one slash: the side with more
+// signs of a composer's is the composer's; a slash without blanks parts
+// them only on a page with the parts of a concert.
+Layout LayoutOf(std::string_view text) {
+    Layout layout;
+    bool parts = false;
+    for (std::size_t start = 0; start <= text.size() && !parts;) {
+        std::size_t end = text.find('\n', start);
+        if (end == npos) end = text.size();
+        parts = IsPartHeading(TrimBlanks(text.substr(start, end - start)));
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    layout.BareSlash = parts;
+    int left = 0;
+    int right = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == npos) end = text.size();
+        std::string_view content = TrimBlanks(text.substr(start, end - start));
+        if (const std::optional<Opening> opening = ReadOpening(content, {}); opening && opening->Strong)
+            content = TrimBlanks(content.substr(opening->End));
+        if (const auto [at, size] = ComposerSlash(content, layout); at != npos) {
+            left += ComposerLikeness(content.substr(0, at));
+            right += ComposerLikeness(content.substr(at + size));
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    layout.TitleFirst = right > left;
+    return layout;
 }
 
 }  // namespace
 
-// Two passes over the lines, keeping none: a paste may hold millions.
+// A few passes over the lines, keeping none: a paste may hold millions.
 std::string ProgrammeTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
-    if (text.find(" / ") == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos) return {};
+    if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
+        text.find(kBrackets[1].Close) == npos)
+        return {};
+    const Layout layout = LayoutOf(text);
     std::size_t works = 0;
     std::size_t texts = 0;
     std::size_t first = npos;  // where the first work's line starts
     std::size_t last = 0;  // and the last one's
     bool ensemble = false;
     bool programme = false;
+    bool aboveIsText = false;  // the line above may be the title of a medley
     for (std::size_t start = 0; start <= text.size();) {
-        const Line line = LineAt(text, start);
+        const Line line = LineAt(text, start, layout);
         if (!line.Blank) {
-            ++texts;
             if (line.Title) {
+                ++texts;
                 ++works;
                 if (first == npos) first = start;
                 last = start;
-            } else if (!line.Numbered) {
-                // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
-                const std::string_view content = text.substr(start, line.End - start);
-                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
-                programme = programme || HoldsWordOf(content, kProgrammeWords);
+            } else if (line.Medley) {
+                // Its medley's title above is a work, not the page's text.
+                if (aboveIsText) ++works;
+            } else if (!line.Part && !line.AndMore) {
+                ++texts;
+                if (!line.Numbered) {
+                    // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
+                    const std::string_view content = text.substr(start, line.End - start);
+                    ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
+                    programme = programme || HoldsWordOf(content, kProgrammeWords);
+                }
             }
+            aboveIsText = !line.Title && !line.Medley && !line.Part && !line.AndMore;
         }
         if (line.End == text.size()) break;
         start = line.End + 1;
@@ -174,13 +394,27 @@ std::string ProgrammeTitles(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t start = 0; start <= text.size();) {
-        const Line line = LineAt(text, start);
+        const Line line = LineAt(text, start, layout);
         if (line.Title) {
             out.append(text.substr(start, line.Opening - start));
             out.append(*line.Title);
-        } else if (start > first && start < last) {
-            // A movement or a soloist between the works stays for the readings.
-            out.append(text.substr(start, line.End - start));
+        } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore) {
+            // A movement, a soloist or a medley's title between the works stays for the readings.
+            if (const std::optional<std::string_view> title = InitialledWork(line)) {
+                out.append(text.substr(start, line.Opening - start));
+                out.append(*title);
+            } else {
+                out.append(text.substr(start, line.End - start));
+            }
+        } else if (start > last && !line.Blank && !line.Part && !line.Medley && !line.AndMore) {
+            // After the last dated work, a medley's title or a work known by its composer's initials.
+            const Line next = line.End < text.size() ? LineAt(text, line.End + 1, layout) : Line{};
+            if (const std::optional<std::string_view> title = InitialledWork(line)) {
+                out.append(text.substr(start, line.Opening - start));
+                out.append(*title);
+            } else if (next.Medley) {
+                out.append(text.substr(start, line.End - start));
+            }
         }
         if (line.End == text.size()) break;
         out += '\n';

@@ -4,9 +4,12 @@
 #include <string_view>
 
 // A concert's programme: each line names a work and its composer
-// ("Composer / Title", 「作曲者／曲名」, "Title (Composer)(1998)"), and the
-// orchestra or band of the whole page plays them all. The composer is no
-// performer of the track, and the year of the work no part of its title.
+// ("Composer / Title", 「作曲者／曲名」, "- Title / R.Composer", "Title
+// (Composer)(1998)", 「曲名(作曲者)(1976年・昭和51年)」), under the concert's
+// parts (「第1部」, "Encore"), and the orchestra or band of the whole page
+// plays them all. The composer is no performer of the track, the year of
+// the work no part of its title, and a part's heading, the line listing
+// what a medley holds and 「ほか」 are no works.
 namespace velkaro::paste {
 
 // `text` with each work's line made its title alone and the page's text

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_line.h"
@@ -41,6 +42,48 @@ const std::array<std::string_view, 4> kRunOnHeadings = {
     Chars(u8"アンコール"),
     Chars(u8"ダブルアンコール"),
 };
+
+const std::string_view kIdeographicComma = Chars(u8"、");
+
+// The words that open a setlist's heading on a line of its own ("Set 2",
+// "Encore 1", 「本編」), under which one line lists the set's songs between
+// commas. Only these: under "Tracks" a line "Title, Artist" is one track.
+// A main set's heading over the first list starts the show: what the page
+// says above it (the date, the venue, the post's title) is no song.
+struct SetHeading {
+    std::string_view Word;
+    bool Main;
+};
+const std::array<SetHeading, 12> kSetHeadings = {{
+    {"set", true},
+    {"1st set", true},
+    {"2nd set", true},
+    {"3rd set", true},
+    {"main set", true},
+    {"first set", true},
+    {"second set", true},
+    {"third set", true},
+    {Chars(u8"本編"), true},
+    {"encore", false},
+    {Chars(u8"アンコール"), false},
+    {Chars(u8"ダブルアンコール"), false},
+}};
+
+// The set heading that `line` is, or nothing.
+const SetHeading* SetHeadingOf(std::string_view line) {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.empty() || trimmed.find(", ") != npos) return nullptr;
+    // The words first, as every line of a paste is asked; the whole line
+    // read only where one opens it.
+    for (const SetHeading& heading : kSetHeadings)
+        if (MatchWordAt(trimmed, 0, heading.Word) != npos)
+            return ReadPastedLine(trimmed, {}).Kind == LineKind::Heading ? &heading : nullptr;
+    return nullptr;
+}
+
+bool IsSetHeading(std::string_view line) {
+    return SetHeadingOf(line) != nullptr;
+}
 
 std::size_t Words(std::string_view text) {
     std::size_t words = text.empty() ? 0 : 1;
@@ -146,14 +189,21 @@ struct CommaItems {
     bool Headed = false;
 };
 
-CommaItems CommaItemsOf(std::string_view line) {
+CommaItems CommaItemsOf(std::string_view line, bool underSetHeading) {
     CommaItems items;
     const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || IsTableRow(line) || OpensWithDigit(line) || line.find(", ") == npos) return items;
+    // Under a set's heading a Japanese page may part its songs with 「、」;
+    // anywhere else that comma parts a sentence's clauses.
+    const std::string_view comma = line.find(", ") != npos ? std::string_view(", ")
+                                   : underSetHeading       ? kIdeographicComma
+                                                           : std::string_view();
+    if (trimmed.empty() || IsTableRow(line) || OpensWithDigit(line) || comma.empty() || line.find(comma) == npos)
+        return items;
     // A sentence ends in a stop; a list of titles does not.
     const unsigned last = CharKey(trimmed, LastCharStart(trimmed));
     if (last == '.' || last == U'。') return items;
     std::size_t start = static_cast<std::size_t>(trimmed.data() - line.data());
+    items.Headed = underSetHeading;
     if (const std::size_t colon = line.find(": ", start); colon != npos) {
         const std::string_view heading = line.substr(start, colon - start);
         if (heading.find(", ") == npos && Words(heading) <= kHeadingWords) {
@@ -162,14 +212,14 @@ CommaItems CommaItemsOf(std::string_view line) {
         }
     }
     for (std::size_t at = start; at <= line.size();) {
-        std::size_t end = line.find(", ", at);
+        std::size_t end = line.find(comma, at);
         if (end == npos) end = line.size();
         const std::string_view item = TrimBlanks(line.substr(at, end - at));
         if (item.empty() || item.size() > kLongestCommaItem || Words(item) > kCommaItemWords || IsDuration(item))
             return {};
         items.Starts.push_back(at);
         if (end == line.size()) break;
-        at = end + 2;
+        at = end + comma.size();
     }
     return items;
 }
@@ -180,7 +230,7 @@ bool IsCommaList(const CommaItems& items) {
 
 std::vector<std::size_t> AtCommas(std::string_view line, const PasteFacts& facts) {
     if (!facts.CommaLists) return {};
-    CommaItems items = CommaItemsOf(line);
+    CommaItems items = CommaItemsOf(line, facts.UnderSetHeading);
     if (!IsCommaList(items)) return {};
     return std::move(items.Starts);
 }
@@ -364,34 +414,61 @@ PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t lists = 0;
     std::size_t firstCount = 0;
     bool sameCounts = true;
+    bool headedAll = true;  // every list stands under a set's heading
+    const SetHeading* above = nullptr;  // the set heading on the line above
+    std::size_t aboveStart = 0;
+    std::size_t setsStart = npos;
+    bool setsFound = false;  // a list under a set heading came
     ForEachTextLine(text, [&](std::string_view line) {
-        const CommaItems items = CommaItemsOf(line);
+        const SetHeading* under = std::exchange(above, nullptr);
+        const CommaItems items = CommaItemsOf(line, under != nullptr);
         if (!IsCommaList(items)) {
             ++otherLines;
+            above = SetHeadingOf(line);
+            aboveStart = static_cast<std::size_t>(line.data() - text.data());
             return;
         }
+        // Lists above the first set's heading are no set's ("Live: Hall, City").
+        if (under && !setsFound && under->Main) setsStart = aboveStart;
+        setsFound = setsFound || under;
         listItems += items.Starts.size();
-        if (items.Starts.size() >= kFewestCommaItems) ++longLists;
+        // A set's heading above makes a short line of songs a list as well.
+        if (items.Starts.size() >= kFewestCommaItems || under) ++longLists;
+        headedAll = headedAll && under;
         if (lists++ == 0) firstCount = items.Starts.size();
         sameCounts = sameCounts && items.Starts.size() == firstCount;
     });
     PasteFacts facts;
     // Several lines of as many items each are rows of a table's columns, not lists.
-    if (longLists == 0 || (lists >= 2 && sameCounts)) return facts;
+    // A table's rows stand under no set's heading each.
+    if (longLists == 0 || (lists >= 2 && sameCounts && !headedAll)) return facts;
     // The headings between the lists are none of the other lines; looked for
     // only now, as most pastes hold no comma list.
     if (listItems <= otherLines) {
+        bool under = false;
         ForEachTextLine(text, [&](std::string_view line) {
-            if (!IsCommaList(CommaItemsOf(line)) && IsHeadingWord(line)) --otherLines;
+            const bool list = IsCommaList(CommaItemsOf(line, std::exchange(under, false)));
+            if (!list && (IsHeadingWord(line) || IsSetHeading(line))) {
+                --otherLines;
+                under = IsSetHeading(line);
+            }
         });
     }
     facts.CommaLists = listItems > otherLines;
+    if (facts.CommaLists) facts.SetsStart = setsStart;
     return facts;
 }
 
 std::string SplitRunOnLines(std::string_view text) {
-    const PasteFacts facts = FactsOfPaste(text);
+    PasteFacts facts = FactsOfPaste(text);
+    bool underSetHeading = false;
     return RewriteLines(text, [&](std::string_view line, std::string& out) {
+        // Blank lines may stand between a set's heading and its songs.
+        if (TrimBlanks(line).empty()) return false;
+        if (static_cast<std::size_t>(line.data() - text.data()) < facts.SetsStart && facts.SetsStart != npos)
+            return true;
+        facts.UnderSetHeading = std::exchange(underSetHeading, false);
+        if (facts.CommaLists && line.find(", ") == npos) underSetHeading = IsSetHeading(line);
         std::vector<std::size_t> cuts;
         const OneLineList* cutBy = nullptr;
         for (const OneLineList& list : kOneLineLists) {
@@ -418,6 +495,8 @@ std::string SplitRunOnLines(std::string_view text) {
                         piece.remove_suffix(dot.size());
                 piece = TrimBlanks(piece);
                 if (!piece.empty() && piece.back() == ',') piece.remove_suffix(1);
+                if (piece.ends_with(kIdeographicComma))
+                    piece = TrimBlanks(piece.substr(0, piece.size() - kIdeographicComma.size()));
             }
             AppendPiece(out, piece, numbered);
             if (i + 1 < cuts.size()) out += '\n';

@@ -15,6 +15,13 @@ struct PasteFacts {
     // Lines of comma-separated items make the list: they hold more items
     // than the paste has other lines of text.
     bool CommaLists = false;
+    // The line stands under a setlist's heading of its own line ("Encore 1"):
+    // two items between commas make it a list.
+    bool UnderSetHeading = false;
+    // Where the heading of a setlist's main set starts, over the paste's
+    // first list ("Set 1" and a line of songs): the text above it is the
+    // page's (a date, a venue), none of the show. npos when there is none.
+    std::size_t SetsStart = std::string_view::npos;
 };
 
 // One way a line may be a list run together: where its items start (the

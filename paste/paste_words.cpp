@@ -271,6 +271,16 @@ const std::string_view kHeadingTable[] = {
     "set list",
     "encore",
     "encores",
+    // A setlist's parts: the main set before its encores.
+    "main set",
+    "first set",
+    "second set",
+    "third set",
+    "1st set",
+    "2nd set",
+    "3rd set",
+    Chars(u8"本編"),
+    Chars(u8"ダブルアンコール"),
     Chars(u8"트랙 리스트"),
     Chars(u8"수록곡"),
     Chars(u8"アンコール"),
@@ -364,7 +374,13 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil", "stunde", "parte",
+    "teil",
+    "stunde",
+    "parte",
+    // A concert's sets and encores as a setlist numbers them: "Set 2", "Encore 1", 「アンコール2」.
+    "set",
+    "encore",
+    Chars(u8"アンコール"),
 };
 
 // Numbers written as words, one first.
@@ -387,6 +403,9 @@ const std::string_view kFooterTable[] = {
     Chars(u8"トータルタイム"),
     Chars(u8"トータル"),
     "total",
+    // A shop's reviews under its list, alone on their line.
+    "customer reviews",
+    Chars(u8"カスタマーレビュー"),
 };
 
 // "12 tracks", 「全12曲」: a count and one of these closes a list.
@@ -395,6 +414,22 @@ const std::string_view kFooterCountTable[] = {
     "songs",
     Chars(u8"曲"),
     Chars(u8"曲収録"),
+};
+
+// A shop's or review's rating, which closes its list: "4.7 out of 5 stars",
+// "4,5 von 5 Sternen", 「5つ星のうち4.7」. The words between the two numbers,
+// or before the only one, and the words that may follow the last.
+const RatingForm kRatingFormTable[] = {
+    {"", "out of"}, {"rated", "out of"}, {"", "von"}, {"", "sur"}, {Chars(u8"5つ星のうち"), ""},
+};
+const std::string_view kRatingUnitTable[] = {
+    "stars", "star", "sternen", "sterne", Chars(u8"étoiles"), "estrellas", "stelle",
+};
+
+// The words of a footnote's legend after its mark: "[b] signifies a
+// co-producer", "^a denotes an additional producer", "* denotes a bonus track".
+const std::string_view kLegendWordTable[] = {
+    "signifies", "denotes", "indicates", "designates", "means",
 };
 
 // A line opening with one of these and a dash or colon credits someone.
@@ -666,6 +701,18 @@ const std::string_view kTrackWordTable[] = {
 // without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
 const std::string_view kBonusWordTable[] = {
     "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+};
+
+// The word after a quoted work's name that makes the line a selection from
+// it, titled so: 「「ミス・サイゴン」より」 ("from Miss Saigon").
+const std::string_view kFromWorkWordTable[] = {
+    Chars(u8"より"),
+};
+
+// Words that open a bracketed writer credit for a song nobody wrote down:
+// "(Trad.)", "(Traditional)", "(trad. arr. Name)". A credit, never a version.
+const std::string_view kTraditionalWordTable[] = {
+    "trad.", "trad", "traditional", "tradicional", "traditionnel", "traditionell", "tradizionale",
 };
 
 // Words of a performer's last bracketed group that name the record it is
@@ -942,6 +989,11 @@ const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
+const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTable;
+const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
+const std::span<const RatingForm> kRatingForms = kRatingFormTable;
+const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
+const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;
 const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;

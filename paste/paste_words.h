@@ -69,6 +69,17 @@ extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kBonusWords;
 extern const std::span<const std::string_view> kRecordWords;
+extern const std::span<const std::string_view> kTraditionalWords;
+extern const std::span<const std::string_view> kFromWorkWords;
+
+// A rating: `Before` the first number (or the only one), `Between` the two.
+struct RatingForm {
+    std::string_view Before;
+    std::string_view Between;
+};
+extern const std::span<const RatingForm> kRatingForms;
+extern const std::span<const std::string_view> kRatingUnits;
+extern const std::span<const std::string_view> kLegendWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
 extern const std::span<const std::string_view> kFeaturingWords;

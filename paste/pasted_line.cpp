@@ -345,6 +345,64 @@ bool IsFooter(std::string_view text) {
     return false;
 }
 
+// Where a rating's number ("4.7", "4,5", "5") at `at` ends, else npos.
+std::size_t RatingNumberEnd(std::string_view text, std::size_t at) {
+    const Digits whole = ReadDigits(text, at, 2);
+    if (whole.Count == 0 || whole.Count > 2) return npos;
+    std::size_t end = whole.End;
+    if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',')) {
+        const Digits part = ReadDigits(text, end + 1, 2);
+        if (part.Count > 0) end = part.End;
+    }
+    return end;
+}
+
+// "4.7 out of 5 stars", 「5つ星のうち4.7」: a rating, no track.
+bool IsRating(std::string_view text) {
+    for (const RatingForm& form : kRatingForms) {
+        std::size_t at = 0;
+        if (!form.Before.empty()) {
+            at = MatchWordAt(text, 0, form.Before);
+            if (at == npos) continue;
+            at = SkipBlanks(text, at);
+        }
+        at = RatingNumberEnd(text, at);
+        if (at == npos) continue;
+        if (!form.Between.empty()) {
+            at = MatchWordAt(text, SkipBlanks(text, at), form.Between);
+            if (at == npos) continue;
+            at = RatingNumberEnd(text, SkipBlanks(text, at));
+            if (at == npos) continue;
+        }
+        const std::string_view rest = TrimBlanks(text.substr(at));
+        if (rest.empty() || IsWholeWord(rest, kRatingUnits)) return true;
+    }
+    return false;
+}
+
+// "[b] signifies a co-producer", "^a denotes …", "* denotes a bonus track":
+// the legend of a footnote mark, no track.
+bool IsFootnoteLegend(std::string_view text) {
+    std::size_t at = 0;
+    if (KeyAt(text, 0, '[')) {
+        const std::size_t close = text.find(']');
+        // A mark of a letter or two or a number: "[a]", "[12]".
+        if (close == npos || close > 4) return false;
+        at = close + 1;
+    } else if (KeyAt(text, 0, '^')) {
+        at = 1;
+        while (at < text.size() && at <= 3 && IsLetterKey(CharKey(text, at))) ++at;
+    } else {
+        while (at < text.size() && (text[at] == '*' || CharKey(text, at) == U'†' || CharKey(text, at) == U'‡'))
+            at += CharSize(text, at);
+    }
+    if (at == 0) return false;
+    at = SkipBlanks(text, at);
+    for (const std::string_view word : kLegendWords)
+        if (const std::size_t end = MatchWordAt(text, at, word); end != npos && end < text.size()) return true;
+    return false;
+}
+
 enum class CreditKind { None, Credit, Performer };
 
 struct CreditLine {
@@ -1162,7 +1220,8 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.Kind = LineKind::Heading;
         return pasted;
     }
-    if (IsFooter(pasted.Cells.empty() ? text : text.substr(0, text.find('\t')))) {
+    if (IsFooter(pasted.Cells.empty() ? text : text.substr(0, text.find('\t'))) ||
+        (pasted.Cells.empty() && (IsRating(text) || IsFootnoteLegend(text)))) {
         pasted.Kind = LineKind::Footer;
         return pasted;
     }

@@ -12,6 +12,8 @@
 #include "paste/chart_lines.h"
 #include "paste/column_gaps.h"
 #include "paste/concert_programme.h"
+#include "paste/personnel_section.h"
+#include "paste/picker_names.h"
 #include "paste/page_parts.h"
 #include "paste/page_readings.h"
 #include "paste/credit_list.h"
@@ -183,6 +185,8 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
 std::string PreparedPaste(std::string_view pasted) {
     std::optional<std::string> sanitized = Sanitize(pasted);
     std::string prepared = SplitQuotedProse(WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted)));
+    if (std::string players = WithoutPersonnelSections(prepared); !players.empty()) prepared = std::move(players);
+    if (std::string picked = WithoutPickerNames(prepared); !picked.empty()) prepared = std::move(picked);
     if (std::string titles = ProgrammeTitles(prepared); !titles.empty()) return titles;
     return prepared;
 }
@@ -1370,8 +1374,22 @@ bool IsDate(std::string_view text) {
 // note stays.
 // A bracketed credit of writers, not of a version ("(Remix: X)") nor the
 // singer ("(Vocal: X)", read as the performer).
+// "Trad.", "traditional, arr. Name": the word alone, or before the arranger.
+bool IsTraditionalCredit(std::string_view inside) {
+    inside = TrimBlanks(inside);
+    for (const std::string_view word : kTraditionalWords) {
+        const std::size_t end = MatchWordAt(inside, 0, word);
+        if (end == npos) continue;
+        if (end == inside.size()) return true;
+        const unsigned next = CharKey(inside, end);
+        if (next == ',' || next == ';' || next == '/' || next == '.' || IsBlankKey(next)) return true;
+    }
+    return false;
+}
+
 bool IsCreditGroup(std::string_view inside) {
     if (IsTitleNote(inside)) return false;
+    if (IsTraditionalCredit(inside)) return true;
     for (std::string_view mark : kSingerMarks) {
         if (MatchAt(inside, 0, mark) != npos) return false;
     }
@@ -1544,6 +1562,8 @@ std::string CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
+            // 「「ミス・サイゴン」より」: a selection from the quoted work is its own title, quotes and all.
+            if (IsWholeWord(TrimBlanks(std::string_view(next).substr(after)), kFromWorkWords)) continue;
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
             std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));

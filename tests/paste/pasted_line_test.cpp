@@ -74,7 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TwoSingers", u8"- 歌: 岬ゆう、高木ひろみ", LineKind::Performer, u8"岬ゆう、高木ひろみ"},
         LineCase{"CreditInGerman", u8"Text: Jana Kröll / Musik: Timo Brack", LineKind::Credit, u8""},
         LineCase{"CreditInKorean", u8"작사: 김하늘 / 작곡: 이도윤", LineKind::Credit, u8""},
-        LineCase{"CreditOfAPoet", u8"作詩：白河ふみ", LineKind::Credit, u8""}),
+        LineCase{"CreditOfAPoet", u8"作詩：白河ふみ", LineKind::Credit, u8""},
+        LineCase{"RatingOutOfFive", u8"4.7 out of 5 stars", LineKind::Footer, u8""},
+        LineCase{"RatingCutBeforeItsPoint", u8"7 out of 5 stars", LineKind::Footer, u8""},
+        LineCase{"RatingInGerman", u8"4,5 von 5 Sternen", LineKind::Footer, u8""},
+        LineCase{"RatingInJapanese", u8"5つ星のうち4.2", LineKind::Footer, u8""},
+        LineCase{"TitleOutOfFiveIsNoRating", u8"4. Out of Time", LineKind::Content, u8"Out of Time"},
+        LineCase{"LegendOfALetterMark", u8"[b] signifies a co-producer", LineKind::Footer, u8""},
+        LineCase{"LegendOfACaretMark", u8"^a denotes an additional producer", LineKind::Footer, u8""},
+        LineCase{"LegendOfAStar", u8"* denotes a bonus track", LineKind::Footer, u8""},
+        LineCase{"BulletedTitleWithTheWordIsNoLegend", u8"* Means", LineKind::Content, u8"Means"},
+        LineCase{"SetHeading", u8"Set 2", LineKind::Heading, u8""},
+        LineCase{"EncoreHeadingNumbered", u8"Encore 1", LineKind::Heading, u8""},
+        LineCase{"EncoreHeadingJapanese", u8"アンコール2", LineKind::Heading, u8""},
+        LineCase{"MainSetHeadingJapanese", u8"本編", LineKind::Heading, u8""}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
 // A credit cut after its word waits for its name on the next line.

@@ -794,6 +794,46 @@ INSTANTIATE_TEST_SUITE_P(
         // A chapter that heads a part of the show, and talk in brackets, are no tracks.
         PasteCase{"VideoChaptersWithAnEncoreHeading",
                   u8"0:00 Paper Boats\n4:10 (MC)\n6:00 Tin Roof\n9:30 Encore\n10:00 Copper Wire\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // Parts of a show with no ensemble or programme named: the slash
+        // still parts title and performer.
+        PasteCase{"LiveShowPartsKeepTheirPerformers",
+                  u8"ライブレポート\n第1部\n- 夏の坂道/ミナト\n- 青い鳥/ミナト\n第2部\n- 風の街/ソラ\n"
+                  u8"- 遠い海/ソラ\n",
+                  Expected({{u8"夏の坂道", u8"ミナト"},
+                            {u8"青い鳥", u8"ミナト"},
+                            {u8"風の街", u8"ソラ"},
+                            {u8"遠い海", u8"ソラ"}})},
+        // Ordinal set headings over comma lines, and an encore of one song.
+        PasteCase{
+            "SetlistOrdinalSetHeadings",
+            u8"1st Set\nCopper Moon, Long Grass, Ash Tree\n2nd Set\nBirch Road, Slow Boat\nEncore\nGoodnight Sue\n",
+            Expected({{u8"Copper Moon", u8""},
+                      {u8"Long Grass", u8""},
+                      {u8"Ash Tree", u8""},
+                      {u8"Birch Road", u8""},
+                      {u8"Slow Boat", u8""},
+                      {u8"Goodnight Sue", u8""}})},
+        // Under a heading that is no set's, "Title, Artist" stays one track.
+        PasteCase{"CommaUnderTracksHeadingIsOneTrack",
+                  u8"Tracks\nPaper Boats, Mira Stone\nTin Roof, Jon Berg\nCopper Wire, Ana Reyes\n",
+                  Expected({{u8"Paper Boats, Mira Stone", u8""},
+                            {u8"Tin Roof, Jon Berg", u8""},
+                            {u8"Copper Wire, Ana Reyes", u8""}})},
+        // The section's note on its source and its subsections go with it.
+        PasteCase{"PlayersSectionWithSourceNoteAndSubsections",
+                  u8"Paper Boats\nTin Roof\nCopper Wire\n\nPersonnel\nCredits adapted from the liner notes.\n"
+                  u8"Musicians\nAna Reyes – vocals\nJon Berg – drums\nTechnical\nLi Wei – engineer, mixing\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // "Credits" alone under a list without a player's line after it is a song.
+        PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
+        // Players after a list without numbers, their heading and the page's
+        // legend with them, and a rating: none are tracks.
+        PasteCase{"PlayersSectionAfterUnnumberedList",
+                  u8"Setlist:\nPaper Boats\nTin Roof (Trad.)\nCopper Wire\n\nMusicians:\n"
+                  u8"Ana Reyes \u2010 vocals, guitar\nJon Berg – drums\n\n^a denotes a co-producer\n"
+                  u8"4.5 out of 5 stars\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})}),
     test::CaseName());
 
