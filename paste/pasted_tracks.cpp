@@ -24,6 +24,7 @@
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
+#include "paste/title_remarks.h"
 #include "paste/wiki_markup.h"
 #include "paste/transcribed_titles.h"
 #include "paste/work_notes.h"
@@ -119,6 +120,9 @@ constexpr std::pair<std::size_t, std::size_t> kTimedShare{1, 2};
 // them): at least this many, rising, with a whole block after the last
 // and less than one before the first, where a player has the reverse.
 constexpr std::size_t kFewestStartTimes = 3;
+// Chapters of a video before its first and last tell the film's own: with
+// fewer, "Intro" may be the one song between two.
+constexpr std::size_t kFewestChapters = 4;
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
@@ -1571,6 +1575,7 @@ std::string CleanTitle(std::string_view title) {
             // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
             cleaned = WithoutCreditsAfterName(cleaned);
             cleaned = WithoutShopTail(cleaned);
+            cleaned = WithoutTitleRemarks(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -1640,6 +1645,23 @@ std::string CleanArtist(std::string_view artist) {
 }
 
 }  // namespace
+
+// A video's chapters: "Intro" at the first timestamp and "Outro" at the
+// last are the film's own, no songs, where the timestamps mark the list.
+void MarkEdgeChapters(std::vector<PastedLine>& lines) {
+    std::vector<PastedLine*> chapters;
+    for (PastedLine& line : lines) {
+        if ((line.Kind == LineKind::Content || line.Kind == LineKind::Talk) && line.Open && line.Open->Timestamp &&
+            line.Cells.empty())
+            chapters.push_back(&line);
+    }
+    if (chapters.size() < kFewestChapters) return;
+    for (PastedLine* edge : {chapters.front(), chapters.back()}) {
+        if (edge->Kind == LineKind::Content &&
+            IsWholeWord(TrimBlanks(edge->Text.substr(edge->Open->End)), kEdgeChapters))
+            edge->Kind = LineKind::Talk;
+    }
+}
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
@@ -1771,6 +1793,7 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             if (line.Kind == LineKind::Talk) line.Kind = LineKind::Content;
         }
     }
+    MarkEdgeChapters(lines);
     // One kind of opening marks the tracks of a list: where timestamps or
     // bullets mark most, a number that opens another line is part of its
     // text ("7 - 8 pm" above a radio playlist), and where numbers do, a
