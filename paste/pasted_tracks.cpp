@@ -825,8 +825,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if (first && IsRemark(parts->Title) &&
-                   (parts->Title.find(", ") != npos || parts->Title.size() > kLongestTitleRemark)) {
+        } else if (const std::string_view bare = WithoutTitleRemarks(parts->Title);
+                   first && IsRemark(bare) && (bare.find(", ") != npos || bare.size() > kLongestTitleRemark)) {
             // "L'actualité musicale: les concerts, les ventes …": what the
             // colon leads to is a list of news, not a title.
             parts->Talk = true;
@@ -2181,6 +2181,15 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     return all;
 }
 
+// "Artist - Title (Live) This mix turns the chorus into a lullaby.": a
+// track with the host's remark after it, which alone makes no sentence of it.
+bool IsRemarkedTrack(std::string_view text) {
+    const std::string_view bare = WithoutTitleRemarks(text);
+    if (bare.size() == TrimBlanks(text).size() || IsSentence(bare)) return false;
+    return std::any_of(kSplitSigns.begin(), kSplitSigns.end(),
+                       [&](const SplitSign& sign) { return IsBlankDash(sign.Text) && Find(bare, sign.Text) != npos; });
+}
+
 std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     const auto mayBeTrack = [](const PastedLine& line) {
         return line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack;
@@ -2192,7 +2201,8 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
         reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
+        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text) &&
+            !IsRemarkedTrack(line.Text)) {
             ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
             continue;
         }

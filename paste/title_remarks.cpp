@@ -51,6 +51,9 @@ const std::array<RemarkPrefix, 5> kRemarkPrefixes = {{
 constexpr std::size_t kProseWords = 4;
 // Lower-case words that, with a closing . ! ?, make a short aside a remark ("(new song!)").
 constexpr std::size_t kExclaimedWords = 2;
+// Lower-case words of a sentence run on after a title's bracketed note: a
+// subtitle after it has fewer ("(Live) Part two").
+constexpr std::size_t kSentenceTailWords = 3;
 // Letters and digits of a catalogue number in brackets: "(ABC042)", "(ABCD-1234)".
 constexpr std::size_t kFewestCatalogueLetters = 2;
 constexpr std::size_t kMostCatalogueLetters = 5;
@@ -201,11 +204,34 @@ std::size_t RemarkStart(std::string_view title) {
     return remark && open > 0 ? open : npos;
 }
 
+// Where a sentence run on after a bracketed group ends the title ("(Live)
+// This mix turns the chorus into a lullaby."): the end of that group, else
+// npos. A group that opens the title is the title's own ("(I Can't) Stop").
+std::size_t SentenceTailStart(std::string_view title) {
+    std::size_t end = npos;
+    int depth = 0;
+    bool opened = false;
+    for (std::size_t at = 0; at < title.size(); at += CharSize(title, at)) {
+        const unsigned key = CharKey(title, at);
+        if (IsOpener(key)) {
+            if (depth == 0) opened = at > 0;
+            ++depth;
+        } else if (IsCloser(key) && depth > 0) {
+            if (--depth == 0 && opened) end = at + CharSize(title, at);
+        }
+    }
+    if (end == npos || depth > 0) return npos;
+    const std::string_view rest = TrimBlanks(title.substr(end));
+    if (rest.empty() || rest[0] < 'A' || rest[0] > 'Z') return npos;
+    return EndsInStop(rest) && LowerWords(rest) >= kSentenceTailWords ? end : npos;
+}
+
 }  // namespace
 
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
     if (const std::size_t start = PrefixEnd(title); start > 0) title = title.substr(start);
+    if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;
 }
