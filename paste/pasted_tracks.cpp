@@ -111,6 +111,15 @@ constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
+// A comment after each title ("01 Title - A slow one."): lines of a page
+// that comments on its songs, words of a short comment with its stop, and
+// lower-case words of one without.
+constexpr std::size_t kFewestCommentLines = 2;
+constexpr std::size_t kFewestCommentWords = 2;
+constexpr std::size_t kCommentLowerWords = 4;
+// Characters of a Japanese comment with its stop (「静かな曲です。」): a
+// title that ends in one is shorter.
+constexpr std::size_t kFewestJapaneseCommentChars = 6;
 // Share of the titles that end in a time before a time glued to a title's
 // last word is one: half, as a page that times its tracks may miss a few
 // and glue a few.
@@ -616,6 +625,48 @@ bool IsQuoted(std::string_view side) {
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
+// A side of "A - B" that reads as a comment on the song: a sentence with a
+// stop and a lower-case word ("A slow one.", "Summer version."), or prose
+// of many lower-case words with a comma. Titles that end in "!" are in
+// title case, and many languages write titles of lower-case words.
+bool IsCommentSide(std::string_view side) {
+    const auto lower = [](char c) {
+        return c >= 'a' && c <= 'z';
+    };
+    std::size_t words = 1;
+    std::size_t lowers = side.empty() || !lower(side[0]) ? 0 : 1;
+    for (std::size_t at = 1; at < side.size(); ++at) {
+        if (side[at - 1] != ' ' || side[at] == ' ') continue;
+        ++words;
+        if (lower(side[at])) ++lowers;
+    }
+    const std::size_t last = LastCharStart(side);
+    const unsigned key = last == npos ? 0 : CharKey(side, last);
+    const bool stop = key == '.' || key == '!' || key == '?' || key == U'。';
+    // Japanese has no small letters: a sentence of its characters with its stop.
+    std::size_t wide = 0;
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        if (CodePointAt(side, at) >= 0x3040) ++wide;
+    }
+    // "Stop the Clock!": a title in title case has more capitals than small words.
+    return (stop && words >= kFewestCommentWords && lowers * 2 >= words) ||
+           (stop && wide >= kFewestJapaneseCommentChars) || (lowers >= kCommentLowerWords && side.find(", ") != npos);
+}
+
+// Whether the sides after `sign` are comments, not names: prose on most of
+// the lines that hold the sign, and never on the side before it.
+bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
+    std::size_t held = 0, after = 0, before = 0;
+    for (const Parts* parts : lines) {
+        const std::optional<Split> split = SplitAt(parts->Title, sign);
+        if (!split) continue;
+        ++held;
+        if (IsCommentSide(split->Right)) ++after;
+        if (IsCommentSide(split->Left)) ++before;
+    }
+    return after >= kFewestCommentLines && after * 2 > held && before == 0;
+}
+
 void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
     std::vector<Parts*> lines;
     // Room for every line at once: a list that grows is held twice while it moves.
@@ -732,6 +783,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             return;
     }
 
+    // "01 Title - A slow one.": the songwriter's comment after each title.
+    const bool comments = chosen && AreComments(lines, chosen->Text);
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
     if (chosen) {
@@ -812,6 +865,21 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         }
         if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
         if (!split) continue;
+        if (comments) {
+            // The comment goes; a version note in brackets after the sign
+            // ("Stars - [live in Oslo]", "Title - [Acoustic] - lovely") is the title's.
+            parts->Title = split->Left;
+            parts->Artist = split->Right;
+            MoveVersionBeforeRemark(*parts);
+            const std::string_view right = TrimBlanks(split->Right);
+            const std::size_t last = LastCharStart(right);
+            if (parts->TitleNote.empty() && last != npos && last > 0 && (right[0] == '[' || right[0] == '(') &&
+                right.find(right[0] == '[' ? ']' : ')') == last && !IsCommentSide(right))
+                parts->TitleNote = right;
+            parts->Artist = {};
+            parts->WasSplit = true;
+            continue;
+        }
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
