@@ -414,6 +414,33 @@ const std::string_view kFooterCountTable[] = {
     "songs",
     Chars(u8"曲"),
     Chars(u8"曲収録"),
+    // A page's share and comment counters under the list: "0 Shares".
+    "shares",
+    "comments",
+};
+
+// Lines of a page's frame that open with these, whatever follows ("Last
+// updated: Friday 16 October 2020", a sponsor's line): no track. Letters
+// beyond ASCII are matched as written, so a capital's form has a row too.
+const std::string_view kPageFooterTable[] = {
+    "last updated",
+    "last update",
+    "last modified",
+    "ultimo aggiornamento",
+    Chars(u8"última atualização"),
+    Chars(u8"Última atualização"),
+    Chars(u8"última actualización"),
+    Chars(u8"Última actualización"),
+    "letzte aktualisierung",
+    "zuletzt aktualisiert",
+    Chars(u8"dernière mise à jour"),
+    "laatst bijgewerkt",
+    Chars(u8"最終更新"),
+    Chars(u8"最終更新日"),
+    "sponsored by",
+    "sponsored content",
+    "advertisement",
+    "paid partnership",
 };
 
 // A shop's or review's rating, which closes its list: "4.7 out of 5 stars",
@@ -827,9 +854,18 @@ const TalkEntry kTalkTable[] = {
     {"talk", true},  // also a song's title
     {"talk break"},
     {"band introduction"},
+    {"band introductions"},
     {"member introduction"},
+    {"member introductions"},
     {"members introduction"},
     {"band intro"},
+    {"band intros"},
+    // A filmed show's chapters that hold no song.
+    {"crowd"},
+    {"audience"},
+    {"tuning"},
+    {"soundcheck"},
+    {"sound check"},
     {"station id"},
     {"station break"},
     {"commercial break"},
@@ -854,6 +890,13 @@ const TalkEntry kTalkTable[] = {
 // The marks that number a setlist's encores: "EN1", "EN-2", "EN.3", and
 // the second encore "W-EN" ("WEN"), which pages write with a number or without.
 // Longest first, so that "w-en" is not read as "w" and a title.
+// A filmed show's chapters that hold no song where they open or close the
+// video ("0:00 Intro", "58:10 Outro") or join talk ("Crowd / intro"); in
+// the middle of a show they are songs' titles.
+const std::string_view kEdgeChapterTable[] = {
+    "intro",
+    "outro",
+};
 const std::string_view kEncoreMarkTable[] = {
     "w-en", "w.en", "wen", "en-", "en.", "en",
 };
@@ -977,6 +1020,7 @@ const std::span<const std::string_view> kSideWords = kSideWordTable;
 const std::span<const std::string_view> kNumberWords = kNumberWordTable;
 const std::span<const std::string_view> kFooters = kFooterTable;
 const std::span<const std::string_view> kFooterCounts = kFooterCountTable;
+const std::span<const std::string_view> kPageFooters = kPageFooterTable;
 const std::span<const std::string_view> kCredits = kCreditTable;
 const std::span<const std::string_view> kPerformers = kPerformerTable;
 const std::span<const std::string_view> kLinks = kLinkTable;
@@ -1003,6 +1047,7 @@ const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const TalkEntry> kTalkEntries = kTalkTable;
 const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;
+const std::span<const std::string_view> kEdgeChapters = kEdgeChapterTable;
 const std::span<const std::string_view> kDayHalves = kDayHalfTable;
 const std::span<const std::string_view> kDayHalfPrefixes = kDayHalfPrefixTable;
 const std::span<const std::string_view> kVideoDiscs = kVideoDiscTable;

@@ -23,6 +23,8 @@ constexpr std::size_t kLongestUnknownHeader = 12;  // characters
 constexpr int kFewestKnownHeaderWords = 2;
 // Bytes of a talk entry with its brackets and number: "[Band introduction 2]".
 constexpr std::size_t kLongestTalk = 48;
+// Signs that join two talk entries into one chapter: "Crowd / intro".
+constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 
 // Words of a heading that ends in a heading word ("Tonight's full setlist"):
 // more is a sentence or a title. Its bytes, checked first, as most lines are longer.
@@ -318,8 +320,19 @@ bool IsSideHeading(std::string_view core) {
 
 bool IsFooter(std::string_view text) {
     static const WordTable footers(kFooters);
+    static const WordTable pageFooters(kPageFooters);
     if (text.empty()) return false;
     const unsigned first = CharKey(text, 0);
+    // "Last updated: …", a sponsor's line: the page's frame, whatever follows.
+    if (pageFooters.Firsts.Has(first)) {
+        for (std::string_view word : kPageFooters) {
+            const std::size_t end = MatchWordAt(text, 0, word);
+            if (end == npos) continue;
+            if (end == text.size()) return true;
+            const unsigned next = CharKey(text, end);
+            if (IsBlankKey(next) || next == ':' || next == U'：' || next == ',') return true;
+        }
+    }
     if (!footers.Firsts.Has(first) && !IsDigitKey(first) && first != kAll) return false;
     for (std::string_view word : kFooters) {
         std::size_t at = MatchWordAt(text, 0, word);
@@ -618,13 +631,42 @@ bool ReadTalk(PastedLine& pasted, std::string_view core) {
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
-    for (const TalkEntry& entry : kTalkEntries) {
-        if (MatchWordAt(rest, 0, entry.Text) != rest.size()) continue;
-        pasted.Kind = LineKind::Talk;
-        pasted.TalkAlsoTitle = entry.AlsoTitle;
-        return true;
+    // "Crowd / intro", "Tuning & talk": entries joined are talk where each
+    // is, or where one is and the others are a video's edge chapters.
+    bool alsoTitle = true;
+    bool talk = false;
+    for (std::size_t from = 0; from <= rest.size();) {
+        std::size_t to = rest.size();
+        std::size_t next = npos;
+        for (std::string_view join : kTalkJoins) {
+            if (const std::size_t at = Find(rest, join, from); at != npos && at < to) {
+                to = at;
+                next = at + join.size();
+            }
+        }
+        const std::string_view part = TrimBlanks(rest.substr(from, to - from));
+        const TalkEntry* found = nullptr;
+        for (const TalkEntry& entry : kTalkEntries) {
+            if (!part.empty() && MatchWordAt(part, 0, entry.Text) == part.size()) {
+                found = &entry;
+                break;
+            }
+        }
+        if (found) {
+            talk = true;
+            alsoTitle = alsoTitle && found->AlsoTitle;
+        } else if (next == npos && from == 0) {
+            return false;
+        } else if (!IsWholeWord(part, kEdgeChapters)) {
+            return false;
+        }
+        if (next == npos) break;
+        from = next;
     }
-    return false;
+    if (!talk) return false;
+    pasted.Kind = LineKind::Talk;
+    pasted.TalkAlsoTitle = alsoTitle;
+    return true;
 }
 
 // Header words from `at` to the end of `text`: how many, or 0 when something else is there.

@@ -26,6 +26,7 @@
 #include "text/utf.h"
 #include "paste/paste_words.h"
 #include "paste/title_pairs.h"
+#include "paste/title_remarks.h"
 #include "paste/wiki_markup.h"
 #include "paste/transcribed_titles.h"
 #include "paste/work_notes.h"
@@ -112,6 +113,15 @@ constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
+// A comment after each title ("01 Title - A slow one."): lines of a page
+// that comments on its songs, words of a short comment with its stop, and
+// lower-case words of one without.
+constexpr std::size_t kFewestCommentLines = 2;
+constexpr std::size_t kFewestCommentWords = 2;
+constexpr std::size_t kCommentLowerWords = 4;
+// Characters of a Japanese comment with its stop (「静かな曲です。」): a
+// title that ends in one is shorter.
+constexpr std::size_t kFewestJapaneseCommentChars = 6;
 // Share of the titles that end in a time before a time glued to a title's
 // last word is one: half, as a page that times its tracks may miss a few
 // and glue a few.
@@ -121,6 +131,9 @@ constexpr std::pair<std::size_t, std::size_t> kTimedShare{1, 2};
 // them): at least this many, rising, with a whole block after the last
 // and less than one before the first, where a player has the reverse.
 constexpr std::size_t kFewestStartTimes = 3;
+// Chapters of a video before its first and last tell the film's own: with
+// fewer, "Intro" may be the one song between two.
+constexpr std::size_t kFewestChapters = 4;
 template <class Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     std::size_t start = 0;
@@ -616,6 +629,48 @@ bool IsQuoted(std::string_view side) {
 // for the whole list: the one most lines hold. The window's own artist
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
+// A side of "A - B" that reads as a comment on the song: a sentence with a
+// stop and a lower-case word ("A slow one.", "Summer version."), or prose
+// of many lower-case words with a comma. Titles that end in "!" are in
+// title case, and many languages write titles of lower-case words.
+bool IsCommentSide(std::string_view side) {
+    const auto lower = [](char c) {
+        return c >= 'a' && c <= 'z';
+    };
+    std::size_t words = 1;
+    std::size_t lowers = side.empty() || !lower(side[0]) ? 0 : 1;
+    for (std::size_t at = 1; at < side.size(); ++at) {
+        if (side[at - 1] != ' ' || side[at] == ' ') continue;
+        ++words;
+        if (lower(side[at])) ++lowers;
+    }
+    const std::size_t last = LastCharStart(side);
+    const unsigned key = last == npos ? 0 : CharKey(side, last);
+    const bool stop = key == '.' || key == '!' || key == '?' || key == U'。';
+    // Japanese has no small letters: a sentence of its characters with its stop.
+    std::size_t wide = 0;
+    for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
+        if (CodePointAt(side, at) >= 0x3040) ++wide;
+    }
+    // "Stop the Clock!": a title in title case has more capitals than small words.
+    return (stop && words >= kFewestCommentWords && lowers * 2 >= words) ||
+           (stop && wide >= kFewestJapaneseCommentChars) || (lowers >= kCommentLowerWords && side.find(", ") != npos);
+}
+
+// Whether the sides after `sign` are comments, not names: prose on most of
+// the lines that hold the sign, and never on the side before it.
+bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
+    std::size_t held = 0, after = 0, before = 0;
+    for (const Parts* parts : lines) {
+        const std::optional<Split> split = SplitAt(parts->Title, sign);
+        if (!split) continue;
+        ++held;
+        if (IsCommentSide(split->Right)) ++after;
+        if (IsCommentSide(split->Left)) ++before;
+    }
+    return after >= kFewestCommentLines && after * 2 > held && before == 0;
+}
+
 void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
     std::vector<Parts*> lines;
     // Room for every line at once: a list that grows is held twice while it moves.
@@ -732,6 +787,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             return;
     }
 
+    // "01 Title - A slow one.": the songwriter's comment after each title.
+    const bool comments = chosen && AreComments(lines, chosen->Text);
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
     if (chosen) {
@@ -812,6 +869,21 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         }
         if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
         if (!split) continue;
+        if (comments) {
+            // The comment goes; a version note in brackets after the sign
+            // ("Stars - [live in Oslo]", "Title - [Acoustic] - lovely") is the title's.
+            parts->Title = split->Left;
+            parts->Artist = split->Right;
+            MoveVersionBeforeRemark(*parts);
+            const std::string_view right = TrimBlanks(split->Right);
+            const std::size_t last = LastCharStart(right);
+            if (parts->TitleNote.empty() && last != npos && last > 0 && (right[0] == '[' || right[0] == '(') &&
+                right.find(right[0] == '[' ? ']' : ')') == last && !IsCommentSide(right))
+                parts->TitleNote = right;
+            parts->Artist = {};
+            parts->WasSplit = true;
+            continue;
+        }
         parts->Title = first ? split->Right : split->Left;
         parts->Artist = first ? split->Left : split->Right;
         parts->WasSplit = true;
@@ -825,8 +897,8 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if (first && IsRemark(parts->Title) &&
-                   (parts->Title.find(", ") != npos || parts->Title.size() > kLongestTitleRemark)) {
+        } else if (const std::string_view bare = WithoutTitleRemarks(parts->Title);
+                   first && IsRemark(bare) && (bare.find(", ") != npos || bare.size() > kLongestTitleRemark)) {
             // "L'actualité musicale: les concerts, les ventes …": what the
             // colon leads to is a list of news, not a title.
             parts->Talk = true;
@@ -1591,6 +1663,7 @@ std::string CleanTitle(std::string_view title) {
             // 「曲名　作詞：X　作曲：Y」, "Title 作詩:NAME": credits run on after the title.
             cleaned = WithoutCreditsAfterName(cleaned);
             cleaned = WithoutShopTail(cleaned);
+            cleaned = WithoutTitleRemarks(cleaned);
             next = std::string(cleaned);
         }
         // Nothing but signs: no title, as a second reading would find.
@@ -1660,6 +1733,23 @@ std::string CleanArtist(std::string_view artist) {
 }
 
 }  // namespace
+
+// A video's chapters: "Intro" at the first timestamp and "Outro" at the
+// last are the film's own, no songs, where the timestamps mark the list.
+void MarkEdgeChapters(std::vector<PastedLine>& lines) {
+    std::vector<PastedLine*> chapters;
+    for (PastedLine& line : lines) {
+        if ((line.Kind == LineKind::Content || line.Kind == LineKind::Talk) && line.Open && line.Open->Timestamp &&
+            line.Cells.empty())
+            chapters.push_back(&line);
+    }
+    if (chapters.size() < kFewestChapters) return;
+    for (PastedLine* edge : {chapters.front(), chapters.back()}) {
+        if (edge->Kind == LineKind::Content &&
+            IsWholeWord(TrimBlanks(edge->Text.substr(edge->Open->End)), kEdgeChapters))
+            edge->Kind = LineKind::Talk;
+    }
+}
 
 Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     Reading reading;
@@ -1791,6 +1881,7 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             if (line.Kind == LineKind::Talk) line.Kind = LineKind::Content;
         }
     }
+    MarkEdgeChapters(lines);
     // One kind of opening marks the tracks of a list: where timestamps or
     // bullets mark most, a number that opens another line is part of its
     // text ("7 - 8 pm" above a radio playlist), and where numbers do, a
@@ -2178,6 +2269,15 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     return all;
 }
 
+// "Artist - Title (Live) This mix turns the chorus into a lullaby.": a
+// track with the host's remark after it, which alone makes no sentence of it.
+bool IsRemarkedTrack(std::string_view text) {
+    const std::string_view bare = WithoutTitleRemarks(text);
+    if (bare.size() == TrimBlanks(text).size() || IsSentence(bare)) return false;
+    return std::any_of(kSplitSigns.begin(), kSplitSigns.end(),
+                       [&](const SplitSign& sign) { return IsBlankDash(sign.Text) && Find(bare, sign.Text) != npos; });
+}
+
 std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     const auto mayBeTrack = [](const PastedLine& line) {
         return line.Kind == LineKind::Content || line.Kind == LineKind::Noise || line.MayBeTrack;
@@ -2189,7 +2289,8 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
         reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
-        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text)) {
+        if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text) &&
+            !IsRemarkedTrack(line.Text)) {
             ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
             continue;
         }

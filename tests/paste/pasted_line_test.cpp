@@ -87,7 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SetHeading", u8"Set 2", LineKind::Heading, u8""},
         LineCase{"EncoreHeadingNumbered", u8"Encore 1", LineKind::Heading, u8""},
         LineCase{"EncoreHeadingJapanese", u8"アンコール2", LineKind::Heading, u8""},
-        LineCase{"MainSetHeadingJapanese", u8"本編", LineKind::Heading, u8""}),
+        LineCase{"MainSetHeadingJapanese", u8"本編", LineKind::Heading, u8""},
+        LineCase{"ShareCounter", u8"0 Shares", LineKind::Footer, u8""},
+        LineCase{"UpdatedWithADate", u8"Last updated: Friday 16 October 2020", LineKind::Footer, u8""},
+        LineCase{"UpdatedInItalian", u8"Ultimo aggiornamento 3 maggio 2019", LineKind::Footer, u8""},
+        LineCase{"UpdatedInPortuguese", u8"Última atualização: 12/05/2022", LineKind::Footer, u8""},
+        LineCase{"UpdatedInJapanese", u8"最終更新：2021年3月4日", LineKind::Footer, u8""},
+        LineCase{"SponsorLine", u8"Sponsored by Kettle & Pine Audio", LineKind::Footer, u8""},
+        LineCase{"ChapterOfIntroductions", u8"12:40 Band introductions", LineKind::Talk, u8"Band introductions"},
+        LineCase{"ChapterOfCrowdAndIntro", u8"0:00 Crowd / intro", LineKind::Talk, u8"Crowd / intro"},
+        LineCase{"ChapterOfTuning", u8"16:15 Tuning", LineKind::Talk, u8"Tuning"},
+        // Alone, "Intro" is a song's title; only a video's edge makes it the film's.
+        LineCase{"IntroAloneIsATitle", u8"16:20 Intro", LineKind::Content, u8"Intro"},
+        LineCase{"IntroWithASongIsATitle", u8"0:00 Intro / Night Ferry", LineKind::Content, u8"Intro / Night Ferry"}),
     [](const ::testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
 // A credit cut after its word waits for its name on the next line.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// What a blogger, a DJ or a fan writes around a title that names no part of
+// the recording: "(new song!)", "(one of three from their coming LP, due in
+// May", 「(新曲未発表曲)」, a catalogue number "(ABC042)", a leading
+// 「(アンコール)」 or "Hidden Track ". A version note ("(Night Owl remix)",
+// "(Live)", "(feat. X)", 「(TV size)」) is the recording's and stays.
+namespace velkaro::paste {
+
+// `title` without such remarks at its start and end; `title` itself when it
+// holds none. A title that is nothing but a remark ("(曲名不明)") stays whole.
+std::string_view WithoutTitleRemarks(std::string_view title);
+
+}  // namespace velkaro::paste
