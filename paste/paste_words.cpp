@@ -664,8 +664,10 @@ const std::string_view kTrackWordTable[] = {
 
 // Words that, with a dash or colon and a title after them, open a track
 // without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
+// Portuguese and Spanish pages spell it with an accent ("Faixa bônus").
 const std::string_view kBonusWordTable[] = {
-    "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+    "bonus track",    "bonus",          "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+    Chars(u8"bônus"), Chars(u8"bonús"),
 };
 
 // Words of a performer's last bracketed group that name the record it is

@@ -18,6 +18,7 @@
 #include "paste/dated_headers.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/quoted_lines.h"
 #include "paste/quoted_titles.h"
 #include "paste/glued_header_cells.h"
 #include "paste/quoted_prose.h"
@@ -2327,6 +2328,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
             if (glued) parts.Title = WithoutGluedDuration(parts.Title);
         }
     }
+    KeepQuotedLines(all);
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
     SplitTitles(all, artistQuotation, order);
