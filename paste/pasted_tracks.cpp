@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "paste/chart_lines.h"
+#include "paste/chosen_songs.h"
 #include "paste/column_gaps.h"
 #include "paste/concert_programme.h"
 #include "paste/page_parts.h"
@@ -2329,6 +2330,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
         }
     }
     KeepQuotedLines(all);
+    WithoutChoosers(all);
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
     SplitTitles(all, artistQuotation, order);
