@@ -670,6 +670,14 @@ const std::string_view kBonusWordTable[] = {
     Chars(u8"bônus"), Chars(u8"bonús"),
 };
 
+// Words that end in their own full stop, which stays when a title ends in
+// one ("Sunday, 6 A.M.", "Song for Jr."): the list's stop after a title is
+// another. Letters each followed by a stop ("U.S.A.") count as well. Not
+// "no.", which ends Spanish and Italian sentences ("… dijo no.").
+const std::string_view kStopAbbreviationTable[] = {
+    "a.m.", "p.m.", "jr.", "sr.", "mr.", "mrs.", "ms.", "dr.", "st.", "vol.", "etc.", "pt.", "op.", "vs.",
+};
+
 // Words of a performer's last bracketed group that name the record it is
 // from, not the performer: "K. L. Marwood (23 OST)".
 const std::string_view kRecordWordTable[] = {
@@ -943,6 +951,7 @@ const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
+const std::span<const std::string_view> kStopAbbreviations = kStopAbbreviationTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

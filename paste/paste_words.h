@@ -68,6 +68,7 @@ extern const std::span<const std::string_view> kTrackWords;
 extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kBonusWords;
+extern const std::span<const std::string_view> kStopAbbreviations;
 extern const std::span<const std::string_view> kRecordWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
