@@ -726,8 +726,18 @@ const std::string_view kTrackWordTable[] = {
 
 // Words that, with a dash or colon and a title after them, open a track
 // without a number: "Bonus Track – Title", 「ボーナストラック：曲名」.
+// Portuguese and Spanish pages spell it with an accent ("Faixa bônus").
 const std::string_view kBonusWordTable[] = {
-    "bonus track", "bonus", "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+    "bonus track",    "bonus",          "hidden track", Chars(u8"ボーナストラック"), Chars(u8"ボーナス・トラック"),
+    Chars(u8"bônus"), Chars(u8"bonús"),
+};
+
+// Words that end in their own full stop, which stays when a title ends in
+// one ("Sunday, 6 A.M.", "Song for Jr."): the list's stop after a title is
+// another. Letters each followed by a stop ("U.S.A.") count as well. Not
+// "no.", which ends Spanish and Italian sentences ("… dijo no.").
+const std::string_view kStopAbbreviationTable[] = {
+    "a.m.", "p.m.", "jr.", "sr.", "mr.", "mrs.", "ms.", "dr.", "st.", "vol.", "etc.", "pt.", "op.", "vs.",
 };
 
 // The word after a quoted work's name that makes the line a selection from
@@ -1032,6 +1042,7 @@ const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
+const std::span<const std::string_view> kStopAbbreviations = kStopAbbreviationTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
 const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTable;
 const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;

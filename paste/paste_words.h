@@ -69,6 +69,7 @@ extern const std::span<const std::string_view> kTrackWords;
 extern const std::span<const std::string_view> kSingerMarks;
 extern const std::span<const std::string_view> kSongWords;
 extern const std::span<const std::string_view> kBonusWords;
+extern const std::span<const std::string_view> kStopAbbreviations;
 extern const std::span<const std::string_view> kRecordWords;
 extern const std::span<const std::string_view> kTraditionalWords;
 extern const std::span<const std::string_view> kFromWorkWords;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "paste/chart_lines.h"
+#include "paste/chosen_songs.h"
 #include "paste/column_gaps.h"
 #include "paste/concert_programme.h"
 #include "paste/personnel_section.h"
@@ -20,6 +21,7 @@
 #include "paste/dated_headers.h"
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
+#include "paste/quoted_lines.h"
 #include "paste/quoted_titles.h"
 #include "paste/glued_header_cells.h"
 #include "paste/quoted_prose.h"
@@ -71,6 +73,10 @@ constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
+// Share of the items before the last that end in ";" or "," before the
+// stop after the last one ends the list's sentence: four in five, as a
+// page may forget the sign after one item of a short list.
+constexpr std::pair<std::size_t, std::size_t> kSentenceListShare{4, 5};
 // Share of the numbered items with lines under them whose next line reads
 // as the item going on before those lines are joined to them: more than
 // half, as a list whose performers stand on the line under each title
@@ -1216,12 +1222,37 @@ std::string_view WithoutNameGroup(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
-// `text` without one full stop at its end; "Wait..." keeps its dots.
+// Whether the full stop that ends `text` is its last word's own: an
+// abbreviation ("6 A.M.", "Jr.", "Vol."), letters each with a stop
+// ("U.S.A."), or dots ("Wait...").
+bool EndsInOwnStop(std::string_view text) {
+    const std::size_t last = LastCharStart(text);
+    if (last == npos || last == 0 || CharKey(text, last) != '.') return false;
+    if (CharKey(text, LastCharStart(text.substr(0, last))) == '.') return true;
+    std::size_t start = last;
+    while (start > 0) {
+        const std::size_t before = LastCharStart(text.substr(0, start));
+        if (IsBlankKey(CharKey(text, before)) || CharKey(text, before) == '(') break;
+        start = before;
+    }
+    const std::string_view word = text.substr(start);
+    if (std::any_of(kStopAbbreviations.begin(), kStopAbbreviations.end(),
+                    [&](std::string_view abbreviation) { return MatchAt(word, 0, abbreviation) == word.size(); }))
+        return true;
+    // "U.S.A.": one letter before each stop, two stops at the least.
+    std::size_t stops = 0;
+    for (std::size_t at = 0; at < word.size(); at += 2) {
+        if (at + 1 >= word.size() || !IsLetterKey(CharKey(word, at)) || word[at + 1] != '.') return false;
+        ++stops;
+    }
+    return stops >= 2;
+}
+
+// `text` without one full stop at its end, unless the stop is its own.
 std::string_view WithoutStop(std::string_view text) {
     text = TrimBlanks(text);
     const std::size_t last = LastCharStart(text);
-    if (last == npos || last == 0 || CharKey(text, last) != '.') return text;
-    if (CharKey(text, LastCharStart(text.substr(0, last))) == '.') return text;
+    if (last == npos || last == 0 || CharKey(text, last) != '.' || EndsInOwnStop(text)) return text;
     return TrimBlanks(text.substr(0, last));
 }
 
@@ -1231,11 +1262,27 @@ bool EndInStops(const std::vector<Parts>& all) {
     std::size_t titles = 0;
     std::size_t stops = 0;
     for (const Parts& parts : all) {
-        if (!parts.Artist.empty() || parts.WasSplit) continue;
+        // A title ending in its own stop ("6 A.M.", "Wait...") tells nothing of the list's.
+        if (!parts.Artist.empty() || parts.WasSplit || EndsInOwnStop(TrimBlanks(parts.Title))) continue;
         ++titles;
         if (WithoutStop(parts.Title).size() != TrimBlanks(parts.Title).size()) ++stops;
     }
     return stops >= kFewestMarkedTracks && stops * kStopShare.second >= titles * kStopShare.first;
+}
+
+// Whether the page ends its items with a ";" or "," and the last with a
+// full stop, as a sentence ends ("- Title;" … "- Last Title."): that stop
+// is the list's too.
+bool EndsAsSentence(const std::vector<Parts>& all) {
+    if (all.size() <= kFewestMarkedTracks) return false;
+    std::size_t marked = 0;
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        const std::string_view title = TrimBlanks(all[i].Title);
+        const std::size_t last = LastCharStart(title);
+        if (last != npos && (CharKey(title, last) == ';' || CharKey(title, last) == ',')) ++marked;
+    }
+    return marked >= kFewestMarkedTracks &&
+           marked * kSentenceListShare.second >= (all.size() - 1) * kSentenceListShare.first;
 }
 
 // The bracketed group that ends `text`, "(…)", "（…）", "[…]" or 【…】: where
@@ -1317,12 +1364,7 @@ std::string_view WithoutListPunctuation(std::string_view title) {
         if (open == npos) continue;
         if (Find(title, quote.Close, open) == npos) {
             // The closer lost, the stop after the title stands inside: "A Better Fire.
-            std::string_view inside = TrimBlanks(title.substr(open));
-            const std::size_t last = LastCharStart(inside);
-            if (last != npos && last > 0 && CharKey(inside, last) == '.' &&
-                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
-                inside = TrimBlanks(inside.substr(0, last));
-            return inside;
+            return WithoutStop(title.substr(open));
         }
         break;
     }
@@ -1639,11 +1681,8 @@ std::string CleanTitle(std::string_view title) {
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
             std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));
-            // "A Better Fire." with the list's stop inside the quotes; "Wait..." keeps its dots.
-            if (const std::size_t last = LastCharStart(inside);
-                after >= next.size() && last != npos && last > 0 && CharKey(inside, last) == '.' &&
-                CharKey(inside, LastCharStart(inside.substr(0, last))) != '.')
-                inside = TrimBlanks(inside.substr(0, last));
+            // "A Better Fire." with the list's stop inside the quotes; "Wait..." and "6 A.M." keep theirs.
+            if (after >= next.size()) inside = WithoutStop(inside);
             std::string joined(inside);
             if (!rest.empty()) {
                 joined += ' ';
@@ -2448,6 +2487,8 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
             if (glued) parts.Title = WithoutGluedDuration(parts.Title);
         }
     }
+    KeepQuotedLines(all);
+    WithoutChoosers(all);
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
     SplitTitles(all, artistQuotation, order);
@@ -2487,6 +2528,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     tracks.reserve(all.size());
     const bool creditColumn = HasCreditColumn(all);
     const bool listStops = EndInStops(all);
+    const bool sentenceEnd = EndsAsSentence(all);
     for (const Parts& parts : all) {
         std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
@@ -2496,7 +2538,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
                 artist = vocal->Right;
             }
         }
-        if (listStops) title = WithoutStop(title);
+        if (listStops || (sentenceEnd && &parts == &all.back())) title = WithoutStop(title);
         // 「愛 作詩:内山」: the credits a Japanese list runs on after the title.
         title = WithoutCreditsAfterName(title);
         std::string noted;
