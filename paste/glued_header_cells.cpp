@@ -1,5 +1,7 @@
 #include "paste/glued_header_cells.h"
 
+#include <algorithm>
+
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 
@@ -9,10 +11,16 @@ namespace {
 // Name prefixes that glue to a capital inside one name ("McCartney",
 // "MacArthur", "DeBarge", "LaToya"): no cell ends after them.
 constexpr std::string_view kNamePrefixes[] = {"Mc", "Mac", "De", "Di", "Du", "La", "Le"};
+// Header words of a music column, which alone names the pieces' maker.
+constexpr std::string_view kLoneMusicWords[] = {"musique"};
 // Kana and kanji start here: a Japanese cell.
 constexpr char32_t kFirstKana = 0x3040;
 // Digits of a year that a row runs on to the name before it ("Oates1976").
 constexpr std::size_t kYearDigits = 4;
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsCapital(char c) {
     return c >= 'A' && c <= 'Z';
@@ -30,6 +38,15 @@ bool IsSmallLetterAt(std::string_view text, std::size_t at) {
     return (code >= 0xDF && code <= 0xFF && code != 0xF7) || (code >= 0x100 && code <= 0x17F && code % 2 == 1);
 }
 
+// A quote that closes a title before the next cell: "\"Open Road\"Sally".
+// A straight quote closes only after a word: at a cell's start it opens.
+bool IsClosingQuoteAt(std::string_view text, std::size_t at) {
+    const char32_t code = CodePointAt(text, at);
+    if (code == U'\u201D' || code == U'\u00BB') return true;
+    return (code == '"' || code == U'\u2019') && at > 0 &&
+           !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))));
+}
+
 // A header row is short: its words run together to a few dozen characters.
 constexpr std::size_t kLongestHeader = 200;
 
@@ -45,9 +62,11 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
         if (end == npos || (best != npos && end <= best)) continue;
         // The word ends the text, meets a blank, or meets the next word: a
         // capital, or a character beyond ASCII after one beyond ASCII.
+        // A word that ends in its own stop ("No.") ends there too: 「No.曲名」.
         const bool ends = end == text.size() || IsBlankKey(CharKey(text, end)) || IsCapital(text[end]) ||
                           (static_cast<unsigned char>(text[end]) >= 0x80 &&
-                           static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80);
+                           static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80) ||
+                          (text[end - 1] == '.' && !IsDigitKey(CharKey(text, end)));
         if (!ends) continue;
         best = end;
         role = word.Role;
@@ -55,24 +74,91 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
     return best;
 }
 
+// A row's length has at most this many digits of minutes ("12:05").
+constexpr std::size_t kLengthMinuteDigits = 2;
+
+// Where a length starting at `at` ends when more of the row follows it, run
+// on ("1:25山田太郎", "3:10 (bonus)"); npos for anything else, and for a length that ends
+// the row, which the caller cuts as the last cell.
+std::size_t GluedLengthEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && end - at < kLengthMinuteDigits && IsAsciiDigit(text[end])) ++end;
+    if (end == at || end + 3 >= text.size() || text[end] != ':' || !IsAsciiDigit(text[end + 1]) ||
+        !IsAsciiDigit(text[end + 2]))
+        return npos;
+    end += 3;
+    if (IsAsciiDigit(text[end]) || text[end] == ':') return npos;
+    return end;
+}
+
+// The highest disc number a header's mark is read for; a set has fewer discs.
+constexpr int kMostDiscNumber = 99;
+
+// Where a disc's mark with its number ("Disc 1") starting at `at` ends, as
+// a soundtrack's table names its disc inside the header row (「No.Disc 1
+// 曲名時間」); npos for anything else. The mark heads no column.
+std::size_t DiscMarkAt(std::string_view text, std::size_t at) {
+    for (const std::string_view word : kDiscWords) {
+        std::size_t end = MatchAt(text, at, word);
+        if (end == npos) continue;
+        end = SkipBlanks(text, end);
+        const std::size_t digits = end;
+        while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+        if (end > digits && (end == text.size() || IsBlankKey(CharKey(text, end)))) return end;
+    }
+    return npos;
+}
+
 }  // namespace
 
-std::vector<ColumnRole> RunTogetherHeader(std::string_view text) {
+std::size_t RunTogetherNumber(std::string_view text, int expected) {
+    if (expected <= 0) return npos;
+    long value = 0;
+    for (std::size_t at = 0; at < text.size() && IsAsciiDigit(text[at]); ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > expected) return npos;
+        if (value == expected) return at + 1 < text.size() ? at + 1 : npos;
+    }
+    return npos;
+}
+
+std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
+    disc = 0;
     if (text.size() > kLongestHeader) return {};
     std::vector<ColumnRole> roles;
     bool glued = false;
     bool title = false;
+    std::size_t music = npos;  // the column of a music word, if any
     std::size_t at = SkipBlanks(text, 0);
     while (at < text.size()) {
+        if (const std::size_t mark = DiscMarkAt(text, at); mark != npos) {
+            // The mark's digits end it; a number too long for a disc's is none.
+            int value = 0;
+            for (std::size_t digit = at; digit < mark; ++digit) {
+                if (IsAsciiDigit(text[digit]) && value <= kMostDiscNumber) value = value * 10 + (text[digit] - '0');
+            }
+            disc = value <= kMostDiscNumber ? value : 0;
+            at = SkipBlanks(text, mark);
+            continue;
+        }
         ColumnRole role = ColumnRole::Other;
         const std::size_t end = HeaderWordAt(text, at, role);
         if (end == npos) return {};
+        for (const std::string_view word : kLoneMusicWords) {
+            if (MatchAt(text, at, word) == end) music = roles.size();
+        }
         roles.push_back(role);
         title = title || role == ColumnRole::Title;
         glued = glued || (end < text.size() && !IsBlankKey(CharKey(text, end)));
         at = SkipBlanks(text, end);
     }
     if (!glued || !title || roles.size() < 2) return {};
+    // "No TitreMusique Durée": a music column alone, beside no lyrics and
+    // no performer column, names who made each piece of a soundtrack, its
+    // performer; beside "Paroles" it is one of two credits.
+    if (music != npos && std::count(roles.begin(), roles.end(), ColumnRole::Other) == 1 &&
+        std::count(roles.begin(), roles.end(), ColumnRole::Artist) == 0)
+        roles[music] = ColumnRole::Artist;
     return roles;
 }
 
@@ -86,15 +172,18 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         start = at;
     };
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (at > 0 && IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))))) wordStart = at;
         if (at == 0) continue;
         const std::size_t before = LastCharStart(text.substr(0, at));
         const char last = text[before];
-        // "soleilJean", "(Miss Belinda)Eddy": a word's end, then a capital,
-        // past a name's prefix.
-        if ((IsSmallLetterAt(text, before) || last == ')') && IsCapital(text[at]) && at > start) {
+        // A word's letters start after a blank, a quote or any other sign.
+        if (!IsSmallLetterAt(text, before) && !IsCapital(last)) wordStart = at;
+        // "soleilJean", "(Miss Belinda)Eddy", "\"Open Road\"Sally": a word's
+        // end, then a capital, past a name's prefix or a word led by one
+        // small letter ("iPhone").
+        if ((IsSmallLetterAt(text, before) || last == ')' || IsClosingQuoteAt(text, before)) && IsCapital(text[at]) &&
+            at > start) {
             const std::string_view word = text.substr(wordStart, at - wordStart);
-            bool prefix = false;
+            bool prefix = word.size() == 1 && IsSmall(word[0]);
             for (std::string_view name : kNamePrefixes) prefix = prefix || word == name;
             if (!prefix) cut(at);
             continue;
@@ -108,6 +197,15 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         if (IsDigitKey(CharKey(text, at)) && !IsDigitKey(CharKey(text, before)) && IsDuration(text.substr(at))) {
             cut(at);
             break;
+        }
+        // 「序曲1:25山田太郎」: a length between the title and the credit.
+        if (IsDigitKey(CharKey(text, at)) && !IsDigitKey(CharKey(text, before)) && !IsBlankKey(CharKey(text, before))) {
+            if (const std::size_t end = GluedLengthEnd(text, at); end != npos) {
+                cut(at);
+                cut(end);
+                at = end - 1;  // the loop steps to `end`
+                continue;
+            }
         }
         // "Oates1976": a letter, then a year standing alone.
         if ((IsSmall(last) || IsCapital(last)) && IsDigitKey(CharKey(text, at))) {

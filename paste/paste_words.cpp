@@ -133,6 +133,7 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作词"), ColumnRole::Other},
     {Chars(u8"作曲者"), ColumnRole::Other},
     {"no.", ColumnRole::Number},
+    {"n0.", ColumnRole::Number},  // "No." typed with a zero, as some review sites' tables have it
     {Chars(u8"№"), ColumnRole::Number},
     {"no", ColumnRole::Number},
     {"#", ColumnRole::Number},
@@ -234,6 +235,9 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作詞・作曲"), ColumnRole::Other},
     {Chars(u8"作詞/作曲"), ColumnRole::Other},
     {Chars(u8"作詞作曲"), ColumnRole::Other},
+    // A soundtrack's one credit column for the composer who also arranged.
+    {Chars(u8"作・編曲"), ColumnRole::Other},
+    {Chars(u8"作曲・編曲"), ColumnRole::Other},
     {Chars(u8"プロデューサー"), ColumnRole::Other},
     {Chars(u8"原曲"), ColumnRole::Other},
     {Chars(u8"原曲アーティスト"), ColumnRole::Other},  // a cover's original artist

@@ -1702,21 +1702,32 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     // the numbered rows under it ran their cells together too.
     {
         const PastedLine* runTogether = nullptr;
+        int expected = 1;  // the number the next row should have
         for (PastedLine& line : lines) {
             if (line.Kind == LineKind::Content && line.Cells.empty() && !line.Open) {
-                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text); !roles.empty()) {
+                int disc = 0;
+                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text, disc); !roles.empty()) {
                     line.Kind = LineKind::Header;
+                    line.DiscNumber = disc;
                     line.HeaderWords = static_cast<int>(roles.size());
                     line.NamesTitle = true;
                     line.Roles = std::move(roles);
                     runTogether = &line;
+                    expected = 1;
                     continue;
                 }
             }
             if (line.Kind == LineKind::Header) runTogether = nullptr;
-            if (!runTogether || line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp ||
-                !line.Cells.empty())
-                continue;
+            if (line.Kind == LineKind::Disc) expected = 1;
+            if (!runTogether || line.Kind != LineKind::Content || !line.Cells.empty()) continue;
+            // 「2走れ!1:51」, 「324時間の約束2:03」: a number run on to its
+            // title, read as the number the rows have come to.
+            if ((!line.Open || line.Open->Number != expected) && (!line.Open || !line.Open->Timestamp)) {
+                if (const std::size_t end = RunTogetherNumber(line.Text, expected); end != npos)
+                    line.Open = Opening{end, expected, 0, false, true};
+            }
+            if (!line.Open || line.Open->Timestamp) continue;
+            expected = line.Open->Number + 1;
             std::vector<std::string_view> cells = RunTogetherCells(line.Text.substr(line.Open->End));
             if (cells.empty()) continue;
             // The number's own column, already read.
@@ -1827,7 +1838,8 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             continue;
         }
         tracksSeen = tracksSeen || line.Kind == LineKind::Content;
-        if (line.Kind == LineKind::Disc) {
+        // A header row naming its disc (「No.Disc 2 曲名時間」) heads that disc.
+        if (line.Kind == LineKind::Disc || (line.Kind == LineKind::Header && line.DiscNumber > 0)) {
             if (disc != 0) {
                 reading.End = i;
                 break;
