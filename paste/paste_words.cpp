@@ -925,6 +925,15 @@ const std::string_view kTieInTable[] = {
     Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
 };
 
+// Words of a release's history that a shop writes in brackets after a
+// title: 「(セカンドシングル)」, 「(デビュー曲)」, 「(…のカップリング)」, 「(映画
+// 「…」タイアップ曲)」. A title's own brackets hold none of them.
+const std::string_view kReleaseRemarkTable[] = {
+    Chars(u8"シングル"), Chars(u8"デビュー"), Chars(u8"カップリング"), Chars(u8"タイアップ"),
+    Chars(u8"主題歌"),   Chars(u8"挿入歌"),   Chars(u8"CMソング"),     Chars(u8"発売"),
+    Chars(u8"リリース"), Chars(u8"配信"),     Chars(u8"収録"),         Chars(u8"限定"),
+};
+
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
 const std::span<const std::string_view> kSectionWords = kSectionWordTable;
@@ -964,5 +973,6 @@ const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
 const std::span<const std::string_view> kChartMoveMarks = kChartMoveMarkTable;
 const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
 const std::span<const std::string_view> kTieInWords = kTieInTable;
+const std::span<const std::string_view> kReleaseRemarkWords = kReleaseRemarkTable;
 
 }  // namespace velkaro::paste

@@ -19,6 +19,7 @@
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 #include "paste/quoted_titles.h"
+#include "paste/shop_remarks.h"
 #include "paste/glued_header_cells.h"
 #include "paste/quoted_prose.h"
 #include "text/utf.h"
@@ -1386,7 +1387,7 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 bool IsPagesGroup(std::string_view inside, std::string_view rest) {
     if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
     if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
-    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside);
+    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside) || IsReleaseRemark(inside);
 }
 
 // `title` without the credits in brackets at its end.
