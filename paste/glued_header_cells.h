@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,12 @@ std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc);
 // the next one's start: a small letter before a capital ("soleilJean"), a
 // letter before a year ("Oates1976"), a shop's button at the end.
 std::vector<std::string_view> RunTogetherCells(std::string_view text);
+
+// `cells` fitted to a header whose title column comes just before the
+// length: a title that changes script (「走れLOVE!」) was cut in two, and the
+// length, known by its shape, tells where the title ends. The cells point
+// into one row, so the pieces join as they stand.
+void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles);
 
 // Where the number `expected` ends when `text` opens with its digits run on
 // to the title's ("324時間の約束" as track 3 of 「1…」, 「2…」), zeros before

@@ -1736,6 +1736,8 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
                 cells.insert(cells.begin(), std::string_view());
                 line.NumberCell = 0;
             }
+            JoinTitleBeforeLength(cells,
+                                  std::span<const ColumnRole>(runTogether->Roles.begin(), runTogether->Roles.size()));
             line.Cells = std::move(cells);
         }
     }

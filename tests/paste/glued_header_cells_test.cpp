@@ -117,6 +117,50 @@ INSTANTIATE_TEST_SUITE_P(
         CellsCase{"SmallLetterLedWord", u8"iPhone BluesThe Low Notes", {u8"iPhone Blues", u8"The Low Notes"}}),
     test::CaseName());
 
+struct JoinCase {
+    const char* name;
+    std::vector<ColumnRole> roles;
+    std::u8string_view row;
+    std::vector<std::u8string_view> cells;  // after the number's empty cell
+};
+
+void PrintTo(const JoinCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class JoinTitleBeforeLength : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinTitleBeforeLength, GivesTheTitleAllBeforeTheLength) {
+    const std::string row = Utf8(GetParam().row);  // the cells point into it
+    std::vector<std::string_view> cells = paste::RunTogetherCells(row);
+    cells.insert(cells.begin(), std::string_view());
+    paste::JoinTitleBeforeLength(cells, GetParam().roles);
+    std::vector<std::string> expected{""};
+    for (const std::u8string_view cell : GetParam().cells) expected.push_back(Utf8(cell));
+    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.end()), expected);
+}
+
+const std::vector<ColumnRole> kSoundtrackRoles{ColumnRole::Number, ColumnRole::Title, ColumnRole::Length,
+                                               ColumnRole::Other};
+const std::vector<ColumnRole> kPerformerRoles{ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist,
+                                              ColumnRole::Length};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, JoinTitleBeforeLength,
+    ::testing::Values(JoinCase{"TitleChangingScript",
+                               kSoundtrackRoles,
+                               u8"走れLOVE!1:51森本健二",
+                               {u8"走れLOVE!", u8"1:51", u8"森本健二"}},
+                      JoinCase{"TitleInOnePiece", kSoundtrackRoles, u8"夜の街3:02", {u8"夜の街", u8"3:02"}},
+                      // A performer's column between title and length keeps its cell.
+                      JoinCase{"PerformerBeforeLength",
+                               kPerformerRoles,
+                               u8"Paper BoatsAmy Lark4:01",
+                               {u8"Paper Boats", u8"Amy Lark", u8"4:01"}},
+                      // No length found: the cells stay as cut.
+                      JoinCase{"NoLength", kSoundtrackRoles, u8"夜明けのDRIVE", {u8"夜明けの", u8"DRIVE"}}),
+    test::CaseName());
+
 struct NumberCase {
     const char* name;
     std::u8string_view text;
