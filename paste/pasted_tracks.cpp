@@ -1704,6 +1704,22 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     {
         const PastedLine* runTogether = nullptr;
         int expected = 1;  // the number the next row should have
+        // The last row when its header has a length column and the row
+        // showed none yet: the next line may be its wrapped end.
+        PastedLine* unfinished = nullptr;
+        std::string_view unfinishedText;  // that row's text after its number
+        const auto cellsOf = [&](std::string_view text) {
+            std::vector<std::string_view> cells = RunTogetherCells(text);
+            if (cells.empty()) return cells;
+            const std::span<const ColumnRole> roles(runTogether->Roles.begin(), runTogether->Roles.size());
+            // The number's own column, already read.
+            if (roles.front() == ColumnRole::Number) cells.insert(cells.begin(), std::string_view());
+            JoinTitleBeforeLength(cells, roles);
+            return cells;
+        };
+        const auto holdsLength = [](const std::vector<std::string_view>& cells) {
+            return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) { return IsDuration(cell); });
+        };
         for (PastedLine& line : lines) {
             if (line.Kind == LineKind::Content && line.Cells.empty() && !line.Open) {
                 int disc = 0;
@@ -1715,29 +1731,53 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
                     line.Roles = std::move(roles);
                     runTogether = &line;
                     expected = 1;
+                    unfinished = nullptr;
                     continue;
                 }
             }
             if (line.Kind == LineKind::Header) runTogether = nullptr;
             if (line.Kind == LineKind::Disc) expected = 1;
-            if (!runTogether || line.Kind != LineKind::Content || !line.Cells.empty()) continue;
+            if (!runTogether || line.Kind != LineKind::Content || !line.Cells.empty()) {
+                unfinished = nullptr;
+                continue;
+            }
             // 「2走れ!1:51」, 「324時間の約束2:03」: a number run on to its
             // title, read as the number the rows have come to.
             if ((!line.Open || line.Open->Number != expected) && (!line.Open || !line.Open->Timestamp)) {
                 if (const std::size_t end = RunTogetherNumber(line.Text, expected); end != npos)
                     line.Open = Opening{end, expected, 0, false, true};
             }
+            // "2. A Song That Goes On and" / "OnThe Greyfields2:45": a row
+            // wrapped before its length goes on in a line without a number,
+            // which brings the length.
+            if (unfinished && !line.Open) {
+                std::string joined(unfinishedText);
+                if (!JoinsWithoutBlank(unfinishedText, line.Text)) joined += ' ';
+                joined.append(line.Text);
+                reading.Kept.push_back(std::move(joined));
+                const std::string_view kept = reading.Kept.back();
+                reading.KeptFrom.emplace(kept.data(), Reading::KeptText{kept.data() + kept.size(),
+                                                                        PlaceInPaste(reading, unfinishedText.data())});
+                if (std::vector<std::string_view> cells = cellsOf(kept); holdsLength(cells)) {
+                    unfinished->Cells = std::move(cells);
+                    line.Kind = LineKind::Noise;  // now part of the row above
+                }
+                unfinished = nullptr;
+                continue;
+            }
+            unfinished = nullptr;
             if (!line.Open || line.Open->Timestamp) continue;
             expected = line.Open->Number + 1;
-            std::vector<std::string_view> cells = RunTogetherCells(line.Text.substr(line.Open->End));
+            const std::string_view text = line.Text.substr(line.Open->End);
+            std::vector<std::string_view> cells = cellsOf(text);
             if (cells.empty()) continue;
-            // The number's own column, already read.
-            if (runTogether->Roles.front() == ColumnRole::Number) {
-                cells.insert(cells.begin(), std::string_view());
-                line.NumberCell = 0;
+            if (runTogether->Roles.front() == ColumnRole::Number) line.NumberCell = 0;
+            const bool lengthColumn = std::find(runTogether->Roles.begin(), runTogether->Roles.end(),
+                                                ColumnRole::Length) != runTogether->Roles.end();
+            if (lengthColumn && !holdsLength(cells)) {
+                unfinished = &line;
+                unfinishedText = TrimBlanks(text);
             }
-            JoinTitleBeforeLength(cells,
-                                  std::span<const ColumnRole>(runTogether->Roles.begin(), runTogether->Roles.size()));
             line.Cells = std::move(cells);
         }
     }
