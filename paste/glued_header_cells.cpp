@@ -112,19 +112,23 @@ std::size_t DiscMarkAt(std::string_view text, std::size_t at) {
 }  // namespace
 
 void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles) {
+    const auto title = std::find(roles.begin(), roles.end(), ColumnRole::Title);
     const auto length = std::find(roles.begin(), roles.end(), ColumnRole::Length);
-    if (length == roles.end() || length == roles.begin() || *(length - 1) != ColumnRole::Title) return;
-    const auto column = static_cast<std::size_t>(length - roles.begin());
-    std::size_t found = column;
+    if (title == roles.end() || length == roles.end() || length < title) return;
+    const auto titleColumn = static_cast<std::size_t>(title - roles.begin());
+    const auto lengthColumn = static_cast<std::size_t>(length - roles.begin());
+    std::size_t found = titleColumn;
     while (found < cells.size() && !IsDuration(cells[found])) ++found;
-    if (found >= cells.size() || found == column) return;
-    const std::string_view first = cells[column - 1];
-    const std::string_view last = cells[found - 1];
-    if (first.empty() || last.empty()) return;
-    cells[column - 1] =
-        std::string_view(first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data()));
-    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(column),
-                cells.begin() + static_cast<std::ptrdiff_t>(found));
+    if (found >= cells.size() || found <= lengthColumn) return;
+    // The pieces too many before the length were the title's.
+    const std::size_t last = titleColumn + (found - lengthColumn);
+    const std::string_view first = cells[titleColumn];
+    const std::string_view end = cells[last];
+    if (first.empty() || end.empty()) return;
+    cells[titleColumn] =
+        std::string_view(first.data(), static_cast<std::size_t>(end.data() + end.size() - first.data()));
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(titleColumn + 1),
+                cells.begin() + static_cast<std::ptrdiff_t>(last + 1));
 }
 
 std::size_t RunTogetherNumber(std::string_view text, int expected) {

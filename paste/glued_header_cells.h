@@ -24,10 +24,11 @@ std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc);
 // letter before a year ("Oates1976"), a shop's button at the end.
 std::vector<std::string_view> RunTogetherCells(std::string_view text);
 
-// `cells` fitted to a header whose title column comes just before the
-// length: a title that changes script (「走れLOVE!」) was cut in two, and the
-// length, known by its shape, tells where the title ends. The cells point
-// into one row, so the pieces join as they stand.
+// `cells` fitted to a header with a length column after the title's: a
+// title cut in pieces where it changes script (「走れLOVE!」) or has a
+// capital inside a word ("YouTube Song") holds the pieces too many before
+// the length, which its shape tells. The cells point into one row, so the
+// pieces join as they stand.
 void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles);
 
 // Where the number `expected` ends when `text` opens with its digits run on

@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                                kPerformerRoles,
                                u8"Paper BoatsAmy Lark4:01",
                                {u8"Paper Boats", u8"Amy Lark", u8"4:01"}},
+                      // One cut too many before the length: the title's own capital.
+                      JoinCase{"CapitalInsideTitle",
+                               kPerformerRoles,
+                               u8"YouTube SongThe Low Notes3:02",
+                               {u8"YouTube Song", u8"The Low Notes", u8"3:02"}},
                       // No length found: the cells stay as cut.
                       JoinCase{"NoLength", kSoundtrackRoles, u8"夜明けのDRIVE", {u8"夜明けの", u8"DRIVE"}}),
     test::CaseName());
