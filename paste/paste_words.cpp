@@ -98,6 +98,11 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"interprète"), ColumnRole::Artist},
     {"artiste", ColumnRole::Artist},
     {"artista", ColumnRole::Artist},
+    // Italian, Spanish and Dutch compilations name the performer so.
+    {"interprete", ColumnRole::Artist},
+    {"interpreti", ColumnRole::Artist},
+    {"cantante", ColumnRole::Artist},
+    {"artiest", ColumnRole::Artist},
     {Chars(u8"исполнитель"), ColumnRole::Artist},
     {Chars(u8"아티스트"), ColumnRole::Artist},
     {Chars(u8"가수"), ColumnRole::Artist},
