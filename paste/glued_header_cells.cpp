@@ -47,6 +47,11 @@ bool IsClosingQuoteAt(std::string_view text, std::size_t at) {
            !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))));
 }
 
+// ASCII signs that end a header word of their own: "No.", "#", "(s)".
+bool IsWordEndSign(char c) {
+    return c == '.' || c == '#' || c == ')';
+}
+
 // A header row is short: its words run together to a few dozen characters.
 constexpr std::size_t kLongestHeader = 200;
 
@@ -62,11 +67,11 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
         if (end == npos || (best != npos && end <= best)) continue;
         // The word ends the text, meets a blank, or meets the next word: a
         // capital, or a character beyond ASCII after one beyond ASCII.
-        // A word that ends in its own stop ("No.") ends there too: 「No.曲名」.
+        // A word that ends in its own sign ("No.", "#") ends there too: 「No.曲名」.
         const bool ends = end == text.size() || IsBlankKey(CharKey(text, end)) || IsCapital(text[end]) ||
                           (static_cast<unsigned char>(text[end]) >= 0x80 &&
                            static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80) ||
-                          (text[end - 1] == '.' && !IsDigitKey(CharKey(text, end)));
+                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end)));
         if (!ends) continue;
         best = end;
         role = word.Role;
