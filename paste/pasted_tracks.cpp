@@ -1082,6 +1082,19 @@ std::size_t GroupEnd(std::string_view text) {
     return npos;
 }
 
+// Kana and kanji start here.
+constexpr char32_t kFirstKanaOfTitle = 0x3040;
+
+bool GoesOnAfterCornerQuote(const QuotePair& quote, std::string_view rest) {
+    if (rest.empty() || (quote.Close != Chars(u8"」") && quote.Close != Chars(u8"』"))) return false;
+    const unsigned key = CharKey(rest, 0);
+    if (CodePointAt(rest, 0) < kFirstKanaOfTitle || IsSignKey(key) || IsBlankKey(key)) return false;
+    for (const std::string_view word : kTieInWords) {
+        if (Find(rest, word) != npos) return false;
+    }
+    return !IsReleaseRemark(rest);
+}
+
 // What stays of the text after a quoted title: its version and guest notes
 // ("Title" (Live), 「曲名」feat. X). Writers run on after the quote ("Title"
 // Writer A, Writer B), a bracketed credit or a remark go.
@@ -1545,6 +1558,10 @@ std::string CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
+            // 「ひかりの街」序曲: a word run on to a corner quote goes on with
+            // the title, quotes and all, unless it tells the song's work
+            // (「…」主題歌) or release.
+            if (GoesOnAfterCornerQuote(quote, std::string_view(next).substr(after))) break;
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
             std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));
