@@ -202,11 +202,11 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         const char last = text[before];
         // A word's letters start after a blank, a quote or any other sign.
         if (!IsSmallLetterAt(text, before) && !IsCapital(last)) wordStart = at;
-        // "soleilJean", "(Miss Belinda)Eddy", "\"Open Road\"Sally": a word's
-        // end, then a capital, past a name's prefix or a word led by one
+        // "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
+        // word's end, then a capital, past a name's prefix or a word led by one
         // small letter ("iPhone").
-        if ((IsSmallLetterAt(text, before) || last == ')' || IsClosingQuoteAt(text, before)) && IsCapital(text[at]) &&
-            at > start) {
+        if ((IsSmallLetterAt(text, before) || last == ')' || last == ']' || IsClosingQuoteAt(text, before)) &&
+            IsCapital(text[at]) && at > start) {
             const std::string_view word = text.substr(wordStart, at - wordStart);
             bool prefix = word.size() == 1 && IsSmall(word[0]);
             for (std::string_view name : kNamePrefixes) prefix = prefix || word == name;

@@ -1305,6 +1305,23 @@ std::string_view WithoutTrailingLabel(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// Digits of an encyclopedia's footnote mark: "[1]" to "[999]".
+constexpr std::size_t kMostFootnoteDigits = 3;
+
+// `title` without the footnote mark an encyclopedia glues inside the title's
+// last brackets: "Une fille (You Can't Hurry Love[1])". With a blank before
+// it, "[1]" may be the title's own.
+void WithoutFootnoteBeforeCloser(std::string& title) {
+    const std::size_t size = title.size();
+    if (size < 5 || title[size - 1] != ')' || title[size - 2] != ']') return;
+    std::size_t open = size - 3;
+    while (open > 0 && title[open] >= '0' && title[open] <= '9') --open;
+    const std::size_t digits = size - 3 - open;
+    if (title[open] != '[' || digits == 0 || digits > kMostFootnoteDigits || open == 0) return;
+    if (IsBlankKey(CharKey(title, LastCharStart(std::string_view(title).substr(0, open))))) return;
+    title.erase(open, size - 1 - open);
+}
+
 // A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
 // Only words beyond ASCII: "Play" or "More" may end an English title.
 std::string_view WithoutTrailingButton(std::string_view title) {
@@ -1590,6 +1607,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutCreditsAfterName(cleaned);
             cleaned = WithoutShopTail(cleaned);
             next = std::string(cleaned);
+            WithoutFootnoteBeforeCloser(next);
         }
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;

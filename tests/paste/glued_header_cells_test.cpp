@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellsCase{"CurlyQuoteBeforeName", u8"“Slow Tide”Ann Ode", {u8"“Slow Tide”", u8"Ann Ode"}},
         // A name's prefix after a quote, and a word led by one small letter.
         CellsCase{"PrefixAfterQuote", u8"\"Last Train\"DeShawn Miles", {u8"\"Last Train\"", u8"DeShawn Miles"}},
+        CellsCase{"FootnoteBeforeCapital", u8"Le Phare[3]Lise Moreau", {u8"Le Phare[3]", u8"Lise Moreau"}},
         CellsCase{"SmallLetterLedWord", u8"iPhone BluesThe Low Notes", {u8"iPhone Blues", u8"The Low Notes"}}),
     test::CaseName());
 
