@@ -86,13 +86,19 @@ constexpr std::size_t kLengthMinuteDigits = 2;
 // on ("1:25山田太郎", "3:10 (bonus)"); npos for anything else, and for a length that ends
 // the row, which the caller cuts as the last cell.
 std::size_t GluedLengthEnd(std::string_view text, std::size_t at) {
+    // Digits and colon by their keys: a Japanese page may set them full-width (「１：２５」).
+    const auto digitAt = [&](std::size_t place) {
+        return place < text.size() && IsDigitKey(CharKey(text, place));
+    };
     std::size_t end = at;
-    while (end < text.size() && end - at < kLengthMinuteDigits && IsAsciiDigit(text[end])) ++end;
-    if (end == at || end + 3 >= text.size() || text[end] != ':' || !IsAsciiDigit(text[end + 1]) ||
-        !IsAsciiDigit(text[end + 2]))
-        return npos;
-    end += 3;
-    if (IsAsciiDigit(text[end]) || text[end] == ':') return npos;
+    for (std::size_t digits = 0; digits < kLengthMinuteDigits && digitAt(end); ++digits) end += CharSize(text, end);
+    if (end == at || end >= text.size() || CharKey(text, end) != ':') return npos;
+    end += CharSize(text, end);
+    for (int second = 0; second < 2; ++second) {
+        if (!digitAt(end)) return npos;
+        end += CharSize(text, end);
+    }
+    if (end >= text.size() || digitAt(end) || CharKey(text, end) == ':') return npos;
     return end;
 }
 
@@ -139,10 +145,11 @@ void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const
 std::size_t RunTogetherNumber(std::string_view text, int expected) {
     if (expected <= 0) return npos;
     long value = 0;
-    for (std::size_t at = 0; at < text.size() && IsAsciiDigit(text[at]); ++at) {
-        value = value * 10 + (text[at] - '0');
+    for (std::size_t at = 0; at < text.size() && IsDigitKey(CharKey(text, at));) {
+        value = value * 10 + static_cast<long>(CharKey(text, at) - '0');
+        at += CharSize(text, at);
         if (value > expected) return npos;
-        if (value == expected) return at + 1 < text.size() ? at + 1 : npos;
+        if (value == expected) return at < text.size() ? at : npos;
     }
     return npos;
 }

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellsCase{"DigitsThatAreNoYear", u8"Sk8er Boi 182", {u8"Sk8er Boi 182"}},
         CellsCase{"LengthBeforeCredit", u8"走れ、走れ!1:51森本健二", {u8"走れ、走れ!", u8"1:51", u8"森本健二"}},
         CellsCase{"TitleDigitsBeforeLength", u8"24時間の約束2:03", {u8"24時間の約束", u8"2:03"}},
+        CellsCase{"FullWidthLength", u8"夜の街１：２５森本健二", {u8"夜の街", u8"１：２５", u8"森本健二"}},
         // A clock in a title has blanks around it, or no text after it.
         CellsCase{"ClockInsideTitle", u8"Meet Me At 7:30 Tonight", {u8"Meet Me At 7:30 Tonight"}},
         CellsCase{
@@ -194,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RunTogetherNumber,
                                            NumberCase{"BeforeTitleDigits", u8"324時間の約束", 3, 1},
                                            NumberCase{"TwoDigits", u8"1012時の鐘", 10, 2},
                                            NumberCase{"ZeroPadded", u8"03夜明け", 3, 2},
+                                           NumberCase{"FullWidth", u8"１２時の鐘", 1, 3},
                                            NumberCase{"OtherNumber", u8"5夜明け", 4, std::string_view::npos},
                                            NumberCase{"DigitsPastTheNumber", u8"45夜明け", 3, std::string_view::npos},
                                            NumberCase{"NumberAlone", u8"3", 3, std::string_view::npos},
