@@ -30,12 +30,19 @@ bool IsSmall(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// A small letter, also with an accent ("véritéEddy"): Latin-1's and most of
-// Latin Extended-A's, where the small letters have the odd code points.
+// A small letter, also with an accent ("véritéEddy", "dzieńAnna"): Latin-1's
+// and Latin Extended-A's, where capital and small letter pair up, the small
+// one at the odd code point except from Ĺ to ň and from Ź to ž, where it is at
+// the even one; ĸ, ŉ and ſ have no capital.
 bool IsSmallLetterAt(std::string_view text, std::size_t at) {
     if (IsSmall(text[at])) return true;
     const char32_t code = CodePointAt(text, at);
-    return (code >= 0xDF && code <= 0xFF && code != 0xF7) || (code >= 0x100 && code <= 0x17F && code % 2 == 1);
+    if (code >= 0xDF && code <= 0xFF) return code != 0xF7;
+    if (code < 0x100 || code > 0x17F) return false;
+    if (code == 0x138 || code == 0x149 || code == 0x17F) return true;
+    if (code == 0x178) return false;  // Ÿ
+    const bool evenSmall = (code >= 0x139 && code <= 0x148) || (code >= 0x179 && code <= 0x17E);
+    return (code % 2 == 0) == evenSmall;
 }
 
 // A quote that closes a title before the next cell: "\"Open Road\"Sally".

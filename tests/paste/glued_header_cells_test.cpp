@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"Paper BoatsAmy Lark, Juno ReyesBram Okafor",
                   {u8"Paper Boats", u8"Amy Lark, Juno Reyes", u8"Bram Okafor"}},
         CellsCase{"AccentBeforeCapital", u8"Une véritéJean Okafor", {u8"Une vérité", u8"Jean Okafor"}},
+        // Polish small letters sit at the even code points of their block: ń, ł, ž.
+        CellsCase{"PolishSmallLetterBeforeCapital", u8"Wesoły dzieńAnna Nowak", {u8"Wesoły dzień", u8"Anna Nowak"}},
+        CellsCase{"PolishCapitalInsideName", u8"Żółw z ŁodziZespół Łąka", {u8"Żółw z Łodzi", u8"Zespół Łąka"}},
         CellsCase{
             "BracketBeforeCapital", u8"Marlena (Miss Marlena)Eddy Lark", {u8"Marlena (Miss Marlena)", u8"Eddy Lark"}},
         // A name's own capitals stay: "McCartney", "MacArthur", "LaToya"; "Me" is a word.
