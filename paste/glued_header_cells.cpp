@@ -1,5 +1,7 @@
 #include "paste/glued_header_cells.h"
 
+#include <algorithm>
+
 #include "paste/pasted_line.h"
 #include "paste/pasted_text.h"
 
@@ -9,10 +11,16 @@ namespace {
 // Name prefixes that glue to a capital inside one name ("McCartney",
 // "MacArthur", "DeBarge", "LaToya"): no cell ends after them.
 constexpr std::string_view kNamePrefixes[] = {"Mc", "Mac", "De", "Di", "Du", "La", "Le"};
+// Header words of a music column, which alone names the pieces' maker.
+constexpr std::string_view kLoneMusicWords[] = {"musique"};
 // Kana and kanji start here: a Japanese cell.
 constexpr char32_t kFirstKana = 0x3040;
 // Digits of a year that a row runs on to the name before it ("Oates1976").
 constexpr std::size_t kYearDigits = 4;
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsCapital(char c) {
     return c >= 'A' && c <= 'Z';
@@ -22,12 +30,33 @@ bool IsSmall(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// A small letter, also with an accent ("véritéEddy"): Latin-1's and most of
-// Latin Extended-A's, where the small letters have the odd code points.
+// A small letter, also with an accent ("véritéEddy", "dzieńAnna"): Latin-1's
+// and Latin Extended-A's, where capital and small letter pair up, the small
+// one at the odd code point except from Ĺ to ň and from Ź to ž, where it is at
+// the even one; ĸ, ŉ and ſ have no capital.
 bool IsSmallLetterAt(std::string_view text, std::size_t at) {
     if (IsSmall(text[at])) return true;
     const char32_t code = CodePointAt(text, at);
-    return (code >= 0xDF && code <= 0xFF && code != 0xF7) || (code >= 0x100 && code <= 0x17F && code % 2 == 1);
+    if (code >= 0xDF && code <= 0xFF) return code != 0xF7;
+    if (code < 0x100 || code > 0x17F) return false;
+    if (code == 0x138 || code == 0x149 || code == 0x17F) return true;
+    if (code == 0x178) return false;  // Ÿ
+    const bool evenSmall = (code >= 0x139 && code <= 0x148) || (code >= 0x179 && code <= 0x17E);
+    return (code % 2 == 0) == evenSmall;
+}
+
+// A quote that closes a title before the next cell: "\"Open Road\"Sally".
+// A straight quote closes only after a word: at a cell's start it opens.
+bool IsClosingQuoteAt(std::string_view text, std::size_t at) {
+    const char32_t code = CodePointAt(text, at);
+    if (code == U'\u201D' || code == U'\u00BB') return true;
+    return (code == '"' || code == U'\u2019') && at > 0 &&
+           !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))));
+}
+
+// ASCII signs that end a header word of their own: "No.", "#", "(s)".
+bool IsWordEndSign(char c) {
+    return c == '.' || c == '#' || c == ')';
 }
 
 // A header row is short: its words run together to a few dozen characters.
@@ -45,9 +74,11 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
         if (end == npos || (best != npos && end <= best)) continue;
         // The word ends the text, meets a blank, or meets the next word: a
         // capital, or a character beyond ASCII after one beyond ASCII.
+        // A word that ends in its own sign ("No.", "#") ends there too: 「No.曲名」.
         const bool ends = end == text.size() || IsBlankKey(CharKey(text, end)) || IsCapital(text[end]) ||
                           (static_cast<unsigned char>(text[end]) >= 0x80 &&
-                           static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80);
+                           static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80) ||
+                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end)));
         if (!ends) continue;
         best = end;
         role = word.Role;
@@ -55,24 +86,118 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
     return best;
 }
 
+// A row's length has at most this many digits of minutes ("12:05").
+constexpr std::size_t kLengthMinuteDigits = 2;
+
+// Where a length starting at `at` ends when more of the row follows it, run
+// on ("1:25山田太郎", "3:10 (bonus)"); npos for anything else, and for a length that ends
+// the row, which the caller cuts as the last cell.
+std::size_t GluedLengthEnd(std::string_view text, std::size_t at) {
+    // Digits and colon by their keys: a Japanese page may set them full-width (「１：２５」).
+    const auto digitAt = [&](std::size_t place) {
+        return place < text.size() && IsDigitKey(CharKey(text, place));
+    };
+    std::size_t end = at;
+    for (std::size_t digits = 0; digits < kLengthMinuteDigits && digitAt(end); ++digits) end += CharSize(text, end);
+    if (end == at || end >= text.size() || CharKey(text, end) != ':') return npos;
+    end += CharSize(text, end);
+    for (int second = 0; second < 2; ++second) {
+        if (!digitAt(end)) return npos;
+        end += CharSize(text, end);
+    }
+    if (end >= text.size() || digitAt(end) || CharKey(text, end) == ':') return npos;
+    return end;
+}
+
+// The highest disc number a header's mark is read for; a set has fewer discs.
+constexpr int kMostDiscNumber = 99;
+
+// Where a disc's mark with its number ("Disc 1") starting at `at` ends, as
+// a soundtrack's table names its disc inside the header row (「No.Disc 1
+// 曲名時間」); npos for anything else. The mark heads no column.
+std::size_t DiscMarkAt(std::string_view text, std::size_t at) {
+    for (const std::string_view word : kDiscWords) {
+        std::size_t end = MatchAt(text, at, word);
+        if (end == npos) continue;
+        end = SkipBlanks(text, end);
+        const std::size_t digits = end;
+        while (end < text.size() && IsAsciiDigit(text[end])) ++end;
+        if (end > digits && (end == text.size() || IsBlankKey(CharKey(text, end)))) return end;
+    }
+    return npos;
+}
+
 }  // namespace
 
-std::vector<ColumnRole> RunTogetherHeader(std::string_view text) {
+void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles) {
+    const auto title = std::find(roles.begin(), roles.end(), ColumnRole::Title);
+    const auto length = std::find(roles.begin(), roles.end(), ColumnRole::Length);
+    if (title == roles.end() || length == roles.end() || length < title) return;
+    const auto titleColumn = static_cast<std::size_t>(title - roles.begin());
+    const auto lengthColumn = static_cast<std::size_t>(length - roles.begin());
+    std::size_t found = titleColumn;
+    while (found < cells.size() && !IsDuration(cells[found])) ++found;
+    if (found >= cells.size() || found <= lengthColumn) return;
+    // The pieces too many before the length were the title's.
+    const std::size_t last = titleColumn + (found - lengthColumn);
+    const std::string_view first = cells[titleColumn];
+    const std::string_view end = cells[last];
+    if (first.empty() || end.empty()) return;
+    cells[titleColumn] =
+        std::string_view(first.data(), static_cast<std::size_t>(end.data() + end.size() - first.data()));
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(titleColumn + 1),
+                cells.begin() + static_cast<std::ptrdiff_t>(last + 1));
+}
+
+std::size_t RunTogetherNumber(std::string_view text, int expected) {
+    if (expected <= 0) return npos;
+    long value = 0;
+    for (std::size_t at = 0; at < text.size() && IsDigitKey(CharKey(text, at));) {
+        value = value * 10 + static_cast<long>(CharKey(text, at) - '0');
+        at += CharSize(text, at);
+        if (value > expected) return npos;
+        if (value == expected) return at < text.size() ? at : npos;
+    }
+    return npos;
+}
+
+std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
+    disc = 0;
     if (text.size() > kLongestHeader) return {};
     std::vector<ColumnRole> roles;
     bool glued = false;
     bool title = false;
+    std::size_t music = npos;  // the column of a music word, if any
     std::size_t at = SkipBlanks(text, 0);
     while (at < text.size()) {
+        if (const std::size_t mark = DiscMarkAt(text, at); mark != npos) {
+            // The mark's digits end it; a number too long for a disc's is none.
+            int value = 0;
+            for (std::size_t digit = at; digit < mark; ++digit) {
+                if (IsAsciiDigit(text[digit]) && value <= kMostDiscNumber) value = value * 10 + (text[digit] - '0');
+            }
+            disc = value <= kMostDiscNumber ? value : 0;
+            at = SkipBlanks(text, mark);
+            continue;
+        }
         ColumnRole role = ColumnRole::Other;
         const std::size_t end = HeaderWordAt(text, at, role);
         if (end == npos) return {};
+        for (const std::string_view word : kLoneMusicWords) {
+            if (MatchAt(text, at, word) == end) music = roles.size();
+        }
         roles.push_back(role);
         title = title || role == ColumnRole::Title;
         glued = glued || (end < text.size() && !IsBlankKey(CharKey(text, end)));
         at = SkipBlanks(text, end);
     }
     if (!glued || !title || roles.size() < 2) return {};
+    // "No TitreMusique Durée": a music column alone, beside no lyrics and
+    // no performer column, names who made each piece of a soundtrack, its
+    // performer; beside "Paroles" it is one of two credits.
+    if (music != npos && std::count(roles.begin(), roles.end(), ColumnRole::Other) == 1 &&
+        std::count(roles.begin(), roles.end(), ColumnRole::Artist) == 0)
+        roles[music] = ColumnRole::Artist;
     return roles;
 }
 
@@ -86,15 +211,18 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         start = at;
     };
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (at > 0 && IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))))) wordStart = at;
         if (at == 0) continue;
         const std::size_t before = LastCharStart(text.substr(0, at));
         const char last = text[before];
-        // "soleilJean", "(Miss Belinda)Eddy": a word's end, then a capital,
-        // past a name's prefix.
-        if ((IsSmallLetterAt(text, before) || last == ')') && IsCapital(text[at]) && at > start) {
+        // A word's letters start after a blank, a quote or any other sign.
+        if (!IsSmallLetterAt(text, before) && !IsCapital(last)) wordStart = at;
+        // "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
+        // word's end, then a capital, past a name's prefix or a word led by one
+        // small letter ("iPhone").
+        if ((IsSmallLetterAt(text, before) || last == ')' || last == ']' || IsClosingQuoteAt(text, before)) &&
+            IsCapital(text[at]) && at > start) {
             const std::string_view word = text.substr(wordStart, at - wordStart);
-            bool prefix = false;
+            bool prefix = word.size() == 1 && IsSmall(word[0]);
             for (std::string_view name : kNamePrefixes) prefix = prefix || word == name;
             if (!prefix) cut(at);
             continue;
@@ -108,6 +236,15 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         if (IsDigitKey(CharKey(text, at)) && !IsDigitKey(CharKey(text, before)) && IsDuration(text.substr(at))) {
             cut(at);
             break;
+        }
+        // 「序曲1:25山田太郎」: a length between the title and the credit.
+        if (IsDigitKey(CharKey(text, at)) && !IsDigitKey(CharKey(text, before)) && !IsBlankKey(CharKey(text, before))) {
+            if (const std::size_t end = GluedLengthEnd(text, at); end != npos) {
+                cut(at);
+                cut(end);
+                at = end - 1;  // the loop steps to `end`
+                continue;
+            }
         }
         // "Oates1976": a letter, then a year standing alone.
         if ((IsSmall(last) || IsCapital(last)) && IsDigitKey(CharKey(text, at))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +15,26 @@ namespace velkaro::paste {
 
 // The roles of the columns of a header whose words, or some of them, run
 // together; empty for anything else, and for a header with blanks between
-// all its words, which ReadPastedLine reads.
-std::vector<ColumnRole> RunTogetherHeader(std::string_view text);
+// all its words, which ReadPastedLine reads. `disc` gets the number of a
+// disc the header names (「No.Disc 2 曲名時間」), else 0.
+std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc);
 
 // The cells of a row under such a header, cut where one cell's end meets
 // the next one's start: a small letter before a capital ("soleilJean"), a
 // letter before a year ("Oates1976"), a shop's button at the end.
 std::vector<std::string_view> RunTogetherCells(std::string_view text);
+
+// `cells` fitted to a header with a length column after the title's: a
+// title cut in pieces where it changes script (「走れLOVE!」) or has a
+// capital inside a word ("YouTube Song") holds the pieces too many before
+// the length, which its shape tells. The cells point into one row, so the
+// pieces join as they stand.
+void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles);
+
+// Where the number `expected` ends when `text` opens with its digits run on
+// to the title's ("324時間の約束" as track 3 of 「1…」, 「2…」), zeros before
+// it allowed ("03"); npos when the text opens otherwise. The rows' rising
+// numbers, not the digits, tell where a number ends.
+std::size_t RunTogetherNumber(std::string_view text, int expected);
 
 }  // namespace velkaro::paste

@@ -98,6 +98,21 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"interprète"), ColumnRole::Artist},
     {"artiste", ColumnRole::Artist},
     {"artista", ColumnRole::Artist},
+    // Italian, Spanish and Dutch compilations name the performer so.
+    {"interprete", ColumnRole::Artist},
+    {"interpreti", ColumnRole::Artist},
+    {"cantante", ColumnRole::Artist},
+    {"artiest", ColumnRole::Artist},
+    // German, Polish, Dutch and Swedish encyclopedias' columns.
+    {Chars(u8"künstler"), ColumnRole::Artist},
+    {"interpreten", ColumnRole::Artist},
+    {Chars(u8"sänger"), ColumnRole::Artist},
+    {"wykonawca", ColumnRole::Artist},
+    {Chars(u8"tytuł"), ColumnRole::Title},
+    {Chars(u8"låt"), ColumnRole::Title},
+    {"czas", ColumnRole::Length},
+    {"duur", ColumnRole::Length},
+    {Chars(u8"längd"), ColumnRole::Length},
     {Chars(u8"исполнитель"), ColumnRole::Artist},
     {Chars(u8"아티스트"), ColumnRole::Artist},
     {Chars(u8"가수"), ColumnRole::Artist},
@@ -133,6 +148,7 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作词"), ColumnRole::Other},
     {Chars(u8"作曲者"), ColumnRole::Other},
     {"no.", ColumnRole::Number},
+    {"n0.", ColumnRole::Number},  // "No." typed with a zero, as some review sites' tables have it
     {Chars(u8"№"), ColumnRole::Number},
     {"no", ColumnRole::Number},
     {"#", ColumnRole::Number},
@@ -234,6 +250,9 @@ const HeaderWord kHeaderWordTable[] = {
     {Chars(u8"作詞・作曲"), ColumnRole::Other},
     {Chars(u8"作詞/作曲"), ColumnRole::Other},
     {Chars(u8"作詞作曲"), ColumnRole::Other},
+    // A soundtrack's one credit column for the composer who also arranged.
+    {Chars(u8"作・編曲"), ColumnRole::Other},
+    {Chars(u8"作曲・編曲"), ColumnRole::Other},
     {Chars(u8"プロデューサー"), ColumnRole::Other},
     {Chars(u8"原曲"), ColumnRole::Other},
     {Chars(u8"原曲アーティスト"), ColumnRole::Other},  // a cover's original artist
@@ -1021,6 +1040,15 @@ const std::string_view kTieInTable[] = {
     Chars(u8"ソング"), Chars(u8"より"),   Chars(u8"収録"),         Chars(u8"タイアップ"),
 };
 
+// Words of a release's history that a shop writes in brackets after a
+// title: 「(セカンドシングル)」, 「(デビュー曲)」, 「(…のカップリング)」, 「(映画
+// 「…」タイアップ曲)」. A title's own brackets hold none of them.
+const std::string_view kReleaseRemarkTable[] = {
+    Chars(u8"シングル"), Chars(u8"デビュー"), Chars(u8"カップリング"), Chars(u8"タイアップ"),
+    Chars(u8"主題歌"),   Chars(u8"挿入歌"),   Chars(u8"CMソング"),     Chars(u8"発売"),
+    Chars(u8"リリース"), Chars(u8"配信"),     Chars(u8"収録"),         Chars(u8"限定"),
+};
+
 const std::span<const HeaderWord> kHeaderWords = kHeaderWordTable;
 const std::span<const std::string_view> kHeadings = kHeadingTable;
 const std::span<const std::string_view> kSectionWords = kSectionWordTable;
@@ -1068,5 +1096,6 @@ const std::span<const SplitSign> kSplitSigns = kSplitSignTable;
 const std::span<const std::string_view> kChartMoveMarks = kChartMoveMarkTable;
 const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
 const std::span<const std::string_view> kTieInWords = kTieInTable;
+const std::span<const std::string_view> kReleaseRemarkWords = kReleaseRemarkTable;
 
 }  // namespace velkaro::paste

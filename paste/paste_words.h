@@ -101,5 +101,6 @@ extern const std::span<const SplitSign> kSplitSigns;
 extern const std::span<const std::string_view> kChartMoveMarks;
 extern const std::span<const std::string_view> kChartNoteWords;
 extern const std::span<const std::string_view> kTieInWords;
+extern const std::span<const std::string_view> kReleaseRemarkWords;
 
 }  // namespace velkaro::paste

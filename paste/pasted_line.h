@@ -104,7 +104,7 @@ struct PastedLine {
     SpareVector<ColumnRole> Roles;
     // Content and FilePath: the number that opens Text, or the first cell.
     std::optional<Opening> Open;
-    int DiscNumber = 0;  // Disc lines
+    int DiscNumber = 0;  // Disc lines, and a header row that names its disc
     // Disc lines: a video disc's heading ("DVD"), without a number.
     bool VideoDisc = false;
     // Talk lines: the entry may be a song's title too ("Talk").

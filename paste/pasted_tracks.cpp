@@ -23,6 +23,7 @@
 #include "paste/pasted_text.h"
 #include "paste/quoted_lines.h"
 #include "paste/quoted_titles.h"
+#include "paste/shop_remarks.h"
 #include "paste/glued_header_cells.h"
 #include "paste/quoted_prose.h"
 #include "text/utf.h"
@@ -1163,6 +1164,19 @@ std::size_t GroupEnd(std::string_view text) {
     return npos;
 }
 
+// Kana and kanji start here.
+constexpr char32_t kFirstKanaOfTitle = 0x3040;
+
+bool GoesOnAfterCornerQuote(const QuotePair& quote, std::string_view rest) {
+    if (rest.empty() || (quote.Close != Chars(u8"」") && quote.Close != Chars(u8"』"))) return false;
+    const unsigned key = CharKey(rest, 0);
+    if (CodePointAt(rest, 0) < kFirstKanaOfTitle || IsSignKey(key) || IsBlankKey(key)) return false;
+    for (const std::string_view word : kTieInWords) {
+        if (Find(rest, word) != npos) return false;
+    }
+    return !IsReleaseRemark(rest);
+}
+
 // What stays of the text after a quoted title: its version and guest notes
 // ("Title" (Live), 「曲名」feat. X). Writers run on after the quote ("Title"
 // Writer A, Writer B), a bracketed credit or a remark go.
@@ -1409,6 +1423,23 @@ std::string_view WithoutTrailingLabel(std::string_view title) {
     return rest.empty() ? title : rest;
 }
 
+// Digits of an encyclopedia's footnote mark: "[1]" to "[999]".
+constexpr std::size_t kMostFootnoteDigits = 3;
+
+// `title` without the footnote mark an encyclopedia glues inside the title's
+// last brackets: "Une fille (You Can't Hurry Love[1])". With a blank before
+// it, "[1]" may be the title's own.
+void WithoutFootnoteBeforeCloser(std::string& title) {
+    const std::size_t size = title.size();
+    if (size < 5 || title[size - 1] != ')' || title[size - 2] != ']') return;
+    std::size_t open = size - 3;
+    while (open > 0 && title[open] >= '0' && title[open] <= '9') --open;
+    const std::size_t digits = size - 3 - open;
+    if (title[open] != '[' || digits == 0 || digits > kMostFootnoteDigits || open == 0) return;
+    if (IsBlankKey(CharKey(title, LastCharStart(std::string_view(title).substr(0, open))))) return;
+    title.erase(open, size - 1 - open);
+}
+
 // A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
 // Only words beyond ASCII: "Play" or "More" may end an English title.
 std::string_view WithoutTrailingButton(std::string_view title) {
@@ -1518,7 +1549,7 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 bool IsPagesGroup(std::string_view inside, std::string_view rest) {
     if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
     if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
-    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside);
+    return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside) || IsReleaseRemark(inside);
 }
 
 // `title` without the credits in brackets at its end.
@@ -1676,8 +1707,12 @@ std::string CleanTitle(std::string_view title) {
                 const unsigned key = CharKey(next, after);
                 if (IsLetterKey(key) || IsDigitKey(key)) continue;
             }
-            // 「「ミス・サイゴン」より」: a selection from the quoted work is its own title, quotes and all.
+            // 「「ひかりの街」より」: a selection from the quoted work is its own title, quotes and all.
             if (IsWholeWord(TrimBlanks(std::string_view(next).substr(after)), kFromWorkWords)) continue;
+            // 「ひかりの街」序曲: a word run on to a corner quote goes on with
+            // the title, quotes and all, unless it tells the song's work
+            // (「…」主題歌) or release.
+            if (GoesOnAfterCornerQuote(quote, std::string_view(next).substr(after))) break;
             const std::string_view rest = KeptAfterQuote(std::string_view(next).substr(after));
             // Appended, not joined with +: GCC 12 warns of an overlap that is none.
             std::string_view inside = TrimBlanks(std::string_view(next).substr(open, close - open));
@@ -1704,6 +1739,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutShopTail(cleaned);
             cleaned = WithoutTitleRemarks(cleaned);
             next = std::string(cleaned);
+            WithoutFootnoteBeforeCloser(next);
         }
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
@@ -1851,27 +1887,80 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
     // the numbered rows under it ran their cells together too.
     {
         const PastedLine* runTogether = nullptr;
+        int expected = 1;  // the number the next row should have
+        // The last row when its header has a length column and the row
+        // showed none yet: the next line may be its wrapped end.
+        PastedLine* unfinished = nullptr;
+        std::string_view unfinishedText;  // that row's text after its number
+        const auto cellsOf = [&](std::string_view text) {
+            std::vector<std::string_view> cells = RunTogetherCells(text);
+            if (cells.empty()) return cells;
+            const std::span<const ColumnRole> roles(runTogether->Roles.begin(), runTogether->Roles.size());
+            // The number's own column, already read.
+            if (roles.front() == ColumnRole::Number) cells.insert(cells.begin(), std::string_view());
+            JoinTitleBeforeLength(cells, roles);
+            return cells;
+        };
+        const auto holdsLength = [](const std::vector<std::string_view>& cells) {
+            return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) { return IsDuration(cell); });
+        };
         for (PastedLine& line : lines) {
             if (line.Kind == LineKind::Content && line.Cells.empty() && !line.Open) {
-                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text); !roles.empty()) {
+                int disc = 0;
+                if (std::vector<ColumnRole> roles = RunTogetherHeader(line.Text, disc); !roles.empty()) {
                     line.Kind = LineKind::Header;
+                    line.DiscNumber = disc;
                     line.HeaderWords = static_cast<int>(roles.size());
                     line.NamesTitle = true;
                     line.Roles = std::move(roles);
                     runTogether = &line;
+                    expected = 1;
+                    unfinished = nullptr;
                     continue;
                 }
             }
             if (line.Kind == LineKind::Header) runTogether = nullptr;
-            if (!runTogether || line.Kind != LineKind::Content || !line.Open || line.Open->Timestamp ||
-                !line.Cells.empty())
+            if (line.Kind == LineKind::Disc) expected = 1;
+            if (!runTogether || line.Kind != LineKind::Content || !line.Cells.empty()) {
+                unfinished = nullptr;
                 continue;
-            std::vector<std::string_view> cells = RunTogetherCells(line.Text.substr(line.Open->End));
+            }
+            // 「2走れ!1:51」, 「324時間の約束2:03」: a number run on to its
+            // title, read as the number the rows have come to.
+            if ((!line.Open || line.Open->Number != expected) && (!line.Open || !line.Open->Timestamp)) {
+                if (const std::size_t end = RunTogetherNumber(line.Text, expected); end != npos)
+                    line.Open = Opening{end, expected, 0, false, true};
+            }
+            // "2. A Song That Goes On and" / "OnThe Greyfields2:45": a row
+            // wrapped before its length goes on in a line without a number,
+            // which brings the length.
+            if (unfinished && !line.Open) {
+                std::string joined(unfinishedText);
+                if (!JoinsWithoutBlank(unfinishedText, line.Text)) joined += ' ';
+                joined.append(line.Text);
+                reading.Kept.push_back(std::move(joined));
+                const std::string_view kept = reading.Kept.back();
+                reading.KeptFrom.emplace(kept.data(), Reading::KeptText{kept.data() + kept.size(),
+                                                                        PlaceInPaste(reading, unfinishedText.data())});
+                if (std::vector<std::string_view> cells = cellsOf(kept); holdsLength(cells)) {
+                    unfinished->Cells = std::move(cells);
+                    line.Kind = LineKind::Noise;  // now part of the row above
+                }
+                unfinished = nullptr;
+                continue;
+            }
+            unfinished = nullptr;
+            if (!line.Open || line.Open->Timestamp) continue;
+            expected = line.Open->Number + 1;
+            const std::string_view text = line.Text.substr(line.Open->End);
+            std::vector<std::string_view> cells = cellsOf(text);
             if (cells.empty()) continue;
-            // The number's own column, already read.
-            if (runTogether->Roles.front() == ColumnRole::Number) {
-                cells.insert(cells.begin(), std::string_view());
-                line.NumberCell = 0;
+            if (runTogether->Roles.front() == ColumnRole::Number) line.NumberCell = 0;
+            const bool lengthColumn = std::find(runTogether->Roles.begin(), runTogether->Roles.end(),
+                                                ColumnRole::Length) != runTogether->Roles.end();
+            if (lengthColumn && !holdsLength(cells)) {
+                unfinished = &line;
+                unfinishedText = TrimBlanks(text);
             }
             line.Cells = std::move(cells);
         }
@@ -1977,7 +2066,8 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             continue;
         }
         tracksSeen = tracksSeen || line.Kind == LineKind::Content;
-        if (line.Kind == LineKind::Disc) {
+        // A header row naming its disc (「No.Disc 2 曲名時間」) heads that disc.
+        if (line.Kind == LineKind::Disc || (line.Kind == LineKind::Header && line.DiscNumber > 0)) {
             if (disc != 0) {
                 reading.End = i;
                 break;

@@ -564,6 +564,12 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"夏の影", u8""},
                             {u8"秋の音 (instrumental)", u8""},
                             {u8"冬の窓 feat. 森ミオ", u8""}})},
+        // A word run on to the closing quote is the title's own (「…」序曲);
+        // where the song is heard (「…」主題歌) or a date is not.
+        PasteCase{"JapaneseQuotedTitleGoesOnInAWord",
+                  u8"No.\t曲名\t時間\n1\t「港の朝」序曲\t2:10\n2\t「星の海」主題歌\t3:05\n"
+                  u8"3\t「風の道」2001年3月7日\t4:01\n",
+                  Expected({{u8"「港の朝」序曲", u8""}, {u8"星の海", u8""}, {u8"風の道", u8""}})},
         // Where a song is heard is no performer; a sign before the quote decorates the line.
         PasteCase{"JapaneseQuotedTitleThenTieIns",
                   u8"1. 「星の海」(TVアニメ『海』オープニングテーマ)\n2. 「風の道」(映画「道」より)\n3. "
