@@ -61,9 +61,14 @@ bool IsWordEndSign(char c) {
 // "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
 // word's end at `before`, then a capital at `at`.
 bool IsCellEndBefore(std::string_view text, std::size_t before, std::size_t at) {
+    if (!IsCapital(text[at])) return false;
     const char last = text[before];
-    return (IsSmallLetterAt(text, before) || last == ')' || last == ']' || IsClosingQuoteAt(text, before)) &&
-           IsCapital(text[at]);
+    if (IsSmallLetterAt(text, before) || last == ')' || last == ']') return true;
+    if (!IsClosingQuoteAt(text, before)) return false;
+    // "O’Neill", "D’Arcy": an apostrophe after a capital alone is a name's own.
+    const std::size_t letter = LastCharStart(text.substr(0, before));
+    return !(IsCapital(text[letter]) &&
+             (letter == 0 || IsBlankKey(CharKey(text, LastCharStart(text.substr(0, letter))))));
 }
 
 // A word's letters before a capital that make one name with it: a name's

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A name's prefix after a quote, and a word led by one small letter.
         CellsCase{"PrefixAfterQuote", u8"\"Last Train\"DeShawn Miles", {u8"\"Last Train\"", u8"DeShawn Miles"}},
         CellsCase{"FootnoteBeforeCapital", u8"Le Phare[3]Lise Moreau", {u8"Le Phare[3]", u8"Lise Moreau"}},
+        CellsCase{"ApostropheInAName", u8"Harbour LightsJim O’Neill", {u8"Harbour Lights", u8"Jim O’Neill"}},
         CellsCase{"PrefixAfterACut", u8"Paper MoonMacKenzie Rowe", {u8"Paper Moon", u8"MacKenzie Rowe"}},
         CellsCase{"SmallLetterLedWord", u8"iPhone BluesThe Low Notes", {u8"iPhone Blues", u8"The Low Notes"}}),
     test::CaseName());
