@@ -97,7 +97,8 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
         const bool ends = end == text.size() || IsBlankKey(CharKey(text, end)) || IsCapital(text[end]) ||
                           (static_cast<unsigned char>(text[end]) >= 0x80 &&
                            static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80) ||
-                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end)));
+                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end))) ||
+                          CodePointAt(text, end) >= kFirstKana;  // 「No曲名」: the script changes
         if (!ends) continue;
         best = end;
         role = word.Role;

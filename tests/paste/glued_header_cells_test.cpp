@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist, ColumnRole::Length}},
         HeaderCase{
             "NumberSignBeforeJapanese", u8"#曲名時間", {ColumnRole::Number, ColumnRole::Title, ColumnRole::Length}},
+        HeaderCase{
+            "LatinWordBeforeJapanese", u8"No曲名時間", {ColumnRole::Number, ColumnRole::Title, ColumnRole::Length}},
         HeaderCase{"ItalianPerformer",
                    u8"N.TitoloInterpreteDurata",
                    {ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist, ColumnRole::Length}},
