@@ -45,18 +45,37 @@ bool IsSmallLetterAt(std::string_view text, std::size_t at) {
     return (code % 2 == 0) == evenSmall;
 }
 
-// A quote that closes a title before the next cell: "\"Open Road\"Sally".
-// A straight quote closes only after a word: at a cell's start it opens.
+// A quote closes a title only after a word: at a cell's start, or after a
+// blank, it opens one ("\"Night Bus\"", "»Regen«", "”Sommar”").
 bool IsClosingQuoteAt(std::string_view text, std::size_t at) {
     const char32_t code = CodePointAt(text, at);
-    if (code == U'\u201D' || code == U'\u00BB') return true;
-    return (code == '"' || code == U'\u2019') && at > 0 &&
-           !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))));
+    if (code != '"' && code != U'\u2019' && code != U'\u201D' && code != U'\u00BB' && code != U'\u00AB') return false;
+    return at > 0 && !IsBlankKey(CharKey(text, LastCharStart(text.substr(0, at))));
 }
 
 // ASCII signs that end a header word of their own: "No.", "#", "(s)".
 bool IsWordEndSign(char c) {
     return c == '.' || c == '#' || c == ')';
+}
+
+// "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
+// word's end at `before`, then a capital at `at`.
+bool IsCellEndBefore(std::string_view text, std::size_t before, std::size_t at) {
+    if (!IsCapital(text[at])) return false;
+    const char last = text[before];
+    if (IsSmallLetterAt(text, before) || last == ')' || last == ']') return true;
+    if (!IsClosingQuoteAt(text, before)) return false;
+    // "O’Neill", "D’Arcy": an apostrophe after a capital alone is a name's own.
+    const std::size_t letter = LastCharStart(text.substr(0, before));
+    return !(IsCapital(text[letter]) &&
+             (letter == 0 || IsBlankKey(CharKey(text, LastCharStart(text.substr(0, letter))))));
+}
+
+// A word's letters before a capital that make one name with it: a name's
+// prefix ("McCartney", "DeShawn") or one small letter ("iPhone").
+bool IsNamePrefix(std::string_view word) {
+    if (word.size() == 1 && IsSmall(word[0])) return true;
+    return std::find(std::begin(kNamePrefixes), std::end(kNamePrefixes), word) != std::end(kNamePrefixes);
 }
 
 // A header row is short: its words run together to a few dozen characters.
@@ -78,7 +97,8 @@ std::size_t HeaderWordAt(std::string_view text, std::size_t at, ColumnRole& role
         const bool ends = end == text.size() || IsBlankKey(CharKey(text, end)) || IsCapital(text[end]) ||
                           (static_cast<unsigned char>(text[end]) >= 0x80 &&
                            static_cast<unsigned char>(text[LastCharStart(text.substr(0, end))]) >= 0x80) ||
-                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end)));
+                          (IsWordEndSign(text[end - 1]) && !IsDigitKey(CharKey(text, end))) ||
+                          CodePointAt(text, end) >= kFirstKana;  // 「No曲名」: the script changes
         if (!ends) continue;
         best = end;
         role = word.Role;
@@ -127,45 +147,13 @@ std::size_t DiscMarkAt(std::string_view text, std::size_t at) {
     return npos;
 }
 
-}  // namespace
-
-void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles) {
-    const auto title = std::find(roles.begin(), roles.end(), ColumnRole::Title);
-    const auto length = std::find(roles.begin(), roles.end(), ColumnRole::Length);
-    if (title == roles.end() || length == roles.end() || length < title) return;
-    const auto titleColumn = static_cast<std::size_t>(title - roles.begin());
-    const auto lengthColumn = static_cast<std::size_t>(length - roles.begin());
-    std::size_t found = titleColumn;
-    while (found < cells.size() && !IsDuration(cells[found])) ++found;
-    if (found >= cells.size() || found <= lengthColumn) return;
-    // The pieces too many before the length were the title's.
-    const std::size_t last = titleColumn + (found - lengthColumn);
-    const std::string_view first = cells[titleColumn];
-    const std::string_view end = cells[last];
-    if (first.empty() || end.empty()) return;
-    cells[titleColumn] =
-        std::string_view(first.data(), static_cast<std::size_t>(end.data() + end.size() - first.data()));
-    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(titleColumn + 1),
-                cells.begin() + static_cast<std::ptrdiff_t>(last + 1));
-}
-
-std::size_t RunTogetherNumber(std::string_view text, int expected) {
-    if (expected <= 0) return npos;
-    long value = 0;
-    for (std::size_t at = 0; at < text.size() && IsDigitKey(CharKey(text, at));) {
-        value = value * 10 + static_cast<long>(CharKey(text, at) - '0');
-        at += CharSize(text, at);
-        if (value > expected) return npos;
-        if (value == expected) return at < text.size() ? at : npos;
-    }
-    return npos;
-}
-
-std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
+// The roles of a header's columns, its words run together or not, and
+// whether any ran together; empty where a word is no header's.
+std::vector<ColumnRole> HeaderRoles(std::string_view text, int& disc, bool& glued) {
     disc = 0;
+    glued = false;
     if (text.size() > kLongestHeader) return {};
     std::vector<ColumnRole> roles;
-    bool glued = false;
     bool title = false;
     std::size_t music = npos;  // the column of a music word, if any
     std::size_t at = SkipBlanks(text, 0);
@@ -191,7 +179,7 @@ std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
         glued = glued || (end < text.size() && !IsBlankKey(CharKey(text, end)));
         at = SkipBlanks(text, end);
     }
-    if (!glued || !title || roles.size() < 2) return {};
+    if (!title || roles.size() < 2) return {};
     // "No TitreMusique Durée": a music column alone, beside no lyrics and
     // no performer column, names who made each piece of a soundtrack, its
     // performer; beside "Paroles" it is one of two credits.
@@ -199,6 +187,68 @@ std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
         std::count(roles.begin(), roles.end(), ColumnRole::Artist) == 0)
         roles[music] = ColumnRole::Artist;
     return roles;
+}
+
+}  // namespace
+
+void JoinTitleBeforeLength(std::vector<std::string_view>& cells, std::span<const ColumnRole> roles) {
+    const auto title = std::find(roles.begin(), roles.end(), ColumnRole::Title);
+    const auto length = std::find(roles.begin(), roles.end(), ColumnRole::Length);
+    if (title == roles.end() || length == roles.end() || length < title) return;
+    const auto titleColumn = static_cast<std::size_t>(title - roles.begin());
+    const auto lengthColumn = static_cast<std::size_t>(length - roles.begin());
+    std::size_t found = titleColumn;
+    while (found < cells.size() && !IsDuration(cells[found])) ++found;
+    if (found >= cells.size() || found <= lengthColumn) return;
+    // The pieces too many before the length were the title's.
+    const std::size_t last = titleColumn + (found - lengthColumn);
+    const std::string_view first = cells[titleColumn];
+    const std::string_view end = cells[last];
+    if (first.empty() || end.empty()) return;
+    cells[titleColumn] =
+        std::string_view(first.data(), static_cast<std::size_t>(end.data() + end.size() - first.data()));
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(titleColumn + 1),
+                cells.begin() + static_cast<std::ptrdiff_t>(last + 1));
+}
+
+std::size_t LoneCellEnd(std::string_view text) {
+    std::size_t found = npos;
+    std::size_t wordStart = 0;
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        if (at == 0) continue;
+        const std::size_t before = LastCharStart(text.substr(0, at));
+        if (!IsSmallLetterAt(text, before) && !IsCapital(text[before])) wordStart = at;
+        if (!IsCellEndBefore(text, before, at) || IsNamePrefix(text.substr(wordStart, at - wordStart))) continue;
+        if (found != npos) return npos;
+        found = at;
+        wordStart = at;  // the next cell's first word: "MoonMacKenzie"
+    }
+    return found;
+}
+
+std::size_t RunTogetherNumber(std::string_view text, int expected) {
+    if (expected <= 0) return npos;
+    long value = 0;
+    for (std::size_t at = 0; at < text.size() && IsDigitKey(CharKey(text, at));) {
+        value = value * 10 + static_cast<long>(CharKey(text, at) - '0');
+        at += CharSize(text, at);
+        if (value > expected) return npos;
+        if (value == expected) return at < text.size() ? at : npos;
+    }
+    return npos;
+}
+
+std::vector<ColumnRole> RunTogetherHeader(std::string_view text, int& disc) {
+    bool glued = false;
+    std::vector<ColumnRole> roles = HeaderRoles(text, disc, glued);
+    if (!glued) return {};
+    return roles;
+}
+
+std::vector<ColumnRole> HeaderColumnRoles(std::string_view text) {
+    int disc = 0;
+    bool glued = false;
+    return HeaderRoles(text, disc, glued);
 }
 
 std::vector<std::string_view> RunTogetherCells(std::string_view text) {
@@ -216,15 +266,12 @@ std::vector<std::string_view> RunTogetherCells(std::string_view text) {
         const char last = text[before];
         // A word's letters start after a blank, a quote or any other sign.
         if (!IsSmallLetterAt(text, before) && !IsCapital(last)) wordStart = at;
-        // "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
-        // word's end, then a capital, past a name's prefix or a word led by one
-        // small letter ("iPhone").
-        if ((IsSmallLetterAt(text, before) || last == ')' || last == ']' || IsClosingQuoteAt(text, before)) &&
-            IsCapital(text[at]) && at > start) {
-            const std::string_view word = text.substr(wordStart, at - wordStart);
-            bool prefix = word.size() == 1 && IsSmall(word[0]);
-            for (std::string_view name : kNamePrefixes) prefix = prefix || word == name;
-            if (!prefix) cut(at);
+        if (IsCellEndBefore(text, before, at) && at > start) {
+            // The next cell's first word starts here: "MoonMacKenzie".
+            if (!IsNamePrefix(text.substr(wordStart, at - wordStart))) {
+                cut(at);
+                wordStart = at;
+            }
             continue;
         }
         // 「夜間飛行Night Flight」: a Japanese cell, then a Latin one.

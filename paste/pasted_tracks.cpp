@@ -25,6 +25,7 @@
 #include "paste/quoted_titles.h"
 #include "paste/shop_remarks.h"
 #include "paste/glued_header_cells.h"
+#include "paste/glued_rows.h"
 #include "paste/quoted_prose.h"
 #include "text/utf.h"
 #include "paste/paste_words.h"
@@ -1965,6 +1966,7 @@ Reading ReadLines(std::string_view clean, std::string_view titleQuotation) {
             line.Cells = std::move(cells);
         }
     }
+    CutRowsRunTogether(lines);
     // Times alone that open blocks rather than end them: each opens a block.
     {
         std::vector<std::size_t> times;

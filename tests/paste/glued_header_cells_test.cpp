@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist, ColumnRole::Length}},
         HeaderCase{
             "NumberSignBeforeJapanese", u8"#曲名時間", {ColumnRole::Number, ColumnRole::Title, ColumnRole::Length}},
+        HeaderCase{
+            "LatinWordBeforeJapanese", u8"No曲名時間", {ColumnRole::Number, ColumnRole::Title, ColumnRole::Length}},
         HeaderCase{"ItalianPerformer",
                    u8"N.TitoloInterpreteDurata",
                    {ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist, ColumnRole::Length}},
@@ -124,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A name's prefix after a quote, and a word led by one small letter.
         CellsCase{"PrefixAfterQuote", u8"\"Last Train\"DeShawn Miles", {u8"\"Last Train\"", u8"DeShawn Miles"}},
         CellsCase{"FootnoteBeforeCapital", u8"Le Phare[3]Lise Moreau", {u8"Le Phare[3]", u8"Lise Moreau"}},
+        CellsCase{"ApostropheInAName", u8"Harbour LightsJim O’Neill", {u8"Harbour Lights", u8"Jim O’Neill"}},
+        CellsCase{"PrefixAfterACut", u8"Paper MoonMacKenzie Rowe", {u8"Paper Moon", u8"MacKenzie Rowe"}},
         CellsCase{"SmallLetterLedWord", u8"iPhone BluesThe Low Notes", {u8"iPhone Blues", u8"The Low Notes"}}),
     test::CaseName());
 
@@ -174,6 +178,52 @@ INSTANTIATE_TEST_SUITE_P(
                                {u8"YouTube Song", u8"The Low Notes", u8"3:02"}},
                       // No length found: the cells stay as cut.
                       JoinCase{"NoLength", kSoundtrackRoles, u8"夜明けのDRIVE", {u8"夜明けの", u8"DRIVE"}}),
+    test::CaseName());
+
+struct LoneCase {
+    const char* name;
+    std::u8string_view text;
+    std::size_t end;  // npos: no place, or several
+};
+
+void PrintTo(const LoneCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LoneCellEnd : public ::testing::TestWithParam<LoneCase> {};
+
+TEST_P(LoneCellEnd, FindsTheOnePlaceCellsRanTogether) {
+    EXPECT_EQ(paste::LoneCellEnd(Utf8(GetParam().text)), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LoneCellEnd,
+    ::testing::Values(LoneCase{"SmallLetterBeforeCapital", u8"Morning LightJane Roe 3:10", 13},
+                      LoneCase{"QuoteBeforeCapital", u8"\"Open Road\"Sally Ray", 11},
+                      LoneCase{"NamesOwnCapitals", u8"Paper MoonMacKenzie McRae", 10},
+                      LoneCase{"None", u8"Morning Light 3:10", std::string_view::npos},
+                      LoneCase{"Several", u8"Paper BoatsAmy LarkBen Ode", std::string_view::npos},
+                      // Quotes that open the title: at its start, after a blank.
+                      LoneCase{"OpeningGuillemet", u8"»Weeping Rock« – Ann Ode", std::string_view::npos},
+                      LoneCase{"OpeningAfterBlank", u8"Song \"Night Bus\"", std::string_view::npos}),
+    test::CaseName());
+
+class HeaderColumnRoles : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderColumnRoles, GivesTheColumnsRolesWithOrWithoutBlanks) {
+    EXPECT_EQ(paste::HeaderColumnRoles(Utf8(GetParam().text)), GetParam().roles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, HeaderColumnRoles,
+    ::testing::Values(HeaderCase{"WithBlanks",
+                                 u8"No. Title Writer(s) Length",
+                                 {ColumnRole::Number, ColumnRole::Title, ColumnRole::Other, ColumnRole::Length}},
+                      HeaderCase{"RunTogether",
+                                 u8"No.TitlePerformerLength",
+                                 {ColumnRole::Number, ColumnRole::Title, ColumnRole::Artist, ColumnRole::Length}},
+                      HeaderCase{"NoTitleColumn", u8"No. Artist Length", {}},
+                      HeaderCase{"NotAHeader", u8"Morning Light", {}}),
     test::CaseName());
 
 struct NumberCase {
