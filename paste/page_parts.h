@@ -53,13 +53,13 @@ struct Parts {
     // A block under its time of day, a radio playlist's: title and
     // performer guessed as for cells.
     bool TimedBlock = false;
+    bool Chart = false;  // a chart's place ("1位") opened it
     // A version note that the page put after the performer ("Title / Name
     // (Remixed by X)"), to follow the title.
     std::string_view TitleNote;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
-    bool Chart = false;  // a chart's place ("1位") opened it
 };
 
 // `pasted` with control characters made blanks and broken UTF-8 made '?';

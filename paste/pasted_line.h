@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,8 @@
 // for a line that may be a track, the number that opens it and its cells.
 namespace velkaro::paste {
 
-enum class LineKind {
+// One byte: a paste has a record for each line.
+enum class LineKind : std::uint8_t {
     Blank,
     Heading,  // "Track listing", 【収録曲】, "Side A"
     Disc,  // "Disc 2", 「ディスク: 1」
@@ -93,7 +95,6 @@ private:
 };
 
 struct PastedLine {
-    LineKind Kind = LineKind::Blank;
     // The trimmed line; for a Performer line the performer, for a playlist
     // entry what follows its comma, for a file path the file's name without
     // its folder and extension.
@@ -104,13 +105,19 @@ struct PastedLine {
     SpareVector<ColumnRole> Roles;
     // Content and FilePath: the number that opens Text, or the first cell.
     std::optional<Opening> Open;
+    // The numbers, then the kind and the flags, so that the record has no
+    // gaps between its fields: a paste has one for each line.
     int DiscNumber = 0;  // Disc lines
+    // Header lines: how many header words; one alone may be a title.
+    int HeaderWords = 0;
+    // Content lines with cells: the cell that held the opening number, now
+    // holding what followed it (empty for a number alone); -1 when none.
+    int NumberCell = -1;
+    LineKind Kind = LineKind::Blank;
     // Disc lines: a video disc's heading ("DVD"), without a number.
     bool VideoDisc = false;
     // Talk lines: the entry may be a song's title too ("Talk").
     bool TalkAlsoTitle = false;
-    // Header lines: how many header words; one alone may be a title.
-    int HeaderWords = 0;
     // Header lines: one of the words names the title column ("Title", 曲名).
     bool NamesTitle = false;
     // Credit and link lines shaped as "A - B" without an address ("Music -
@@ -118,9 +125,6 @@ struct PastedLine {
     bool MayBeTrack = false;
     // A credit that ends in its word and colon (「作曲:」), its name on the next line.
     bool AwaitsName = false;
-    // Content lines with cells: the cell that held the opening number, now
-    // holding what followed it (empty for a number alone); -1 when none.
-    int NumberCell = -1;
 };
 
 // `titleQuotation`, the window's number separator, also ends a number.

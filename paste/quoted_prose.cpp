@@ -129,7 +129,9 @@ std::string SplitQuotedProse(std::string text) {
         }
         return true;
     });
-    return out.empty() ? text : out;
+    // Returned by name: a conditional between the two would copy the paste.
+    if (out.empty()) return text;
+    return out;
 }
 
 }  // namespace velkaro::paste
