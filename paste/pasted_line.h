@@ -49,6 +49,31 @@ struct Opening {
     bool Encore = false;
 };
 
+// An opening or none, in the room of the opening alone: an end no line
+// reaches marks none, where std::optional would add a word to the record
+// of every line. It offers what std::optional offers to the readers of a line.
+class MaybeOpening {
+public:
+    MaybeOpening() = default;
+    MaybeOpening(std::nullopt_t) {}
+    MaybeOpening(const Opening& opening) : value_(opening) {}
+    MaybeOpening(const std::optional<Opening>& opening) {
+        if (opening) value_ = *opening;
+    }
+
+    explicit operator bool() const { return value_.End != kNone; }
+    bool has_value() const { return value_.End != kNone; }
+    Opening& operator*() { return value_; }
+    const Opening& operator*() const { return value_; }
+    Opening* operator->() { return &value_; }
+    const Opening* operator->() const { return &value_; }
+    void reset() { value_ = Opening{kNone}; }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    Opening value_{kNone};
+};
+
 // A vector that costs one pointer while empty, as the cells of most lines
 // are: a paste has a record for each line. It offers what a vector offers
 // to the readers of a line.
@@ -104,7 +129,7 @@ struct PastedLine {
     // Header lines: the role of each cell.
     SpareVector<ColumnRole> Roles;
     // Content and FilePath: the number that opens Text, or the first cell.
-    std::optional<Opening> Open;
+    MaybeOpening Open;
     // The numbers, then the kind and the flags, so that the record has no
     // gaps between its fields: a paste has one for each line.
     int DiscNumber = 0;  // Disc lines
