@@ -65,8 +65,9 @@ struct Parts {
 // `pasted` with control characters made blanks and broken UTF-8 made '?';
 // nothing when it holds neither.
 std::optional<std::string> Sanitize(std::string_view pasted);
-// The paste as every reading reads it: sanitized, wiki source as its page shows it.
-std::string PreparedPaste(std::string_view pasted);
+// The paste as every reading reads it: sanitized, wiki source as its page
+// shows it; nothing, and no copy, when the paste reads as it stands.
+std::optional<std::string> PreparedPaste(std::string_view pasted);
 
 // Each line of `clean` read alone, then as part of the page: header words,
 // the kind of opening that marks the tracks, where the first disc ends.
