@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,11 +19,43 @@
 // readings' building blocks, which pasted_tracks.cpp defines.
 namespace velkaro::paste {
 
+// For each line, the last header row with columns above it, if any, kept
+// as the lines where that changes: a paste has few header rows and may
+// have very many lines. Filled line by line, in order.
+class HeaderOfLines {
+public:
+    // Nothing to reserve: the changes are few, whatever the lines.
+    void reserve(std::size_t) {}
+    void push_back(const PastedLine* header) {
+        if (changes_.empty() ? header != nullptr : changes_.back().Header != header)
+            changes_.push_back({size_, header});
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const PastedLine* operator[](std::size_t line) const {
+        const auto after = std::upper_bound(changes_.begin(), changes_.end(), line,
+                                            [](std::size_t at, const Change& change) { return at < change.Line; });
+        return after == changes_.begin() ? nullptr : std::prev(after)->Header;
+    }
+    void clear() {
+        std::vector<Change>().swap(changes_);
+        size_ = 0;
+    }
+
+private:
+    struct Change {
+        std::size_t Line;
+        const PastedLine* Header;
+    };
+    std::vector<Change> changes_;
+    std::size_t size_ = 0;
+};
+
 struct Reading {
     std::vector<PastedLine> Lines;
     std::size_t End = 0;  // lines from here on belong to a later disc
     // For each line, the last header row with columns above it, if any.
-    std::vector<const PastedLine*> Headers;
+    HeaderOfLines Headers;
     // Texts joined from several lines (an item wrapped onto the next line),
     // which the parts of the tracks view as long as the reading lives.
     mutable std::deque<std::string> Kept;

@@ -162,7 +162,7 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
     // The parts view the text and the joined texts the reading keeps, never
     // its lines: the lines go before the tracks are made, which hold as much again.
     std::vector<PastedLine>().swap(reading.Lines);
-    std::vector<const PastedLine*>().swap(reading.Headers);
+    reading.Headers.clear();
     candidate.Tracks = TracksOfParts(std::move(bestParts), artistQuotation, order, candidate.Left);
     return candidate;
 }
