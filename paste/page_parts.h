@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,11 +19,43 @@
 // readings' building blocks, which pasted_tracks.cpp defines.
 namespace velkaro::paste {
 
+// For each line, the last header row with columns above it, if any, kept
+// as the lines where that changes: a paste has few header rows and may
+// have very many lines. Filled line by line, in order.
+class HeaderOfLines {
+public:
+    // Nothing to reserve: the changes are few, whatever the lines.
+    void reserve(std::size_t) {}
+    void push_back(const PastedLine* header) {
+        if (changes_.empty() ? header != nullptr : changes_.back().Header != header)
+            changes_.push_back({size_, header});
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    const PastedLine* operator[](std::size_t line) const {
+        const auto after = std::upper_bound(changes_.begin(), changes_.end(), line,
+                                            [](std::size_t at, const Change& change) { return at < change.Line; });
+        return after == changes_.begin() ? nullptr : std::prev(after)->Header;
+    }
+    void clear() {
+        std::vector<Change>().swap(changes_);
+        size_ = 0;
+    }
+
+private:
+    struct Change {
+        std::size_t Line;
+        const PastedLine* Header;
+    };
+    std::vector<Change> changes_;
+    std::size_t size_ = 0;
+};
+
 struct Reading {
     std::vector<PastedLine> Lines;
     std::size_t End = 0;  // lines from here on belong to a later disc
     // For each line, the last header row with columns above it, if any.
-    std::vector<const PastedLine*> Headers;
+    HeaderOfLines Headers;
     // Texts joined from several lines (an item wrapped onto the next line),
     // which the parts of the tracks view as long as the reading lives.
     mutable std::deque<std::string> Kept;
@@ -53,20 +87,21 @@ struct Parts {
     // A block under its time of day, a radio playlist's: title and
     // performer guessed as for cells.
     bool TimedBlock = false;
+    bool Chart = false;  // a chart's place ("1位") opened it
     // A version note that the page put after the performer ("Title / Name
     // (Remixed by X)"), to follow the title.
     std::string_view TitleNote;
     // Seconds of the time in a cell before that row's text, else -1: a
     // start time when the rows' times rise, a length when they do not.
     long Clock = -1;
-    bool Chart = false;  // a chart's place ("1位") opened it
 };
 
 // `pasted` with control characters made blanks and broken UTF-8 made '?';
 // nothing when it holds neither.
 std::optional<std::string> Sanitize(std::string_view pasted);
-// The paste as every reading reads it: sanitized, wiki source as its page shows it.
-std::string PreparedPaste(std::string_view pasted);
+// The paste as every reading reads it: sanitized, wiki source as its page
+// shows it; nothing, and no copy, when the paste reads as it stands.
+std::optional<std::string> PreparedPaste(std::string_view pasted);
 
 // Each line of `clean` read alone, then as part of the page: header words,
 // the kind of opening that marks the tracks, where the first disc ends.

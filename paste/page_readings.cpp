@@ -162,7 +162,7 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
     // The parts view the text and the joined texts the reading keeps, never
     // its lines: the lines go before the tracks are made, which hold as much again.
     std::vector<PastedLine>().swap(reading.Lines);
-    std::vector<const PastedLine*>().swap(reading.Headers);
+    reading.Headers.clear();
     candidate.Tracks = TracksOfParts(std::move(bestParts), artistQuotation, order, candidate.Left);
     return candidate;
 }
@@ -181,7 +181,7 @@ constexpr TextReading kTextReadings[] = {
 
 // The paste as it stands, and as each reading of kTextReadings parts it:
 // the best wins, the earlier on a tie. One parted text is held at a time.
-std::pair<Candidate, std::string_view> BestReading(const std::string& clean, std::string_view titleQuotation,
+std::pair<Candidate, std::string_view> BestReading(std::string_view clean, std::string_view titleQuotation,
                                                    std::string_view artistQuotation, TrackOrder order) {
     Candidate best = BestOf(clean, titleQuotation, artistQuotation, order);
     std::string_view name = kAsPasted;
@@ -316,11 +316,13 @@ ReadingScore ScoreReading(const Reading& reading, const std::vector<Parts>& part
 
 ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuotation,
                             std::string_view artistQuotation) {
-    const auto [best, text] = BestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, TrackOrder::Guess);
+    const std::optional<std::string> prepared = PreparedPaste(pasted);
+    const auto [best, text] =
+        BestReading(prepared ? *prepared : pasted, titleQuotation, artistQuotation, TrackOrder::Guess);
     return {best.Name, text};
 }
 
-std::vector<FoundTrack> ReadBestReading(const std::string& clean, std::string_view titleQuotation,
+std::vector<FoundTrack> ReadBestReading(std::string_view clean, std::string_view titleQuotation,
                                         std::string_view artistQuotation, TrackOrder order, std::size_t& left) {
     auto [best, text] = BestReading(clean, titleQuotation, artistQuotation, order);
     left = best.Left;

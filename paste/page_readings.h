@@ -50,7 +50,7 @@ ReadingChoice ChooseReading(std::string_view pasted, std::string_view titleQuota
 
 // The tracks of the sanitized paste `clean` as its best reading finds them;
 // `left` gets the lines that could be tracks and are left out.
-std::vector<FoundTrack> ReadBestReading(const std::string& clean, std::string_view titleQuotation,
+std::vector<FoundTrack> ReadBestReading(std::string_view clean, std::string_view titleQuotation,
                                         std::string_view artistQuotation, TrackOrder order, std::size_t& left);
 
 }  // namespace velkaro::paste

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,8 @@
 // for a line that may be a track, the number that opens it and its cells.
 namespace velkaro::paste {
 
-enum class LineKind {
+// One byte: a paste has a record for each line.
+enum class LineKind : std::uint8_t {
     Blank,
     Heading,  // "Track listing", 【収録曲】, "Side A"
     Disc,  // "Disc 2", 「ディスク: 1」
@@ -45,6 +47,31 @@ struct Opening {
     bool Bullet = false;
     // An encore's mark ("EN1", "W-EN"): the show's numbering goes on, whatever the number.
     bool Encore = false;
+};
+
+// An opening or none, in the room of the opening alone: an end no line
+// reaches marks none, where std::optional would add a word to the record
+// of every line. It offers what std::optional offers to the readers of a line.
+class MaybeOpening {
+public:
+    MaybeOpening() = default;
+    MaybeOpening(std::nullopt_t) {}
+    MaybeOpening(const Opening& opening) : value_(opening) {}
+    MaybeOpening(const std::optional<Opening>& opening) {
+        if (opening) value_ = *opening;
+    }
+
+    explicit operator bool() const { return value_.End != kNone; }
+    bool has_value() const { return value_.End != kNone; }
+    Opening& operator*() { return value_; }
+    const Opening& operator*() const { return value_; }
+    Opening* operator->() { return &value_; }
+    const Opening* operator->() const { return &value_; }
+    void reset() { value_ = Opening{kNone}; }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    Opening value_{kNone};
 };
 
 // A vector that costs one pointer while empty, as the cells of most lines
@@ -93,7 +120,6 @@ private:
 };
 
 struct PastedLine {
-    LineKind Kind = LineKind::Blank;
     // The trimmed line; for a Performer line the performer, for a playlist
     // entry what follows its comma, for a file path the file's name without
     // its folder and extension.
@@ -103,14 +129,20 @@ struct PastedLine {
     // Header lines: the role of each cell.
     SpareVector<ColumnRole> Roles;
     // Content and FilePath: the number that opens Text, or the first cell.
-    std::optional<Opening> Open;
+    MaybeOpening Open;
+    // The numbers, then the kind and the flags, so that the record has no
+    // gaps between its fields: a paste has one for each line.
     int DiscNumber = 0;  // Disc lines, and a header row that names its disc
+    // Header lines: how many header words; one alone may be a title.
+    int HeaderWords = 0;
+    // Content lines with cells: the cell that held the opening number, now
+    // holding what followed it (empty for a number alone); -1 when none.
+    int NumberCell = -1;
+    LineKind Kind = LineKind::Blank;
     // Disc lines: a video disc's heading ("DVD"), without a number.
     bool VideoDisc = false;
     // Talk lines: the entry may be a song's title too ("Talk").
     bool TalkAlsoTitle = false;
-    // Header lines: how many header words; one alone may be a title.
-    int HeaderWords = 0;
     // Header lines: one of the words names the title column ("Title", 曲名).
     bool NamesTitle = false;
     // Credit and link lines shaped as "A - B" without an address ("Music -
@@ -118,9 +150,6 @@ struct PastedLine {
     bool MayBeTrack = false;
     // A credit that ends in its word and colon (「作曲:」), its name on the next line.
     bool AwaitsName = false;
-    // Content lines with cells: the cell that held the opening number, now
-    // holding what followed it (empty for a number alone); -1 when none.
-    int NumberCell = -1;
 };
 
 // `titleQuotation`, the window's number separator, also ends a number.

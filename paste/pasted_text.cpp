@@ -38,8 +38,19 @@ std::size_t MatchWordAtFromStart(std::string_view text, std::size_t at, std::str
 
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from) {
     if (word.empty()) return from <= text.size() ? from : npos;
+    if (!KeysAsAscii(word, 0)) {
+        // A first character that keys as itself is keyed so by that
+        // character alone, whose lead byte stands nowhere but at a
+        // character's start: its byte is searched for, not each key.
+        for (std::size_t at = text.find(word[0], from); at != npos; at = text.find(word[0], at + 1)) {
+            if (MatchAt(text, at, word) != npos) return at;
+        }
+        return npos;
+    }
     const unsigned first = CharKey(word, 0);
     for (std::size_t at = from; at < text.size(); at += CharSize(text, at)) {
+        // Beyond ASCII only the characters KeysAsAscii tells key as the word's first.
+        if (static_cast<unsigned char>(text[at]) >= 0x80 && !KeysAsAscii(text, at)) continue;
         if (CharKey(text, at) == first && MatchAt(text, at, word) != npos) return at;
     }
     return npos;

@@ -198,7 +198,7 @@ inline std::size_t MatchWordAt(std::string_view text, std::size_t at, std::strin
     return MatchWordAtFromStart(text, at, word);
 }
 
-// The first occurrence of `word` from `from`; npos if none.
+// The first occurrence of `word` from `from`, a character's start; npos if none.
 std::size_t Find(std::string_view text, std::string_view word, std::size_t from = 0);
 
 // Blanks, control bytes and ideographic spaces removed at both ends.

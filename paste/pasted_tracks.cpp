@@ -203,12 +203,16 @@ const char* PlaceInPaste(const Reading& reading, const char* at) {
     return std::less_equal<const char*>()(at, kept->second.End) ? kept->second.From : at;
 }
 
-std::string PreparedPaste(std::string_view pasted) {
-    std::optional<std::string> sanitized = Sanitize(pasted);
-    std::string prepared = SplitQuotedProse(WithoutWikiMarkup(sanitized ? std::move(*sanitized) : std::string(pasted)));
-    if (std::string players = WithoutPersonnelSections(prepared); !players.empty()) prepared = std::move(players);
-    if (std::string picked = WithoutPickerNames(prepared); !picked.empty()) prepared = std::move(picked);
-    if (std::string titles = ProgrammeTitles(prepared); !titles.empty()) return titles;
+std::optional<std::string> PreparedPaste(std::string_view pasted) {
+    std::optional<std::string> prepared = Sanitize(pasted);
+    const auto text = [&] {
+        return prepared ? std::string_view(*prepared) : pasted;
+    };
+    if (HoldsWikiMarkup(text())) prepared = WithoutWikiMarkup(prepared ? std::move(*prepared) : std::string(pasted));
+    if (std::string split = SplitQuotedProse(text()); !split.empty()) prepared = std::move(split);
+    if (std::string players = WithoutPersonnelSections(text()); !players.empty()) prepared = std::move(players);
+    if (std::string picked = WithoutPickerNames(text()); !picked.empty()) prepared = std::move(picked);
+    if (std::string titles = ProgrammeTitles(text()); !titles.empty()) return titles;
     return prepared;
 }
 
@@ -2654,8 +2658,9 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
 std::vector<FoundTrack> FindTracks(std::string_view pasted, std::string_view titleQuotation,
                                    std::string_view artistQuotation, TrackOrder order, std::size_t* leftOut) {
     std::size_t left = 0;
+    const std::optional<std::string> prepared = PreparedPaste(pasted);
     std::vector<FoundTrack> tracks =
-        ReadBestReading(PreparedPaste(pasted), titleQuotation, artistQuotation, order, left);
+        ReadBestReading(prepared ? *prepared : pasted, titleQuotation, artistQuotation, order, left);
     if (leftOut) *leftOut = left;
     return tracks;
 }

@@ -118,8 +118,8 @@ std::vector<std::string_view> ProseItems(std::string_view line) {
 
 }  // namespace
 
-std::string SplitQuotedProse(std::string text) {
-    std::string out = RewriteLines(text, [](std::string_view line, std::string& rewritten) {
+std::string SplitQuotedProse(std::string_view text) {
+    return RewriteLines(text, [](std::string_view line, std::string& rewritten) {
         const std::vector<std::string_view> items =
             line.find(';') == std::string_view::npos ? std::vector<std::string_view>{} : ProseItems(line);
         if (items.empty()) return false;
@@ -129,7 +129,6 @@ std::string SplitQuotedProse(std::string text) {
         }
         return true;
     });
-    return out.empty() ? text : out;
 }
 
 }  // namespace velkaro::paste

@@ -77,14 +77,23 @@ void ForEachPiece(const ListText& list, Visit visit) {
     } while (start < text.size());
 }
 
+// Render below writes a track's line as this number, the title, then the
+// performer after this; WrittenLengths reads the lines back by these.
+std::size_t NumberBytes(std::size_t track, std::string_view titleQuotation) {
+    return titleQuotation.empty() ? 0 : std::to_string(track + 1).size() + titleQuotation.size() + 1;
+}
+
+std::size_t ArtistBytes(std::string_view artist, std::string_view artistQuotation) {
+    return artist.empty() ? 0 : artistQuotation.size() + 2 + artist.size();
+}
+
 std::string Render(const std::vector<FoundTrack>& tracks, std::string_view titleQuotation,
                    std::string_view artistQuotation) {
     // Reserved whole: grown by doubling, a long list would take up to twice its room.
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        bytes += (i > 0 ? 1 : 0) + tracks[i].Title.size();
-        if (!titleQuotation.empty()) bytes += std::to_string(i + 1).size() + titleQuotation.size() + 1;
-        if (!tracks[i].Artist.empty()) bytes += artistQuotation.size() + 2 + tracks[i].Artist.size();
+        bytes += (i > 0 ? 1 : 0) + NumberBytes(i, titleQuotation) + tracks[i].Title.size() +
+                 ArtistBytes(tracks[i].Artist, artistQuotation);
     }
     std::string list;
     list.reserve(bytes);
@@ -132,27 +141,42 @@ private:
     std::vector<std::size_t> ends_;
 };
 
-// The tracks' own texts, title, artist, title, ...
-TextColumn TextsOf(const std::vector<FoundTrack>& tracks) {
-    std::size_t bytes = 0;
-    for (const FoundTrack& track : tracks) bytes += track.Title.size() + track.Artist.size();
-    TextColumn texts;
-    texts.Reserve(2 * tracks.size(), bytes);
-    for (const FoundTrack& track : tracks) {
-        texts.Add(track.Title);
-        texts.Add(track.Artist);
+// The lengths of the tracks' texts as Render wrote them into a list: the
+// list itself holds the texts, found again from these, and a copy of them
+// would cost as much as the list.
+class WrittenLengths {
+public:
+    explicit WrittenLengths(const std::vector<FoundTrack>& tracks) {
+        lengths_.reserve(tracks.size());
+        for (const FoundTrack& track : tracks) lengths_.push_back({track.Title.size(), track.Artist.size()});
     }
-    return texts;
-}
 
-// Whether `tracks` are the tracks whose texts `texts` holds.
-bool AreTextsOf(const TextColumn& texts, const std::vector<FoundTrack>& tracks) {
-    if (texts.size() != 2 * tracks.size()) return false;
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        if (texts[2 * i] != tracks[i].Title || texts[2 * i + 1] != tracks[i].Artist) return false;
+    // Whether `tracks` are the tracks whose texts `list`, written by Render
+    // with these separators, holds.
+    bool AreIn(std::string_view list, std::string_view titleQuotation, std::string_view artistQuotation,
+               const std::vector<FoundTrack>& tracks) const {
+        if (tracks.size() != lengths_.size()) return false;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            at += (i > 0 ? 1 : 0) + NumberBytes(i, titleQuotation);
+            const std::string_view title = list.substr(at, lengths_[i].Title);
+            at += lengths_[i].Title;
+            const std::string_view artist = lengths_[i].Artist == 0
+                                                ? std::string_view()
+                                                : list.substr(at + artistQuotation.size() + 2, lengths_[i].Artist);
+            at += lengths_[i].Artist == 0 ? 0 : artistQuotation.size() + 2 + lengths_[i].Artist;
+            if (title != tracks[i].Title || artist != tracks[i].Artist) return false;
+        }
+        return true;
     }
-    return true;
-}
+
+private:
+    struct Lengths {
+        std::size_t Title;
+        std::size_t Artist;
+    };
+    std::vector<Lengths> lengths_;
+};
 
 // The tracks as the converter must give them, in code page 932, per block.
 struct Expected {
@@ -561,14 +585,14 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
     expected.reset();
     bool settled = false;
     for (int round = 0; round < kRounds && !settled; ++round) {
-        // The tracks as written are held as one string while the list is
-        // read back: a long list has many short texts.
-        const TextColumn asWritten = TextsOf(tracks);
+        // Only the lengths of the tracks' texts are held while the list is
+        // read back: the written list holds the texts themselves.
+        const WrittenLengths asWritten(tracks);
         std::vector<FoundTrack>().swap(tracks);
         std::vector<FoundTrack> again =
             FindTracks(written.List, written.TitleQuotation, written.ArtistQuotation, TrackOrder::Guess);
         withoutArtists(again);
-        settled = AreTextsOf(asWritten, again);
+        settled = asWritten.AreIn(written.List, written.TitleQuotation, written.ArtistQuotation, again);
         if (settled) break;
         tracks = std::move(again);
         written = Write(tracks, titleQuotation, artistQuotation, allSet);

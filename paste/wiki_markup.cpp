@@ -122,8 +122,12 @@ void ReadLine(std::string_view line, std::string& out) {
 
 }  // namespace
 
+bool HoldsWikiMarkup(std::string_view text) {
+    return MarkupLines(text) >= kFewestMarkupLines;
+}
+
 std::string WithoutWikiMarkup(std::string text) {
-    if (MarkupLines(text) < kFewestMarkupLines) return text;
+    if (!HoldsWikiMarkup(text)) return text;
     std::string out;
     out.reserve(text.size());
     std::size_t start = 0;

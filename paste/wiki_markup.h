@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A page's wiki source, pasted from an edit box: "|1|[[Title]]|",
 // "[[Target|Text]]", "'''bold'''", "{{nowrap|Text}}", "<br />", "<ref>…</ref>".
@@ -12,5 +13,9 @@ namespace velkaro::paste {
 // with markup on fewer than kFewestMarkupLines lines comes back as it is: a
 // list typed by hand may hold "[[" in a title.
 std::string WithoutWikiMarkup(std::string text);
+
+// Whether WithoutWikiMarkup would change `text`: asked first, a paste
+// without markup is never copied.
+bool HoldsWikiMarkup(std::string_view text);
 
 }  // namespace velkaro::paste

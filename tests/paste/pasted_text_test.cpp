@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/utf.h"
@@ -62,6 +63,37 @@ TEST(PastedText, SecondLettersRuledOutOnlyWhereTheirKeysDiffer) {
                 ADD_FAILURE() << "text " << text << " word " << word;
         }
     }
+}
+
+// Find as the keys define it: at each character, the word's keys from there.
+std::size_t FindByKeys(std::string_view text, std::string_view word, std::size_t from) {
+    for (std::size_t at = from; at < text.size(); at += CharSize(text, at)) {
+        if (MatchAtFromStart(text, at, word) != npos) return at;
+    }
+    return npos;
+}
+
+TEST(PastedText, FindSkipsOnlyCharactersThatCannotOpenTheWord) {
+    const std::vector<std::string> characters = EveryCharacter();
+    std::vector<std::string> words;
+    for (const char32_t code :
+         {0x41, 0x61, 0x20, 0x2E, 0xA0, 0x3000, 0x3001, 0x300C, 0xFF21, 0xFF41, 0xFF0E, 0x201C, 0x66F2, 0x1F3B5}) {
+        words.push_back(Utf8Of(code) + "x");
+    }
+    std::size_t wrong = 0;
+    for (const std::string& word : words) {
+        for (const std::string& character : characters) {
+            // Each character once before an "x", where it may open a match, and once
+            // before the word's first character, which then opens a near miss.
+            const std::string text =
+                "\xE6\x9B\xB2" + character + "x" + character + word.substr(0, word.size() - 1) + "y";
+            for (const std::size_t from : {std::size_t{0}, std::size_t{3}, 3 + character.size()}) {
+                if (Find(text, word, from) != FindByKeys(text, word, from) && ++wrong <= 5)
+                    ADD_FAILURE() << "text " << text << " word " << word << " from " << from;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
