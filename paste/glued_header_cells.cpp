@@ -58,7 +58,7 @@ bool IsWordEndSign(char c) {
     return c == '.' || c == '#' || c == ')';
 }
 
-// "soleilJean", "(Miss Belinda)Eddy", "Love[1]Jean", "\"Open Road\"Sally": a
+// "soleilJean", "(Lady Marigold)Eddy", "Rain[1]Jean", "\"Open Road\"Sally": a
 // word's end at `before`, then a capital at `at`.
 bool IsCellEndBefore(std::string_view text, std::size_t before, std::size_t at) {
     if (!IsCapital(text[at])) return false;

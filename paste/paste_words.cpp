@@ -760,7 +760,7 @@ const std::string_view kStopAbbreviationTable[] = {
 };
 
 // The word after a quoted work's name that makes the line a selection from
-// it, titled so: 「「ミス・サイゴン」より」 ("from Miss Saigon").
+// it, titled so: 「「ほしぞらの街」より」 ("from Starlit Town").
 const std::string_view kFromWorkWordTable[] = {
     Chars(u8"より"),
 };

@@ -1432,7 +1432,7 @@ std::string_view WithoutTrailingLabel(std::string_view title) {
 constexpr std::size_t kMostFootnoteDigits = 3;
 
 // `title` without the footnote mark an encyclopedia glues inside the title's
-// last brackets: "Une fille (You Can't Hurry Love[1])". With a blank before
+// last brackets: "Une rose (Roses in the Rain[1])". With a blank before
 // it, "[1]" may be the title's own.
 void WithoutFootnoteBeforeCloser(std::string& title) {
     const std::size_t size = title.size();

@@ -10,7 +10,7 @@ namespace velkaro::paste {
 namespace {
 
 // Lines that end so before the page reads as such a list: a title may end
-// in " /Name" once ("Lovers in Japan /Reign of Love" is rare, but written).
+// in " /Name" once ("Harbour Lights /Lantern Song" is rare, but written).
 constexpr std::size_t kFewestPickers = 3;
 // Words and bytes of a picker's name: a first name, or a first and last
 // name with an initial ("Jenny Lo", "Anna M. Berg").
