@@ -33,12 +33,13 @@ std::size_t LineCount(const std::string& text) {
 // its slashes ("A / B / C"), its commas ("Main Set: A, B, C, D"), its middle
 // dots and bullets ("A · B · C") and the disc headings among them ("CD 2:")
 // or, in a sentence of quoted titles, its semicolons ("“A”, com X; “B”, com
-// Y"): each line, number sign, slash, comma, semicolon, colon and dot one
-// track at most.
+// Y") and commas, Japanese ones too (「A」、「B」、「C」): each line, number
+// sign, slash, comma, semicolon, colon and dot one track at most.
 std::size_t MostTracks(const std::string& text) {
     std::size_t most = LineCount(text);
     for (char c : text) most += (c == '.' || c == ')' || c == '/' || c == ';' || c == ',' || c == ':') ? 1 : 0;
-    for (const std::string_view dot : {std::string_view("\xC2\xB7"), std::string_view("\xE2\x80\xA2")}) {
+    for (const std::string_view dot :
+         {std::string_view("\xC2\xB7"), std::string_view("\xE2\x80\xA2"), std::string_view("\xE3\x80\x81")}) {
         for (std::size_t at = text.find(dot); at != std::string::npos; at = text.find(dot, at + dot.size())) ++most;
     }
     return most;
