@@ -20,6 +20,10 @@ constexpr std::pair<std::size_t, std::size_t> kQuotedLineShare{1, 2};
 // Words of a bonus label before a quoted title ("Bonus track:", "Faixa
 // bônus:"): a heading's few, not a sentence that mentions a bonus.
 constexpr std::size_t kMostLabelWords = 3;
+// Closers tried on a line before it is no quoted title: a title holds an
+// apostrophe or two of its own ("‘Don’t Look Down’"), and each try reads
+// the notes after it, which a line of quotes alone must not make quadratic.
+constexpr std::size_t kMostClosers = 4;
 
 // The brackets of a note after a quoted title, by character key (the
 // full-width forms read as these): "(Acústico)", "[Bonus]", 【ボーナストラック】.
@@ -139,8 +143,9 @@ std::optional<std::string_view> OneQuotedTitle(std::string_view line) {
         if (open == npos) continue;
         // The first closer after which the line holds only notes: a
         // title's own apostrophe ("‘Don’t Go’") is followed by more of it.
-        for (std::size_t close = Find(line, quote.Close, open); close != npos && close > open;
-             close = Find(line, quote.Close, close + 1)) {
+        std::size_t tries = 0;
+        for (std::size_t close = Find(line, quote.Close, open); close != npos && close > open && tries < kMostClosers;
+             close = Find(line, quote.Close, close + 1), ++tries) {
             const std::size_t after = MatchAt(line, close, quote.Close);
             if (after == npos) break;
             const std::string_view rest = line.substr(after);
