@@ -129,7 +129,12 @@ bool IsCommaBetween(std::string_view previous, std::string_view between, bool la
     const bool comma = rest[0] == ',' || MatchAt(rest, 0, Chars(u8"、")) != npos;
     if (comma) rest = TrimBlanks(rest.substr(rest[0] == ',' ? 1 : Chars(u8"、").size()));
     if (rest.empty()) return true;
-    return last && OnlyJoinWord(rest) && rest.find(',') == std::string_view::npos;
+    // The joining word is a word: "and", "e", 「と」, not a sign.
+    const bool word = std::all_of(rest.begin(), rest.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    });
+    return last && word && OnlyJoinWord(rest);
 }
 
 // The quoted titles of a sentence that lists them between commas, the last
