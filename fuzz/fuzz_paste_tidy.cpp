@@ -33,13 +33,18 @@ std::size_t LineCount(const std::string& text) {
 // its slashes ("A / B / C"), its commas ("Main Set: A, B, C, D"), its middle
 // dots and bullets ("A · B · C") and the disc headings among them ("CD 2:")
 // or, in a sentence of quoted titles, its semicolons ("“A”, com X; “B”, com
-// Y"): each line, number sign, slash, comma, semicolon, colon and dot one
-// track at most.
+// Y") and commas, Japanese ones too (「A」、「B」、「C」), the last title
+// maybe after a word ("“C” e “D”"): each line, number sign, slash, comma,
+// semicolon, colon, dot and closing quote one track at most.
 std::size_t MostTracks(const std::string& text) {
     std::size_t most = LineCount(text);
     for (char c : text) most += (c == '.' || c == ')' || c == '/' || c == ';' || c == ',' || c == ':') ? 1 : 0;
-    for (const std::string_view dot : {std::string_view("\xC2\xB7"), std::string_view("\xE2\x80\xA2")}) {
-        for (std::size_t at = text.find(dot); at != std::string::npos; at = text.find(dot, at + dot.size())) ++most;
+    // The dots and bullets, the Japanese comma, and the closers of the quotes a sentence's titles stand in.
+    for (const std::u8string_view dot :
+         {u8"\u00B7", u8"\u2022", u8"\u3001", u8"\"", u8"\u201D", u8"\u201C", u8"\u00BB", u8"\u00AB", u8"\u203A",
+          u8"\u2018", u8"\u300D", u8"\u300F", u8"\u301E", u8"\u301F", u8"\uFF02"}) {
+        const std::string_view sign(reinterpret_cast<const char*>(dot.data()), dot.size());
+        for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + sign.size())) ++most;
     }
     return most;
 }

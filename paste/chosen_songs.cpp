@@ -22,7 +22,7 @@ const std::string_view kChoiceDashes[] = {" - ", Chars(u8" – "), Chars(u8" —
 
 }  // namespace
 
-std::size_t ChoiceStart(std::string_view line) {
+std::size_t ChoiceStart(std::string_view line, bool quoted) {
     const std::size_t colon = line.find(": ");
     if (colon == npos || colon == 0) return 0;
     const std::string_view name = TrimBlanks(line.substr(0, colon));
@@ -39,7 +39,7 @@ std::size_t ChoiceStart(std::string_view line) {
     for (std::string_view dash : kChoiceDashes) {
         const std::size_t at = rest.find(dash);
         if (at == npos || at == 0) continue;
-        if (OneQuotedTitle(rest.substr(at + dash.size()))) return start;
+        if (!quoted || OneQuotedTitle(rest.substr(at + dash.size()))) return start;
     }
     return 0;
 }
@@ -53,13 +53,14 @@ void WithoutChoosers(std::vector<Parts>& all) {
     for (const Parts& parts : all) {
         if (!candidate(parts)) continue;
         ++lines;
-        if (ChoiceStart(TrimBlanks(parts.Title)) != 0) ++led;
+        if (ChoiceStart(TrimBlanks(parts.Title), true) != 0) ++led;
     }
     if (led < kFewestChoiceLines || led * kChoiceLineShare.second < lines * kChoiceLineShare.first) return;
     for (Parts& parts : all) {
         if (!candidate(parts)) continue;
         const std::string_view text = TrimBlanks(parts.Title);
-        if (const std::size_t start = ChoiceStart(text); start != 0) parts.Title = text.substr(start);
+        // Once the page is of this form, a line whose title lost its quotes is led so too.
+        if (const std::size_t start = ChoiceStart(text, false); start != 0) parts.Title = text.substr(start);
     }
 }
 

@@ -13,8 +13,9 @@
 namespace velkaro::paste {
 
 // Where the performer starts on such a line (after the colon and its
-// blank); 0 when the line is not led so.
-std::size_t ChoiceStart(std::string_view line);
+// blank); 0 when the line is not led so. `quoted`: only where a quoted
+// title follows the dash, as the lines that show the page's form have it.
+std::size_t ChoiceStart(std::string_view line, bool quoted);
 
 // Where most lines not yet split are led so, the choosers' names go.
 void WithoutChoosers(std::vector<Parts>& all);

@@ -725,13 +725,17 @@ bool EndsInDash(std::string_view text) {
 // A hyphen or en dash glued to a word at the start of a line ("-Artist:
 // Title", "–Title"), which radio pages use as a bullet; "-1" or "--" is none.
 // So is a Japanese middle dot glued to the song's name (「・曲名」), as
-// Japanese lists set their bullets.
+// Japanese lists set their bullets, or to its quotes (「・「曲名」」).
 bool IsGluedBullet(std::string_view text) {
     if (text.empty()) return false;
     const unsigned key = CharKey(text, 0);
     if (key != '-' && key != U'–' && key != U'・') return false;
     const std::size_t after = CharSize(text, 0);
     if (after >= text.size()) return false;
+    if (key == U'・' && std::any_of(kQuotes.begin(), kQuotes.end(), [&](const QuotePair& quote) {
+            return !quote.InnerOnly && quote.Open != "'" && MatchAt(text, after, quote.Open) != npos;
+        }))
+        return !EndsInDash(text);
     const unsigned next = CharKey(text, after);
     return (IsLetterKey(next) || (next >= 0xC0 && !IsSignKey(next) && !IsBlankKey(next))) && !EndsInDash(text);
 }

@@ -116,12 +116,86 @@ std::vector<std::string_view> ProseItems(std::string_view line) {
     return items.size() >= kFewestProseItems ? items : std::vector<std::string_view>{};
 }
 
+// Whether what stands between two quoted titles of a comma list is a
+// comma ("“A”, “B”", or inside the quotes: "“A,” “B”"), and, where
+// `last`, maybe the word that joins the last item ("“A” e “B”").
+bool IsCommaBetween(std::string_view previous, std::string_view between, bool last) {
+    std::string_view rest = TrimBlanks(between);
+    if (rest.empty()) {
+        // Nothing between: the comma stands inside the quotes before.
+        const std::size_t close = LastCharStart(previous);
+        return close != npos && close > 0 && CharKey(previous, LastCharStart(previous.substr(0, close))) == ',';
+    }
+    const bool comma = rest[0] == ',' || MatchAt(rest, 0, Chars(u8"、")) != npos;
+    if (comma) rest = TrimBlanks(rest.substr(rest[0] == ',' ? 1 : Chars(u8"、").size()));
+    if (rest.empty()) return true;
+    // The joining word is a word: "and", "e", 「と」, not a sign.
+    const bool word = std::all_of(rest.begin(), rest.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    });
+    return last && word && OnlyJoinWord(rest);
+}
+
+// The quoted titles of a sentence that lists them between commas, the last
+// maybe after "and" ("… são “A”, “B”, “C” e “D”."), or none: the longest
+// run of such quotes, when it holds enough of them.
+std::vector<std::string_view> CommaProseItems(std::string_view line) {
+    // A row of cells is a table's, read by its columns.
+    if (line.find('\t') != std::string_view::npos) return {};
+    std::vector<Quoted> spans;
+    std::vector<std::size_t> semicolons;
+    ReadQuotes(line, spans, semicolons);
+    if (spans.size() < kFewestProseItems) return {};
+    std::size_t bestStart = 0;
+    std::size_t bestSize = 0;
+    for (std::size_t start = 0; start < spans.size();) {
+        std::size_t end = start + 1;
+        // The run goes on past commas; a joining word ends it with the title after it.
+        while (end < spans.size()) {
+            const Quoted& before = spans[end - 1];
+            const std::string_view previous = line.substr(before.Start, before.End - before.Start);
+            const std::string_view between = line.substr(before.End, spans[end].Start - before.End);
+            if (IsCommaBetween(previous, between, false)) {
+                ++end;
+            } else if (IsCommaBetween(previous, between, true)) {
+                ++end;
+                break;
+            } else {
+                break;
+            }
+        }
+        if (end - start > bestSize) {
+            bestStart = start;
+            bestSize = end - start;
+        }
+        start = end;
+    }
+    if (bestSize < kFewestProseItems) return {};
+    std::vector<std::string_view> items;
+    items.reserve(bestSize);
+    for (std::size_t i = bestStart; i < bestStart + bestSize; ++i)
+        items.push_back(line.substr(spans[i].Start, spans[i].End - spans[i].Start));
+    return items;
+}
+
+// Whether `line` may hold enough quotes for a list: the first bytes of
+// the quotes ('"', and those of « » “ ” 「」 beyond ASCII), counted at once.
+bool MayHoldQuotedList(std::string_view line) {
+    const auto quoteBytes = std::count_if(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '"' || byte == 0xC2 || byte == 0xE2 || byte == 0xE3;
+    });
+    return static_cast<std::size_t>(quoteBytes) >= 2 * kFewestProseItems;
+}
+
 }  // namespace
 
 std::string SplitQuotedProse(std::string_view text) {
     return RewriteLines(text, [](std::string_view line, std::string& rewritten) {
-        const std::vector<std::string_view> items =
+        std::vector<std::string_view> items =
             line.find(';') == std::string_view::npos ? std::vector<std::string_view>{} : ProseItems(line);
+        if (items.empty() && MayHoldQuotedList(line)) items = CommaProseItems(line);
         if (items.empty()) return false;
         for (std::size_t i = 0; i < items.size(); ++i) {
             rewritten.append(items[i]);

@@ -191,6 +191,13 @@ bool MayNamePerformer(std::string_view name) {
     if (IsDate(name)) return false;
     // 「※初回盤のみ」, "* bonus": a footnote to the title, not a name.
     if (const unsigned first = CharKey(name, 0); first == U'※' || first == '*' || first == U'←') return false;
+    // 「曲名」【ボーナストラック】: the page's mark of a bonus, in brackets or not.
+    std::string_view bare = name;
+    if (MatchAt(bare, 0, Chars(u8"【")) != npos && bare.size() > 6 && bare.substr(bare.size() - 3) == Chars(u8"】"))
+        bare = bare.substr(3, bare.size() - 6);
+    for (std::string_view word : kBonusWords) {
+        if (MatchAt(bare, 0, word) == bare.size()) return false;
+    }
     const LineKind kind = ReadPastedLine(name, {}).Kind;
     if (kind == LineKind::Credit || kind == LineKind::Duration || kind == LineKind::Link) return false;
     unsigned before = ' ';

@@ -28,7 +28,7 @@ class ChoiceLine : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(ChoiceLine, FindsWhereThePerformerStarts) {
     const ChoiceCase& row = GetParam();
     const std::string line = Utf8(row.line);
-    const std::size_t start = paste::ChoiceStart(line);
+    const std::size_t start = paste::ChoiceStart(line, true);
     EXPECT_EQ(start == 0 ? std::string() : line.substr(start), Utf8(row.rest));
 }
 

@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedLineCase{"RemarkAfterAComma", u8"“Rio Antigo”, uma canção sobre a infância", u8"“Rio Antigo”"},
         QuotedLineCase{"JapaneseWithAGuest", u8"「夜汽車のうた」 with 宮坂ユウ", u8"「夜汽車のうた」"},
         QuotedLineCase{"TitlesOwnApostrophe", u8"‘Don’t Look Down’", u8"‘Don’t Look Down’"},
+        QuotedLineCase{"ListPunctuationAfter", u8"“Old Roads”;", u8"“Old Roads”"},
+        QuotedLineCase{"BonusMarkInLenticularBrackets", u8"「ひかりの粒」【ボーナストラック】",
+                       u8"「ひかりの粒」【ボーナストラック】"},
         QuotedLineCase{"BonusLabel", u8"Bonus track: «Vuelvo a casa»", u8"«Vuelvo a casa»"},
         QuotedLineCase{"JapaneseBonusLabel", u8"ボーナストラック：「はじまりの朝」", u8"「はじまりの朝」"},
         // Someone's name before the colon is the performer, not a label.
