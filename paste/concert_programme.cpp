@@ -182,7 +182,9 @@ std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const L
 }
 
 // The title of a work's line (after any number or bullet), else nothing.
-std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout) {
+// `bare` tells whether a slash without blanks parted it.
+std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout, bool& bare) {
+    bare = false;
     // "Title (Composer)(1998)", "Title (Composer) (1998)", 「曲名(作曲者)(1976年・昭和51年)」.
     if (const std::size_t year = TrailingYear(text); year != npos) {
         const std::string_view before = TrimBlanks(text.substr(0, year));
@@ -199,6 +201,7 @@ std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& l
     const std::string_view left = TrimBlanks(text.substr(0, at));
     const std::string_view right = TrimBlanks(text.substr(at + size));
     if (left.empty() || right.empty()) return std::nullopt;
+    bare = size == 1;
     return layout.TitleFirst ? left : right;
 }
 
@@ -277,6 +280,7 @@ struct Line {
     bool Part = false;  // a part's heading
     bool Medley = false;  // the contents of the medley above
     bool AndMore = false;
+    bool Bare = false;  // a work only where a slash without blanks parts composer and title
 };
 
 Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
@@ -295,7 +299,7 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
     if (opening && opening->Strong) after += opening->End;
     line.Opening = after;
     line.Text = TrimBlanks(text.substr(after, start + content.size() - after));
-    line.Title = WorkTitle(line.Text, layout);
+    line.Title = WorkTitle(line.Text, layout, line.Bare);
     if (!line.Title) {
         line.Part = !line.Numbered && IsPartHeading(trimmed);
         line.Medley = IsMedleyContents(trimmed);
@@ -315,82 +319,82 @@ std::optional<std::string_view> InitialledWork(const Line& line) {
     return title;
 }
 
-// The page's layout, from its lines with one slash: the side with more
-// signs of a composer's is the composer's; a slash without blanks parts
-// them only on a page with the parts of a concert.
-Layout LayoutOf(std::string_view text) {
-    Layout layout;
-    bool parts = false;
-    for (std::size_t start = 0; start <= text.size() && !parts;) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        parts = IsPartHeading(TrimBlanks(text.substr(start, end - start)));
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    layout.BareSlash = parts;
-    int left = 0;
-    int right = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        std::string_view content = TrimBlanks(text.substr(start, end - start));
-        if (const std::optional<Opening> opening = ReadOpening(content, {}); opening && opening->Strong)
-            content = TrimBlanks(content.substr(opening->End));
-        if (const auto [at, size] = ComposerSlash(content, layout); at != npos) {
-            left += ComposerLikeness(content.substr(0, at));
-            right += ComposerLikeness(content.substr(at + size));
-        }
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    layout.TitleFirst = right > left;
-    return layout;
-}
-
 }  // namespace
 
-// A few passes over the lines, keeping none: a paste may hold millions.
+// Passes over the lines, keeping none: a paste may hold millions. Most
+// pastes are no programme, and take one.
 std::string ProgrammeTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
         text.find(kBrackets[1].Close) == npos)
         return {};
-    const Layout layout = LayoutOf(text);
+    // The first pass reads a slash without blanks as a composer's too, and
+    // counts such works apart: they are works only on a page with the parts
+    // of a concert.
+    Layout layout;
+    layout.BareSlash = true;
     std::size_t works = 0;
+    std::size_t bareWorks = 0;
     std::size_t texts = 0;
     std::size_t first = npos;  // where the first work's line starts
     std::size_t last = 0;  // and the last one's
+    std::size_t firstBare = npos;  // the same, counting the works of bare slashes
+    std::size_t lastBare = 0;
+    bool parts = false;
     bool ensemble = false;
     bool programme = false;
     bool aboveIsText = false;  // the line above may be the title of a medley
     for (std::size_t start = 0; start <= text.size();) {
         const Line line = LineAt(text, start, layout);
         if (!line.Blank) {
+            parts = parts || line.Part;
             if (line.Title) {
                 ++texts;
-                ++works;
-                if (first == npos) first = start;
-                last = start;
+                ++(line.Bare ? bareWorks : works);
+                if (firstBare == npos) firstBare = start;
+                lastBare = start;
+                if (!line.Bare) {
+                    if (first == npos) first = start;
+                    last = start;
+                }
             } else if (line.Medley) {
                 // Its medley's title above is a work, not the page's text.
                 if (aboveIsText) ++works;
             } else if (!line.Part && !line.AndMore) {
                 ++texts;
-                if (!line.Numbered) {
-                    // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
-                    const std::string_view content = text.substr(start, line.End - start);
-                    ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
-                    programme = programme || HoldsWordOf(content, kProgrammeWords);
-                }
+            }
+            if (!line.Numbered && (!line.Title || line.Bare) && !line.Medley) {
+                // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
+                const std::string_view content = text.substr(start, line.End - start);
+                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
+                programme = programme || HoldsWordOf(content, kProgrammeWords);
             }
             aboveIsText = !line.Title && !line.Medley && !line.Part && !line.AndMore;
         }
         if (line.End == text.size()) break;
         start = line.End + 1;
     }
+    layout.BareSlash = parts;
+    if (parts) {
+        works += bareWorks;
+        first = firstBare;
+        last = lastBare;
+    }
     if (!ensemble || !programme || works < kFewestWorks || works * kWorkShare.second <= texts * kWorkShare.first)
         return {};
+    // A programme's works: the side with more signs of a composer's is the composer's.
+    int left = 0;
+    int right = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        if (const auto [at, size] = ComposerSlash(line.Text, layout); line.Title && at != npos) {
+            left += ComposerLikeness(line.Text.substr(0, at));
+            right += ComposerLikeness(line.Text.substr(at + size));
+        }
+        if (line.End == text.size()) break;
+        start = line.End + 1;
+    }
+    layout.TitleFirst = right > left;
     std::string out;
     out.reserve(text.size());
     for (std::size_t start = 0; start <= text.size();) {

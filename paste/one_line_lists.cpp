@@ -72,7 +72,9 @@ const std::array<SetHeading, 12> kSetHeadings = {{
 // The set heading that `line` is, or nothing.
 const SetHeading* SetHeadingOf(std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.find(", ") != npos) return nullptr;
+    if (trimmed.empty()) return nullptr;
+    static const FirstKeys firsts(kSetHeadings, [](const SetHeading& heading) { return heading.Word; });
+    if (!firsts.Has(CharKey(trimmed, 0)) || trimmed.find(", ") != npos) return nullptr;
     // The words first, as every line of a paste is asked; the whole line
     // read only where one opens it.
     for (const SetHeading& heading : kSetHeadings)

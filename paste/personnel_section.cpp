@@ -40,6 +40,9 @@ const std::array<std::string_view, 25> kPersonnelHeadings = {
     Chars(u8"スタッフ"),
 };
 
+// Bytes of the longest heading above with a colon after it, and blanks.
+constexpr std::size_t kLongestHeading = 32;
+
 // What a player's line names beside the player, in Japanese; the English
 // roles are the credit words (vocals, guitar, producer …).
 const std::array<std::string_view, 16> kJapaneseRoles = {
@@ -65,6 +68,10 @@ bool IsSourceNote(std::string_view line) {
 
 bool IsPersonnelHeading(std::string_view line) {
     line = TrimBlanks(line);
+    // Most lines are longer than any heading, and are asked first of all.
+    if (line.empty() || line.size() > kLongestHeading) return false;
+    static const FirstKeys firsts(kPersonnelHeadings, [](std::string_view word) { return word; });
+    if (!firsts.Has(CharKey(line, 0))) return false;
     if (const std::size_t last = LastCharStart(line);
         last != npos && last > 0 && (CharKey(line, last) == ':' || CharKey(line, last) == U'：'))
         line = TrimBlanks(line.substr(0, last));
@@ -112,10 +119,6 @@ bool IsPlayerLine(std::string_view line) {
 }  // namespace
 
 std::string WithoutPersonnelSections(std::string_view text) {
-    // Only a paste with a heading word can hold such a section; most hold none.
-    bool heading = false;
-    for (const std::string_view word : kPersonnelHeadings) heading = heading || Find(text, word) != npos;
-    if (!heading) return {};
     // The section runs from its heading over its players' lines and blank
     // lines; a heading counts once the next line of text is a player's.
     bool inSection = false;
