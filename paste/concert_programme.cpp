@@ -119,11 +119,38 @@ std::size_t TrailingYear(std::string_view text) {
     return year >= kEarliestYear && year <= kLatestYear ? group.Open : npos;
 }
 
-// A composer's name with its initials, as a programme writes it in
-// brackets after the title: "(J.P.スーザ)", "(C.M.シェーンベルク)", "(P. Grainger)".
-bool IsInitialledName(std::string_view inside) {
-    return inside.size() > 2 && inside[0] >= 'A' && inside[0] <= 'Z' && inside[1] == '.' && inside.find(' ') == npos &&
-           inside.size() < kLongestComposer;
+// A composer's name as a programme writes it in brackets after the title
+// without a year: with its initials ("(J.P.スーザ)", "(C.M.シェーンベルク)"),
+// or in katakana with its middle dot 「(アルフレッド・リード)」. A version note
+// in brackets 「(改訂版)」 is neither.
+bool IsComposerName(std::string_view inside) {
+    if (inside.size() <= 2 || inside.size() >= kLongestComposer) return false;
+    if (inside[0] >= 'A' && inside[0] <= 'Z' && inside[1] == '.' && inside.find(' ') == npos) return true;
+    bool dot = false;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        dot = dot || key == U'・';
+        if (!(key >= U'ァ' && key <= U'ー')) return false;  // katakana, the middle dot and the long sound
+    }
+    return dot;
+}
+
+// What a programme notes in brackets after a work that is no composer: its
+// version 「(改訂版)」「(原典版)」, its premiere 「(初演)」, an excerpt, a medley.
+const std::array<std::string_view, 7> kWorkNotes = {
+    Chars(u8"版"), Chars(u8"初演"), Chars(u8"抜粋"), Chars(u8"メドレー"), Chars(u8"より"), "version", "live",
+};
+
+// Any name in brackets after a work: no digit, nothing of kWorkNotes, no
+// lower-case word ("(live)"). Read so only on a page with a concert's parts.
+bool MayBeComposer(std::string_view inside) {
+    inside = TrimBlanks(inside);
+    if (inside.empty() || inside.size() >= kLongestComposer || (inside[0] >= 'a' && inside[0] <= 'z')) return false;
+    for (const char c : inside)
+        if (c >= '0' && c <= '9') return false;
+    for (const std::string_view note : kWorkNotes)
+        if (Find(inside, note) != npos) return false;
+    return true;
 }
 
 // Signs of the composer's side of "A / B": an arranger or composer named
@@ -182,7 +209,7 @@ std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const L
 }
 
 // The title of a work's line (after any number or bullet), else nothing.
-// `bare` tells whether a slash without blanks parted it.
+// `bare` tells whether it is a work only on a page with a concert's parts.
 std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout, bool& bare) {
     bare = false;
     // "Title (Composer)(1998)", "Title (Composer) (1998)", 「曲名(作曲者)(1976年・昭和51年)」.
@@ -197,7 +224,19 @@ std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& l
     // "Composer / Title": one slash only, as a title with its own slash
     // beside a composer's is no line to guess at.
     const auto [at, size] = ComposerSlash(text, layout);
-    if (at == npos) return std::nullopt;
+    if (at == npos) {
+        // 「「ミス・サイゴン」より(C.M.シェーンベルク)」: a composer's name alone in brackets;
+        // 「祝典行進曲(團伊玖磨)」 any name, on a page with the parts of a concert.
+        const Group composer = TrailingGroup(text);
+        if (composer.Open == npos || composer.Open == 0) return std::nullopt;
+        if (!IsComposerName(composer.Inside)) {
+            if (!layout.BareSlash || !MayBeComposer(composer.Inside)) return std::nullopt;
+            bare = true;
+        }
+        const std::string_view title = TrimBlanks(text.substr(0, composer.Open));
+        if (title.empty()) return std::nullopt;
+        return title;
+    }
     const std::string_view left = TrimBlanks(text.substr(0, at));
     const std::string_view right = TrimBlanks(text.substr(at + size));
     if (left.empty() || right.empty()) return std::nullopt;
@@ -280,7 +319,9 @@ struct Line {
     bool Part = false;  // a part's heading
     bool Medley = false;  // the contents of the medley above
     bool AndMore = false;
-    bool Bare = false;  // a work only where a slash without blanks parts composer and title
+    // A work only on a page with the parts of a concert: a slash without
+    // blanks parts composer and title, or any name in brackets follows it.
+    bool Bare = false;
 };
 
 Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
@@ -306,17 +347,6 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
         line.AndMore = IsAndMore(trimmed);
     }
     return line;
-}
-
-// A work whose composer only its initials tell, with no year after it:
-// 「「ミス・サイゴン」より(C.M.シェーンベルク)」. Read so only on a page
-// already known for a programme.
-std::optional<std::string_view> InitialledWork(const Line& line) {
-    const Group composer = TrailingGroup(line.Text);
-    if (composer.Open == npos || composer.Open == 0 || !IsInitialledName(composer.Inside)) return std::nullopt;
-    const std::string_view title = TrimBlanks(line.Text.substr(0, composer.Open));
-    if (title.empty()) return std::nullopt;
-    return title;
 }
 
 }  // namespace
@@ -404,21 +434,11 @@ std::string ProgrammeTitles(std::string_view text) {
             out.append(*line.Title);
         } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore) {
             // A movement, a soloist or a medley's title between the works stays for the readings.
-            if (const std::optional<std::string_view> title = InitialledWork(line)) {
-                out.append(text.substr(start, line.Opening - start));
-                out.append(*title);
-            } else {
-                out.append(text.substr(start, line.End - start));
-            }
+            out.append(text.substr(start, line.End - start));
         } else if (start > last && !line.Blank && !line.Part && !line.Medley && !line.AndMore) {
-            // After the last dated work, a medley's title or a work known by its composer's initials.
-            const Line next = line.End < text.size() ? LineAt(text, line.End + 1, layout) : Line{};
-            if (const std::optional<std::string_view> title = InitialledWork(line)) {
-                out.append(text.substr(start, line.Opening - start));
-                out.append(*title);
-            } else if (next.Medley) {
+            // After the last work, a medley's title, the line of what it holds under it.
+            if (line.End < text.size() && LineAt(text, line.End + 1, layout).Medley)
                 out.append(text.substr(start, line.End - start));
-            }
         }
         if (line.End == text.size()) break;
         out += '\n';

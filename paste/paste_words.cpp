@@ -426,6 +426,18 @@ const std::string_view kRatingUnitTable[] = {
     "stars", "star", "sternen", "sterne", Chars(u8"étoiles"), "estrellas", "stelle",
 };
 
+// A shop's count of its ratings under the rating: "1,204 ratings",
+// 「312個の評価」.
+const std::string_view kRatingCountTable[] = {
+    "ratings",
+    "global ratings",
+    "reviews",
+    "customer reviews",
+    Chars(u8"個の評価"),
+    Chars(u8"件のレビュー"),
+    Chars(u8"件のカスタマーレビュー"),
+};
+
 // The words of a footnote's legend after its mark: "[b] signifies a
 // co-producer", "^a denotes an additional producer", "* denotes a bonus track".
 const std::string_view kLegendWordTable[] = {
@@ -993,6 +1005,7 @@ const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTabl
 const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
 const std::span<const RatingForm> kRatingForms = kRatingFormTable;
 const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
+const std::span<const std::string_view> kRatingCounts = kRatingCountTable;
 const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

@@ -373,7 +373,10 @@ bool IsRating(std::string_view text) {
         const std::string_view rest = TrimBlanks(text.substr(at));
         if (rest.empty() || IsWholeWord(rest, kRatingUnits)) return true;
     }
-    return false;
+    // "1,204 ratings": the digits with the commas of thousands, then the count's word.
+    std::size_t at = 0;
+    while (at < text.size() && (IsDigitKey(CharKey(text, at)) || (at > 0 && text[at] == ','))) ++at;
+    return at > 0 && IsWholeWord(TrimBlanks(text.substr(at)), kRatingCounts);
 }
 
 // "[b] signifies a co-producer", "^a denotes …", "* denotes a bonus track":
