@@ -234,6 +234,9 @@ std::vector<std::size_t> AtCommas(std::string_view line, const PasteFacts& facts
     if (!facts.CommaLists) return {};
     CommaItems items = CommaItemsOf(line, facts.UnderSetHeading);
     if (!IsCommaList(items)) return {};
+    // Where the sets stand under headings of their own lines, a line of
+    // short clauses under none is the review's ("Hot night, full house, …").
+    if (facts.SetsUnderHeadings && !items.Headed) return {};
     return std::move(items.Starts);
 }
 
@@ -457,7 +460,10 @@ PasteFacts FactsOfPaste(std::string_view text) {
         });
     }
     facts.CommaLists = listItems > otherLines;
-    if (facts.CommaLists) facts.SetsStart = setsStart;
+    if (facts.CommaLists) {
+        facts.SetsStart = setsStart;
+        facts.SetsUnderHeadings = setsFound;
+    }
     return facts;
 }
 

@@ -814,6 +814,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {u8"Birch Road", u8""},
                       {u8"Slow Boat", u8""},
                       {u8"Goodnight Sue", u8""}})},
+        // After sets under their headings, a review's short clauses are no songs.
+        PasteCase{"ReviewOfShortClausesAfterHeadedSets",
+                  u8"Set 1\nRust Orchard, Paper Kites, Low Ceiling, Grey Water\nEncore\nSlow Signal, Lantern\n"
+                  u8"Noite quente, casa cheia, som perfeito, público incrível!!!\n",
+                  Expected({{u8"Rust Orchard", u8""},
+                            {u8"Paper Kites", u8""},
+                            {u8"Low Ceiling", u8""},
+                            {u8"Grey Water", u8""},
+                            {u8"Slow Signal", u8""},
+                            {u8"Lantern", u8""}})},
         // Under a heading that is no set's, "Title, Artist" stays one track.
         PasteCase{"CommaUnderTracksHeadingIsOneTrack",
                   u8"Tracks\nPaper Boats, Mira Stone\nTin Roof, Jon Berg\nCopper Wire, Ana Reyes\n",
