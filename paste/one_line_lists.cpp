@@ -54,7 +54,7 @@ struct SetHeading {
     std::string_view Word;
     bool Main;
 };
-const std::array<SetHeading, 12> kSetHeadings = {{
+const std::array<SetHeading, 15> kSetHeadings = {{
     {"set", true},
     {"1st set", true},
     {"2nd set", true},
@@ -67,6 +67,9 @@ const std::array<SetHeading, 12> kSetHeadings = {{
     {"encore", false},
     {Chars(u8"アンコール"), false},
     {Chars(u8"ダブルアンコール"), false},
+    {"zugabe", false},
+    {"zugaben", false},
+    {"rappel", false},
 }};
 
 // The set heading that `line` is, or nothing.

@@ -281,6 +281,10 @@ const std::string_view kHeadingTable[] = {
     "3rd set",
     Chars(u8"本編"),
     Chars(u8"ダブルアンコール"),
+    // The encore in German and French.
+    "zugabe",
+    "zugaben",
+    "rappel",
     Chars(u8"트랙 리스트"),
     Chars(u8"수록곡"),
     Chars(u8"アンコール"),
@@ -374,13 +378,10 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil",
-    "stunde",
-    "parte",
+    "teil", "stunde", "parte",
     // A concert's sets and encores as a setlist numbers them: "Set 2", "Encore 1", 「アンコール2」.
-    "set",
-    "encore",
-    Chars(u8"アンコール"),
+    "set", "encore", Chars(u8"アンコール"),
+    "zugabe",  // "Zugabe 2"
 };
 
 // Numbers written as words, one first.
