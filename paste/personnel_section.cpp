@@ -103,12 +103,15 @@ bool IsPlayerLine(std::string_view line) {
         if (MatchAt(line, 0, bullet) != npos) line = TrimBlanks(line.substr(bullet.size()));
     if (line.empty()) return false;
     for (std::size_t at = CharSize(line, 0); at < line.size(); at += CharSize(line, at)) {
-        if (!IsDashKey(CharKey(line, at)) || CharKey(line, at) == '~') continue;
+        const unsigned key = CharKey(line, at);
+        // "Name: vocals", 「ボーカル：山田花子」: a colon parts them as a dash does.
+        const bool colon = key == ':' || key == U'：';
+        if (!colon && ((!IsDashKey(key) && key != U'－') || key == '~')) continue;
         // A hyphen inside a word ("Jean-Luc") is no dash between two sides.
         const std::size_t after = at + CharSize(line, at);
         const bool spaced = IsBlankKey(CharKey(line, LastCharStart(line.substr(0, at)))) ||
                             (after < line.size() && IsBlankKey(CharKey(line, after)));
-        if (!spaced) continue;
+        if (!spaced && !colon) continue;
         return NamesRole(line.substr(after)) || NamesRole(line.substr(0, at));
     }
     // "Name (guitar, vocals)".

@@ -835,6 +835,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"Paper Boats\nTin Roof\nCopper Wire\n\nPersonnel\nCredits adapted from the liner notes.\n"
                   u8"Musicians\nAna Reyes – vocals\nJon Berg – drums\nTechnical\nLi Wei – engineer, mixing\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // Players named with a colon, the part first or the name first.
+        PasteCase{"PlayersWithColonsUnderMembers",
+                  u8"灯台の歌\n夜の港\nかもめ通り\n\nメンバー\nボーカル：山田花子\n佐藤一郎: guitar, chorus\n",
+                  Expected({{u8"灯台の歌", u8""}, {u8"夜の港", u8""}, {u8"かもめ通り", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
