@@ -36,11 +36,11 @@ constexpr std::size_t kHeadingWords = 3;
 // The words that end a setlist's main set inside a run of numbered items
 // ("… 16. Song encore Song", 「18. 曲 アンコール1 19. 曲」). Only these: other
 // heading words ("Songs", "Tracks") end titles too.
-const std::array<std::string_view, 4> kRunOnHeadings = {
-    "encore",
-    "encores",
-    Chars(u8"アンコール"),
-    Chars(u8"ダブルアンコール"),
+// The music played as the band walks on or off ("追い出しSE: Song") ends
+// the songs the same way: what follows it is no song of the show.
+const std::array<std::string_view, 8> kRunOnHeadings = {
+    "encore",          "encores",         Chars(u8"アンコール"), Chars(u8"ダブルアンコール"), Chars(u8"追い出しse"),
+    Chars(u8"登場se"), Chars(u8"終演se"), Chars(u8"退場se"),
 };
 
 const std::string_view kIdeographicComma = Chars(u8"、");
