@@ -427,6 +427,14 @@ const std::string_view kRatingUnitTable[] = {
     "stars", "star", "sternen", "sterne", Chars(u8"étoiles"), "estrellas", "stelle",
 };
 
+// Words of a setlist's bracketed note that another song was quoted inside
+// this one: "("Foxy Lady" snippet)", "(Heroes tease)". A note of the page,
+// not of the recording; a tag sung in the song ("Song/(Tag)") is written
+// without them and stays.
+const std::string_view kSnippetWordTable[] = {
+    "snippet", "snippets", "tease", "teases", "teaser",
+};
+
 // A shop's count of its ratings under the rating: "1,204 ratings",
 // 「312個の評価」.
 const std::string_view kRatingCountTable[] = {
@@ -1007,6 +1015,7 @@ const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
 const std::span<const RatingForm> kRatingForms = kRatingFormTable;
 const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
 const std::span<const std::string_view> kRatingCounts = kRatingCountTable;
+const std::span<const std::string_view> kSnippetWords = kSnippetWordTable;
 const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

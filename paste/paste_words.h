@@ -80,6 +80,7 @@ struct RatingForm {
 extern const std::span<const RatingForm> kRatingForms;
 extern const std::span<const std::string_view> kRatingUnits;
 extern const std::span<const std::string_view> kRatingCounts;
+extern const std::span<const std::string_view> kSnippetWords;
 extern const std::span<const std::string_view> kLegendWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;
