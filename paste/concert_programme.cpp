@@ -1,5 +1,6 @@
 #include "paste/concert_programme.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <optional>
@@ -63,6 +64,8 @@ const std::array<std::string_view, 2> kComposerSlashes = {
     Chars(u8"／"),
 };
 
+// Bytes of a label before its colon on a programme's page: 「お問い合わせ先：」 is eighteen.
+constexpr std::size_t kLongestLabel = 30;
 // Bytes of a composer's name in brackets with nothing else to tell it by.
 constexpr std::size_t kLongestComposer = 60;
 
@@ -189,6 +192,60 @@ struct Layout {
     bool BareSlash = false;
 };
 
+// The page's own lines that a colon parts as a composer's from a work:
+// 「指揮：山田太郎」「会場：市民ホール」「ピアノ独奏：…」. A line whose side
+// before the colon holds one of these is no work.
+const std::array<std::string_view, 26> kInfoLabels = {
+    Chars(u8"指揮"),       Chars(u8"会場"),         Chars(u8"日時"), Chars(u8"開場"), Chars(u8"開演"),
+    Chars(u8"入場"),       Chars(u8"料金"),         Chars(u8"主催"), Chars(u8"後援"), Chars(u8"協賛"),
+    Chars(u8"共催"),       Chars(u8"問い合わせ"),   Chars(u8"出演"), Chars(u8"独奏"), Chars(u8"司会"),
+    Chars(u8"曲目"),       Chars(u8"チケット"),     Chars(u8"場所"), Chars(u8"演奏"), Chars(u8"管弦楽"),
+    Chars(u8"ピアノ"),     Chars(u8"ヴァイオリン"), Chars(u8"ソロ"), Chars(u8"日程"), Chars(u8"時間"),
+    Chars(u8"プログラム"),
+};
+
+// 「ベートーヴェン：交響曲第5番」, "L.v.ベートーヴェン:序曲": a composer written in
+// Japanese before a colon, as Japanese programmes set it; npos when the
+// line holds none, or a label of the page's own (kInfoLabels), or a time.
+// English lines ("Conductor: Name", "Leitung: Name") are left alone, as
+// their labels are too many to tell.
+// 「会場：市民ホール」「指揮：山田太郎」: a line of the page's own, labelled,
+// which a programme's page holds as many of as it likes: no work, and not
+// counted against the works' share.
+// The first colon of `text` within `within` bytes of its start, else npos;
+// found by byte, as every line of a paste is asked.
+std::size_t FirstColon(std::string_view text, std::size_t within) {
+    const std::string_view start = text.substr(0, within + 1);
+    return std::min(start.find(':'), start.find(Chars(u8"：")));
+}
+
+bool IsLabelledLine(std::string_view text) {
+    const std::size_t colon = FirstColon(text, kLongestLabel);
+    if (colon == npos) return false;
+    for (const std::string_view label : kInfoLabels)
+        if (Find(text.substr(0, colon), label) != npos) return true;
+    return false;
+}
+
+std::pair<std::size_t, std::size_t> ComposerColon(std::string_view text) {
+    // The first colon, within a composer's name of the start.
+    const std::size_t at = FirstColon(text, kLongestComposer);
+    if (at == npos || at == 0) return {npos, 0};
+    const std::size_t size = text[at] == ':' ? 1 : Chars(u8"：").size();
+    // "14:00" is a time.
+    if (size == 1 && IsDigitKey(CharKey(text, LastCharStart(text.substr(0, at))))) return {npos, 0};
+    const std::string_view composer = TrimBlanks(text.substr(0, at));
+    // Written in Japanese, maybe after initials ("L.v.").
+    std::size_t first = 0;
+    while (first + 1 < composer.size() && composer[first] >= 'A' && composer[first] <= 'z' &&
+           composer[first + 1] == '.')
+        first += 2;
+    if (first >= composer.size() || static_cast<unsigned char>(composer[first]) < 0x80) return {npos, 0};
+    for (const std::string_view label : kInfoLabels)
+        if (Find(composer, label) != npos) return {npos, 0};
+    return {at, size};
+}
+
 // Where the slash between composer and title is in `text`, and its size;
 // npos when the line holds none, or more than one.
 std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const Layout& layout) {
@@ -205,7 +262,7 @@ std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const L
             at + 1 < text.size() && !IsBlankKey(CharKey(text, at + 1)))
             return {at, 1};
     }
-    return {npos, 0};
+    return ComposerColon(text);
 }
 
 // The title of a work's line (after any number or bullet), else nothing.
@@ -240,7 +297,7 @@ std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& l
     const std::string_view left = TrimBlanks(text.substr(0, at));
     const std::string_view right = TrimBlanks(text.substr(at + size));
     if (left.empty() || right.empty()) return std::nullopt;
-    bare = size == 1;
+    bare = size == 1 && text[at] == '/';
     return layout.TitleFirst ? left : right;
 }
 
@@ -266,13 +323,17 @@ bool IsPartHeading(std::string_view text) {
     while (at < text.size() && (IsDashKey(CharKey(text, at)) || CharKey(text, at) == U'【' ||
                                 CharKey(text, at) == '[' || CharKey(text, at) == U'～'))
         at += CharSize(text, at);
-    if (text.size() > kLongestPartHeading || Find(text, Chars(u8"。")) != npos) return false;
+    if (text.size() > kLongestPartHeading) return false;
+    // A sentence on the part ends in a stop; asked last, as most lines head no part.
+    const auto noSentence = [&] {
+        return Find(text, Chars(u8"。")) == npos;
+    };
     for (const std::string_view word : kPartWords) {
         const std::size_t end = MatchWordAt(text, at, word);
         if (end == npos) continue;
-        if (static_cast<unsigned char>(word[0]) >= 0x80) return true;
+        if (static_cast<unsigned char>(word[0]) >= 0x80) return noSentence();
         const std::size_t next = SkipBlanks(text, end);
-        if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return true;
+        if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return noSentence();
     }
     if (const std::size_t end = MatchAt(text, at, Chars(u8"第")); end != npos) at = end;
     const std::size_t digits = at;
@@ -284,7 +345,7 @@ bool IsPartHeading(std::string_view text) {
     }
     const std::size_t end = MatchAt(text, at, Chars(u8"部"));
     // 「第1部は…」 opens a sentence on the part.
-    return end != npos && MatchAt(text, end, Chars(u8"は")) == npos;
+    return end != npos && MatchAt(text, end, Chars(u8"は")) == npos && noSentence();
 }
 
 // 「~曲A、曲B、曲C より~」: what a medley on the line above holds, no work.
@@ -302,8 +363,20 @@ const std::array<std::string_view, 5> kAndMore = {
     Chars(u8"ほか"), Chars(u8"他"), Chars(u8"など"), "etc.", "and more",
 };
 
+// Bytes of the longest word of kAndMore and kIntermissions: "intermission".
+constexpr std::size_t kLongestAndMore = 12;
+
+// 「休憩」, "Interval": the break between the halves, no work either.
+const std::array<std::string_view, 5> kIntermissions = {
+    Chars(u8"休憩"), "intermission", "interval", "pause", "pausa",
+};
+
 bool IsAndMore(std::string_view text) {
+    // The longest of the words, so that most lines are told at once.
+    if (text.size() > kLongestAndMore) return false;
     for (const std::string_view word : kAndMore)
+        if (MatchWordAt(text, 0, word) == text.size()) return true;
+    for (const std::string_view word : kIntermissions)
         if (MatchWordAt(text, 0, word) == text.size()) return true;
     return false;
 }
@@ -319,6 +392,7 @@ struct Line {
     bool Part = false;  // a part's heading
     bool Medley = false;  // the contents of the medley above
     bool AndMore = false;
+    bool Labelled = false;  // the page's own labelled line: 「会場：…」
     // A work only on a page with the parts of a concert: a slash without
     // blanks parts composer and title, or any name in brackets follows it.
     bool Bare = false;
@@ -344,7 +418,8 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
     if (!line.Title) {
         line.Part = !line.Numbered && IsPartHeading(trimmed);
         line.Medley = IsMedleyContents(trimmed);
-        line.AndMore = IsAndMore(trimmed);
+        line.AndMore = IsAndMore(line.Text);
+        line.Labelled = IsLabelledLine(line.Text);
     }
     return line;
 }
@@ -356,7 +431,7 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
 std::string ProgrammeTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
-        text.find(kBrackets[1].Close) == npos)
+        text.find(kBrackets[1].Close) == npos && text.find(':') == npos && text.find(Chars(u8"：")) == npos)
         return {};
     // The first pass reads a slash without blanks as a composer's too, and
     // counts such works apart: they are works only on a page with the parts
@@ -390,7 +465,7 @@ std::string ProgrammeTitles(std::string_view text) {
             } else if (line.Medley) {
                 // Its medley's title above is a work, not the page's text.
                 if (aboveIsText) ++works;
-            } else if (!line.Part && !line.AndMore) {
+            } else if (!line.Part && !line.AndMore && !line.Labelled) {
                 ++texts;
             }
             if (!line.Numbered && (!line.Title || line.Bare) && !line.Medley) {
@@ -432,7 +507,7 @@ std::string ProgrammeTitles(std::string_view text) {
         if (line.Title) {
             out.append(text.substr(start, line.Opening - start));
             out.append(*line.Title);
-        } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore) {
+        } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore && !line.Labelled) {
             // A movement, a soloist or a medley's title between the works stays for the readings.
             out.append(text.substr(start, line.End - start));
         } else if (start > last && !line.Blank && !line.Part && !line.Medley && !line.AndMore) {

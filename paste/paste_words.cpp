@@ -431,8 +431,8 @@ const std::string_view kRatingUnitTable[] = {
 // this one: "("Foxy Lady" snippet)", "(Heroes tease)". A note of the page,
 // not of the recording; a tag sung in the song ("Song/(Tag)") is written
 // without them and stays.
-const std::string_view kSnippetWordTable[] = {
-    "snippet", "snippets", "tease", "teases", "teaser",
+const SnippetWord kSnippetWordTable[] = {
+    {"snippet", "Snippet"}, {"snippets", "Snippets"}, {"tease", "Tease"}, {"teases", "Teases"}, {"teaser", "Teaser"},
 };
 
 // A shop's count of its ratings under the rating: "1,204 ratings",
@@ -1015,7 +1015,7 @@ const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
 const std::span<const RatingForm> kRatingForms = kRatingFormTable;
 const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
 const std::span<const std::string_view> kRatingCounts = kRatingCountTable;
-const std::span<const std::string_view> kSnippetWords = kSnippetWordTable;
+const std::span<const SnippetWord> kSnippetWords = kSnippetWordTable;
 const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

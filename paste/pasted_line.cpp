@@ -353,8 +353,16 @@ std::size_t RatingNumberEnd(std::string_view text, std::size_t at) {
     return end;
 }
 
+// Bytes of the longest rating line: 「5つ星のうち4.7」 is 22, "4.5 out of 5 stars" 18,
+// "1,234,567 global ratings" 24.
+constexpr std::size_t kLongestRating = 40;
+
 // "4.7 out of 5 stars", 「5つ星のうち4.7」: a rating, no track.
 bool IsRating(std::string_view text) {
+    // Each form is short and opens with a digit or a word of letters: most lines are told at once.
+    if (text.empty() || text.size() > kLongestRating ||
+        !(IsDigitKey(CharKey(text, 0)) || IsLetterKey(CharKey(text, 0))))
+        return false;
     for (const RatingForm& form : kRatingForms) {
         std::size_t at = 0;
         if (!form.Before.empty()) {

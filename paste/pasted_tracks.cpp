@@ -1402,11 +1402,14 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
 }
 
 // A setlist's note of another song quoted inside this one: "("Foxy Lady"
-// snippet)", "(with a tease of X)". The words stand at a word's end.
+// snippet)", "(with a tease of X)". Looked for byte by byte, in small
+// letters or with a capital, as every bracketed group of every title is asked.
 bool IsQuotedSongNote(std::string_view inside) {
-    for (const std::string_view word : kSnippetWords) {
-        for (std::size_t at = Find(inside, word); at != npos; at = Find(inside, word, at + 1)) {
-            const std::size_t end = at + word.size();
+    for (const SnippetWord& word : kSnippetWords) {
+        for (const std::string_view written : {word.Small, word.Capital}) {
+            const std::size_t at = inside.find(written);
+            if (at == npos) continue;
+            const std::size_t end = at + written.size();
             if ((at == 0 || !IsLetterKey(CharKey(inside, LastCharStart(inside.substr(0, at))))) &&
                 (end >= inside.size() || !IsLetterKey(CharKey(inside, end))))
                 return true;

@@ -131,10 +131,17 @@ std::string WithoutPersonnelSections(std::string_view text) {
     bool changed = false;
     std::size_t copied = 0;  // the paste up to here is in `out`, or unchanged
     for (std::size_t start = 0; start <= text.size();) {
+        // By hand: most lines of a long paste are short. The CR of a CR LF
+        // is a blank to TrimBlanks.
         std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        while (end < text.size() && text[end] != '\n') ++end;
         const std::string_view line = text.substr(start, end - start);
         const bool blank = TrimBlanks(line).empty();
+        if (blank && !inSection) {
+            if (end == text.size()) break;
+            start = end + 1;
+            continue;
+        }
         bool drop = false;
         if (blank) {
             drop = inSection;
@@ -168,7 +175,8 @@ std::string WithoutPersonnelSections(std::string_view text) {
         if (drop) {
             if (!changed) out.reserve(text.size());
             out.append(text.substr(copied, start - copied));
-            copied = end;
+            // The line's text goes; its break, CR LF or LF, stays.
+            copied = end > start && text[end - 1] == '\r' ? end - 1 : end;
             changed = true;
         }
         if (end == text.size()) break;
