@@ -824,6 +824,15 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"Grey Water", u8""},
                             {u8"Slow Signal", u8""},
                             {u8"Lantern", u8""}})},
+        // Numbers that restart under each set's heading go on across the show.
+        PasteCase{"SetlistNumbersRestartUnderSetHeadings",
+                  u8"Set 1\n1. Copper Moon\n2. Long Grass\nSet 2\n1. Birch Road\n2. Slow Boat\nEncore 1\n"
+                  u8"1. Goodnight Sue\n",
+                  Expected({{u8"Copper Moon", u8""},
+                            {u8"Long Grass", u8""},
+                            {u8"Birch Road", u8""},
+                            {u8"Slow Boat", u8""},
+                            {u8"Goodnight Sue", u8""}})},
         // Under a heading that is no set's, "Title, Artist" stays one track.
         PasteCase{"CommaUnderTracksHeadingIsOneTrack",
                   u8"Tracks\nPaper Boats, Mira Stone\nTin Roof, Jon Berg\nCopper Wire, Ana Reyes\n",
