@@ -1,5 +1,6 @@
 #include "paste/concert_programme.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <optional>
@@ -63,6 +64,8 @@ const std::array<std::string_view, 2> kComposerSlashes = {
     Chars(u8"／"),
 };
 
+// Bytes of a label before its colon on a programme's page: 「お問い合わせ先：」 is eighteen.
+constexpr std::size_t kLongestLabel = 30;
 // Bytes of a composer's name in brackets with nothing else to tell it by.
 constexpr std::size_t kLongestComposer = 60;
 
@@ -119,11 +122,38 @@ std::size_t TrailingYear(std::string_view text) {
     return year >= kEarliestYear && year <= kLatestYear ? group.Open : npos;
 }
 
-// A composer's name with its initials, as a programme writes it in
-// brackets after the title: "(J.P.スーザ)", "(C.M.シェーンベルク)", "(P. Grainger)".
-bool IsInitialledName(std::string_view inside) {
-    return inside.size() > 2 && inside[0] >= 'A' && inside[0] <= 'Z' && inside[1] == '.' && inside.find(' ') == npos &&
-           inside.size() < kLongestComposer;
+// A composer's name as a programme writes it in brackets after the title
+// without a year: with its initials ("(J.P.スーザ)", "(C.M.シェーンベルク)"),
+// or in katakana with its middle dot 「(アルフレッド・リード)」. A version note
+// in brackets 「(改訂版)」 is neither.
+bool IsComposerName(std::string_view inside) {
+    if (inside.size() <= 2 || inside.size() >= kLongestComposer) return false;
+    if (inside[0] >= 'A' && inside[0] <= 'Z' && inside[1] == '.' && inside.find(' ') == npos) return true;
+    bool dot = false;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        dot = dot || key == U'・';
+        if (!(key >= U'ァ' && key <= U'ー')) return false;  // katakana, the middle dot and the long sound
+    }
+    return dot;
+}
+
+// What a programme notes in brackets after a work that is no composer: its
+// version 「(改訂版)」「(原典版)」, its premiere 「(初演)」, an excerpt, a medley.
+const std::array<std::string_view, 7> kWorkNotes = {
+    Chars(u8"版"), Chars(u8"初演"), Chars(u8"抜粋"), Chars(u8"メドレー"), Chars(u8"より"), "version", "live",
+};
+
+// Any name in brackets after a work: no digit, nothing of kWorkNotes, no
+// lower-case word ("(live)"). Read so only on a page with a concert's parts.
+bool MayBeComposer(std::string_view inside) {
+    inside = TrimBlanks(inside);
+    if (inside.empty() || inside.size() >= kLongestComposer || (inside[0] >= 'a' && inside[0] <= 'z')) return false;
+    for (const char c : inside)
+        if (c >= '0' && c <= '9') return false;
+    for (const std::string_view note : kWorkNotes)
+        if (Find(inside, note) != npos) return false;
+    return true;
 }
 
 // Signs of the composer's side of "A / B": an arranger or composer named
@@ -162,6 +192,60 @@ struct Layout {
     bool BareSlash = false;
 };
 
+// The page's own lines that a colon parts as a composer's from a work:
+// 「指揮：山田太郎」「会場：市民ホール」「ピアノ独奏：…」. A line whose side
+// before the colon holds one of these is no work.
+const std::array<std::string_view, 26> kInfoLabels = {
+    Chars(u8"指揮"),       Chars(u8"会場"),         Chars(u8"日時"), Chars(u8"開場"), Chars(u8"開演"),
+    Chars(u8"入場"),       Chars(u8"料金"),         Chars(u8"主催"), Chars(u8"後援"), Chars(u8"協賛"),
+    Chars(u8"共催"),       Chars(u8"問い合わせ"),   Chars(u8"出演"), Chars(u8"独奏"), Chars(u8"司会"),
+    Chars(u8"曲目"),       Chars(u8"チケット"),     Chars(u8"場所"), Chars(u8"演奏"), Chars(u8"管弦楽"),
+    Chars(u8"ピアノ"),     Chars(u8"ヴァイオリン"), Chars(u8"ソロ"), Chars(u8"日程"), Chars(u8"時間"),
+    Chars(u8"プログラム"),
+};
+
+// 「ベートーヴェン：交響曲第5番」, "L.v.ベートーヴェン:序曲": a composer written in
+// Japanese before a colon, as Japanese programmes set it; npos when the
+// line holds none, or a label of the page's own (kInfoLabels), or a time.
+// English lines ("Conductor: Name", "Leitung: Name") are left alone, as
+// their labels are too many to tell.
+// 「会場：市民ホール」「指揮：山田太郎」: a line of the page's own, labelled,
+// which a programme's page holds as many of as it likes: no work, and not
+// counted against the works' share.
+// The first colon of `text` within `within` bytes of its start, else npos;
+// found by byte, as every line of a paste is asked.
+std::size_t FirstColon(std::string_view text, std::size_t within) {
+    const std::string_view start = text.substr(0, within + 1);
+    return std::min(start.find(':'), start.find(Chars(u8"：")));
+}
+
+bool IsLabelledLine(std::string_view text) {
+    const std::size_t colon = FirstColon(text, kLongestLabel);
+    if (colon == npos) return false;
+    for (const std::string_view label : kInfoLabels)
+        if (Find(text.substr(0, colon), label) != npos) return true;
+    return false;
+}
+
+std::pair<std::size_t, std::size_t> ComposerColon(std::string_view text) {
+    // The first colon, within a composer's name of the start.
+    const std::size_t at = FirstColon(text, kLongestComposer);
+    if (at == npos || at == 0) return {npos, 0};
+    const std::size_t size = text[at] == ':' ? 1 : Chars(u8"：").size();
+    // "14:00" is a time.
+    if (size == 1 && IsDigitKey(CharKey(text, LastCharStart(text.substr(0, at))))) return {npos, 0};
+    const std::string_view composer = TrimBlanks(text.substr(0, at));
+    // Written in Japanese, maybe after initials ("L.v.").
+    std::size_t first = 0;
+    while (first + 1 < composer.size() && composer[first] >= 'A' && composer[first] <= 'z' &&
+           composer[first + 1] == '.')
+        first += 2;
+    if (first >= composer.size() || static_cast<unsigned char>(composer[first]) < 0x80) return {npos, 0};
+    for (const std::string_view label : kInfoLabels)
+        if (Find(composer, label) != npos) return {npos, 0};
+    return {at, size};
+}
+
 // Where the slash between composer and title is in `text`, and its size;
 // npos when the line holds none, or more than one.
 std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const Layout& layout) {
@@ -178,11 +262,13 @@ std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const L
             at + 1 < text.size() && !IsBlankKey(CharKey(text, at + 1)))
             return {at, 1};
     }
-    return {npos, 0};
+    return ComposerColon(text);
 }
 
 // The title of a work's line (after any number or bullet), else nothing.
-std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout) {
+// `bare` tells whether it is a work only on a page with a concert's parts.
+std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& layout, bool& bare) {
+    bare = false;
     // "Title (Composer)(1998)", "Title (Composer) (1998)", 「曲名(作曲者)(1976年・昭和51年)」.
     if (const std::size_t year = TrailingYear(text); year != npos) {
         const std::string_view before = TrimBlanks(text.substr(0, year));
@@ -195,10 +281,23 @@ std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& l
     // "Composer / Title": one slash only, as a title with its own slash
     // beside a composer's is no line to guess at.
     const auto [at, size] = ComposerSlash(text, layout);
-    if (at == npos) return std::nullopt;
+    if (at == npos) {
+        // 「「ミス・サイゴン」より(C.M.シェーンベルク)」: a composer's name alone in brackets;
+        // 「祝典行進曲(團伊玖磨)」 any name, on a page with the parts of a concert.
+        const Group composer = TrailingGroup(text);
+        if (composer.Open == npos || composer.Open == 0) return std::nullopt;
+        if (!IsComposerName(composer.Inside)) {
+            if (!layout.BareSlash || !MayBeComposer(composer.Inside)) return std::nullopt;
+            bare = true;
+        }
+        const std::string_view title = TrimBlanks(text.substr(0, composer.Open));
+        if (title.empty()) return std::nullopt;
+        return title;
+    }
     const std::string_view left = TrimBlanks(text.substr(0, at));
     const std::string_view right = TrimBlanks(text.substr(at + size));
     if (left.empty() || right.empty()) return std::nullopt;
+    bare = size == 1 && text[at] == '/';
     return layout.TitleFirst ? left : right;
 }
 
@@ -224,13 +323,17 @@ bool IsPartHeading(std::string_view text) {
     while (at < text.size() && (IsDashKey(CharKey(text, at)) || CharKey(text, at) == U'【' ||
                                 CharKey(text, at) == '[' || CharKey(text, at) == U'～'))
         at += CharSize(text, at);
-    if (text.size() > kLongestPartHeading || Find(text, Chars(u8"。")) != npos) return false;
+    if (text.size() > kLongestPartHeading) return false;
+    // A sentence on the part ends in a stop; asked last, as most lines head no part.
+    const auto noSentence = [&] {
+        return Find(text, Chars(u8"。")) == npos;
+    };
     for (const std::string_view word : kPartWords) {
         const std::size_t end = MatchWordAt(text, at, word);
         if (end == npos) continue;
-        if (static_cast<unsigned char>(word[0]) >= 0x80) return true;
+        if (static_cast<unsigned char>(word[0]) >= 0x80) return noSentence();
         const std::size_t next = SkipBlanks(text, end);
-        if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return true;
+        if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return noSentence();
     }
     if (const std::size_t end = MatchAt(text, at, Chars(u8"第")); end != npos) at = end;
     const std::size_t digits = at;
@@ -242,7 +345,7 @@ bool IsPartHeading(std::string_view text) {
     }
     const std::size_t end = MatchAt(text, at, Chars(u8"部"));
     // 「第1部は…」 opens a sentence on the part.
-    return end != npos && MatchAt(text, end, Chars(u8"は")) == npos;
+    return end != npos && MatchAt(text, end, Chars(u8"は")) == npos && noSentence();
 }
 
 // 「~曲A、曲B、曲C より~」: what a medley on the line above holds, no work.
@@ -260,8 +363,20 @@ const std::array<std::string_view, 5> kAndMore = {
     Chars(u8"ほか"), Chars(u8"他"), Chars(u8"など"), "etc.", "and more",
 };
 
+// Bytes of the longest word of kAndMore and kIntermissions: "intermission".
+constexpr std::size_t kLongestAndMore = 12;
+
+// 「休憩」, "Interval": the break between the halves, no work either.
+const std::array<std::string_view, 5> kIntermissions = {
+    Chars(u8"休憩"), "intermission", "interval", "pause", "pausa",
+};
+
 bool IsAndMore(std::string_view text) {
+    // The longest of the words, so that most lines are told at once.
+    if (text.size() > kLongestAndMore) return false;
     for (const std::string_view word : kAndMore)
+        if (MatchWordAt(text, 0, word) == text.size()) return true;
+    for (const std::string_view word : kIntermissions)
         if (MatchWordAt(text, 0, word) == text.size()) return true;
     return false;
 }
@@ -277,6 +392,10 @@ struct Line {
     bool Part = false;  // a part's heading
     bool Medley = false;  // the contents of the medley above
     bool AndMore = false;
+    bool Labelled = false;  // the page's own labelled line: 「会場：…」
+    // A work only on a page with the parts of a concert: a slash without
+    // blanks parts composer and title, or any name in brackets follows it.
+    bool Bare = false;
 };
 
 Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
@@ -295,102 +414,92 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
     if (opening && opening->Strong) after += opening->End;
     line.Opening = after;
     line.Text = TrimBlanks(text.substr(after, start + content.size() - after));
-    line.Title = WorkTitle(line.Text, layout);
+    line.Title = WorkTitle(line.Text, layout, line.Bare);
     if (!line.Title) {
         line.Part = !line.Numbered && IsPartHeading(trimmed);
         line.Medley = IsMedleyContents(trimmed);
-        line.AndMore = IsAndMore(trimmed);
+        line.AndMore = IsAndMore(line.Text);
+        line.Labelled = IsLabelledLine(line.Text);
     }
     return line;
 }
 
-// A work whose composer only its initials tell, with no year after it:
-// 「「ミス・サイゴン」より(C.M.シェーンベルク)」. Read so only on a page
-// already known for a programme.
-std::optional<std::string_view> InitialledWork(const Line& line) {
-    const Group composer = TrailingGroup(line.Text);
-    if (composer.Open == npos || composer.Open == 0 || !IsInitialledName(composer.Inside)) return std::nullopt;
-    const std::string_view title = TrimBlanks(line.Text.substr(0, composer.Open));
-    if (title.empty()) return std::nullopt;
-    return title;
-}
-
-// The page's layout, from its lines with one slash: the side with more
-// signs of a composer's is the composer's; a slash without blanks parts
-// them only on a page with the parts of a concert.
-Layout LayoutOf(std::string_view text) {
-    Layout layout;
-    bool parts = false;
-    for (std::size_t start = 0; start <= text.size() && !parts;) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        parts = IsPartHeading(TrimBlanks(text.substr(start, end - start)));
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    layout.BareSlash = parts;
-    int left = 0;
-    int right = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == npos) end = text.size();
-        std::string_view content = TrimBlanks(text.substr(start, end - start));
-        if (const std::optional<Opening> opening = ReadOpening(content, {}); opening && opening->Strong)
-            content = TrimBlanks(content.substr(opening->End));
-        if (const auto [at, size] = ComposerSlash(content, layout); at != npos) {
-            left += ComposerLikeness(content.substr(0, at));
-            right += ComposerLikeness(content.substr(at + size));
-        }
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-    layout.TitleFirst = right > left;
-    return layout;
-}
-
 }  // namespace
 
-// A few passes over the lines, keeping none: a paste may hold millions.
+// Passes over the lines, keeping none: a paste may hold millions. Most
+// pastes are no programme, and take one.
 std::string ProgrammeTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
-        text.find(kBrackets[1].Close) == npos)
+        text.find(kBrackets[1].Close) == npos && text.find(':') == npos && text.find(Chars(u8"：")) == npos)
         return {};
-    const Layout layout = LayoutOf(text);
+    // The first pass reads a slash without blanks as a composer's too, and
+    // counts such works apart: they are works only on a page with the parts
+    // of a concert.
+    Layout layout;
+    layout.BareSlash = true;
     std::size_t works = 0;
+    std::size_t bareWorks = 0;
     std::size_t texts = 0;
     std::size_t first = npos;  // where the first work's line starts
     std::size_t last = 0;  // and the last one's
+    std::size_t firstBare = npos;  // the same, counting the works of bare slashes
+    std::size_t lastBare = 0;
+    bool parts = false;
     bool ensemble = false;
     bool programme = false;
     bool aboveIsText = false;  // the line above may be the title of a medley
     for (std::size_t start = 0; start <= text.size();) {
         const Line line = LineAt(text, start, layout);
         if (!line.Blank) {
+            parts = parts || line.Part;
             if (line.Title) {
                 ++texts;
-                ++works;
-                if (first == npos) first = start;
-                last = start;
+                ++(line.Bare ? bareWorks : works);
+                if (firstBare == npos) firstBare = start;
+                lastBare = start;
+                if (!line.Bare) {
+                    if (first == npos) first = start;
+                    last = start;
+                }
             } else if (line.Medley) {
                 // Its medley's title above is a work, not the page's text.
                 if (aboveIsText) ++works;
-            } else if (!line.Part && !line.AndMore) {
+            } else if (!line.Part && !line.AndMore && !line.Labelled) {
                 ++texts;
-                if (!line.Numbered) {
-                    // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
-                    const std::string_view content = text.substr(start, line.End - start);
-                    ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
-                    programme = programme || HoldsWordOf(content, kProgrammeWords);
-                }
+            }
+            if (!line.Numbered && (!line.Title || line.Bare) && !line.Medley) {
+                // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
+                const std::string_view content = text.substr(start, line.End - start);
+                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
+                programme = programme || HoldsWordOf(content, kProgrammeWords);
             }
             aboveIsText = !line.Title && !line.Medley && !line.Part && !line.AndMore;
         }
         if (line.End == text.size()) break;
         start = line.End + 1;
     }
+    layout.BareSlash = parts;
+    if (parts) {
+        works += bareWorks;
+        first = firstBare;
+        last = lastBare;
+    }
     if (!ensemble || !programme || works < kFewestWorks || works * kWorkShare.second <= texts * kWorkShare.first)
         return {};
+    // A programme's works: the side with more signs of a composer's is the composer's.
+    int left = 0;
+    int right = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        if (const auto [at, size] = ComposerSlash(line.Text, layout); line.Title && at != npos) {
+            left += ComposerLikeness(line.Text.substr(0, at));
+            right += ComposerLikeness(line.Text.substr(at + size));
+        }
+        if (line.End == text.size()) break;
+        start = line.End + 1;
+    }
+    layout.TitleFirst = right > left;
     std::string out;
     out.reserve(text.size());
     for (std::size_t start = 0; start <= text.size();) {
@@ -398,23 +507,13 @@ std::string ProgrammeTitles(std::string_view text) {
         if (line.Title) {
             out.append(text.substr(start, line.Opening - start));
             out.append(*line.Title);
-        } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore) {
+        } else if (start > first && start < last && !line.Part && !line.Medley && !line.AndMore && !line.Labelled) {
             // A movement, a soloist or a medley's title between the works stays for the readings.
-            if (const std::optional<std::string_view> title = InitialledWork(line)) {
-                out.append(text.substr(start, line.Opening - start));
-                out.append(*title);
-            } else {
-                out.append(text.substr(start, line.End - start));
-            }
+            out.append(text.substr(start, line.End - start));
         } else if (start > last && !line.Blank && !line.Part && !line.Medley && !line.AndMore) {
-            // After the last dated work, a medley's title or a work known by its composer's initials.
-            const Line next = line.End < text.size() ? LineAt(text, line.End + 1, layout) : Line{};
-            if (const std::optional<std::string_view> title = InitialledWork(line)) {
-                out.append(text.substr(start, line.Opening - start));
-                out.append(*title);
-            } else if (next.Medley) {
+            // After the last work, a medley's title, the line of what it holds under it.
+            if (line.End < text.size() && LineAt(text, line.End + 1, layout).Medley)
                 out.append(text.substr(start, line.End - start));
-            }
         }
         if (line.End == text.size()) break;
         out += '\n';

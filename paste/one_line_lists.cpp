@@ -36,11 +36,11 @@ constexpr std::size_t kHeadingWords = 3;
 // The words that end a setlist's main set inside a run of numbered items
 // ("… 16. Song encore Song", 「18. 曲 アンコール1 19. 曲」). Only these: other
 // heading words ("Songs", "Tracks") end titles too.
-const std::array<std::string_view, 4> kRunOnHeadings = {
-    "encore",
-    "encores",
-    Chars(u8"アンコール"),
-    Chars(u8"ダブルアンコール"),
+// The music played as the band walks on or off ("追い出しSE: Song") ends
+// the songs the same way: what follows it is no song of the show.
+const std::array<std::string_view, 8> kRunOnHeadings = {
+    "encore",          "encores",         Chars(u8"アンコール"), Chars(u8"ダブルアンコール"), Chars(u8"追い出しse"),
+    Chars(u8"登場se"), Chars(u8"終演se"), Chars(u8"退場se"),
 };
 
 const std::string_view kIdeographicComma = Chars(u8"、");
@@ -54,7 +54,7 @@ struct SetHeading {
     std::string_view Word;
     bool Main;
 };
-const std::array<SetHeading, 12> kSetHeadings = {{
+const std::array<SetHeading, 15> kSetHeadings = {{
     {"set", true},
     {"1st set", true},
     {"2nd set", true},
@@ -67,12 +67,17 @@ const std::array<SetHeading, 12> kSetHeadings = {{
     {"encore", false},
     {Chars(u8"アンコール"), false},
     {Chars(u8"ダブルアンコール"), false},
+    {"zugabe", false},
+    {"zugaben", false},
+    {"rappel", false},
 }};
 
 // The set heading that `line` is, or nothing.
 const SetHeading* SetHeadingOf(std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.find(", ") != npos) return nullptr;
+    if (trimmed.empty()) return nullptr;
+    static const FirstKeys firsts(kSetHeadings, [](const SetHeading& heading) { return heading.Word; });
+    if (!firsts.Has(CharKey(trimmed, 0)) || trimmed.find(", ") != npos) return nullptr;
     // The words first, as every line of a paste is asked; the whole line
     // read only where one opens it.
     for (const SetHeading& heading : kSetHeadings)
@@ -232,6 +237,9 @@ std::vector<std::size_t> AtCommas(std::string_view line, const PasteFacts& facts
     if (!facts.CommaLists) return {};
     CommaItems items = CommaItemsOf(line, facts.UnderSetHeading);
     if (!IsCommaList(items)) return {};
+    // Where the sets stand under headings of their own lines, a line of
+    // short clauses under none is the review's ("Hot night, full house, …").
+    if (facts.SetsUnderHeadings && !items.Headed) return {};
     return std::move(items.Starts);
 }
 
@@ -455,7 +463,10 @@ PasteFacts FactsOfPaste(std::string_view text) {
         });
     }
     facts.CommaLists = listItems > otherLines;
-    if (facts.CommaLists) facts.SetsStart = setsStart;
+    if (facts.CommaLists) {
+        facts.SetsStart = setsStart;
+        facts.SetsUnderHeadings = setsFound;
+    }
     return facts;
 }
 

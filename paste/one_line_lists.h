@@ -22,6 +22,8 @@ struct PasteFacts {
     // first list ("Set 1" and a line of songs): the text above it is the
     // page's (a date, a venue), none of the show. npos when there is none.
     std::size_t SetsStart = std::string_view::npos;
+    // Some list stands under a set's heading of its own line.
+    bool SetsUnderHeadings = false;
 };
 
 // One way a line may be a list run together: where its items start (the

@@ -300,6 +300,10 @@ const std::string_view kHeadingTable[] = {
     "3rd set",
     Chars(u8"本編"),
     Chars(u8"ダブルアンコール"),
+    // The encore in German and French.
+    "zugabe",
+    "zugaben",
+    "rappel",
     Chars(u8"트랙 리스트"),
     Chars(u8"수록곡"),
     Chars(u8"アンコール"),
@@ -393,13 +397,10 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil",
-    "stunde",
-    "parte",
+    "teil", "stunde", "parte",
     // A concert's sets and encores as a setlist numbers them: "Set 2", "Encore 1", 「アンコール2」.
-    "set",
-    "encore",
-    Chars(u8"アンコール"),
+    "set", "encore", Chars(u8"アンコール"),
+    "zugabe",  // "Zugabe 2"
 };
 
 // Numbers written as words, one first.
@@ -470,6 +471,26 @@ const RatingForm kRatingFormTable[] = {
 };
 const std::string_view kRatingUnitTable[] = {
     "stars", "star", "sternen", "sterne", Chars(u8"étoiles"), "estrellas", "stelle",
+};
+
+// Words of a setlist's bracketed note that another song was quoted inside
+// this one: "("Foxy Lady" snippet)", "(Heroes tease)". A note of the page,
+// not of the recording; a tag sung in the song ("Song/(Tag)") is written
+// without them and stays.
+const SnippetWord kSnippetWordTable[] = {
+    {"snippet", "Snippet"}, {"snippets", "Snippets"}, {"tease", "Tease"}, {"teases", "Teases"}, {"teaser", "Teaser"},
+};
+
+// A shop's count of its ratings under the rating: "1,204 ratings",
+// 「312個の評価」.
+const std::string_view kRatingCountTable[] = {
+    "ratings",
+    "global ratings",
+    "reviews",
+    "customer reviews",
+    Chars(u8"個の評価"),
+    Chars(u8"件のレビュー"),
+    Chars(u8"件のカスタマーレビュー"),
 };
 
 // The words of a footnote's legend after its mark: "[b] signifies a
@@ -1076,6 +1097,8 @@ const std::span<const std::string_view> kTraditionalWords = kTraditionalWordTabl
 const std::span<const std::string_view> kFromWorkWords = kFromWorkWordTable;
 const std::span<const RatingForm> kRatingForms = kRatingFormTable;
 const std::span<const std::string_view> kRatingUnits = kRatingUnitTable;
+const std::span<const std::string_view> kRatingCounts = kRatingCountTable;
+const std::span<const SnippetWord> kSnippetWords = kSnippetWordTable;
 const std::span<const std::string_view> kLegendWords = kLegendWordTable;
 const std::span<const std::string_view> kAudioExtensions = kAudioExtensionTable;
 const std::span<const std::string_view> kVersionWords = kVersionWordTable;

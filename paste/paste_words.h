@@ -81,6 +81,13 @@ struct RatingForm {
 };
 extern const std::span<const RatingForm> kRatingForms;
 extern const std::span<const std::string_view> kRatingUnits;
+extern const std::span<const std::string_view> kRatingCounts;
+// A word as written in small letters and with a capital.
+struct SnippetWord {
+    std::string_view Small;
+    std::string_view Capital;
+};
+extern const std::span<const SnippetWord> kSnippetWords;
 extern const std::span<const std::string_view> kLegendWords;
 extern const std::span<const std::string_view> kAudioExtensions;
 extern const std::span<const std::string_view> kVersionWords;

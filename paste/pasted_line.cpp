@@ -370,8 +370,16 @@ std::size_t RatingNumberEnd(std::string_view text, std::size_t at) {
     return end;
 }
 
+// Bytes of the longest rating line: 「5つ星のうち4.7」 is 22, "4.5 out of 5 stars" 18,
+// "1,234,567 global ratings" 24.
+constexpr std::size_t kLongestRating = 40;
+
 // "4.7 out of 5 stars", 「5つ星のうち4.7」: a rating, no track.
 bool IsRating(std::string_view text) {
+    // Each form is short and opens with a digit or a word of letters: most lines are told at once.
+    if (text.empty() || text.size() > kLongestRating ||
+        !(IsDigitKey(CharKey(text, 0)) || IsLetterKey(CharKey(text, 0))))
+        return false;
     for (const RatingForm& form : kRatingForms) {
         std::size_t at = 0;
         if (!form.Before.empty()) {
@@ -390,7 +398,10 @@ bool IsRating(std::string_view text) {
         const std::string_view rest = TrimBlanks(text.substr(at));
         if (rest.empty() || IsWholeWord(rest, kRatingUnits)) return true;
     }
-    return false;
+    // "1,204 ratings": the digits with the commas of thousands, then the count's word.
+    std::size_t at = 0;
+    while (at < text.size() && (IsDigitKey(CharKey(text, at)) || (at > 0 && text[at] == ','))) ++at;
+    return at > 0 && IsWholeWord(TrimBlanks(text.substr(at)), kRatingCounts);
 }
 
 // "[b] signifies a co-producer", "^a denotes …", "* denotes a bonus track":

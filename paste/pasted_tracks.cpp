@@ -1551,8 +1551,26 @@ bool IsWholeWord(std::string_view text, std::span<const std::string_view> words)
                        [&](std::string_view word) { return MatchWordAt(text, 0, word) == text.size(); });
 }
 
+// A setlist's note of another song quoted inside this one: "("Foxy Lady"
+// snippet)", "(with a tease of X)". Looked for byte by byte, in small
+// letters or with a capital, as every bracketed group of every title is asked.
+bool IsQuotedSongNote(std::string_view inside) {
+    for (const SnippetWord& word : kSnippetWords) {
+        for (const std::string_view written : {word.Small, word.Capital}) {
+            const std::size_t at = inside.find(written);
+            if (at == npos) continue;
+            const std::size_t end = at + written.size();
+            if ((at == 0 || !IsLetterKey(CharKey(inside, LastCharStart(inside.substr(0, at))))) &&
+                (end >= inside.size() || !IsLetterKey(CharKey(inside, end))))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool IsPagesGroup(std::string_view inside, std::string_view rest) {
-    if (IsEmptyOrGloss(inside, rest) || IsDate(inside)) return true;
+    // "(with a "Song" tease)" names no guest, though it opens as a guest's note does.
+    if (IsEmptyOrGloss(inside, rest) || IsDate(inside) || IsQuotedSongNote(inside)) return true;
     if (IsTitleNote(inside) && !IsWholeWord(inside, kBonusWords)) return false;
     return IsButtonText(inside) || IsWholeWord(inside, kBonusWords) || IsCreditGroup(inside) || IsReleaseRemark(inside);
 }

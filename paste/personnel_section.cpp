@@ -40,6 +40,9 @@ const std::array<std::string_view, 25> kPersonnelHeadings = {
     Chars(u8"スタッフ"),
 };
 
+// Bytes of the longest heading above with a colon after it, and blanks.
+constexpr std::size_t kLongestHeading = 32;
+
 // What a player's line names beside the player, in Japanese; the English
 // roles are the credit words (vocals, guitar, producer …).
 const std::array<std::string_view, 16> kJapaneseRoles = {
@@ -65,6 +68,10 @@ bool IsSourceNote(std::string_view line) {
 
 bool IsPersonnelHeading(std::string_view line) {
     line = TrimBlanks(line);
+    // Most lines are longer than any heading, and are asked first of all.
+    if (line.empty() || line.size() > kLongestHeading) return false;
+    static const FirstKeys firsts(kPersonnelHeadings, [](std::string_view word) { return word; });
+    if (!firsts.Has(CharKey(line, 0))) return false;
     if (const std::size_t last = LastCharStart(line);
         last != npos && last > 0 && (CharKey(line, last) == ':' || CharKey(line, last) == U'：'))
         line = TrimBlanks(line.substr(0, last));
@@ -96,12 +103,15 @@ bool IsPlayerLine(std::string_view line) {
         if (MatchAt(line, 0, bullet) != npos) line = TrimBlanks(line.substr(bullet.size()));
     if (line.empty()) return false;
     for (std::size_t at = CharSize(line, 0); at < line.size(); at += CharSize(line, at)) {
-        if (!IsDashKey(CharKey(line, at)) || CharKey(line, at) == '~') continue;
+        const unsigned key = CharKey(line, at);
+        // "Name: vocals", 「ボーカル：山田花子」: a colon parts them as a dash does.
+        const bool colon = key == ':' || key == U'：';
+        if (!colon && ((!IsDashKey(key) && key != U'－') || key == '~')) continue;
         // A hyphen inside a word ("Jean-Luc") is no dash between two sides.
         const std::size_t after = at + CharSize(line, at);
         const bool spaced = IsBlankKey(CharKey(line, LastCharStart(line.substr(0, at)))) ||
                             (after < line.size() && IsBlankKey(CharKey(line, after)));
-        if (!spaced) continue;
+        if (!spaced && !colon) continue;
         return NamesRole(line.substr(after)) || NamesRole(line.substr(0, at));
     }
     // "Name (guitar, vocals)".
@@ -112,10 +122,6 @@ bool IsPlayerLine(std::string_view line) {
 }  // namespace
 
 std::string WithoutPersonnelSections(std::string_view text) {
-    // Only a paste with a heading word can hold such a section; most hold none.
-    bool heading = false;
-    for (const std::string_view word : kPersonnelHeadings) heading = heading || Find(text, word) != npos;
-    if (!heading) return {};
     // The section runs from its heading over its players' lines and blank
     // lines; a heading counts once the next line of text is a player's.
     bool inSection = false;
@@ -125,10 +131,17 @@ std::string WithoutPersonnelSections(std::string_view text) {
     bool changed = false;
     std::size_t copied = 0;  // the paste up to here is in `out`, or unchanged
     for (std::size_t start = 0; start <= text.size();) {
+        // By hand: most lines of a long paste are short. The CR of a CR LF
+        // is a blank to TrimBlanks.
         std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        while (end < text.size() && text[end] != '\n') ++end;
         const std::string_view line = text.substr(start, end - start);
         const bool blank = TrimBlanks(line).empty();
+        if (blank && !inSection) {
+            if (end == text.size()) break;
+            start = end + 1;
+            continue;
+        }
         bool drop = false;
         if (blank) {
             drop = inSection;
@@ -162,7 +175,8 @@ std::string WithoutPersonnelSections(std::string_view text) {
         if (drop) {
             if (!changed) out.reserve(text.size());
             out.append(text.substr(copied, start - copied));
-            copied = end;
+            // The line's text goes; its break, CR LF or LF, stays.
+            copied = end > start && text[end - 1] == '\r' ? end - 1 : end;
             changed = true;
         }
         if (end == text.size()) break;

@@ -61,7 +61,12 @@ void ForEachLine(std::string_view text, Visit visit) {
 }  // namespace
 
 std::string WithoutPickerNames(std::string_view text) {
-    if (text.find(" /") == npos) return {};
+    // Only a paste with a slash glued to a word after a blank can be one;
+    // "Title / Artist" lists have none.
+    bool glued = false;
+    for (std::size_t at = text.find(" /"); at != npos && !glued; at = text.find(" /", at + 2))
+        glued = at + 2 < text.size() && !IsBlankKey(CharKey(text, at + 2)) && text[at + 2] != '/';
+    if (!glued) return {};
     // Every line with the pair's dash but the heading ends with a name so,
     // or the names are a title's and the list is no picked one.
     std::size_t pairs = 0;

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"RatingCutBeforeItsPoint", u8"7 out of 5 stars", LineKind::Footer, u8""},
         LineCase{"RatingInGerman", u8"4,5 von 5 Sternen", LineKind::Footer, u8""},
         LineCase{"RatingInJapanese", u8"5つ星のうち4.2", LineKind::Footer, u8""},
+        LineCase{"CountOfRatings", u8"1,204 ratings", LineKind::Footer, u8""},
+        LineCase{"CountOfRatingsJapanese", u8"312個の評価", LineKind::Footer, u8""},
         LineCase{"TitleOutOfFiveIsNoRating", u8"4. Out of Time", LineKind::Content, u8"Out of Time"},
         LineCase{"LegendOfALetterMark", u8"[b] signifies a co-producer", LineKind::Footer, u8""},
         LineCase{"LegendOfACaretMark", u8"^a denotes an additional producer", LineKind::Footer, u8""},

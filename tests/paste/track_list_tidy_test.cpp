@@ -820,6 +820,25 @@ INSTANTIATE_TEST_SUITE_P(
                       {u8"Birch Road", u8""},
                       {u8"Slow Boat", u8""},
                       {u8"Goodnight Sue", u8""}})},
+        // After sets under their headings, a review's short clauses are no songs.
+        PasteCase{"ReviewOfShortClausesAfterHeadedSets",
+                  u8"Set 1\nRust Orchard, Paper Kites, Low Ceiling, Grey Water\nEncore\nSlow Signal, Lantern\n"
+                  u8"Noite quente, casa cheia, som perfeito, público incrível!!!\n",
+                  Expected({{u8"Rust Orchard", u8""},
+                            {u8"Paper Kites", u8""},
+                            {u8"Low Ceiling", u8""},
+                            {u8"Grey Water", u8""},
+                            {u8"Slow Signal", u8""},
+                            {u8"Lantern", u8""}})},
+        // Numbers that restart under each set's heading go on across the show.
+        PasteCase{"SetlistNumbersRestartUnderSetHeadings",
+                  u8"Set 1\n1. Copper Moon\n2. Long Grass\nSet 2\n1. Birch Road\n2. Slow Boat\nEncore 1\n"
+                  u8"1. Goodnight Sue\n",
+                  Expected({{u8"Copper Moon", u8""},
+                            {u8"Long Grass", u8""},
+                            {u8"Birch Road", u8""},
+                            {u8"Slow Boat", u8""},
+                            {u8"Goodnight Sue", u8""}})},
         // Under a heading that is no set's, "Title, Artist" stays one track.
         PasteCase{"CommaUnderTracksHeadingIsOneTrack",
                   u8"Tracks\nPaper Boats, Mira Stone\nTin Roof, Jon Berg\nCopper Wire, Ana Reyes\n",
@@ -831,6 +850,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"Paper Boats\nTin Roof\nCopper Wire\n\nPersonnel\nCredits adapted from the liner notes.\n"
                   u8"Musicians\nAna Reyes – vocals\nJon Berg – drums\nTechnical\nLi Wei – engineer, mixing\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // Players named with a colon, the part first or the name first.
+        PasteCase{"PlayersWithColonsUnderMembers",
+                  u8"灯台の歌\n夜の港\nかもめ通り\n\nメンバー\nボーカル：山田花子\n佐藤一郎: guitar, chorus\n",
+                  Expected({{u8"灯台の歌", u8""}, {u8"夜の港", u8""}, {u8"かもめ通り", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
