@@ -117,6 +117,8 @@ constexpr std::size_t kLongestTitleRemark = 60;
 constexpr std::size_t kFewestCommentLines = 2;
 constexpr std::size_t kFewestCommentWords = 2;
 constexpr std::size_t kCommentLowerWords = 4;
+// Words of a comment that opens with a small letter ("free-form blues jam").
+constexpr std::size_t kFewestLowerCommentWords = 3;
 // Characters of a Japanese comment with its stop (「静かな曲です。」): a
 // title that ends in one is shorter.
 constexpr std::size_t kFewestJapaneseCommentChars = 6;
@@ -648,14 +650,17 @@ bool IsCommentSide(std::string_view side) {
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         if (CodePointAt(side, at) >= 0x3040) ++wide;
     }
-    // "Stop the Clock!": a title in title case has more capitals than small words.
+    // "Stop the Clock!": a title in title case has more capitals than small
+    // words. A name in small letters is short ("of Montreal").
     return (stop && words >= kFewestCommentWords && lowers * 2 >= words) ||
+           (!side.empty() && lower(side[0]) && words >= kFewestLowerCommentWords) ||
            (stop && wide >= kFewestJapaneseCommentChars) || (lowers >= kCommentLowerWords && side.find(", ") != npos);
 }
 
 // Whether the sides after `sign` are comments, not names: prose on most of
-// the lines that hold the sign, and never on the side before it.
+// the lines that hold the sign, and seldom on the side before it.
 bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
+    if (TrimBlanks(sign).empty()) return false;
     std::size_t held = 0, after = 0, before = 0;
     for (const Parts* parts : lines) {
         const std::optional<Split> split = SplitAt(parts->Title, sign);
@@ -664,7 +669,8 @@ bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
         if (IsCommentSide(split->Right)) ++after;
         if (IsCommentSide(split->Left)) ++before;
     }
-    return after >= kFewestCommentLines && after * 2 > held && before == 0;
+    // Some titles read as a comment too ("the NEVER end"): far fewer than the comments.
+    return after >= kFewestCommentLines && after * 2 > held && before * 3 < after;
 }
 
 void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
@@ -784,7 +790,12 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 
     // "01 Title - A slow one.": the songwriter's comment after each title.
-    const bool comments = chosen && AreComments(lines, chosen->Text);
+    const bool comments = AreComments(lines, ownBlank  ? std::string_view(own)
+                                             : ownBare ? artistQuotation
+                                             : chosen  ? chosen->Text
+                                                       : std::string_view());
+    // "4. Title / free-form blues jam" on the few lines of a setlist that note something.
+    const bool ownComments = !own.empty() && AreComments(lines, own);
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
     if (chosen) {
@@ -844,6 +855,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         // at the list's ("Kid Vex / Marrow – Walk That Line").
         const bool ownFirst = !own.empty() && (ownBlank || !chosen);
         if (ownFirst) split = SplitAt(parts->Title, own);
+        bool viaOwn = ownFirst && split;  // split at the window's sign
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
@@ -863,9 +875,12 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             }
             first = artistFirst;
         }
-        if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
+        if (!split && !own.empty() && !ownFirst) {
+            split = SplitAt(parts->Title, own);
+            viaOwn = true;
+        }
         if (!split) continue;
-        if (comments) {
+        if (comments || (viaOwn && ownComments)) {
             // The comment goes; a version note in brackets after the sign
             // ("Stars - [live in Oslo]", "Title - [Acoustic] - lovely") is the title's.
             parts->Title = split->Left;

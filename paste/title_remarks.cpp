@@ -9,26 +9,15 @@ namespace velkaro::paste {
 namespace {
 
 // Words of a bracketed remark on the song rather than its recording: that it
-// is new, not yet out, unnamed or a joke ("(Unreleased)" in a DJ's list
+// is new, not yet out, unnamed or a joke, or that another song was quoted
+// in it ("("Foxy Lady" snippet)") ("(Unreleased)" in a DJ's list
 // marks the recording, and stays). Only these few: most words in
 // brackets after a title are a version or a subtitle.
-const std::array<std::string_view, 16> kRemarkWords = {
-    "new song",
-    "joke song",
-    "party game",
-    "not yet released",
-    "title unknown",
-    "unknown title",
-    "world premiere",
-    "first time live",
-    Chars(u8"新曲"),
-    Chars(u8"未発表"),
-    Chars(u8"未音源化"),
-    Chars(u8"曲名不明"),
-    Chars(u8"タイトル不明"),
-    Chars(u8"初披露"),
-    Chars(u8"ネタ曲"),
-    Chars(u8"アンコール"),
+const std::array<std::string_view, 18> kRemarkWords = {
+    "new song",        "joke song",       "party game",          "not yet released",  "title unknown",
+    "unknown title",   "world premiere",  "first time live",     "snippet",           "tease",
+    Chars(u8"新曲"),   Chars(u8"未発表"), Chars(u8"未音源化"),   Chars(u8"曲名不明"), Chars(u8"タイトル不明"),
+    Chars(u8"初披露"), Chars(u8"ネタ曲"), Chars(u8"アンコール"),
 };
 
 // Words that open a title without being part of it: a show's encore or a

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"SentenceAfterAVersionNote", u8"Sleepwalker (Live) This mix turns the chorus into a lullaby.",
                    u8"Sleepwalker (Live)"},
         RemarkCase{"SubtitleAfterAVersionNoteStays", u8"Sleepwalker (Live) Part Two", u8"Sleepwalker (Live) Part Two"},
+        RemarkCase{"QuotedSongSnippet", u8"Let It Roll  (\"Blue Coat\" snippet)", u8"Let It Roll"},
         RemarkCase{"CatalogueNumber", u8"月影通り(ABC042)", u8"月影通り"},
         RemarkCase{"CatalogueNumberWithHyphen", u8"Window Seat [ZXQD-10420]", u8"Window Seat"},
         RemarkCase{"NewSongNoteJapanese", u8"夜明けのバス(新曲未発表曲 3/29時点)", u8"夜明けのバス"},
