@@ -819,6 +819,19 @@ const TalkEntry kTalkTable[] = {
     {"tuning"},
     {"soundcheck"},
     {"sound check"},
+    {"crowd singing"},
+    {"applause"},
+    {"thanks"},
+    {"thank you", true},  // also a song's title
+    {"speech"},
+    {"banter"},
+    {"intermission"},
+    {"interval"},
+    {"set break"},
+    {"credits"},
+    {"end credits"},
+    {Chars(u8"開演前")},
+    {Chars(u8"終演後")},
     {"station id"},
     {"station break"},
     {"commercial break"},
@@ -847,8 +860,7 @@ const TalkEntry kTalkTable[] = {
 // video ("0:00 Intro", "58:10 Outro") or join talk ("Crowd / intro"); in
 // the middle of a show they are songs' titles.
 const std::string_view kEdgeChapterTable[] = {
-    "intro",
-    "outro",
+    "intro", "outro", "opening", "ending", Chars(u8"オープニング"), Chars(u8"エンディング"),
 };
 const std::string_view kEncoreMarkTable[] = {
     "w-en", "w.en", "wen", "en-", "en.", "en",

@@ -1729,8 +1729,8 @@ std::string CleanArtist(std::string_view artist) {
 
 }  // namespace
 
-// A video's chapters: "Intro" at the first timestamp and "Outro" at the
-// last are the film's own, no songs, where the timestamps mark the list.
+// A video's chapters: "Intro" as the first that is no talk and "Outro" as
+// the last are the film's own, no songs, where the timestamps mark the list.
 void MarkEdgeChapters(std::vector<PastedLine>& lines) {
     std::vector<PastedLine*> chapters;
     for (PastedLine& line : lines) {
@@ -1739,10 +1739,16 @@ void MarkEdgeChapters(std::vector<PastedLine>& lines) {
             chapters.push_back(&line);
     }
     if (chapters.size() < kFewestChapters) return;
-    for (PastedLine* edge : {chapters.front(), chapters.back()}) {
-        if (edge->Kind == LineKind::Content &&
-            IsWholeWord(TrimBlanks(edge->Text.substr(edge->Open->End)), kEdgeChapters))
-            edge->Kind = LineKind::Talk;
+    // Talk may stand outside them ("0:00 Before the show", "1:30 Intro").
+    const auto passTalk = [](PastedLine* chapter) {
+        if (chapter->Kind == LineKind::Talk) return true;
+        if (IsWholeWord(TrimBlanks(chapter->Text.substr(chapter->Open->End)), kEdgeChapters))
+            chapter->Kind = LineKind::Talk;
+        return false;
+    };
+    for (auto at = chapters.begin(); at != chapters.end() && passTalk(*at); ++at) {
+    }
+    for (auto at = chapters.rbegin(); at != chapters.rend() && passTalk(*at); ++at) {
     }
 }
 
