@@ -814,21 +814,21 @@ const TalkEntry kTalkTable[] = {
     {"band intro"},
     {"band intros"},
     // A filmed show's chapters that hold no song.
-    {"crowd"},
+    {"crowd", true},  // also a song's title
     {"audience"},
     {"tuning"},
     {"soundcheck"},
     {"sound check"},
     {"crowd singing"},
-    {"applause"},
-    {"thanks"},
+    {"applause", true},  // also a song's title
+    {"thanks", true},  // also a song's title
     {"thank you", true},  // also a song's title
-    {"speech"},
+    {"speech", true},  // also a song's title
     {"banter"},
-    {"intermission"},
-    {"interval"},
+    {"intermission", true},  // also a song's title
+    {"interval", true},  // also a song's title
     {"set break"},
-    {"credits"},
+    {"credits", true},  // also a song's title
     {"end credits"},
     {Chars(u8"開演前")},
     {Chars(u8"終演後")},
