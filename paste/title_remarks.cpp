@@ -1,5 +1,6 @@
 #include "paste/title_remarks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "paste/paste_words.h"
@@ -8,17 +9,53 @@
 namespace velkaro::paste {
 namespace {
 
-// Words of a bracketed remark on the song rather than its recording: that it
-// is new, not yet out, unnamed or a joke, or that another song was quoted
-// in it ("("Foxy Lady" snippet)") ("(Unreleased)" in a DJ's list
-// marks the recording, and stays). Only these few: most words in
-// brackets after a title are a version or a subtitle.
-const std::array<std::string_view, 18> kRemarkWords = {
-    "new song",        "joke song",       "party game",          "not yet released",  "title unknown",
-    "unknown title",   "world premiere",  "first time live",     "snippet",           "tease",
-    Chars(u8"新曲"),   Chars(u8"未発表"), Chars(u8"未音源化"),   Chars(u8"曲名不明"), Chars(u8"タイトル不明"),
-    Chars(u8"初披露"), Chars(u8"ネタ曲"), Chars(u8"アンコール"),
+// Words of a bracketed remark on the song rather than its recording, in
+// the languages of the pages: that it is new, not yet out, unnamed or a
+// joke, or that it quoted another song ("("Blue Coat" snippet)"). Only
+// these few: most words in brackets after a title are a version or a
+// subtitle, and "(Unreleased)" in a DJ's list marks the recording.
+const std::array<std::string_view, 31> kRemarkWords = {
+    "new song",
+    "joke song",
+    "party game",
+    "not yet released",
+    "title unknown",
+    "unknown title",
+    "world premiere",
+    "first time live",
+    "snippet",
+    "tease",
+    Chars(u8"canción nueva"),
+    Chars(u8"nueva canción"),
+    "canzone nuova",
+    "nuova canzone",
+    "inedito",
+    "inedita",
+    Chars(u8"inédito"),
+    Chars(u8"inédita"),
+    "nouvelle chanson",
+    Chars(u8"inédit"),
+    "neuer song",
+    "neues lied",
+    Chars(u8"新曲"),
+    Chars(u8"未発表"),
+    Chars(u8"未音源化"),
+    Chars(u8"曲名不明"),
+    Chars(u8"タイトル不明"),
+    Chars(u8"初披露"),
+    Chars(u8"ネタ曲"),
+    Chars(u8"カバー曲"),
+    Chars(u8"アンコール"),
 };
+
+// Nouns that, last in an aside of small letters, make it a word on what
+// kind of song it is ("(joke song)", "(drinking song)", 「(隠し曲)」).
+const std::array<std::string_view, 9> kKindNouns = {
+    "song", "songs", "game", "tune", "canzone", Chars(u8"canción"), "chanson", "lied", Chars(u8"曲"),
+};
+// Characters of a Japanese aside that names a kind of song: 「(弾き語り曲)」;
+// a longer one is a note of its own.
+constexpr std::size_t kLongestKindNote = 8;
 
 // Words that open a title without being part of it: a show's encore or a
 // disc's hidden track. `Bare` ones need no sign after them ("Hidden Track
@@ -120,6 +157,26 @@ bool IsDate(std::string_view inside) {
     return marked && digits >= 3;
 }
 
+// "joke song", 「ネタ曲」: words of small letters, or a short Japanese
+// aside, ending in a noun for a kind of song.
+bool NamesAKind(std::string_view inside) {
+    const std::size_t space = inside.rfind(' ');
+    const std::string_view last = space == npos ? inside : inside.substr(space + 1);
+    for (std::string_view noun : kKindNouns) {
+        if (static_cast<unsigned char>(noun[0]) >= 0x80 && noun.size() == 3) {
+            // 曲 closes a Japanese aside: no blank parts its words.
+            if (inside.size() <= noun.size() || inside.substr(inside.size() - noun.size()) != noun) continue;
+            std::size_t chars = 0;
+            for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) ++chars;
+            return chars <= kLongestKindNote && CodePointAt(inside, 0) >= 0x3040;
+        }
+        if (space == npos || MatchWordAt(last, 0, noun) != last.size()) continue;
+        // Every word in small letters: "(Love Song)" may be a subtitle.
+        return LowerWords(inside) == static_cast<std::size_t>(std::count(inside.begin(), inside.end(), ' ')) + 1;
+    }
+    return false;
+}
+
 // An aside in brackets, or one a copy never closed, that remarks on the
 // song. A version or guest note is never one.
 bool IsRemark(std::string_view inside, bool closed) {
@@ -131,6 +188,7 @@ bool IsRemark(std::string_view inside, bool closed) {
     for (std::string_view word : kRemarkWords) {
         if (HoldsWord(inside, word)) return true;
     }
+    if (NamesAKind(inside)) return true;
     const std::size_t lower = LowerWords(inside);
     return lower >= kProseWords || (lower >= kExclaimedWords && EndsInStop(inside));
 }
