@@ -364,7 +364,8 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil", "stunde", "parte",
+    "set",  // a concert's sets: "Set 1", "Set 2: 21:15"
+    "segment", "teil", "stunde", "parte",
 };
 
 // Numbers written as words, one first.

@@ -288,6 +288,27 @@ bool EndsInHeading(std::string_view core) {
     return false;
 }
 
+// Where the side words and numbers after `at` end ("Hour 1 Part 2": at
+// " Part 2"), else `at`.
+std::size_t AfterMoreSides(std::string_view core, std::size_t at) {
+    for (bool more = true; more;) {
+        more = false;
+        const std::size_t from = SkipBlanks(core, at);
+        if (from == at) break;
+        for (std::string_view word : kSideWords) {
+            const std::size_t end = MatchWordAt(core, from, word);
+            if (end == npos) continue;
+            const std::size_t number = SkipBlanks(core, end);
+            const Digits digits = ReadDigits(core, number, 2);
+            if (number == end || digits.Count == 0) continue;
+            at = digits.End;
+            more = true;
+            break;
+        }
+    }
+    return at;
+}
+
 bool IsSideHeading(std::string_view core) {
     for (std::string_view word : kSideWords) {
         std::size_t at = MatchWordAt(core, 0, word);
@@ -296,6 +317,8 @@ bool IsSideHeading(std::string_view core) {
         if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at)))) {
             std::size_t end = at + 1;
             if (end < core.size() && IsDigitKey(CharKey(core, at)) && IsDigitKey(CharKey(core, end))) ++end;
+            // "Hour 1 Part 2 - 20:47": a part of a part, maybe with the time it began.
+            end = AfterMoreSides(core, end);
             if (end == core.size()) return true;
             // "Hour 2—On This Day": the part's own name after a dash or colon.
             const std::size_t sign = SkipBlanks(core, end);

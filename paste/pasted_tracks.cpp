@@ -908,7 +908,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if (const std::string_view bare = WithoutTitleRemarks(parts->Title);
+        } else if (const std::string_view bare = WithoutProseTail(WithoutTitleRemarks(parts->Title));
                    first && IsRemark(bare) && (bare.find(", ") != npos || bare.size() > kLongestTitleRemark)) {
             // "L'actualité musicale: les concerts, les ventes …": what the
             // colon leads to is a list of news, not a title.
@@ -2270,10 +2270,11 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     return all;
 }
 
-// "Artist - Title (Live) This mix turns the chorus into a lullaby.": a
-// track with the host's remark after it, which alone makes no sentence of it.
+// "Artist - Title (Live) This mix turns the chorus into a lullaby.",
+// "Artist - Title Grab it from their site!": a track with the host's remark
+// after it, which alone makes no sentence of it.
 bool IsRemarkedTrack(std::string_view text) {
-    const std::string_view bare = WithoutTitleRemarks(text);
+    const std::string_view bare = WithoutProseTail(WithoutTitleRemarks(text));
     if (bare.size() == TrimBlanks(text).size() || IsSentence(bare)) return false;
     return std::any_of(kSplitSigns.begin(), kSplitSigns.end(),
                        [&](const SplitSign& sign) { return IsBlankDash(sign.Text) && Find(bare, sign.Text) != npos; });
@@ -2456,6 +2457,10 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
+    // "Artist - Title Grab it from their site!": the host's prose after the title.
+    for (Parts& parts : all) {
+        if (parts.WasSplit && !parts.Artist.empty()) parts.Title = WithoutProseTail(parts.Title);
+    }
     // "Late Night Session — show of 12 March": the page's heading, no song.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))

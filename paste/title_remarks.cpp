@@ -120,6 +120,10 @@ std::size_t LowerWords(std::string_view text) {
     return words;
 }
 
+std::size_t WordsOf(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
 bool EndsInStop(std::string_view text) {
     const std::size_t last = LastCharStart(text);
     if (last == npos) return false;
@@ -273,7 +277,40 @@ std::size_t SentenceTailStart(std::string_view title) {
     return EndsInStop(rest) && LowerWords(rest) >= kSentenceTailWords ? end : npos;
 }
 
+// Small words a title in title case keeps in small letters: "Waiting for the Tide".
+const std::array<std::string_view, 20> kTitleSmallWords = {
+    "a",  "an", "the", "and",  "but", "or", "nor", "for",  "so", "yet",
+    "on", "at", "to",  "from", "by",  "of", "in",  "with", "as", "vs.",
+};
+
+bool IsTitleSmallWord(std::string_view word) {
+    return std::find(kTitleSmallWords.begin(), kTitleSmallWords.end(), word) != kTitleSmallWords.end();
+}
+
 }  // namespace
+
+std::string_view WithoutProseTail(std::string_view title) {
+    title = TrimBlanks(title);
+    if (!EndsInStop(title)) return title;
+    // Each word once: where one in capitals meets a small word after it.
+    std::size_t word = 0;
+    while (word < title.size()) {
+        const std::size_t end = std::min(title.find(' ', word), title.size());
+        const std::size_t next = end < title.size() ? end + 1 : npos;
+        if (next == npos) break;
+        const std::size_t after = std::min(title.find(' ', next), title.size());
+        const std::string_view follower = title.substr(next, after - next);
+        if (word > 0 && title[word] >= 'A' && title[word] <= 'Z' && !follower.empty() && follower[0] >= 'a' &&
+            follower[0] <= 'z' && !IsTitleSmallWord(follower)) {
+            const std::string_view rest = title.substr(word);
+            if (LowerWords(rest) >= kSentenceTailWords && LowerWords(rest) * 2 >= WordsOf(rest))
+                return TrimBlanks(title.substr(0, word));
+            return title;
+        }
+        word = next;
+    }
+    return title;
+}
 
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);

@@ -13,4 +13,10 @@ namespace velkaro::paste {
 // holds none. A title that is nothing but a remark ("(曲名不明)") stays whole.
 std::string_view WithoutTitleRemarks(std::string_view title);
 
+// `title` without the prose a host ran on after it on the same line
+// ("Coldwater Road Grab it from their site!"): a word in capitals that a
+// small word other than a title's own follows starts it, and it ends in a
+// stop. `title` itself when no such prose follows.
+std::string_view WithoutProseTail(std::string_view title);
+
 }  // namespace velkaro::paste

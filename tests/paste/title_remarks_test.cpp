@@ -74,5 +74,25 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"RemarkAloneStays", u8"(曲名不明)", u8"(曲名不明)"}),
     [](const ::testing::TestParamInfo<RemarkCase>& row) { return std::string(row.param.name); });
 
+class ProseTail : public ::testing::TestWithParam<RemarkCase> {};
+
+TEST_P(ProseTail, LeavesTheTitle) {
+    const RemarkCase& row = GetParam();
+    const std::string title = Utf8(row.title);
+    EXPECT_EQ(std::string(WithoutProseTail(title)), Utf8(row.kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ProseTail,
+    ::testing::Values(
+        RemarkCase{"HostsProse", u8"Coldwater Road Grab it from their site! This mix is lovely.", u8"Coldwater Road"},
+        RemarkCase{"ProseAfterSmallWords", u8"Waiting for the Tide Out now on cassette, only two hundred made.",
+                   u8"Waiting for the Tide"},
+        RemarkCase{"TitleCaseExclaimedStays", u8"Stop the Clock Right Now!", u8"Stop the Clock Right Now!"},
+        RemarkCase{"SentenceCaseTitleWithoutStopStays", u8"Everything in its right place",
+                   u8"Everything in its right place"},
+        RemarkCase{"ShortTailStays", u8"Hey Ya!", u8"Hey Ya!"}),
+    [](const ::testing::TestParamInfo<RemarkCase>& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace velkaro::paste
