@@ -23,6 +23,9 @@ constexpr std::size_t kLongestUnknownHeader = 12;  // characters
 constexpr int kFewestKnownHeaderWords = 2;
 // Bytes of a talk entry with its brackets and number: "[Band introduction 2]".
 constexpr std::size_t kLongestTalk = 48;
+// The circled numbers ① to ⑳ by which a Japanese setlist numbers its talk: 「MC①」.
+constexpr unsigned kFirstCircledNumber = 0x2460;
+constexpr unsigned kLastCircledNumber = 0x2473;
 // Signs that join two talk entries into one chapter: "Crowd / intro".
 constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 
@@ -588,9 +591,22 @@ bool ReadTalk(PastedLine& pasted, std::string_view core) {
     if (rest.empty()) return false;
     static const FirstKeys firsts(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
     if (!firsts.Has(CharKey(rest, 0))) return false;
-    // "MC2", "MC 3": a show numbers its talk too.
+    // "SE.Walk-on music", "MC: thanks": talk that names what was heard or said.
+    for (const TalkEntry& entry : kTalkEntries) {
+        const std::size_t after = MatchWordAt(rest, 0, entry.Text);
+        if (entry.AlsoTitle || after == npos || after >= rest.size()) continue;
+        const unsigned sign = CharKey(rest, after);
+        if ((sign == '.' || sign == ':') && after + CharSize(rest, after) < rest.size()) {
+            pasted.Kind = LineKind::Talk;
+            return true;
+        }
+    }
+    // "MC2", "MC 3", 「MC①」: a show numbers its talk too.
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
+    if (const std::size_t last = LastCharStart(rest.substr(0, end));
+        last != npos && CharKey(rest, last) >= kFirstCircledNumber && CharKey(rest, last) <= kLastCircledNumber)
+        end = last;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
     // "Crowd / intro", "Tuning & talk": entries joined are talk where each
     // is, or where one is and the others are a video's edge chapters.

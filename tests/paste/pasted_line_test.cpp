@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ChapterOfIntroductions", u8"12:40 Band introductions", LineKind::Talk, u8"Band introductions"},
         LineCase{"ChapterOfCrowdAndIntro", u8"0:00 Crowd / intro", LineKind::Talk, u8"Crowd / intro"},
         LineCase{"ChapterOfTuning", u8"16:15 Tuning", LineKind::Talk, u8"Tuning"},
+        LineCase{"TalkWithACircledNumber", u8"MC②", LineKind::Talk, u8""},
+        LineCase{"WalkOnMusicNamed", u8"SE.夜の入口", LineKind::Talk, u8""},
+        LineCase{"Intermission", u8"幕間", LineKind::Talk, u8""},
         // Alone, "Intro" is a song's title; only a video's edge makes it the film's.
         LineCase{"IntroAloneIsATitle", u8"16:20 Intro", LineKind::Content, u8"Intro"},
         LineCase{"IntroWithASongIsATitle", u8"0:00 Intro / Night Ferry", LineKind::Content, u8"Intro / Night Ferry"}),
