@@ -128,7 +128,8 @@ bool EndsInStop(std::string_view text) {
     const std::size_t last = LastCharStart(text);
     if (last == npos) return false;
     const unsigned key = CharKey(text, last);
-    return key == '.' || key == '!' || key == '?' || key == U'。';
+    // "…": a remark the page cut short.
+    return key == '.' || key == '!' || key == '?' || key == U'。' || key == U'…';
 }
 
 // "ABC042", "ABCD-1234": capitals, maybe a hyphen, digits.

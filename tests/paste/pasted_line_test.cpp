@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UpdatedInPortuguese", u8"Última atualização: 12/05/2022", LineKind::Footer, u8""},
         LineCase{"UpdatedInJapanese", u8"最終更新：2021年3月4日", LineKind::Footer, u8""},
         LineCase{"SponsorLine", u8"Sponsored by Kettle & Pine Audio", LineKind::Footer, u8""},
+        LineCase{"SponsorLinkJapanese", u8"スポンサーリンク", LineKind::Footer, u8""},
+        LineCase{"UpdatedInFrench", u8"Mis à jour le 4 mai 2021", LineKind::Footer, u8""},
         LineCase{"ChapterOfIntroductions", u8"12:40 Band introductions", LineKind::Talk, u8"Band introductions"},
         LineCase{"ChapterOfCrowdAndIntro", u8"0:00 Crowd / intro", LineKind::Talk, u8"Crowd / intro"},
         LineCase{"ChapterOfTuning", u8"16:15 Tuning", LineKind::Talk, u8"Tuning"},

@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"TitleCaseExclaimedStays", u8"Stop the Clock Right Now!", u8"Stop the Clock Right Now!"},
         RemarkCase{"SentenceCaseTitleWithoutStopStays", u8"Everything in its right place",
                    u8"Everything in its right place"},
+        RemarkCase{"ProseCutShort", u8"Silver Fields This mix turns the chorus into…", u8"Silver Fields"},
         RemarkCase{"ShortTailStays", u8"Hey Ya!", u8"Hey Ya!"}),
     [](const ::testing::TestParamInfo<RemarkCase>& row) { return std::string(row.param.name); });
 
