@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_text.h"
@@ -14,7 +15,7 @@ namespace {
 // joke, or that it quoted another song ("("Blue Coat" snippet)"). Only
 // these few: most words in brackets after a title are a version or a
 // subtitle, and "(Unreleased)" in a DJ's list marks the recording.
-const std::array<std::string_view, 31> kRemarkWords = {
+const std::array<std::string_view, 30> kRemarkWords = {
     "new song",
     "joke song",
     "party game",
@@ -22,7 +23,6 @@ const std::array<std::string_view, 31> kRemarkWords = {
     "title unknown",
     "unknown title",
     "world premiere",
-    "first time live",
     "snippet",
     "tease",
     Chars(u8"canción nueva"),
@@ -188,11 +188,11 @@ bool IsRemark(std::string_view inside, bool closed) {
     inside = TrimBlanks(inside);
     if (inside.empty()) return false;
     if (HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) return false;
-    if (IsDate(inside)) return !closed;
-    if (closed && IsCatalogueNumber(inside)) return true;
     for (std::string_view word : kRemarkWords) {
         if (HoldsWord(inside, word)) return true;
     }
+    if (IsDate(inside)) return !closed;
+    if (closed && IsCatalogueNumber(inside)) return true;
     if (NamesAKind(inside)) return true;
     const std::size_t lower = LowerWords(inside);
     return lower >= kProseWords || (lower >= kExclaimedWords && EndsInStop(inside));
@@ -221,39 +221,43 @@ std::size_t PrefixEnd(std::string_view title) {
     return 0;
 }
 
-// Where a trailing remark starts (the blank before it), else npos: the last
-// bracketed group when it is a remark and all after it is a comma's tail, or
-// a bracket never closed.
+// Where the trailing remarks start, else npos: the bracketed groups at the
+// end that are remarks, the last maybe followed by a comma's tail or never
+// closed. One pass over the title, then one look at each group from the end.
 std::size_t RemarkStart(std::string_view title) {
-    // The last opener, and whether a closer follows it.
-    std::size_t open = npos;
-    std::size_t close = npos;
+    struct Group {
+        std::size_t Open;
+        std::size_t Close;  // npos: never closed
+    };
+    std::vector<Group> groups;
     int depth = 0;
     for (std::size_t at = 0; at < title.size(); at += CharSize(title, at)) {
         const unsigned key = CharKey(title, at);
         if (IsOpener(key)) {
-            if (depth == 0) {
-                open = at;
-                close = npos;
-            }
+            if (depth == 0) groups.push_back({at, npos});
             ++depth;
         } else if (IsCloser(key) && depth > 0) {
-            if (--depth == 0) close = at;
+            if (--depth == 0) groups.back().Close = at;
         }
     }
-    if (open == npos) return npos;
-    const std::size_t inside = open + CharSize(title, open);
-    bool remark = false;
-    if (close == npos) {
-        remark = IsRemark(title.substr(inside), false);
-    } else {
-        const std::string_view rest = TrimBlanks(title.substr(close + CharSize(title, close)));
-        // "(party game), from the film …": a remark may run on after a comma.
-        if (!rest.empty() && CharKey(rest, 0) != ',') return npos;
-        remark = IsRemark(title.substr(inside, close - inside), true);
+    std::size_t cut = title.size();
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        const std::size_t inside = group->Open + CharSize(title, group->Open);
+        bool remark = false;
+        if (group->Close == npos) {
+            remark = IsRemark(title.substr(inside), false);
+        } else {
+            const std::size_t after = group->Close + CharSize(title, group->Close);
+            const std::string_view rest = TrimBlanks(title.substr(after, cut - after));
+            // "(party game), from the film …": the last remark may run on after a comma.
+            if (!rest.empty() && (cut < title.size() || CharKey(rest, 0) != ',')) break;
+            remark = IsRemark(title.substr(inside, group->Close - inside), true);
+        }
+        // A remark that is the whole line stays: it still stands for a song played.
+        if (!remark || group->Open == 0) break;
+        cut = group->Open;
     }
-    // A remark that is the whole line stays: it still stands for a song played.
-    return remark && open > 0 ? open : npos;
+    return cut < title.size() ? cut : npos;
 }
 
 // Where a sentence run on after a bracketed group ends the title ("(Live)
@@ -315,7 +319,8 @@ std::string_view WithoutProseTail(std::string_view title) {
 
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
-    if (const std::size_t start = PrefixEnd(title); start > 0) title = title.substr(start);
+    // Each prefix read costs what it takes off: "Hidden Track Encore: Title".
+    for (std::size_t start = PrefixEnd(title); start > 0; start = PrefixEnd(title)) title = title.substr(start);
     if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;

@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
     Titles, TitleRemark,
     ::testing::Values(
         RemarkCase{"NewSongExclaimed", u8"Copper Sky (new song!)", u8"Copper Sky"},
+        RemarkCase{"TwoRemarks", u8"Copper Sky (new song!) [ZXQ1042]", u8"Copper Sky"},
+        RemarkCase{"RemarkAfterAVersionNote", u8"Copper Sky (Live) (world premiere)", u8"Copper Sky (Live)"},
+        RemarkCase{"VersionNoteWithARemarkStays", u8"Copper Sky (new song, live)", u8"Copper Sky (new song, live)"},
+        RemarkCase{"TwoPrefixes", u8"Encore: Hidden Track Lantern Bay", u8"Lantern Bay"},
         RemarkCase{"JokeSong", u8"Salt Road (joke song)", u8"Salt Road"},
         RemarkCase{"RemarkThenACommasTail", u8"Pass the Parcel (party game), from the film \"Summer Yard\"",
                    u8"Pass the Parcel"},
