@@ -1690,6 +1690,8 @@ std::string CleanArtist(std::string_view artist) {
             break;
         }
     }
+    // "Name (new song!)", 「名前(新曲)」: the page's remark after the performer.
+    text = WithoutTrailingRemarks(text);
     // "Artist • Album • 2019": a web player's line under the title.
     for (std::string_view dot : {Chars(u8" • "), Chars(u8" · ")}) {
         if (const std::size_t at = text.find(dot); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));

@@ -317,6 +317,12 @@ std::string_view WithoutProseTail(std::string_view title) {
     return title;
 }
 
+std::string_view WithoutTrailingRemarks(std::string_view name) {
+    name = TrimBlanks(name);
+    if (const std::size_t start = RemarkStart(name); start != npos) name = TrimBlanks(name.substr(0, start));
+    return name;
+}
+
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
     // Each prefix read costs what it takes off: "Hidden Track Encore: Title".

@@ -13,6 +13,10 @@ namespace velkaro::paste {
 // holds none. A title that is nothing but a remark ("(曲名不明)") stays whole.
 std::string_view WithoutTitleRemarks(std::string_view title);
 
+// `name` without the remarks in brackets at its end, as after a title; the
+// prefixes a title may have are left alone.
+std::string_view WithoutTrailingRemarks(std::string_view name);
+
 // `title` without the prose a host ran on after it on the same line
 // ("Coldwater Road Grab it from their site!"): a word in capitals that a
 // small word other than a title's own follows starts it, and it ends in a
