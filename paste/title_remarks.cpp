@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "paste/paste_words.h"
@@ -317,6 +318,27 @@ std::string_view WithoutProseTail(std::string_view title) {
     return title;
 }
 
+// Where talk run on after a title starts (the blank before it), else npos:
+// 「曲名 追い出しSE: さすらい」, "Song MC: thanks for coming", as a list run
+// into one line leaves the show's last entry after its last song.
+std::size_t TalkTailStart(std::string_view title) {
+    // Only the entries that may start at a word are tried there.
+    static const WordBuckets buckets(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
+    for (std::size_t at = 1; at < title.size(); at += CharSize(title, at)) {
+        // After a space or an ideographic one (E3 80 80).
+        const bool blank = title[at - 1] == ' ' || (at >= 3 && title.substr(at - 3, 3) == "\xE3\x80\x80");
+        if (!blank || IsBlankKey(CharKey(title, at))) continue;
+        for (const std::uint16_t index : buckets.At(CharKey(title, at))) {
+            const TalkEntry& entry = kTalkEntries[index];
+            const std::size_t end = MatchWordAt(title, at, entry.Text);
+            if (entry.AlsoTitle || end == npos || end >= title.size()) continue;
+            const unsigned sign = CharKey(title, end);
+            if (sign == ':' && end + CharSize(title, end) < title.size()) return title[at - 1] == ' ' ? at - 1 : at - 3;
+        }
+    }
+    return npos;
+}
+
 std::string_view WithoutTrailingRemarks(std::string_view name) {
     name = TrimBlanks(name);
     if (const std::size_t start = RemarkStart(name); start != npos) name = TrimBlanks(name.substr(0, start));
@@ -327,6 +349,7 @@ std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
     // Each prefix read costs what it takes off: "Hidden Track Encore: Title".
     for (std::size_t start = PrefixEnd(title); start > 0; start = PrefixEnd(title)) title = title.substr(start);
+    if (const std::size_t start = TalkTailStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"KindOfSongInItalian", u8"La barca (canzone nuova)", u8"La barca"},
         RemarkCase{"KindOfSongJapanese", u8"夕立(ネタ曲)", u8"夕立"},
         RemarkCase{"KindInCapitalsStays", u8"Paper Heart (Love Song)", u8"Paper Heart (Love Song)"},
+        RemarkCase{"WalkOutMusicAfterTheLastSong", u8"ただいま 追い出しSE: 夜の入口", u8"ただいま"},
+        RemarkCase{"TalkAfterAnIdeographicSpace", u8"ただいま　MC：ありがとう", u8"ただいま"},
         RemarkCase{"CatalogueNumber", u8"月影通り(ABC042)", u8"月影通り"},
         RemarkCase{"CatalogueNumberWithHyphen", u8"Window Seat [ZXQD-10420]", u8"Window Seat"},
         RemarkCase{"NewSongNoteJapanese", u8"夜明けのバス(新曲未発表曲 3/29時点)", u8"夜明けのバス"},
