@@ -591,12 +591,16 @@ bool ReadTalk(PastedLine& pasted, std::string_view core) {
     if (rest.empty()) return false;
     static const FirstKeys firsts(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
     if (!firsts.Has(CharKey(rest, 0))) return false;
-    // "SE.Walk-on music", "MC: thanks": talk that names what was heard or said.
+    // "SE.Walk-on music", "MC: thanks", "MC (the tour)": talk that names
+    // what was heard or said.
     for (const TalkEntry& entry : kTalkEntries) {
         const std::size_t after = MatchWordAt(rest, 0, entry.Text);
         if (entry.AlsoTitle || after == npos || after >= rest.size()) continue;
+        // "MC (the tour's story)": a note on the talk in brackets.
+        const std::size_t note = SkipBlanks(rest, after);
         const unsigned sign = CharKey(rest, after);
-        if ((sign == '.' || sign == ':') && after + CharSize(rest, after) < rest.size()) {
+        if (((sign == '.' || sign == ':') && after + CharSize(rest, after) < rest.size()) ||
+            (note > after && note < rest.size() && CharKey(rest, note) == '(')) {
             pasted.Kind = LineKind::Talk;
             return true;
         }

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"TalkWithACircledNumber", u8"MC②", LineKind::Talk, u8""},
         LineCase{"WalkOnMusicNamed", u8"SE.夜の入口", LineKind::Talk, u8""},
         LineCase{"Intermission", u8"幕間", LineKind::Talk, u8""},
+        LineCase{"TalkWithANote", u8"- MC (ツアーの思い出)", LineKind::Talk, u8"MC (ツアーの思い出)"},
         // Alone, "Intro" is a song's title; only a video's edge makes it the film's.
         LineCase{"IntroAloneIsATitle", u8"16:20 Intro", LineKind::Content, u8"Intro"},
         LineCase{"IntroWithASongIsATitle", u8"0:00 Intro / Night Ferry", LineKind::Content, u8"Intro / Night Ferry"}),
