@@ -50,9 +50,9 @@ const std::array<std::string_view, 30> kRemarkWords = {
 };
 
 // Nouns that, last in an aside of small letters, make it a word on what
-// kind of song it is ("(joke song)", "(drinking song)", 「(隠し曲)」).
-const std::array<std::string_view, 9> kKindNouns = {
-    "song", "songs", "game", "tune", "canzone", Chars(u8"canción"), "chanson", "lied", Chars(u8"曲"),
+// kind of song it is ("(joke song)", "(current single)", 「(隠し曲)」).
+const std::array<std::string_view, 10> kKindNouns = {
+    "song", "songs", "single", "game", "tune", "canzone", Chars(u8"canción"), "chanson", "lied", Chars(u8"曲"),
 };
 // Characters of a Japanese aside that names a kind of song: 「(弾き語り曲)」;
 // a longer one is a note of its own.
@@ -177,8 +177,11 @@ bool NamesAKind(std::string_view inside) {
             return chars <= kLongestKindNote && CodePointAt(inside, 0) >= 0x3040;
         }
         if (space == npos || MatchWordAt(last, 0, noun) != last.size()) continue;
-        // Every word in small letters: "(Love Song)" may be a subtitle.
-        return LowerWords(inside) == static_cast<std::size_t>(std::count(inside.begin(), inside.end(), ' ')) + 1;
+        // Every word after the first in small letters ("(joke song)", "(The
+        // current single)"): "(Love Song)" may be a subtitle.
+        const std::size_t words = WordsOf(inside);
+        const bool firstLower = inside[0] >= 'a' && inside[0] <= 'z';
+        return LowerWords(inside) + (firstLower ? 0 : 1) == words;
     }
     return false;
 }
@@ -278,7 +281,11 @@ std::size_t SentenceTailStart(std::string_view title) {
         }
     }
     if (end == npos || depth > 0) return npos;
-    const std::string_view rest = TrimBlanks(title.substr(end));
+    std::string_view rest = TrimBlanks(title.substr(end));
+    // "… funny how that happens eh!)": a closer the page left over after the stop.
+    for (std::size_t last = LastCharStart(rest); last != npos && IsCloser(CharKey(rest, last));
+         last = LastCharStart(rest))
+        rest = TrimBlanks(rest.substr(0, last));
     if (rest.empty() || rest[0] < 'A' || rest[0] > 'Z') return npos;
     return EndsInStop(rest) && LowerWords(rest) >= kSentenceTailWords ? end : npos;
 }
