@@ -116,6 +116,7 @@ constexpr std::size_t kLongestTitleRemark = 60;
 // lower-case words of one without.
 constexpr std::size_t kFewestCommentLines = 2;
 constexpr std::size_t kFewestCommentWords = 2;
+constexpr std::size_t kFewestStopCommentWords = 4;
 constexpr std::size_t kCommentLowerWords = 4;
 // Words of a comment that opens with a small letter ("free-form blues jam").
 constexpr std::size_t kFewestLowerCommentWords = 3;
@@ -628,7 +629,7 @@ bool IsQuoted(std::string_view side) {
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
 // A side of "A - B" that reads as a comment on the song: a sentence with a
-// stop and a lower-case word ("A slow one.", "Summer version."), or prose
+// stop and lower-case words ("Loud take, we loved it!"), or prose
 // of many lower-case words with a comma. Titles that end in "!" are in
 // title case, and many languages write titles of lower-case words.
 bool IsCommentSide(std::string_view side) {
@@ -651,8 +652,11 @@ bool IsCommentSide(std::string_view side) {
         if (CodePointAt(side, at) >= 0x3040) ++wide;
     }
     // "Stop the Clock!": a title in title case has more capitals than small
-    // words. A name in small letters is short ("of Montreal").
-    return (stop && words >= kFewestCommentWords && lowers * 2 >= words) ||
+    // words. A name in small letters is short ("of Montreal"). A full stop
+    // also ends every line of some lists ("Artist - Me quedo contigo."): a
+    // comment it ends runs longer.
+    const std::size_t fewest = key == '.' ? kFewestStopCommentWords : kFewestCommentWords;
+    return (stop && words >= fewest && lowers * 2 >= words) ||
            (!side.empty() && lower(side[0]) && words >= kFewestLowerCommentWords) ||
            (stop && wide >= kFewestJapaneseCommentChars) || (lowers >= kCommentLowerWords && side.find(", ") != npos);
 }
