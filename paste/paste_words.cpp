@@ -402,7 +402,7 @@ const std::string_view kFooterCountTable[] = {
 };
 
 // Lines of a page's frame that open with these, whatever follows ("Last
-// updated: Friday 16 October 2020", a sponsor's line): no track. Letters
+// updated: Tuesday 3 March 2021", a sponsor's line): no track. Letters
 // beyond ASCII are matched as written, so a capital's form has a row too.
 const std::string_view kPageFooterTable[] = {
     "last updated",

@@ -111,7 +111,7 @@ constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
-// A comment after each title ("01 Title - A slow one."): lines of a page
+// A comment after each title ("01 Title - The quiet one."): lines of a page
 // that comments on its songs, words of a short comment with its stop, and
 // lower-case words of one without.
 constexpr std::size_t kFewestCommentLines = 2;
@@ -629,7 +629,7 @@ bool IsQuoted(std::string_view side) {
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
 // A side of "A - B" that reads as a comment on the song: a sentence with a
-// stop and lower-case words ("Loud take, we loved it!"), or prose
+// stop and lower-case words ("Big horns, what a day!"), or prose
 // of many lower-case words with a comma. Titles that end in "!" are in
 // title case, and many languages write titles of lower-case words.
 bool IsCommentSide(std::string_view side) {
@@ -793,7 +793,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             return;
     }
 
-    // "01 Title - A slow one.": the songwriter's comment after each title.
+    // "01 Title - The quiet one.": the songwriter's comment after each title.
     const bool comments = AreComments(lines, ownBlank  ? std::string_view(own)
                                              : ownBare ? artistQuotation
                                              : chosen  ? chosen->Text
@@ -886,7 +886,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         if (!split) continue;
         if (comments || (viaOwn && ownComments)) {
             // The comment goes; a version note in brackets after the sign
-            // ("Stars - [live in Oslo]", "Title - [Acoustic] - lovely") is the title's.
+            // ("Stars - [live at the mill]", "Title - [Acoustic] - lovely") is the title's.
             parts->Title = split->Left;
             parts->Artist = split->Right;
             MoveVersionBeforeRemark(*parts);
@@ -2276,8 +2276,8 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     return all;
 }
 
-// "Artist - Title (Live) This mix turns the chorus into a lullaby.",
-// "Artist - Title Grab it from their site!": a track with the host's remark
+// "Artist - Title (Live) The remix slows the hook right down.",
+// "Artist - Title Buy it at the merch stand!": a track with the host's remark
 // after it, which alone makes no sentence of it.
 bool IsRemarkedTrack(std::string_view text) {
     const std::string_view bare = WithoutProseTail(WithoutTitleRemarks(text));
@@ -2463,7 +2463,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
-    // "Artist - Title Grab it from their site!": the host's prose after the title.
+    // "Artist - Title Buy it at the merch stand!": the host's prose after the title.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Artist.empty()) parts.Title = WithoutProseTail(parts.Title);
     }

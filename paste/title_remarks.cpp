@@ -50,7 +50,7 @@ const std::array<std::string_view, 30> kRemarkWords = {
 };
 
 // Nouns that, last in an aside of small letters, make it a word on what
-// kind of song it is ("(joke song)", "(current single)", 「(隠し曲)」).
+// kind of song it is ("(joke song)", "(latest single)", 「(隠し曲)」).
 const std::array<std::string_view, 10> kKindNouns = {
     "song", "songs", "single", "game", "tune", "canzone", Chars(u8"canción"), "chanson", "lied", Chars(u8"曲"),
 };
@@ -143,7 +143,7 @@ bool IsCatalogueNumber(std::string_view inside) {
            digits >= kFewestCatalogueDigits && digits <= kMostCatalogueDigits;
 }
 
-// 「1987年7月16日」, "16.7.1987", "1987/7/16": a date, as a page notes when a song was played.
+// 「1992年8月3日」, "16.7.1987", "1987/7/16": a date, as a page notes when a song was played.
 bool IsDate(std::string_view inside) {
     if (inside.empty() || !IsDigitKey(CharKey(inside, 0))) return false;
     bool marked = false;
@@ -177,8 +177,8 @@ bool NamesAKind(std::string_view inside) {
             return chars <= kLongestKindNote && CodePointAt(inside, 0) >= 0x3040;
         }
         if (space == npos || MatchWordAt(last, 0, noun) != last.size()) continue;
-        // Every word after the first in small letters ("(joke song)", "(The
-        // current single)"): "(Love Song)" may be a subtitle.
+        // Every word after the first in small letters ("(joke song)", "(Her
+        // latest single)"): "(Love Song)" may be a subtitle.
         const std::size_t words = WordsOf(inside);
         const bool firstLower = inside[0] >= 'a' && inside[0] <= 'z';
         return LowerWords(inside) + (firstLower ? 0 : 1) == words;
@@ -265,7 +265,7 @@ std::size_t RemarkStart(std::string_view title) {
 }
 
 // Where a sentence run on after a bracketed group ends the title ("(Live)
-// This mix turns the chorus into a lullaby."): the end of that group, else
+// The remix slows the hook right down."): the end of that group, else
 // npos. A group that opens the title is the title's own ("(I Can't) Stop").
 std::size_t SentenceTailStart(std::string_view title) {
     std::size_t end = npos;

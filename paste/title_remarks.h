@@ -3,8 +3,8 @@
 #include <string_view>
 
 // What a blogger, a DJ or a fan writes around a title that names no part of
-// the recording: "(new song!)", "(one of three from their coming LP, due in
-// May", 「(新曲未発表曲)」, a catalogue number "(ABC042)", a leading
+// the recording: "(new song!)", "(the second taste of their next album, out
+// in the autumn", 「(新曲未発表曲)」, a catalogue number "(ABC042)", a leading
 // 「(アンコール)」 or "Hidden Track ". A version note ("(Night Owl remix)",
 // "(Live)", "(feat. X)", 「(TV size)」) is the recording's and stays.
 namespace velkaro::paste {
@@ -18,7 +18,7 @@ std::string_view WithoutTitleRemarks(std::string_view title);
 std::string_view WithoutTrailingRemarks(std::string_view name);
 
 // `title` without the prose a host ran on after it on the same line
-// ("Coldwater Road Grab it from their site!"): a word in capitals that a
+// ("Coldwater Road Buy it at the merch stand!"): a word in capitals that a
 // small word other than a title's own follows starts it, and it ends in a
 // stop. `title` itself when no such prose follows.
 std::string_view WithoutProseTail(std::string_view title);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SetOpeningATitle", u8"Set Me Free", LineKind::Content, u8""},
         LineCase{"TrackNamedAsAPart", u8"3. Part 1", LineKind::Content, u8"Part 1"},
         LineCase{"ShareCounter", u8"0 Shares", LineKind::Footer, u8""},
-        LineCase{"UpdatedWithADate", u8"Last updated: Friday 16 October 2020", LineKind::Footer, u8""},
+        LineCase{"UpdatedWithADate", u8"Last updated: Tuesday 3 March 2021", LineKind::Footer, u8""},
         LineCase{"UpdatedInItalian", u8"Ultimo aggiornamento 3 maggio 2019", LineKind::Footer, u8""},
         LineCase{"UpdatedInPortuguese", u8"Última atualização: 12/05/2022", LineKind::Footer, u8""},
         LineCase{"UpdatedInJapanese", u8"最終更新：2021年3月4日", LineKind::Footer, u8""},
