@@ -843,6 +843,7 @@ const TalkEntry kTalkTable[] = {
     {"intermission", true},  // also a song's title
     {"interval", true},  // also a song's title
     {"set break"},
+    {"encore break"},
     {"credits", true},  // also a song's title
     {"end credits"},
     {Chars(u8"開演前")},
