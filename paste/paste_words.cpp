@@ -397,8 +397,8 @@ const std::string_view kSideWordTable[] = {
     "side",
     "hour",  // a radio show's playlist by the hour
     "part",  // a show's parts: "Part 1", "Part 2 — Requests"
-    "teil", "stunde", "parte",
-    // A concert's sets and encores as a setlist numbers them: "Set 2", "Encore 1", 「アンコール2」.
+    "segment", "teil", "stunde", "parte",
+    // A concert's sets and encores as a setlist numbers them: "Set 2", "Set 2: 21:15", "Encore 1", 「アンコール2」.
     "set", "encore", Chars(u8"アンコール"),
     "zugabe",  // "Zugabe 2"
 };
@@ -440,7 +440,7 @@ const std::string_view kFooterCountTable[] = {
 };
 
 // Lines of a page's frame that open with these, whatever follows ("Last
-// updated: Friday 16 October 2020", a sponsor's line): no track. Letters
+// updated: Tuesday 3 March 2021", a sponsor's line): no track. Letters
 // beyond ASCII are matched as written, so a capital's form has a row too.
 const std::string_view kPageFooterTable[] = {
     "last updated",
@@ -455,12 +455,26 @@ const std::string_view kPageFooterTable[] = {
     "zuletzt aktualisiert",
     Chars(u8"dernière mise à jour"),
     "laatst bijgewerkt",
+    "updated on",
+    Chars(u8"mis à jour le"),
+    "actualizado el",
+    "aggiornato il",
+    "aktualisiert am",
+    Chars(u8"更新日時"),
     Chars(u8"最終更新"),
     Chars(u8"最終更新日"),
     "sponsored by",
     "sponsored content",
     "advertisement",
     "paid partnership",
+    "anzeige",
+    "werbung",
+    "publicidad",
+    Chars(u8"pubblicità"),
+    Chars(u8"publicité"),
+    Chars(u8"スポンサーリンク"),
+    Chars(u8"スポンサードリンク"),
+    Chars(u8"広告"),
 };
 
 // A shop's or review's rating, which closes its list: "4.7 out of 5 stars",
@@ -911,11 +925,29 @@ const TalkEntry kTalkTable[] = {
     {"band intro"},
     {"band intros"},
     // A filmed show's chapters that hold no song.
-    {"crowd"},
+    {"crowd", true},  // also a song's title
     {"audience"},
     {"tuning"},
     {"soundcheck"},
     {"sound check"},
+    {"crowd singing"},
+    {"applause", true},  // also a song's title
+    {"thanks", true},  // also a song's title
+    {"thank you", true},  // also a song's title
+    {"speech", true},  // also a song's title
+    {"banter"},
+    {"intermission", true},  // also a song's title
+    {"interval", true},  // also a song's title
+    {"set break"},
+    {"encore break"},
+    {"credits", true},  // also a song's title
+    {"end credits"},
+    {Chars(u8"開演前")},
+    {Chars(u8"終演後")},
+    {Chars(u8"幕間")},
+    {Chars(u8"幕間映像")},
+    {Chars(u8"影ナレ")},
+    {Chars(u8"追い出しSE")},
     {"station id"},
     {"station break"},
     {"commercial break"},
@@ -944,8 +976,7 @@ const TalkEntry kTalkTable[] = {
 // video ("0:00 Intro", "58:10 Outro") or join talk ("Crowd / intro"); in
 // the middle of a show they are songs' titles.
 const std::string_view kEdgeChapterTable[] = {
-    "intro",
-    "outro",
+    "intro", "outro", "opening", "ending", Chars(u8"オープニング"), Chars(u8"エンディング"),
 };
 const std::string_view kEncoreMarkTable[] = {
     "w-en", "w.en", "wen", "en-", "en.", "en",

@@ -23,6 +23,9 @@ constexpr std::size_t kLongestUnknownHeader = 12;  // characters
 constexpr int kFewestKnownHeaderWords = 2;
 // Bytes of a talk entry with its brackets and number: "[Band introduction 2]".
 constexpr std::size_t kLongestTalk = 48;
+// The circled numbers ① to ⑳ by which a Japanese setlist numbers its talk: 「MC①」.
+constexpr unsigned kFirstCircledNumber = 0x2460;
+constexpr unsigned kLastCircledNumber = 0x2473;
 // Signs that join two talk entries into one chapter: "Crowd / intro".
 constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 
@@ -288,6 +291,27 @@ bool EndsInHeading(std::string_view core) {
     return false;
 }
 
+// Where the side words and numbers after `at` end ("Hour 1 Part 2": at
+// " Part 2"), else `at`.
+std::size_t AfterMoreSides(std::string_view core, std::size_t at) {
+    for (bool more = true; more;) {
+        more = false;
+        const std::size_t from = SkipBlanks(core, at);
+        if (from == at) break;
+        for (std::string_view word : kSideWords) {
+            const std::size_t end = MatchWordAt(core, from, word);
+            if (end == npos) continue;
+            const std::size_t number = SkipBlanks(core, end);
+            const Digits digits = ReadDigits(core, number, 2);
+            if (number == end || digits.Count == 0) continue;
+            at = digits.End;
+            more = true;
+            break;
+        }
+    }
+    return at;
+}
+
 bool IsSideHeading(std::string_view core) {
     for (std::string_view word : kSideWords) {
         std::size_t at = MatchWordAt(core, 0, word);
@@ -296,6 +320,8 @@ bool IsSideHeading(std::string_view core) {
         if (at < core.size() && (IsLetterKey(CharKey(core, at)) || IsDigitKey(CharKey(core, at)))) {
             std::size_t end = at + 1;
             if (end < core.size() && IsDigitKey(CharKey(core, at)) && IsDigitKey(CharKey(core, end))) ++end;
+            // "Hour 1 Part 2 - 20:47": a part of a part, maybe with the time it began.
+            end = AfterMoreSides(core, end);
             if (end == core.size()) return true;
             // "Hour 2—On This Day": the part's own name after a dash or colon.
             const std::size_t sign = SkipBlanks(core, end);
@@ -638,9 +664,26 @@ bool ReadTalk(PastedLine& pasted, std::string_view core) {
     if (rest.empty()) return false;
     static const FirstKeys firsts(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
     if (!firsts.Has(CharKey(rest, 0))) return false;
-    // "MC2", "MC 3": a show numbers its talk too.
+    // "SE.Walk-on music", "MC: thanks", "MC (the tour)": talk that names
+    // what was heard or said.
+    for (const TalkEntry& entry : kTalkEntries) {
+        const std::size_t after = MatchWordAt(rest, 0, entry.Text);
+        if (entry.AlsoTitle || after == npos || after >= rest.size()) continue;
+        // "MC (the tour's story)": a note on the talk in brackets.
+        const std::size_t note = SkipBlanks(rest, after);
+        const unsigned sign = CharKey(rest, after);
+        if (((sign == '.' || sign == ':') && after + CharSize(rest, after) < rest.size()) ||
+            (note > after && note < rest.size() && CharKey(rest, note) == '(')) {
+            pasted.Kind = LineKind::Talk;
+            return true;
+        }
+    }
+    // "MC2", "MC 3", 「MC①」: a show numbers its talk too.
     std::size_t end = rest.size();
     while (end > 0 && rest[end - 1] >= '0' && rest[end - 1] <= '9') --end;
+    if (const std::size_t last = LastCharStart(rest.substr(0, end));
+        last != npos && CharKey(rest, last) >= kFirstCircledNumber && CharKey(rest, last) <= kLastCircledNumber)
+        end = last;
     if (end < rest.size()) rest = TrimBlanks(rest.substr(0, end));
     // "Crowd / intro", "Tuning & talk": entries joined are talk where each
     // is, or where one is and the others are a video's edge chapters.

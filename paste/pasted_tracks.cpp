@@ -121,12 +121,15 @@ constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
-// A comment after each title ("01 Title - A slow one."): lines of a page
+// A comment after each title ("01 Title - The quiet one."): lines of a page
 // that comments on its songs, words of a short comment with its stop, and
 // lower-case words of one without.
 constexpr std::size_t kFewestCommentLines = 2;
 constexpr std::size_t kFewestCommentWords = 2;
+constexpr std::size_t kFewestStopCommentWords = 4;
 constexpr std::size_t kCommentLowerWords = 4;
+// Words of a comment that opens with a small letter ("free-form blues jam").
+constexpr std::size_t kFewestLowerCommentWords = 3;
 // Characters of a Japanese comment with its stop (「静かな曲です。」): a
 // title that ends in one is shorter.
 constexpr std::size_t kFewestJapaneseCommentChars = 6;
@@ -642,7 +645,7 @@ bool IsQuoted(std::string_view side) {
 // separator with blanks around it comes first, and so does its bare form
 // when every line holds it: a list already written that way stays so.
 // A side of "A - B" that reads as a comment on the song: a sentence with a
-// stop and a lower-case word ("A slow one.", "Summer version."), or prose
+// stop and lower-case words ("Big horns, what a day!"), or prose
 // of many lower-case words with a comma. Titles that end in "!" are in
 // title case, and many languages write titles of lower-case words.
 bool IsCommentSide(std::string_view side) {
@@ -664,14 +667,20 @@ bool IsCommentSide(std::string_view side) {
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         if (CodePointAt(side, at) >= 0x3040) ++wide;
     }
-    // "Stop the Clock!": a title in title case has more capitals than small words.
-    return (stop && words >= kFewestCommentWords && lowers * 2 >= words) ||
+    // "Stop the Clock!": a title in title case has more capitals than small
+    // words. A name in small letters is short ("of Montreal"). A full stop
+    // also ends every line of some lists ("Artist - Me quedo contigo."): a
+    // comment it ends runs longer.
+    const std::size_t fewest = key == '.' ? kFewestStopCommentWords : kFewestCommentWords;
+    return (stop && words >= fewest && lowers * 2 >= words) ||
+           (!side.empty() && lower(side[0]) && words >= kFewestLowerCommentWords) ||
            (stop && wide >= kFewestJapaneseCommentChars) || (lowers >= kCommentLowerWords && side.find(", ") != npos);
 }
 
 // Whether the sides after `sign` are comments, not names: prose on most of
-// the lines that hold the sign, and never on the side before it.
+// the lines that hold the sign, and seldom on the side before it.
 bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
+    if (TrimBlanks(sign).empty()) return false;
     std::size_t held = 0, after = 0, before = 0;
     for (const Parts* parts : lines) {
         const std::optional<Split> split = SplitAt(parts->Title, sign);
@@ -680,7 +689,8 @@ bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
         if (IsCommentSide(split->Right)) ++after;
         if (IsCommentSide(split->Left)) ++before;
     }
-    return after >= kFewestCommentLines && after * 2 > held && before == 0;
+    // Some titles read as a comment too ("the NEVER end"): far fewer than the comments.
+    return after >= kFewestCommentLines && after * 2 > held && before * 3 < after;
 }
 
 void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, TrackOrder order) {
@@ -799,8 +809,13 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             return;
     }
 
-    // "01 Title - A slow one.": the songwriter's comment after each title.
-    const bool comments = chosen && AreComments(lines, chosen->Text);
+    // "01 Title - The quiet one.": the songwriter's comment after each title.
+    const bool comments = AreComments(lines, ownBlank  ? std::string_view(own)
+                                             : ownBare ? artistQuotation
+                                             : chosen  ? chosen->Text
+                                                       : std::string_view());
+    // "4. Title / free-form blues jam" on the few lines of a setlist that note something.
+    const bool ownComments = !own.empty() && AreComments(lines, own);
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;
     if (chosen) {
@@ -860,6 +875,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         // at the list's ("Kid Vex / Marrow – Walk That Line").
         const bool ownFirst = !own.empty() && (ownBlank || !chosen);
         if (ownFirst) split = SplitAt(parts->Title, own);
+        bool viaOwn = ownFirst && split;  // split at the window's sign
         if (!split && ownBare) split = SplitAt(parts->Title, artistQuotation);
         if (!split && chosen) {
             split = SplitAt(parts->Title, chosen->Text);
@@ -879,11 +895,14 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
             }
             first = artistFirst;
         }
-        if (!split && !own.empty() && !ownFirst) split = SplitAt(parts->Title, own);
+        if (!split && !own.empty() && !ownFirst) {
+            split = SplitAt(parts->Title, own);
+            viaOwn = true;
+        }
         if (!split) continue;
-        if (comments) {
+        if (comments || (viaOwn && ownComments)) {
             // The comment goes; a version note in brackets after the sign
-            // ("Stars - [live in Oslo]", "Title - [Acoustic] - lovely") is the title's.
+            // ("Stars - [live at the mill]", "Title - [Acoustic] - lovely") is the title's.
             parts->Title = split->Left;
             parts->Artist = split->Right;
             MoveVersionBeforeRemark(*parts);
@@ -909,7 +928,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
         };
         if (bracketed(parts->Artist) || IsRemark(parts->Artist)) {
             parts->Artist = {};
-        } else if (const std::string_view bare = WithoutTitleRemarks(parts->Title);
+        } else if (const std::string_view bare = WithoutProseTail(WithoutTitleRemarks(parts->Title));
                    first && IsRemark(bare) && (bare.find(", ") != npos || bare.size() > kLongestTitleRemark)) {
             // "L'actualité musicale: les concerts, les ventes …": what the
             // colon leads to is a list of news, not a title.
@@ -1793,6 +1812,8 @@ std::string CleanArtist(std::string_view artist) {
             break;
         }
     }
+    // "Name (new song!)", 「名前(新曲)」: the page's remark after the performer.
+    text = WithoutTrailingRemarks(text);
     // "Artist • Album • 2019": a web player's line under the title.
     for (std::string_view dot : {Chars(u8" • "), Chars(u8" · ")}) {
         if (const std::size_t at = text.find(dot); at != npos && at > 0) text = TrimBlanks(text.substr(0, at));
@@ -1832,8 +1853,8 @@ std::string CleanArtist(std::string_view artist) {
 
 }  // namespace
 
-// A video's chapters: "Intro" at the first timestamp and "Outro" at the
-// last are the film's own, no songs, where the timestamps mark the list.
+// A video's chapters: "Intro" as the first that is no talk and "Outro" as
+// the last are the film's own, no songs, where the timestamps mark the list.
 void MarkEdgeChapters(std::vector<PastedLine>& lines) {
     std::vector<PastedLine*> chapters;
     for (PastedLine& line : lines) {
@@ -1842,10 +1863,16 @@ void MarkEdgeChapters(std::vector<PastedLine>& lines) {
             chapters.push_back(&line);
     }
     if (chapters.size() < kFewestChapters) return;
-    for (PastedLine* edge : {chapters.front(), chapters.back()}) {
-        if (edge->Kind == LineKind::Content &&
-            IsWholeWord(TrimBlanks(edge->Text.substr(edge->Open->End)), kEdgeChapters))
-            edge->Kind = LineKind::Talk;
+    // Talk may stand outside them ("0:00 Before the show", "1:30 Intro").
+    const auto passTalk = [](PastedLine* chapter) {
+        if (chapter->Kind == LineKind::Talk) return true;
+        if (IsWholeWord(TrimBlanks(chapter->Text.substr(chapter->Open->End)), kEdgeChapters))
+            chapter->Kind = LineKind::Talk;
+        return false;
+    };
+    for (auto at = chapters.begin(); at != chapters.end() && passTalk(*at); ++at) {
+    }
+    for (auto at = chapters.rbegin(); at != chapters.rend() && passTalk(*at); ++at) {
     }
 }
 
@@ -2422,14 +2449,25 @@ std::vector<Parts> PartsOfPlayerBlocks(const Reading& reading, std::size_t&) {
     return all;
 }
 
-// "Artist - Title (Live) This mix turns the chorus into a lullaby.": a
-// track with the host's remark after it, which alone makes no sentence of it.
-bool IsRemarkedTrack(std::string_view text) {
-    const std::string_view bare = WithoutTitleRemarks(text);
-    if (bare.size() == TrimBlanks(text).size() || IsSentence(bare)) return false;
+// "Artist - Title (Live) The remix slows the hook right down.",
+// "Artist - Title Buy it at the merch stand!": a track with the host's remark
+// after it, which alone makes no sentence of it.
+bool HoldsBlankDash(std::string_view text) {
     return std::any_of(kSplitSigns.begin(), kSplitSigns.end(),
-                       [&](const SplitSign& sign) { return IsBlankDash(sign.Text) && Find(bare, sign.Text) != npos; });
+                       [&](const SplitSign& sign) { return IsBlankDash(sign.Text) && Find(text, sign.Text) != npos; });
 }
+
+bool IsRemarkedTrack(std::string_view text) {
+    const std::string_view bare = WithoutProseTail(WithoutTitleRemarks(text));
+    if (bare.size() == TrimBlanks(text).size() || IsSentence(bare)) return false;
+    return HoldsBlankDash(bare);
+}
+
+// Share of the lines that may be tracks holding "A - B" before a sentence
+// with a dash in it is such a track, not a lead-in: more than half, as on a
+// radio page of "Artist - Title" lines; a lead-in "Album – the new record
+// from …" above a list of bare titles is the only line with a dash.
+constexpr std::size_t kDashPageShare = 2;
 
 std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     const auto mayBeTrack = [](const PastedLine& line) {
@@ -2440,10 +2478,25 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     // is never held twice while it grows, nor room kept for blank lines.
     all.reserve(static_cast<std::size_t>(std::count_if(
         reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
+    // Counted only when a sentence with a remark asks, as few pages hold one.
+    std::optional<bool> dashPage;
+    const auto isDashPage = [&] {
+        if (!dashPage) {
+            std::size_t lines = 0;
+            std::size_t dashed = 0;
+            for (std::size_t at = 0; at < reading.End; ++at) {
+                if (!mayBeTrack(reading.Lines[at])) continue;
+                ++lines;
+                dashed += HoldsBlankDash(reading.Lines[at].Text) ? 1 : 0;
+            }
+            dashPage = dashed * kDashPageShare > lines;
+        }
+        return *dashPage;
+    };
     for (std::size_t i = 0; i < reading.End; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text) &&
-            !IsRemarkedTrack(line.Text)) {
+            !(IsRemarkedTrack(line.Text) && isDashPage())) {
             ++talk;  // a lead-in or a remark: "We counted 24 songs tonight."
             continue;
         }
@@ -2610,6 +2663,10 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
+    // "Artist - Title Buy it at the merch stand!": the host's prose after the title.
+    for (Parts& parts : all) {
+        if (parts.WasSplit && !parts.Artist.empty()) parts.Title = WithoutProseTail(parts.Title);
+    }
     // "Late Night Session — show of 12 March": the page's heading, no song.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))

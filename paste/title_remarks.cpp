@@ -1,6 +1,9 @@
 #include "paste/title_remarks.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_text.h"
@@ -8,11 +11,12 @@
 namespace velkaro::paste {
 namespace {
 
-// Words of a bracketed remark on the song rather than its recording: that it
-// is new, not yet out, unnamed or a joke ("(Unreleased)" in a DJ's list
-// marks the recording, and stays). Only these few: most words in
-// brackets after a title are a version or a subtitle.
-const std::array<std::string_view, 16> kRemarkWords = {
+// Words of a bracketed remark on the song rather than its recording, in
+// the languages of the pages: that it is new, not yet out, unnamed or a
+// joke, or that it quoted another song ("("Blue Coat" snippet)"). Only
+// these few: most words in brackets after a title are a version or a
+// subtitle, and "(Unreleased)" in a DJ's list marks the recording.
+const std::array<std::string_view, 30> kRemarkWords = {
     "new song",
     "joke song",
     "party game",
@@ -20,7 +24,20 @@ const std::array<std::string_view, 16> kRemarkWords = {
     "title unknown",
     "unknown title",
     "world premiere",
-    "first time live",
+    "snippet",
+    "tease",
+    Chars(u8"canción nueva"),
+    Chars(u8"nueva canción"),
+    "canzone nuova",
+    "nuova canzone",
+    "inedito",
+    "inedita",
+    Chars(u8"inédito"),
+    Chars(u8"inédita"),
+    "nouvelle chanson",
+    Chars(u8"inédit"),
+    "neuer song",
+    "neues lied",
     Chars(u8"新曲"),
     Chars(u8"未発表"),
     Chars(u8"未音源化"),
@@ -28,8 +45,18 @@ const std::array<std::string_view, 16> kRemarkWords = {
     Chars(u8"タイトル不明"),
     Chars(u8"初披露"),
     Chars(u8"ネタ曲"),
+    Chars(u8"カバー曲"),
     Chars(u8"アンコール"),
 };
+
+// Nouns that, last in an aside of small letters, make it a word on what
+// kind of song it is ("(joke song)", "(latest single)", 「(隠し曲)」).
+const std::array<std::string_view, 10> kKindNouns = {
+    "song", "songs", "single", "game", "tune", "canzone", Chars(u8"canción"), "chanson", "lied", Chars(u8"曲"),
+};
+// Characters of a Japanese aside that names a kind of song: 「(弾き語り曲)」;
+// a longer one is a note of its own.
+constexpr std::size_t kLongestKindNote = 8;
 
 // Words that open a title without being part of it: a show's encore or a
 // disc's hidden track. `Bare` ones need no sign after them ("Hidden Track
@@ -94,11 +121,16 @@ std::size_t LowerWords(std::string_view text) {
     return words;
 }
 
+std::size_t WordsOf(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+}
+
 bool EndsInStop(std::string_view text) {
     const std::size_t last = LastCharStart(text);
     if (last == npos) return false;
     const unsigned key = CharKey(text, last);
-    return key == '.' || key == '!' || key == '?' || key == U'。';
+    // "…": a remark the page cut short.
+    return key == '.' || key == '!' || key == '?' || key == U'。' || key == U'…';
 }
 
 // "ABC042", "ABCD-1234": capitals, maybe a hyphen, digits.
@@ -111,7 +143,7 @@ bool IsCatalogueNumber(std::string_view inside) {
            digits >= kFewestCatalogueDigits && digits <= kMostCatalogueDigits;
 }
 
-// 「1987年7月16日」, "16.7.1987", "1987/7/16": a date, as a page notes when a song was played.
+// 「1992年8月3日」, "16.7.1987", "1987/7/16": a date, as a page notes when a song was played.
 bool IsDate(std::string_view inside) {
     if (inside.empty() || !IsDigitKey(CharKey(inside, 0))) return false;
     bool marked = false;
@@ -131,17 +163,41 @@ bool IsDate(std::string_view inside) {
     return marked && digits >= 3;
 }
 
+// "joke song", 「ネタ曲」: words of small letters, or a short Japanese
+// aside, ending in a noun for a kind of song.
+bool NamesAKind(std::string_view inside) {
+    const std::size_t space = inside.rfind(' ');
+    const std::string_view last = space == npos ? inside : inside.substr(space + 1);
+    for (std::string_view noun : kKindNouns) {
+        if (static_cast<unsigned char>(noun[0]) >= 0x80 && noun.size() == 3) {
+            // 曲 closes a Japanese aside: no blank parts its words.
+            if (inside.size() <= noun.size() || inside.substr(inside.size() - noun.size()) != noun) continue;
+            std::size_t chars = 0;
+            for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) ++chars;
+            return chars <= kLongestKindNote && CodePointAt(inside, 0) >= 0x3040;
+        }
+        if (space == npos || MatchWordAt(last, 0, noun) != last.size()) continue;
+        // Every word after the first in small letters ("(joke song)", "(Her
+        // latest single)"): "(Love Song)" may be a subtitle.
+        const std::size_t words = WordsOf(inside);
+        const bool firstLower = inside[0] >= 'a' && inside[0] <= 'z';
+        return LowerWords(inside) + (firstLower ? 0 : 1) == words;
+    }
+    return false;
+}
+
 // An aside in brackets, or one a copy never closed, that remarks on the
 // song. A version or guest note is never one.
 bool IsRemark(std::string_view inside, bool closed) {
     inside = TrimBlanks(inside);
     if (inside.empty()) return false;
     if (HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) return false;
-    if (IsDate(inside)) return !closed;
-    if (closed && IsCatalogueNumber(inside)) return true;
     for (std::string_view word : kRemarkWords) {
         if (HoldsWord(inside, word)) return true;
     }
+    if (IsDate(inside)) return !closed;
+    if (closed && IsCatalogueNumber(inside)) return true;
+    if (NamesAKind(inside)) return true;
     const std::size_t lower = LowerWords(inside);
     return lower >= kProseWords || (lower >= kExclaimedWords && EndsInStop(inside));
 }
@@ -169,43 +225,47 @@ std::size_t PrefixEnd(std::string_view title) {
     return 0;
 }
 
-// Where a trailing remark starts (the blank before it), else npos: the last
-// bracketed group when it is a remark and all after it is a comma's tail, or
-// a bracket never closed.
+// Where the trailing remarks start, else npos: the bracketed groups at the
+// end that are remarks, the last maybe followed by a comma's tail or never
+// closed. One pass over the title, then one look at each group from the end.
 std::size_t RemarkStart(std::string_view title) {
-    // The last opener, and whether a closer follows it.
-    std::size_t open = npos;
-    std::size_t close = npos;
+    struct Group {
+        std::size_t Open;
+        std::size_t Close;  // npos: never closed
+    };
+    std::vector<Group> groups;
     int depth = 0;
     for (std::size_t at = 0; at < title.size(); at += CharSize(title, at)) {
         const unsigned key = CharKey(title, at);
         if (IsOpener(key)) {
-            if (depth == 0) {
-                open = at;
-                close = npos;
-            }
+            if (depth == 0) groups.push_back({at, npos});
             ++depth;
         } else if (IsCloser(key) && depth > 0) {
-            if (--depth == 0) close = at;
+            if (--depth == 0) groups.back().Close = at;
         }
     }
-    if (open == npos) return npos;
-    const std::size_t inside = open + CharSize(title, open);
-    bool remark = false;
-    if (close == npos) {
-        remark = IsRemark(title.substr(inside), false);
-    } else {
-        const std::string_view rest = TrimBlanks(title.substr(close + CharSize(title, close)));
-        // "(party game), from the film …": a remark may run on after a comma.
-        if (!rest.empty() && CharKey(rest, 0) != ',') return npos;
-        remark = IsRemark(title.substr(inside, close - inside), true);
+    std::size_t cut = title.size();
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        const std::size_t inside = group->Open + CharSize(title, group->Open);
+        bool remark = false;
+        if (group->Close == npos) {
+            remark = IsRemark(title.substr(inside), false);
+        } else {
+            const std::size_t after = group->Close + CharSize(title, group->Close);
+            const std::string_view rest = TrimBlanks(title.substr(after, cut - after));
+            // "(party game), from the film …": the last remark may run on after a comma.
+            if (!rest.empty() && (cut < title.size() || CharKey(rest, 0) != ',')) break;
+            remark = IsRemark(title.substr(inside, group->Close - inside), true);
+        }
+        // A remark that is the whole line stays: it still stands for a song played.
+        if (!remark || group->Open == 0) break;
+        cut = group->Open;
     }
-    // A remark that is the whole line stays: it still stands for a song played.
-    return remark && open > 0 ? open : npos;
+    return cut < title.size() ? cut : npos;
 }
 
 // Where a sentence run on after a bracketed group ends the title ("(Live)
-// This mix turns the chorus into a lullaby."): the end of that group, else
+// The remix slows the hook right down."): the end of that group, else
 // npos. A group that opens the title is the title's own ("(I Can't) Stop").
 std::size_t SentenceTailStart(std::string_view title) {
     std::size_t end = npos;
@@ -221,16 +281,82 @@ std::size_t SentenceTailStart(std::string_view title) {
         }
     }
     if (end == npos || depth > 0) return npos;
-    const std::string_view rest = TrimBlanks(title.substr(end));
+    std::string_view rest = TrimBlanks(title.substr(end));
+    // "… funny how that happens eh!)": a closer the page left over after the stop.
+    for (std::size_t last = LastCharStart(rest); last != npos && IsCloser(CharKey(rest, last));
+         last = LastCharStart(rest))
+        rest = TrimBlanks(rest.substr(0, last));
     if (rest.empty() || rest[0] < 'A' || rest[0] > 'Z') return npos;
     return EndsInStop(rest) && LowerWords(rest) >= kSentenceTailWords ? end : npos;
 }
 
+// Small words a title in title case keeps in small letters: "Waiting for the Tide".
+const std::array<std::string_view, 20> kTitleSmallWords = {
+    "a",  "an", "the", "and",  "but", "or", "nor", "for",  "so", "yet",
+    "on", "at", "to",  "from", "by",  "of", "in",  "with", "as", "vs.",
+};
+
+bool IsTitleSmallWord(std::string_view word) {
+    return std::find(kTitleSmallWords.begin(), kTitleSmallWords.end(), word) != kTitleSmallWords.end();
+}
+
 }  // namespace
+
+std::string_view WithoutProseTail(std::string_view title) {
+    title = TrimBlanks(title);
+    if (!EndsInStop(title)) return title;
+    // Each word once: where one in capitals meets a small word after it.
+    std::size_t word = 0;
+    while (word < title.size()) {
+        const std::size_t end = std::min(title.find(' ', word), title.size());
+        const std::size_t next = end < title.size() ? end + 1 : npos;
+        if (next == npos) break;
+        const std::size_t after = std::min(title.find(' ', next), title.size());
+        const std::string_view follower = title.substr(next, after - next);
+        if (word > 0 && title[word] >= 'A' && title[word] <= 'Z' && !follower.empty() && follower[0] >= 'a' &&
+            follower[0] <= 'z' && !IsTitleSmallWord(follower)) {
+            const std::string_view rest = title.substr(word);
+            if (LowerWords(rest) >= kSentenceTailWords && LowerWords(rest) * 2 >= WordsOf(rest))
+                return TrimBlanks(title.substr(0, word));
+            return title;
+        }
+        word = next;
+    }
+    return title;
+}
+
+// Where talk run on after a title starts (the blank before it), else npos:
+// 「曲名 追い出しSE: さすらい」, "Song MC: thanks for coming", as a list run
+// into one line leaves the show's last entry after its last song.
+std::size_t TalkTailStart(std::string_view title) {
+    // Only the entries that may start at a word are tried there.
+    static const WordBuckets buckets(kTalkEntries, [](const TalkEntry& entry) { return entry.Text; });
+    for (std::size_t at = 1; at < title.size(); at += CharSize(title, at)) {
+        // After a space or an ideographic one (E3 80 80).
+        const bool blank = title[at - 1] == ' ' || (at >= 3 && title.substr(at - 3, 3) == "\xE3\x80\x80");
+        if (!blank || IsBlankKey(CharKey(title, at))) continue;
+        for (const std::uint16_t index : buckets.At(CharKey(title, at))) {
+            const TalkEntry& entry = kTalkEntries[index];
+            const std::size_t end = MatchWordAt(title, at, entry.Text);
+            if (entry.AlsoTitle || end == npos || end >= title.size()) continue;
+            const unsigned sign = CharKey(title, end);
+            if (sign == ':' && end + CharSize(title, end) < title.size()) return title[at - 1] == ' ' ? at - 1 : at - 3;
+        }
+    }
+    return npos;
+}
+
+std::string_view WithoutTrailingRemarks(std::string_view name) {
+    name = TrimBlanks(name);
+    if (const std::size_t start = RemarkStart(name); start != npos) name = TrimBlanks(name.substr(0, start));
+    return name;
+}
 
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
-    if (const std::size_t start = PrefixEnd(title); start > 0) title = title.substr(start);
+    // Each prefix read costs what it takes off: "Hidden Track Encore: Title".
+    for (std::size_t start = PrefixEnd(title); start > 0; start = PrefixEnd(title)) title = title.substr(start);
+    if (const std::size_t start = TalkTailStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;
