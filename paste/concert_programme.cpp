@@ -123,8 +123,8 @@ std::size_t TrailingYear(std::string_view text) {
 }
 
 // A composer's name as a programme writes it in brackets after the title
-// without a year: with its initials ("(J.P.スーザ)", "(C.M.シェーンベルク)"),
-// or in katakana with its middle dot 「(アルフレッド・リード)」. A version note
+// without a year: with its initials ("(J.R.ホールデン)", "(K.L.ヴァイスベルク)"),
+// or in katakana with its middle dot 「(ハロルド・ウィンター)」. A version note
 // in brackets 「(改訂版)」 is neither.
 bool IsComposerName(std::string_view inside) {
     if (inside.size() <= 2 || inside.size() >= kLongestComposer) return false;
@@ -157,7 +157,7 @@ bool MayBeComposer(std::string_view inside) {
 }
 
 // Signs of the composer's side of "A / B": an arranger or composer named
-// ("編曲", "arr."), or initials before the name ("J.S.バッハ", "R.シェルドン").
+// ("編曲", "arr."), or initials before the name ("J.K.ローデン", "R.ハーディ").
 const std::array<std::string_view, 6> kComposerMarks = {
     Chars(u8"編曲"), Chars(u8"作曲"), "arr.", "arr ", "comp.", Chars(u8"編"),
 };
@@ -255,7 +255,7 @@ std::pair<std::size_t, std::size_t> ComposerSlash(std::string_view text, const L
         if (slash.front() != ' ' && text.find(" / ") != npos) continue;
         return {at, slash.size()};
     }
-    // "J.S.バッハ/曲名": one slash without blanks, as Japanese bullets set it.
+    // "J.K.ローデン/曲名": one slash without blanks, as Japanese bullets set it.
     if (layout.BareSlash) {
         const std::size_t at = text.find('/');
         if (at != npos && at > 0 && text.find('/', at + 1) == npos && !IsBlankKey(CharKey(text, at - 1)) &&
@@ -282,8 +282,8 @@ std::optional<std::string_view> WorkTitle(std::string_view text, const Layout& l
     // beside a composer's is no line to guess at.
     const auto [at, size] = ComposerSlash(text, layout);
     if (at == npos) {
-        // 「「ミス・サイゴン」より(C.M.シェーンベルク)」: a composer's name alone in brackets;
-        // 「祝典行進曲(團伊玖磨)」 any name, on a page with the parts of a concert.
+        // 「「ほしぞらの街」より(K.L.ヴァイスベルク)」: a composer's name alone in brackets;
+        // 「祝典序曲(山城伊織)」 any name, on a page with the parts of a concert.
         const Group composer = TrailingGroup(text);
         if (composer.Open == npos || composer.Open == 0) return std::nullopt;
         if (!IsComposerName(composer.Inside)) {

@@ -128,7 +128,7 @@ constexpr std::size_t kFewestCommentLines = 2;
 constexpr std::size_t kFewestCommentWords = 2;
 constexpr std::size_t kFewestStopCommentWords = 4;
 constexpr std::size_t kCommentLowerWords = 4;
-// Words of a comment that opens with a small letter ("free-form blues jam").
+// Words of a comment that opens with a small letter ("slow jam with a long fade").
 constexpr std::size_t kFewestLowerCommentWords = 3;
 // Characters of a Japanese comment with its stop (「静かな曲です。」): a
 // title that ends in one is shorter.
@@ -689,7 +689,7 @@ bool AreComments(const std::vector<Parts*>& lines, std::string_view sign) {
         if (IsCommentSide(split->Right)) ++after;
         if (IsCommentSide(split->Left)) ++before;
     }
-    // Some titles read as a comment too ("the NEVER end"): far fewer than the comments.
+    // Some titles read as a comment too ("the LONG way home"): far fewer than the comments.
     return after >= kFewestCommentLines && after * 2 > held && before * 3 < after;
 }
 
@@ -814,7 +814,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
                                              : ownBare ? artistQuotation
                                              : chosen  ? chosen->Text
                                                        : std::string_view());
-    // "4. Title / free-form blues jam" on the few lines of a setlist that note something.
+    // "4. Title / slow jam with a long fade" on the few lines of a setlist that note something.
     const bool ownComments = !own.empty() && AreComments(lines, own);
     // Which side is the performer, for a sign other than the window's own.
     bool artistFirst = false;

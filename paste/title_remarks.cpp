@@ -282,7 +282,7 @@ std::size_t SentenceTailStart(std::string_view title) {
     }
     if (end == npos || depth > 0) return npos;
     std::string_view rest = TrimBlanks(title.substr(end));
-    // "… funny how that happens eh!)": a closer the page left over after the stop.
+    // "… and we never tire of it!)": a closer the page left over after the stop.
     for (std::size_t last = LastCharStart(rest); last != npos && IsCloser(CharKey(rest, last));
          last = LastCharStart(rest))
         rest = TrimBlanks(rest.substr(0, last));
@@ -326,7 +326,7 @@ std::string_view WithoutProseTail(std::string_view title) {
 }
 
 // Where talk run on after a title starts (the blank before it), else npos:
-// 「曲名 追い出しSE: さすらい」, "Song MC: thanks for coming", as a list run
+// 「曲名 追い出しSE: 帰り道」, "Song MC: thanks for coming", as a list run
 // into one line leaves the show's last entry after its last song.
 std::size_t TalkTailStart(std::string_view title) {
     // Only the entries that may start at a word are tried there.

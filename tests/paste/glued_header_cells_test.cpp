@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoneCase{"None", u8"Morning Light 3:10", std::string_view::npos},
                       LoneCase{"Several", u8"Paper BoatsAmy LarkBen Ode", std::string_view::npos},
                       // Quotes that open the title: at its start, after a blank.
-                      LoneCase{"OpeningGuillemet", u8"»Weeping Rock« – Ann Ode", std::string_view::npos},
+                      LoneCase{"OpeningGuillemet", u8"»Falling Stone« – Ann Ode", std::string_view::npos},
                       LoneCase{"OpeningAfterBlank", u8"Song \"Night Bus\"", std::string_view::npos}),
     test::CaseName());
 
