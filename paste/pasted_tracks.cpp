@@ -115,9 +115,6 @@ constexpr std::pair<std::size_t, std::size_t> kCommaShare{4, 5};
 // run of blanks, a quote after a name): four in five, as a table copied as
 // text may miss a cell or two.
 constexpr std::pair<std::size_t, std::size_t> kShapeShare{4, 5};
-// Blanks in the note after " /" at the end of a line before it is no
-// picker's name: a name runs to two or three words.
-constexpr std::size_t kMostPickerWords = 3;
 // Bytes of a lower-case sentence after "Name:" before it is talk without
 // a comma: the few lower-case titles of that many words are shorter.
 constexpr std::size_t kLongestTitleRemark = 60;
@@ -940,18 +937,6 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 }
 
-// Where " /Name" ends the line: the start of the blank before the slash, else npos.
-// "Harbour Lights /Kari": a radio page's note of who picked the song, glued
-// to the slash; a title's own slash has no blank before it ("24/7") or one after.
-std::size_t PickerStart(std::string_view side) {
-    const std::size_t slash = side.rfind(" /");
-    if (slash == npos || slash == 0 || slash + 2 >= side.size()) return npos;
-    const std::string_view note = side.substr(slash + 2);
-    if (IsBlankKey(CharKey(note, 0)) || note.find('/') != npos) return npos;
-    if (static_cast<std::size_t>(std::count(note.begin(), note.end(), ' ')) >= kMostPickerWords) return npos;
-    return slash;
-}
-
 // "Guest: Name", "Request: Name": one word and a colon before the performer
 // say what part the song has in the show.
 std::string_view WithoutRole(std::string_view artist) {
@@ -986,21 +971,13 @@ bool HoldsJapanese(std::string_view text) {
     return false;
 }
 
-// Roles before the performers, credits in their place, and where several
-// lines end in " /Name", the names of those who picked the songs.
-void WithoutRolesAndPickers(std::vector<Parts>& all) {
-    std::size_t pickers = 0;
-    for (const Parts& parts : all) {
-        if (parts.WasSplit && (PickerStart(parts.Title) != npos || PickerStart(parts.Artist) != npos)) ++pickers;
-    }
+// Roles before the performers, and credits in their place. (Who picked each
+// song, " /Name", goes before the lines are read: paste/picker_names.h.)
+void WithoutRolesAndCredits(std::vector<Parts>& all) {
     for (Parts& parts : all) {
         if (!parts.WasSplit) continue;
         parts.Artist = WithoutRole(parts.Artist);
         if (IsCreditSide(parts.Artist)) parts.Artist = {};
-        if (pickers < kFewestMarkedTracks) continue;
-        for (std::string_view* side : {&parts.Title, &parts.Artist}) {
-            if (const std::size_t start = PickerStart(*side); start != npos) *side = TrimBlanks(side->substr(0, start));
-        }
     }
 }
 
@@ -2661,7 +2638,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
-    WithoutRolesAndPickers(all);
+    WithoutRolesAndCredits(all);
     MarkBracketedRemarks(all);
     // "Artist - Title Buy it at the merch stand!": the host's prose after the title.
     for (Parts& parts : all) {

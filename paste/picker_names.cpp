@@ -16,9 +16,11 @@ constexpr std::size_t kFewestPickers = 3;
 // name with an initial ("Jenny Lo", "Anna M. Berg").
 constexpr std::size_t kPickerWords = 3;
 constexpr std::size_t kLongestPicker = 40;
-// Lines with the pair's dash and no picker that such a list may hold: its
-// heading ("Sunday Selection – picked by you").
-constexpr std::size_t kPairsWithoutPicker = 1;
+// Share of the lines with the pair's dash that end in a picker's name before
+// the list is a picked one: more than half, as a radio page names who picked
+// most songs but not the guests' or the news jingle's, and its heading
+// ("Sunday Selection – picked by you") has a dash too.
+constexpr std::size_t kPickerShare = 2;
 
 // The dashes with blanks around them that set artist and title apart.
 const std::array<std::string_view, 3> kPairDashes = {
@@ -67,8 +69,8 @@ std::string WithoutPickerNames(std::string_view text) {
     for (std::size_t at = text.find(" /"); at != npos && !glued; at = text.find(" /", at + 2))
         glued = at + 2 < text.size() && !IsBlankKey(CharKey(text, at + 2)) && text[at + 2] != '/';
     if (!glued) return {};
-    // Every line with the pair's dash but the heading ends with a name so,
-    // or the names are a title's and the list is no picked one.
+    // Most lines with the pair's dash end with a name so, or the names are
+    // a title's and the list is no picked one.
     std::size_t pairs = 0;
     std::size_t pickers = 0;
     ForEachLine(text, [&](std::string_view line) {
@@ -77,7 +79,7 @@ std::string WithoutPickerNames(std::string_view text) {
         ++pairs;
         pickers += PickerAt(line) != npos ? 1 : 0;
     });
-    if (pickers < kFewestPickers || pairs - pickers > kPairsWithoutPicker) return {};
+    if (pickers < kFewestPickers || pickers * kPickerShare <= pairs) return {};
     return RewriteLines(text, [](std::string_view line, std::string& out) {
         const std::string_view trimmed = TrimBlanks(line);
         const std::size_t at = HoldsPairDash(trimmed) ? PickerAt(trimmed) : npos;
