@@ -34,9 +34,6 @@ constexpr std::size_t kLongestHeadingLine = 96;
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
 
-// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
-constexpr std::size_t kMostNumberDigits = 4;
-
 struct Digits {
     int Value = 0;
     std::size_t Count = 0;

@@ -33,6 +33,11 @@ enum class LineKind : std::uint8_t {
     Content,  // anything else: a track, or talk around the list
 };
 
+// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
+inline constexpr std::size_t kMostNumberDigits = 4;
+// The highest track number a line can open with.
+inline constexpr std::size_t kHighestTrackNumber = 9999;
+
 // A number or position that opens a track ("1.", "01", "Track 1", "M-1",
 // "A1", "1-01", 「１．」, "①"), or a timestamp ("0:00", "[12:31]").
 struct Opening {

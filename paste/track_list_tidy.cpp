@@ -578,6 +578,15 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
             }
         }
     }
+    // A numbered list reads back cut after the highest number a line can
+    // open with, and is then written again: cut here, the longer list is
+    // neither written nor read.
+    if (!titleQuotation.empty() && tracks.size() > kHighestTrackNumber) {
+        expected.reset();
+        tracks.erase(tracks.begin() + kHighestTrackNumber, tracks.end());
+        tracks.shrink_to_fit();
+        expected = ExpectedOf(tracks);
+    }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.
     Written written = Write(tracks, titleQuotation, artistQuotation, allSet, &*expected);
