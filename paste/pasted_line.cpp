@@ -943,7 +943,7 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             const std::size_t rest = SkipBlanks(text, after);
             if (rest == text.size()) return std::nullopt;
             if (std::optional<Opening> inner = ReadOpening(text.substr(rest), titleQuotation)) {
-                inner->End += rest;
+                inner->End = Opening::EndOf(inner->End + rest);
                 return inner;
             }
             Opening bullet{rest, 0, 0, false, true};
@@ -1297,7 +1297,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
                 pasted.Cells[i] = pasted.Cells[i].substr(opening->End);
                 // The opening's End counts within the first cell; the line's
                 // text after it is not used for a table row.
-                pasted.Open->End = text.size();
+                pasted.Open->End = Opening::EndOf(text.size());
             }
             break;
         }

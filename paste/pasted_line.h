@@ -41,7 +41,18 @@ inline constexpr std::size_t kHighestTrackNumber = 9999;
 // A number or position that opens a track ("1.", "01", "Track 1", "M-1",
 // "A1", "1-01", 「１．」, "①"), or a timestamp ("0:00", "[12:31]").
 struct Opening {
-    std::size_t End = 0;  // where the text after it starts
+    // Four bytes for where the text after it starts: a paste has a record
+    // for each line. A line longer than that can count (no box holds one)
+    // keeps the largest end below kNoEnd.
+    static constexpr std::uint32_t kNoEnd = UINT32_MAX;
+    static constexpr std::uint32_t EndOf(std::size_t end) {
+        return end < kNoEnd ? static_cast<std::uint32_t>(end) : kNoEnd - 1;
+    }
+    Opening() = default;
+    Opening(std::size_t end, int number = 0, int disc = 0, bool timestamp = false, bool strong = true)
+        : End(EndOf(end)), Number(number), Disc(disc), Timestamp(timestamp), Strong(strong) {}
+
+    std::uint32_t End = 0;  // where the text after it starts
     int Number = 0;  // 0 for a timestamp
     int Disc = 0;  // the disc of "1-01", else 0
     bool Timestamp = false;
@@ -72,11 +83,16 @@ public:
     const Opening& operator*() const { return value_; }
     Opening* operator->() { return &value_; }
     const Opening* operator->() const { return &value_; }
-    void reset() { value_ = Opening{kNone}; }
+    void reset() { value_ = None(); }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    Opening value_{kNone};
+    static constexpr std::uint32_t kNone = Opening::kNoEnd;
+    static Opening None() {
+        Opening none;
+        none.End = kNone;
+        return none;
+    }
+    Opening value_ = None();
 };
 
 // A vector that costs one pointer while empty, as the cells of most lines
