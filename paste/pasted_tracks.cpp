@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -250,22 +251,28 @@ struct Record {
     bool Timed = false;  // a timestamp opened the line
 };
 
-// Seconds of "3:45" or "1:02:03", else -1.
+// Seconds of "3:45" or "1:02:03", else -1. A row of numbers and colons
+// longer than any clock, whose seconds a long cannot hold, counts as the
+// longest time.
 long ClockSeconds(std::string_view text) {
+    constexpr long kMost = std::numeric_limits<long>::max();
     long total = 0;
     long part = -1;
+    bool longest = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             part = (part < 0 ? 0 : part) * 10 + (c - '0');
             if (part > 100000) return -1;
         } else if (c == ':' && part >= 0) {
-            total = (total + part) * 60;
+            longest = longest || part > kMost / 60 - total;
+            if (!longest) total = (total + part) * 60;
             part = -1;
         } else {
             return -1;
         }
     }
-    return part < 0 || text.find(':') == npos ? -1 : total + part;
+    if (part < 0 || text.find(':') == npos) return -1;
+    return longest || part > kMost - total ? kMost : total + part;
 }
 
 std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
