@@ -155,6 +155,24 @@ public:
         std::memmove(items + index, items + index + 1, (block_->Size - index - 1) * sizeof(T));
         --block_->Size;
     }
+    void erase(const T* first, const T* last) {
+        if (first == last) return;
+        T* const items = begin();
+        const auto from = static_cast<std::size_t>(first - items);
+        const auto to = static_cast<std::size_t>(last - items);
+        std::memmove(items + from, items + to, (block_->Size - to) * sizeof(T));
+        block_->Size -= to - from;
+    }
+    // New items are value-initialized, as a vector's are.
+    void resize(std::size_t count) {
+        if (count <= size()) {
+            if (block_) block_->Size = count;
+            return;
+        }
+        if (!block_ || count > block_->Room) Grow(count);
+        for (std::size_t i = block_->Size; i < count; ++i) Items(block_)[i] = T();
+        block_->Size = count;
+    }
     void clear() { Free(); }
 
 private:

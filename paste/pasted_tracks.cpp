@@ -244,7 +244,8 @@ struct Record {
     std::string_view Text;  // a line's text after its number: title and maybe performer
     const PastedLine* Row = nullptr;  // a table row instead of Text
     const PastedLine* Header = nullptr;  // the row's header
-    std::vector<std::string_view> Followers;
+    // Most records have none: a record a line, with no vector's room.
+    SpareVector<std::string_view> Followers;
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
@@ -2324,7 +2325,7 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
     const bool artistLines = earlier > 0 && withFollowers * 3 >= earlier * 2;
     for (std::size_t i = 0; i < records.size(); ++i) {
         Record& record = records[i];
-        std::vector<std::string_view>& followers = record.Followers;
+        SpareVector<std::string_view>& followers = record.Followers;
         const bool last = i + 1 == records.size();
         // The last item keeps the lines the others have, and a number alone its title's line.
         const std::size_t kept = record.Text.empty() && !record.Row ? std::max<std::size_t>(typical, 1) : typical;
