@@ -287,6 +287,12 @@ std::size_t DiscHeadingAt(std::string_view line, std::size_t at) {
 std::vector<std::size_t> AtItemDots(std::string_view line, const PasteFacts&) {
     if (IsTableRow(line)) return {};
     for (const std::string_view dot : kItemDots) {
+        // Most lines hold too few dots: counted before any room is taken.
+        std::size_t dots = 0;
+        for (std::size_t at = line.find(dot); at != npos && dots + 1 < kFewestDotItems;
+             at = line.find(dot, at + dot.size()))
+            ++dots;
+        if (dots + 1 < kFewestDotItems) continue;
         std::vector<std::size_t> cuts{0};
         for (std::size_t at = line.find(dot); at != npos; at = line.find(dot, at + dot.size()))
             cuts.push_back(at + dot.size());

@@ -138,16 +138,27 @@ Candidate BestOf(std::string_view text, std::string_view titleQuotation, std::st
     std::vector<Parts> bestParts;
     std::size_t bestTalk = 0;
     long bestPoints = 0;
+    // One reading's parts are held at a time, beside the lines: the best's
+    // go before the next reading is made, and the best is made again where
+    // a later one lost to it.
+    bool bestHeld = false;
     for (const PageReading& row : kPageReadings) {
         if (!row.Applies(reading)) continue;
+        std::vector<Parts>().swap(bestParts);
+        bestHeld = false;
         std::size_t talk = 0;
         std::vector<Parts> parts = row.Read(reading, talk);
         const long points = ScoreReading(reading, parts, talk).Points();
         if (best && points <= bestPoints) continue;
         best = &row;
         bestParts = std::move(parts);
+        bestHeld = true;
         bestTalk = talk;
         bestPoints = points;
+    }
+    if (!bestHeld) {
+        std::size_t talk = 0;
+        bestParts = best->Read(reading, talk);
     }
     Candidate candidate;
     candidate.Name = best->Name;

@@ -37,9 +37,6 @@ constexpr std::size_t kLongestHeadingLine = 96;
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
 
-// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
-constexpr std::size_t kMostNumberDigits = 4;
-
 struct Digits {
     int Value = 0;
     std::size_t Count = 0;
@@ -1004,7 +1001,7 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
             const std::size_t rest = SkipBlanks(text, after);
             if (rest == text.size()) return std::nullopt;
             if (std::optional<Opening> inner = ReadOpening(text.substr(rest), titleQuotation)) {
-                inner->End += rest;
+                inner->End = Opening::EndOf(inner->End + rest);
                 return inner;
             }
             Opening bullet{rest, 0, 0, false, true};
@@ -1358,7 +1355,7 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
                 pasted.Cells[i] = pasted.Cells[i].substr(opening->End);
                 // The opening's End counts within the first cell; the line's
                 // text after it is not used for a table row.
-                pasted.Open->End = text.size();
+                pasted.Open->End = Opening::EndOf(text.size());
             }
             break;
         }

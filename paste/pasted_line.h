@@ -2,9 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "paste/paste_words.h"
@@ -33,10 +37,26 @@ enum class LineKind : std::uint8_t {
     Content,  // anything else: a track, or talk around the list
 };
 
+// Digits of a track number: a disc holds 99 tracks, a list up to 9999 lines.
+inline constexpr std::size_t kMostNumberDigits = 4;
+// The highest track number a line can open with.
+inline constexpr std::size_t kHighestTrackNumber = 9999;
+
 // A number or position that opens a track ("1.", "01", "Track 1", "M-1",
 // "A1", "1-01", 「１．」, "①"), or a timestamp ("0:00", "[12:31]").
 struct Opening {
-    std::size_t End = 0;  // where the text after it starts
+    // Four bytes for where the text after it starts: a paste has a record
+    // for each line. A line longer than that can count (no box holds one)
+    // keeps the largest end below kNoEnd.
+    static constexpr std::uint32_t kNoEnd = UINT32_MAX;
+    static constexpr std::uint32_t EndOf(std::size_t end) {
+        return end < kNoEnd ? static_cast<std::uint32_t>(end) : kNoEnd - 1;
+    }
+    Opening() = default;
+    Opening(std::size_t end, int number = 0, int disc = 0, bool timestamp = false, bool strong = true)
+        : End(EndOf(end)), Number(number), Disc(disc), Timestamp(timestamp), Strong(strong) {}
+
+    std::uint32_t End = 0;  // where the text after it starts
     int Number = 0;  // 0 for a timestamp
     int Disc = 0;  // the disc of "1-01", else 0
     bool Timestamp = false;
@@ -67,56 +87,129 @@ public:
     const Opening& operator*() const { return value_; }
     Opening* operator->() { return &value_; }
     const Opening* operator->() const { return &value_; }
-    void reset() { value_ = Opening{kNone}; }
+    void reset() { value_ = None(); }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    Opening value_{kNone};
+    static constexpr std::uint32_t kNone = Opening::kNoEnd;
+    static Opening None() {
+        Opening none;
+        none.End = kNone;
+        return none;
+    }
+    Opening value_ = None();
 };
 
 // A vector that costs one pointer while empty, as the cells of most lines
-// are: a paste has a record for each line. It offers what a vector offers
-// to the readers of a line.
+// are: a paste has a record for each line. Its items live in one block
+// after their count and room, where a vector would take a block of its own
+// besides. It offers what a vector offers to the readers of a line, for
+// items copied as bytes (views, roles).
 template <class T>
 class SpareVector {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
     SpareVector() = default;
-    SpareVector(const SpareVector& other)
-        : items_(other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr) {}
-    SpareVector(SpareVector&&) noexcept = default;
+    SpareVector(const SpareVector& other) { Assign(other.begin(), other.size()); }
+    SpareVector(SpareVector&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
     SpareVector& operator=(const SpareVector& other) {
-        if (this != &other) items_ = other.items_ ? std::make_unique<std::vector<T>>(*other.items_) : nullptr;
+        if (this != &other) Assign(other.begin(), other.size());
         return *this;
     }
-    SpareVector& operator=(SpareVector&&) noexcept = default;
-    // Takes a list made whole elsewhere; an empty one costs nothing.
+    SpareVector& operator=(SpareVector&& other) noexcept {
+        if (this != &other) {
+            Free();
+            block_ = std::exchange(other.block_, nullptr);
+        }
+        return *this;
+    }
+    // Takes a list made whole elsewhere, in a block of its size; an empty one costs nothing.
     SpareVector& operator=(std::vector<T>&& items) {
-        items_ = items.empty() ? nullptr : std::make_unique<std::vector<T>>(std::move(items));
+        Assign(items.data(), items.size());
+        std::vector<T>().swap(items);
         return *this;
     }
+    ~SpareVector() { Free(); }
 
-    bool empty() const { return !items_ || items_->empty(); }
-    std::size_t size() const { return items_ ? items_->size() : 0; }
-    T& operator[](std::size_t i) { return (*items_)[i]; }
-    const T& operator[](std::size_t i) const { return (*items_)[i]; }
-    T* begin() { return items_ ? items_->data() : nullptr; }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return block_ ? block_->Size : 0; }
+    T& operator[](std::size_t i) { return begin()[i]; }
+    const T& operator[](std::size_t i) const { return begin()[i]; }
+    T* begin() { return block_ ? Items(block_) : nullptr; }
     T* end() { return begin() + size(); }
-    const T* begin() const { return items_ ? items_->data() : nullptr; }
+    const T* begin() const { return block_ ? Items(block_) : nullptr; }
     const T* end() const { return begin() + size(); }
-    T& front() { return items_->front(); }
-    const T& front() const { return items_->front(); }
-    T& back() { return items_->back(); }
-    const T& back() const { return items_->back(); }
+    T& front() { return *begin(); }
+    const T& front() const { return *begin(); }
+    T& back() { return end()[-1]; }
+    const T& back() const { return end()[-1]; }
     void push_back(T item) {
-        if (!items_) items_ = std::make_unique<std::vector<T>>();
-        items_->push_back(std::move(item));
+        // Grown by doubling from one, as a vector grows.
+        if (!block_ || block_->Size == block_->Room) Grow(block_ ? 2 * block_->Room : 1);
+        Items(block_)[block_->Size++] = item;
     }
-    void pop_back() { items_->pop_back(); }
-    void erase(const T* at) { items_->erase(items_->begin() + (at - items_->data())); }
-    void clear() { items_.reset(); }
+    void pop_back() { --block_->Size; }
+    void erase(const T* at) {
+        T* const items = begin();
+        const auto index = static_cast<std::size_t>(at - items);
+        std::memmove(items + index, items + index + 1, (block_->Size - index - 1) * sizeof(T));
+        --block_->Size;
+    }
+    void erase(const T* first, const T* last) {
+        if (first == last) return;
+        T* const items = begin();
+        const auto from = static_cast<std::size_t>(first - items);
+        const auto to = static_cast<std::size_t>(last - items);
+        std::memmove(items + from, items + to, (block_->Size - to) * sizeof(T));
+        block_->Size -= to - from;
+    }
+    // New items are value-initialized, as a vector's are.
+    void resize(std::size_t count) {
+        if (count <= size()) {
+            if (block_) block_->Size = count;
+            return;
+        }
+        if (!block_ || count > block_->Room) Grow(count);
+        for (std::size_t i = block_->Size; i < count; ++i) Items(block_)[i] = T();
+        block_->Size = count;
+    }
+    void clear() { Free(); }
 
 private:
-    std::unique_ptr<std::vector<T>> items_;
+    struct Head {
+        std::size_t Size;
+        std::size_t Room;
+    };
+    static_assert(sizeof(Head) % alignof(T) == 0);
+    static T* Items(Head* block) { return reinterpret_cast<T*>(block + 1); }
+    static const T* Items(const Head* block) { return reinterpret_cast<const T*>(block + 1); }
+
+    void Grow(std::size_t room) {
+        auto* grown = static_cast<Head*>(::operator new(sizeof(Head) + room * sizeof(T)));
+        grown->Size = size();
+        grown->Room = room;
+        if (block_) std::memcpy(static_cast<void*>(Items(grown)), Items(block_), block_->Size * sizeof(T));
+        Free();
+        block_ = grown;
+    }
+    void Assign(const T* items, std::size_t count) {
+        if (count == 0) {
+            Free();
+            return;
+        }
+        auto* block = static_cast<Head*>(::operator new(sizeof(Head) + count * sizeof(T)));
+        block->Size = count;
+        block->Room = count;
+        std::memcpy(static_cast<void*>(Items(block)), items, count * sizeof(T));
+        Free();
+        block_ = block;
+    }
+    void Free() {
+        ::operator delete(block_);
+        block_ = nullptr;
+    }
+
+    Head* block_ = nullptr;
 };
 
 struct PastedLine {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -243,29 +244,36 @@ struct Record {
     std::string_view Text;  // a line's text after its number: title and maybe performer
     const PastedLine* Row = nullptr;  // a table row instead of Text
     const PastedLine* Header = nullptr;  // the row's header
-    std::vector<std::string_view> Followers;
+    // Most records have none: a record a line, with no vector's room.
+    SpareVector<std::string_view> Followers;
     std::string_view Performer;
     bool Playlist = false;
     bool Numbered = false;  // a track number opened the line
     bool Timed = false;  // a timestamp opened the line
 };
 
-// Seconds of "3:45" or "1:02:03", else -1.
+// Seconds of "3:45" or "1:02:03", else -1. A row of numbers and colons
+// longer than any clock, whose seconds a long cannot hold, counts as the
+// longest time.
 long ClockSeconds(std::string_view text) {
+    constexpr long kMost = std::numeric_limits<long>::max();
     long total = 0;
     long part = -1;
+    bool longest = false;
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             part = (part < 0 ? 0 : part) * 10 + (c - '0');
             if (part > 100000) return -1;
         } else if (c == ':' && part >= 0) {
-            total = (total + part) * 60;
+            longest = longest || part > kMost / 60 - total;
+            if (!longest) total = (total + part) * 60;
             part = -1;
         } else {
             return -1;
         }
     }
-    return part < 0 || text.find(':') == npos ? -1 : total + part;
+    if (part < 0 || text.find(':') == npos) return -1;
+    return longest || part > kMost - total ? kMost : total + part;
 }
 
 std::string_view WithoutTrailingDash(std::string_view text, bool& had) {
@@ -2339,7 +2347,7 @@ std::vector<Parts> PartsOfNumbered(std::vector<Record>& records, std::size_t& ta
     const bool artistLines = earlier > 0 && withFollowers * 3 >= earlier * 2;
     for (std::size_t i = 0; i < records.size(); ++i) {
         Record& record = records[i];
-        std::vector<std::string_view>& followers = record.Followers;
+        SpareVector<std::string_view>& followers = record.Followers;
         const bool last = i + 1 == records.size();
         // The last item keeps the lines the others have, and a number alone its title's line.
         const std::size_t kept = record.Text.empty() && !record.Row ? std::max<std::size_t>(typical, 1) : typical;

@@ -63,16 +63,21 @@ ListText PastedList(std::string_view utf8) {
 // last, as TrackListConverter takes them, while it returns true. A list is cut after a LF, or
 // after a CR that no LF follows, so no line break and no character is split.
 // Encoding piece by piece gives the bytes of encoding it whole: after a line
-// break the encoder reads on as a fresh one does.
+// break the encoder reads on as a fresh one does. With `breaksUnseen` a
+// piece of line breaks alone, which holds only empty lines, is passed over
+// unencoded: for a reader that counts no lines it holds nothing.
 template <class Visit>
-void ForEachPiece(const ListText& list, Visit visit) {
+void ForEachPiece(const ListText& list, Visit visit, bool breaksUnseen = false) {
     const std::string_view text = list.Utf8;
     std::size_t start = 0;
     do {
         std::size_t end = start + kPieceBytes;
         while (end < text.size() && !(text[end - 1] == '\n' || (text[end - 1] == '\r' && text[end] != '\n'))) ++end;
         end = std::min(end, text.size());
-        if (!visit(std::string_view(EncodeUtf8(text.substr(start, end - start)).Text))) return;
+        const std::string_view piece = text.substr(start, end - start);
+        if (!(breaksUnseen && piece.find_first_not_of("\r\n") == std::string_view::npos) &&
+            !visit(std::string_view(EncodeUtf8(piece).Text)))
+            return;
         start = end;
     } while (start < text.size());
 }
@@ -270,11 +275,16 @@ bool ConvertsToInBoth(const ListText& list, const Expected& expected, std::strin
     ConvertCheck japanese(expected.Japanese, titleQuotation, artistQuotation, CdTextLanguage::Japanese, numbered,
                           allSet);
     ConvertCheck english(expected.English, titleQuotation, artistQuotation, CdTextLanguage::English, numbered, allSet);
-    ForEachPiece(list, [&](std::string_view piece) {
-        japanese.Feed(piece);
-        if (japanese.Same()) english.Feed(piece);
-        return japanese.Same() && english.Same();
-    });
+    // Without numbers to check, empty lines tell nothing: the converter
+    // only counts them.
+    ForEachPiece(
+        list,
+        [&](std::string_view piece) {
+            japanese.Feed(piece);
+            if (japanese.Same()) english.Feed(piece);
+            return japanese.Same() && english.Same();
+        },
+        !numbered);
     return japanese.Passed() && english.Passed();
 }
 
@@ -577,6 +587,15 @@ TidiedPaste TidyPaste(std::string_view pasted, std::string_view titleQuotation, 
                 return tidied;
             }
         }
+    }
+    // A numbered list reads back cut after the highest number a line can
+    // open with, and is then written again: cut here, the longer list is
+    // neither written nor read.
+    if (!titleQuotation.empty() && tracks.size() > kHighestTrackNumber) {
+        expected.reset();
+        tracks.erase(tracks.begin() + kHighestTrackNumber, tracks.end());
+        tracks.shrink_to_fit();
+        expected = ExpectedOf(tracks);
     }
     // The written list is read back with its own separators until it reads
     // as written, so that a second tidy finds it already in form.

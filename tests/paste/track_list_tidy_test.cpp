@@ -1058,6 +1058,39 @@ TEST(TidyPaste, ReadsNumbersUpToFourDigits) {
     EXPECT_EQ(tracks[1199], (Track{"Song 1200", "Band"}));
 }
 
+// A list longer than the highest number a line opens with is written up to
+// that number, and reads back as written.
+TEST(TidyPaste, ListLongerThanItsNumbersStopsAtTheLast) {
+    std::string pasted;
+    for (int track = 1; track <= 10040; ++track) pasted += "Song " + std::to_string(track) + " - Band\n";
+    const paste::TidiedPaste tidied = TidyPaste(pasted, ".", "/", paste::TrackOrder::TitleArtist);
+    const std::vector<Track> tracks = Converted(tidied, CdTextLanguage::Japanese);
+    ASSERT_EQ(tracks.size(), 9999u);
+    EXPECT_EQ(tracks.front(), (Track{"Song 1", "Band"}));
+    EXPECT_EQ(tracks.back(), (Track{"Song 9999", "Band"}));
+    EXPECT_FALSE(TidyPaste(tidied.List, tidied.TitleQuotation, tidied.ArtistQuotation).Changed);
+}
+
+// Runs of empty lines longer than the tidy reads at a time, in every kind of
+// line break: the tracks around them are found, and a list in the designed
+// form that ends in them comes back as it was.
+TEST(TidyPaste, LongRunsOfEmptyLinesKeepTheTracksAroundThem) {
+    constexpr int kEmptyLines = 150000;
+    for (const std::string_view lineBreak : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(lineBreak)));
+        std::string empty;
+        for (int line = 0; line < kEmptyLines; ++line) empty += lineBreak;
+        const std::string between = "Song A / Band" + empty + "Song B / Band" + std::string(lineBreak);
+        std::vector<Track> tracks = Converted(TidyPaste(between, ".", "/"), CdTextLanguage::Japanese);
+        std::erase(tracks, Track{});
+        EXPECT_EQ(tracks, Expected({{u8"Song A", u8"Band"}, {u8"Song B", u8"Band"}}));
+        const std::string designed = "1. Song A / Band" + std::string(lineBreak) + "2. Song B / Band" + empty;
+        const paste::TidiedPaste kept = TidyPaste(designed, ".", "/");
+        EXPECT_FALSE(kept.Changed);
+        EXPECT_EQ(kept.List, designed);
+    }
+}
+
 // A list run into one line is read as the lines it is cut into: the lines
 // left out are counted among those, never more than the lines read.
 TEST(TidyPaste, LinesLeftOutOfAOneLineListAreCountedAmongItsItems) {
