@@ -65,6 +65,9 @@ bool IsSourceNote(std::string_view line) {
 
 bool IsPersonnelHeading(std::string_view line) {
     line = TrimBlanks(line);
+    // Most lines open with a character no heading opens with: told before any word is tried.
+    static const FirstKeys kFirsts(kPersonnelHeadings, [](std::string_view word) { return word; });
+    if (line.empty() || !kFirsts.Has(CharKey(line, 0))) return false;
     if (const std::size_t last = LastCharStart(line);
         last != npos && last > 0 && (CharKey(line, last) == ':' || CharKey(line, last) == U'：'))
         line = TrimBlanks(line.substr(0, last));
@@ -109,13 +112,23 @@ bool IsPlayerLine(std::string_view line) {
     return open != npos && open > 0 && line.back() == ')' && NamesRole(line.substr(open + 1));
 }
 
+// Whether a line of `text`, as the pass below parts them, is a heading: a
+// section opens at none other, and most pastes hold none.
+bool HoldsPersonnelHeading(std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (end > start && IsPersonnelHeading(text.substr(start, end - start))) return true;
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string WithoutPersonnelSections(std::string_view text) {
-    // Only a paste with a heading word can hold such a section; most hold none.
-    bool heading = false;
-    for (const std::string_view word : kPersonnelHeadings) heading = heading || Find(text, word) != npos;
-    if (!heading) return {};
+    if (!HoldsPersonnelHeading(text)) return {};
     // The section runs from its heading over its players' lines and blank
     // lines; a heading counts once the next line of text is a player's.
     bool inSection = false;
