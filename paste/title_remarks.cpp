@@ -1,6 +1,7 @@
 #include "paste/title_remarks.h"
 
 #include <array>
+#include <cstdint>
 
 #include "paste/paste_words.h"
 #include "paste/pasted_text.h"
@@ -68,19 +69,18 @@ bool IsCloser(unsigned key) {
     return key == ')' || key == ']';
 }
 
-// `word` in `text`, starting a word of it ("new song" is not in "renew songs").
-bool HoldsWord(std::string_view text, std::string_view word) {
+// A word of `words` in `text`, starting a word of it ("new song" is not in
+// "renew songs"), in one pass: each character tries only the words of its
+// bucket, those that may begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words, const WordBuckets& buckets) {
     unsigned before = 0;
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (!IsLetterKey(before) && MatchWordAt(text, at, word) != npos) return true;
-        before = CharKey(text, at);
-    }
-    return false;
-}
-
-bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words) {
-    for (std::string_view word : words) {
-        if (HoldsWord(text, word)) return true;
+        const unsigned key = CharKey(text, at);
+        if (!IsLetterKey(before)) {
+            for (const std::uint16_t index : buckets.At(key))
+                if (MatchWordAt(text, at, words[index]) != npos) return true;
+        }
+        before = key;
     }
     return false;
 }
@@ -136,12 +136,17 @@ bool IsDate(std::string_view inside) {
 bool IsRemark(std::string_view inside, bool closed) {
     inside = TrimBlanks(inside);
     if (inside.empty()) return false;
-    if (HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) return false;
+    const auto self = [](std::string_view word) {
+        return word;
+    };
+    static const WordBuckets kVersionBuckets(kVersionWords, self);
+    static const WordBuckets kFeaturingBuckets(kFeaturingWords, self);
+    static const WordBuckets kRemarkBuckets(kRemarkWords, self);
+    if (HoldsWordOf(inside, kVersionWords, kVersionBuckets) || HoldsWordOf(inside, kFeaturingWords, kFeaturingBuckets))
+        return false;
     if (IsDate(inside)) return !closed;
     if (closed && IsCatalogueNumber(inside)) return true;
-    for (std::string_view word : kRemarkWords) {
-        if (HoldsWord(inside, word)) return true;
-    }
+    if (HoldsWordOf(inside, kRemarkWords, kRemarkBuckets)) return true;
     const std::size_t lower = LowerWords(inside);
     return lower >= kProseWords || (lower >= kExclaimedWords && EndsInStop(inside));
 }
