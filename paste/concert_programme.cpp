@@ -1,6 +1,7 @@
 #include "paste/concert_programme.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <optional>
 #include <span>
@@ -73,6 +74,17 @@ constexpr int kLatestYear = 2099;
 bool HoldsWordOf(std::string_view line, std::span<const std::string_view> words) {
     for (const std::string_view word : words)
         if (Find(line, word) != npos) return true;
+    return false;
+}
+
+// Whether a word of `words` stands anywhere in `text`, as HoldsWordOf finds
+// it in a line, in one pass over the whole paste: each character tries only
+// the words of its bucket, those that may begin with it.
+bool PasteHoldsWordOf(std::string_view text, std::span<const std::string_view> words, const WordBuckets& buckets) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        for (const std::uint16_t index : buckets.At(CharKey(text, at)))
+            if (MatchAt(text, at, words[index]) != npos) return true;
+    }
     return false;
 }
 
@@ -355,6 +367,16 @@ std::string ProgrammeTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
         text.find(kBrackets[1].Close) == npos)
+        return {};
+    // Nor can one whose text names no ensemble or no programme: told in a
+    // pass each, before any line is read.
+    const auto self = [](std::string_view word) {
+        return word;
+    };
+    static const WordBuckets kEnsembleBuckets(kEnsembleWords, self);
+    static const WordBuckets kProgrammeBuckets(kProgrammeWords, self);
+    if (!PasteHoldsWordOf(text, kEnsembleWords, kEnsembleBuckets) ||
+        !PasteHoldsWordOf(text, kProgrammeWords, kProgrammeBuckets))
         return {};
     const Layout layout = LayoutOf(text);
     std::size_t works = 0;
