@@ -61,7 +61,12 @@ void ForEachLine(std::string_view text, Visit visit) {
 }  // namespace
 
 std::string WithoutPickerNames(std::string_view text) {
-    if (text.find(" /") == npos) return {};
+    // A picker's " /Name" has no blank after its slash: a paste with fewer
+    // such slashes than a list of pickers holds is none, told in one search.
+    std::size_t glued = 0;
+    for (std::size_t at = text.find(" /"); at != npos && glued < kFewestPickers; at = text.find(" /", at + 2))
+        glued += at + 2 < text.size() && static_cast<unsigned char>(text[at + 2]) > 0x20 ? 1 : 0;
+    if (glued < kFewestPickers) return {};
     // Every line with the pair's dash but the heading ends with a name so,
     // or the names are a title's and the list is no picked one.
     std::size_t pairs = 0;

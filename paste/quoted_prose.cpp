@@ -119,6 +119,8 @@ std::vector<std::string_view> ProseItems(std::string_view line) {
 }  // namespace
 
 std::string SplitQuotedProse(std::string_view text) {
+    // Items are parted by semicolons: a paste without one holds no such line.
+    if (text.find(';') == std::string_view::npos) return {};
     return RewriteLines(text, [](std::string_view line, std::string& rewritten) {
         const std::vector<std::string_view> items =
             line.find(';') == std::string_view::npos ? std::vector<std::string_view>{} : ProseItems(line);
