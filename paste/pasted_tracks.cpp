@@ -1636,8 +1636,12 @@ std::string_view WithoutFootnoteStars(std::string_view title) {
 
 // Whether `text` opens with a Japanese credit word and its colon: 「作曲：X」.
 bool IsJapaneseCredit(std::string_view text) {
-    for (std::string_view credit : kCredits) {
-        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+    if (text.empty()) return false;
+    // Only the credit words that may open with the text's first character are tried.
+    static const WordBuckets kCreditBuckets(kCredits, [](std::string_view word) { return word; });
+    for (const std::uint16_t index : kCreditBuckets.At(CharKey(text, 0))) {
+        const std::string_view credit = kCredits[index];
+        if (static_cast<unsigned char>(credit[0]) < 0x80) continue;
         const std::size_t end = MatchAt(text, 0, credit);
         if (end == npos || end >= text.size()) continue;
         if (CharKey(text, end) == ':') return true;
@@ -1655,8 +1659,10 @@ std::string_view WithoutCreditsAfterName(std::string_view name) {
         if (!IsBlankKey(CharKey(name, at))) continue;
         const std::size_t word = SkipBlanks(name, at);
         if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
-        for (std::string_view credit : kCredits) {
-            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+        static const WordBuckets kCreditBuckets(kCredits, [](std::string_view credit) { return credit; });
+        for (const std::uint16_t index : kCreditBuckets.At(CharKey(name, word))) {
+            const std::string_view credit = kCredits[index];
+            if (static_cast<unsigned char>(credit[0]) < 0x80) continue;
             const std::size_t end = MatchAt(name, word, credit);
             if (end == npos || end >= name.size()) continue;
             const unsigned key = CharKey(name, end);
