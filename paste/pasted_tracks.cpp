@@ -170,6 +170,15 @@ std::optional<std::string> Sanitize(std::string_view pasted) {
         i = ascii;
         if (i == pasted.size()) break;
         const auto byte = static_cast<unsigned char>(pasted[i]);
+        // Line breaks and tabs stay, a run of them at once: a paste of a
+        // page's blank region is little else.
+        if (byte == '\n' || byte == '\r' || byte == '\t') {
+            std::size_t run = i + 1;
+            while (run < pasted.size() && (pasted[run] == '\n' || pasted[run] == '\r' || pasted[run] == '\t')) ++run;
+            if (clean) clean->append(pasted.substr(i, run - i));
+            i = run;
+            continue;
+        }
         std::size_t length = 1;
         char replacement = 0;  // 0: the character stays
         if (byte >= 0x80) {
