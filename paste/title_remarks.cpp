@@ -231,11 +231,26 @@ std::size_t SentenceTailStart(std::string_view title) {
     return EndsInStop(rest) && LowerWords(rest) >= kSentenceTailWords ? end : npos;
 }
 
+// Whether `title` holds an opening bracket in either width, "(" "[" or
+// their full-width forms, told from its bytes: most titles hold none, and
+// then no group can be read.
+bool HoldsOpener(std::string_view title) {
+    for (std::size_t at = 0; at < title.size(); ++at) {
+        const char c = title[at];
+        if (c == '(' || c == '[') return true;
+        if (c == '\xEF' && at + 2 < title.size() && title[at + 1] == '\xBC' &&
+            (title[at + 2] == '\x88' || title[at + 2] == '\xBB'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view WithoutTitleRemarks(std::string_view title) {
     title = TrimBlanks(title);
     if (const std::size_t start = PrefixEnd(title); start > 0) title = title.substr(start);
+    if (!HoldsOpener(title)) return title;
     if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;
