@@ -1387,6 +1387,9 @@ std::string_view WithoutListPunctuation(std::string_view title) {
         if (key == ':' && CharKey(title, 0) == ':') break;
         title = TrimBlanks(title.substr(0, last));
     }
+    // Most titles open with no quote: told by their first character before the quotes are tried.
+    static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+    if (title.empty() || !kQuoteFirsts.Has(CharKey(title, 0))) return title;
     for (const QuotePair& quote : kQuotes) {
         const std::size_t open = MatchAt(title, 0, quote.Open);
         if (open == npos) continue;
@@ -1697,7 +1700,10 @@ std::string CleanTitle(std::string_view title) {
         }
         std::string next(view);
         // Quotes around the whole title go; before a note they go as a pair.
-        for (const QuotePair& quote : kQuotes) {
+        // Most titles open with none, told by their first character.
+        static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+        for (const QuotePair& quote :
+             !next.empty() && kQuoteFirsts.Has(CharKey(next, 0)) ? kQuotes : kQuotes.first(0)) {
             const std::size_t open = MatchAt(next, 0, quote.Open);
             if (open == npos) continue;
             // A closer that ends the whole text closes the opener at its start,
