@@ -831,6 +831,13 @@ INSTANTIATE_TEST_SUITE_P(
                   u8"Paper Boats\nTin Roof\nCopper Wire\n\nPersonnel\nCredits adapted from the liner notes.\n"
                   u8"Musicians\nAna Reyes – vocals\nJon Berg – drums\nTechnical\nLi Wei – engineer, mixing\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        // Lines parted by carriage returns alone, and a heading in full-width letters.
+        PasteCase{"PlayersSectionAfterCarriageReturns",
+                  u8"Paper Boats\rTin Roof\rCopper Wire\r\rPersonnel\rAna Reyes – vocals\rJon Berg – drums\r",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        PasteCase{"PlayersSectionUnderAFullWidthHeading",
+                  u8"Paper Boats\nTin Roof\n\nＰｅｒｓｏｎｎｅｌ\nAna Reyes – vocals\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},
