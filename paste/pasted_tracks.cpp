@@ -1603,12 +1603,21 @@ std::string_view WithoutShopTail(std::string_view title) {
     const auto currency = [](unsigned key, bool cents) {
         return key == U'¥' || key == U'￥' || (cents && (key == '$' || key == U'€' || key == U'£'));
     };
+    // The last bytes of the buttons, so that a title ending in none of them is compared with none.
+    static const std::array<bool, 256> kButtonEnds = [] {
+        std::array<bool, 256> ends{};
+        for (const std::string_view button : kShopButtons)
+            if (!button.empty()) ends[static_cast<unsigned char>(button.back())] = true;
+        return ends;
+    }();
     std::string_view rest = TrimBlanks(title);
     while (true) {
         std::size_t cut = npos;
-        for (std::string_view button : kShopButtons) {
-            if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
-                cut = rest.size() - button.size();
+        if (!rest.empty() && kButtonEnds[static_cast<unsigned char>(rest.back())]) {
+            for (std::string_view button : kShopButtons) {
+                if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
+                    cut = rest.size() - button.size();
+            }
         }
         if (cut == npos) {
             // A price: the digits of "¥255", "$1.29", 「255円」.
@@ -1667,6 +1676,8 @@ bool IsJapaneseCredit(std::string_view text) {
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     // The credit words are Japanese: a name of ASCII alone holds none.
     if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return name;
+    // Nor one without a colon of either width after them.
+    if (name.find(':') == npos && name.find(Chars(u8"：")) == npos) return name;
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
         if (!IsBlankKey(CharKey(name, at))) continue;
         const std::size_t word = SkipBlanks(name, at);
