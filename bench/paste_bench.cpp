@@ -114,6 +114,33 @@ std::string EmptyLines(std::size_t bytes) {
     return std::string(bytes, '\n');
 }
 
+// A record's page over and over: its numbered songs, then the players
+// under their heading, which the tidy takes out before reading the songs.
+std::string RecordPages(std::size_t bytes) {
+    std::string paste;
+    for (int record = 1; paste.size() < bytes; ++record) {
+        paste += "Side one\n";
+        for (int track = 1; track <= 5; ++track)
+            paste += std::to_string(track) + ". \"Harbour Lights " + std::to_string(record) + "\" – 3:1" +
+                     std::to_string(track) + "\n";
+        paste += "\nPersonnel\nMara Lind – vocals, guitar\nTomas Reed – bass\nIvo Sand – drums (1 to 4)\n\n";
+    }
+    return paste;
+}
+
+// A concert programme's page: the orchestra, the programme and its
+// conductor, then works as "Composer / Title", over and over.
+std::string ConcertProgramme(std::size_t bytes) {
+    std::string paste;
+    for (int concert = 1; paste.size() < bytes; ++concert) {
+        paste += "Northfield Symphony Orchestra\nSpring programme, conductor Anna Vale\n";
+        for (int work = 1; work <= 5; ++work)
+            paste += "Composer " + std::to_string(work) + " / Overture No. " + std::to_string(concert) + "\n";
+        paste += "\n";
+    }
+    return paste;
+}
+
 template <std::string (*Make)(std::size_t)>
 void BM_Tidy(benchmark::State& state) {
     const std::string paste = Make(static_cast<std::size_t>(state.range(0)));
@@ -134,6 +161,8 @@ void BM_Tidy(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(BM_Tidy, PastedTable)->Arg(10 * kKB)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, ShortLines)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, RecordPages)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, ConcertProgramme)->Arg(kMB)->Arg(2 * kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, EmptyLines)->Arg(10 * kMB)->Arg(20 * kMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, LongDashLine)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, RepeatedMarks)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);

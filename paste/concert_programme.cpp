@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <optional>
 #include <span>
@@ -73,11 +74,21 @@ constexpr std::size_t kLongestComposer = 60;
 constexpr int kEarliestYear = 1000;
 constexpr int kLatestYear = 2099;
 
-bool HoldsWordOf(std::string_view line, std::span<const std::string_view> words) {
-    for (const std::string_view word : words)
-        if (Find(line, word) != npos) return true;
+// Whether a word of `words` stands anywhere in `text`, in one pass: each
+// character tries only the words of its bucket, those that may begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words, const WordBuckets& buckets) {
+    for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
+        for (const std::uint16_t index : buckets.At(CharKey(text, at)))
+            if (MatchAt(text, at, words[index]) != npos) return true;
+    }
     return false;
 }
+
+std::string_view Itself(std::string_view word) {
+    return word;
+}
+const WordBuckets kEnsembleBuckets(kEnsembleWords, Itself);
+const WordBuckets kProgrammeBuckets(kProgrammeWords, Itself);
 
 // The brackets a programme sets a composer or a year in.
 struct Brackets {
@@ -167,21 +178,16 @@ const std::array<std::string_view, 10> kWorkMarks = {
     Chars(u8"より"), Chars(u8"組曲"), Chars(u8"行進曲"), Chars(u8"序曲"), Chars(u8"交響曲"),
 };
 
+const WordBuckets kComposerBuckets(kComposerMarks, Itself);
+const WordBuckets kWorkBuckets(kWorkMarks, Itself);
+
 // How much `side` reads as a composer's rather than a work's.
 int ComposerLikeness(std::string_view side) {
     side = TrimBlanks(side);
     int likeness = 0;
     if (side.size() > 2 && side[0] >= 'A' && side[0] <= 'Z' && side[1] == '.') ++likeness;
-    for (const std::string_view mark : kComposerMarks)
-        if (Find(side, mark) != npos) {
-            ++likeness;
-            break;
-        }
-    for (const std::string_view mark : kWorkMarks)
-        if (Find(side, mark) != npos) {
-            --likeness;
-            break;
-        }
+    if (HoldsWordOf(side, kComposerMarks, kComposerBuckets)) ++likeness;
+    if (HoldsWordOf(side, kWorkMarks, kWorkBuckets)) --likeness;
     return likeness;
 }
 
@@ -433,6 +439,10 @@ std::string ProgrammeTitles(std::string_view text) {
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
         text.find(kBrackets[1].Close) == npos && text.find(':') == npos && text.find(Chars(u8"：")) == npos)
         return {};
+    // Nor can one whose text names no ensemble or no programme: told in a
+    // pass each, before any line is read.
+    if (!HoldsWordOf(text, kEnsembleWords, kEnsembleBuckets) || !HoldsWordOf(text, kProgrammeWords, kProgrammeBuckets))
+        return {};
     // The first pass reads a slash without blanks as a composer's too, and
     // counts such works apart: they are works only on a page with the parts
     // of a concert.
@@ -471,8 +481,8 @@ std::string ProgrammeTitles(std::string_view text) {
             if (!line.Numbered && (!line.Title || line.Bare) && !line.Medley) {
                 // The page's own text names them; a numbered line is a track ("3. Orchestral Interlude").
                 const std::string_view content = text.substr(start, line.End - start);
-                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords);
-                programme = programme || HoldsWordOf(content, kProgrammeWords);
+                ensemble = ensemble || HoldsWordOf(content, kEnsembleWords, kEnsembleBuckets);
+                programme = programme || HoldsWordOf(content, kProgrammeWords, kProgrammeBuckets);
             }
             aboveIsText = !line.Title && !line.Medley && !line.Part && !line.AndMore;
         }

@@ -43,12 +43,16 @@ bool FitsHeader(const PastedLine* header) {
 }  // namespace
 
 void CutRowsRunTogether(std::vector<PastedLine>& lines) {
-    std::size_t rows = 0;
+    const auto rows = static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), IsNumberedRow));
     std::size_t cut = 0;
+    std::size_t left = rows;  // numbered rows not yet read
     for (const PastedLine& line : lines) {
         if (!IsNumberedRow(line)) continue;
-        ++rows;
+        --left;
         if (CellEnd(line) != npos) ++cut;
+        // Out of reach even were every row left cut: the rest need no reading.
+        const std::size_t most = cut + left;
+        if (most < kFewestRunTogetherRows || most * kRunTogetherShare.second < rows * kRunTogetherShare.first) return;
     }
     if (cut < kFewestRunTogetherRows || cut * kRunTogetherShare.second < rows * kRunTogetherShare.first) return;
     const PastedLine* header = nullptr;

@@ -880,6 +880,9 @@ namespace {
 
 // "AM", "p.m.": a half of the day after a time.
 bool IsDayHalf(std::string_view text) {
+    // Most words at a title's end open with no letter a half opens with.
+    static const FirstKeys kFirsts(kDayHalves, [](std::string_view half) { return half; });
+    if (text.empty() || !kFirsts.Has(CharKey(text, 0))) return false;
     for (std::string_view half : kDayHalves) {
         if (MatchWordAt(text, 0, half) == text.size()) return true;
     }

@@ -171,6 +171,15 @@ std::optional<std::string> Sanitize(std::string_view pasted) {
         i = ascii;
         if (i == pasted.size()) break;
         const auto byte = static_cast<unsigned char>(pasted[i]);
+        // Line breaks and tabs stay, a run of them at once: a paste of a
+        // page's blank region is little else.
+        if (byte == '\n' || byte == '\r' || byte == '\t') {
+            std::size_t run = i + 1;
+            while (run < pasted.size() && (pasted[run] == '\n' || pasted[run] == '\r' || pasted[run] == '\t')) ++run;
+            if (clean) clean->append(pasted.substr(i, run - i));
+            i = run;
+            continue;
+        }
         std::size_t length = 1;
         char replacement = 0;  // 0: the character stays
         if (byte >= 0x80) {
@@ -1382,6 +1391,9 @@ std::string_view WithoutListPunctuation(std::string_view title) {
         if (key == ':' && CharKey(title, 0) == ':') break;
         title = TrimBlanks(title.substr(0, last));
     }
+    // Most titles open with no quote: told by their first character before the quotes are tried.
+    static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+    if (title.empty() || !kQuoteFirsts.Has(CharKey(title, 0))) return title;
     for (const QuotePair& quote : kQuotes) {
         const std::size_t open = MatchAt(title, 0, quote.Open);
         if (open == npos) continue;
@@ -1613,12 +1625,21 @@ std::string_view WithoutShopTail(std::string_view title) {
     const auto currency = [](unsigned key, bool cents) {
         return key == U'¥' || key == U'￥' || (cents && (key == '$' || key == U'€' || key == U'£'));
     };
+    // The last bytes of the buttons, so that a title ending in none of them is compared with none.
+    static const std::array<bool, 256> kButtonEnds = [] {
+        std::array<bool, 256> ends{};
+        for (const std::string_view button : kShopButtons)
+            if (!button.empty()) ends[static_cast<unsigned char>(button.back())] = true;
+        return ends;
+    }();
     std::string_view rest = TrimBlanks(title);
     while (true) {
         std::size_t cut = npos;
-        for (std::string_view button : kShopButtons) {
-            if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
-                cut = rest.size() - button.size();
+        if (!rest.empty() && kButtonEnds[static_cast<unsigned char>(rest.back())]) {
+            for (std::string_view button : kShopButtons) {
+                if (rest.size() > button.size() && rest.substr(rest.size() - button.size()) == button)
+                    cut = rest.size() - button.size();
+            }
         }
         if (cut == npos) {
             // A price: the digits of "¥255", "$1.29", 「255円」.
@@ -1658,8 +1679,12 @@ std::string_view WithoutFootnoteStars(std::string_view title) {
 
 // Whether `text` opens with a Japanese credit word and its colon: 「作曲：X」.
 bool IsJapaneseCredit(std::string_view text) {
-    for (std::string_view credit : kCredits) {
-        if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+    if (text.empty()) return false;
+    // Only the credit words that may open with the text's first character are tried.
+    static const WordBuckets kCreditBuckets(kCredits, [](std::string_view word) { return word; });
+    for (const std::uint16_t index : kCreditBuckets.At(CharKey(text, 0))) {
+        const std::string_view credit = kCredits[index];
+        if (static_cast<unsigned char>(credit[0]) < 0x80) continue;
         const std::size_t end = MatchAt(text, 0, credit);
         if (end == npos || end >= text.size()) continue;
         if (CharKey(text, end) == ':') return true;
@@ -1673,12 +1698,16 @@ bool IsJapaneseCredit(std::string_view text) {
 std::string_view WithoutCreditsAfterName(std::string_view name) {
     // The credit words are Japanese: a name of ASCII alone holds none.
     if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return name;
+    // Nor one without a colon of either width after them.
+    if (name.find(':') == npos && name.find(Chars(u8"：")) == npos) return name;
     for (std::size_t at = 1; at < name.size(); at += CharSize(name, at)) {
         if (!IsBlankKey(CharKey(name, at))) continue;
         const std::size_t word = SkipBlanks(name, at);
         if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
-        for (std::string_view credit : kCredits) {
-            if (credit.empty() || static_cast<unsigned char>(credit[0]) < 0x80) continue;
+        static const WordBuckets kCreditBuckets(kCredits, [](std::string_view credit) { return credit; });
+        for (const std::uint16_t index : kCreditBuckets.At(CharKey(name, word))) {
+            const std::string_view credit = kCredits[index];
+            if (static_cast<unsigned char>(credit[0]) < 0x80) continue;
             const std::size_t end = MatchAt(name, word, credit);
             if (end == npos || end >= name.size()) continue;
             const unsigned key = CharKey(name, end);
@@ -1704,7 +1733,10 @@ std::string CleanTitle(std::string_view title) {
         }
         std::string next(view);
         // Quotes around the whole title go; before a note they go as a pair.
-        for (const QuotePair& quote : kQuotes) {
+        // Most titles open with none, told by their first character.
+        static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+        for (const QuotePair& quote :
+             !next.empty() && kQuoteFirsts.Has(CharKey(next, 0)) ? kQuotes : kQuotes.first(0)) {
             const std::size_t open = MatchAt(next, 0, quote.Open);
             if (open == npos) continue;
             // A closer that ends the whole text closes the opener at its start,

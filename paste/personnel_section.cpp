@@ -119,9 +119,23 @@ bool IsPlayerLine(std::string_view line) {
     return open != npos && open > 0 && line.back() == ')' && NamesRole(line.substr(open + 1));
 }
 
+// Whether a line of `text`, as the pass below parts them, is a heading: a
+// section opens at none other, and most pastes hold none.
+bool HoldsPersonnelHeading(std::string_view text) {
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (end > start && IsPersonnelHeading(text.substr(start, end - start))) return true;
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string WithoutPersonnelSections(std::string_view text) {
+    if (!HoldsPersonnelHeading(text)) return {};
     // The section runs from its heading over its players' lines and blank
     // lines; a heading counts once the next line of text is a player's.
     bool inSection = false;
@@ -131,10 +145,11 @@ std::string WithoutPersonnelSections(std::string_view text) {
     bool changed = false;
     std::size_t copied = 0;  // the paste up to here is in `out`, or unchanged
     for (std::size_t start = 0; start <= text.size();) {
-        // By hand: most lines of a long paste are short. The CR of a CR LF
-        // is a blank to TrimBlanks.
+        // By hand: most lines of a long paste are short. A CR ends a line
+        // too (a paste from an old Mac's page); the empty line between the
+        // CR and LF of a CR LF is a blank one.
         std::size_t end = start;
-        while (end < text.size() && text[end] != '\n') ++end;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
         const std::string_view line = text.substr(start, end - start);
         const bool blank = TrimBlanks(line).empty();
         if (blank && !inSection) {

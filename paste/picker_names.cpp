@@ -63,12 +63,12 @@ void ForEachLine(std::string_view text, Visit visit) {
 }  // namespace
 
 std::string WithoutPickerNames(std::string_view text) {
-    // Only a paste with a slash glued to a word after a blank can be one;
-    // "Title / Artist" lists have none.
-    bool glued = false;
-    for (std::size_t at = text.find(" /"); at != npos && !glued; at = text.find(" /", at + 2))
-        glued = at + 2 < text.size() && !IsBlankKey(CharKey(text, at + 2)) && text[at + 2] != '/';
-    if (!glued) return {};
+    // A picker's " /Name" has no blank after its slash: a paste with fewer
+    // such slashes than a list of pickers holds is none, told in one search.
+    std::size_t glued = 0;
+    for (std::size_t at = text.find(" /"); at != npos && glued < kFewestPickers; at = text.find(" /", at + 2))
+        glued += at + 2 < text.size() && static_cast<unsigned char>(text[at + 2]) > 0x20 ? 1 : 0;
+    if (glued < kFewestPickers) return {};
     // Most lines with the pair's dash end with a name so, or the names are
     // a title's and the list is no picked one.
     std::size_t pairs = 0;

@@ -137,6 +137,9 @@ std::optional<TitleAndName> QuotedTitleDashName(std::string_view line) {
 
 std::optional<std::string_view> OneQuotedTitle(std::string_view line) {
     line = WithoutLabel(TrimBlanks(line));
+    // Most lines open with no quote: told by their first character before the quotes are tried.
+    static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+    if (line.empty() || !kQuoteFirsts.Has(CharKey(line, 0))) return std::nullopt;
     for (const QuotePair& quote : kQuotes) {
         if (quote.InnerOnly) continue;
         const std::size_t open = MatchAt(line, 0, quote.Open);

@@ -95,19 +95,18 @@ bool IsCloser(unsigned key) {
     return key == ')' || key == ']';
 }
 
-// `word` in `text`, starting a word of it ("new song" is not in "renew songs").
-bool HoldsWord(std::string_view text, std::string_view word) {
+// A word of `words` in `text`, starting a word of it ("new song" is not in
+// "renew songs"), in one pass: each character tries only the words of its
+// bucket, those that may begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words, const WordBuckets& buckets) {
     unsigned before = 0;
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
-        if (!IsLetterKey(before) && MatchWordAt(text, at, word) != npos) return true;
-        before = CharKey(text, at);
-    }
-    return false;
-}
-
-bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words) {
-    for (std::string_view word : words) {
-        if (HoldsWord(text, word)) return true;
+        const unsigned key = CharKey(text, at);
+        if (!IsLetterKey(before)) {
+            for (const std::uint16_t index : buckets.At(key))
+                if (MatchWordAt(text, at, words[index]) != npos) return true;
+        }
+        before = key;
     }
     return false;
 }
@@ -191,10 +190,15 @@ bool NamesAKind(std::string_view inside) {
 bool IsRemark(std::string_view inside, bool closed) {
     inside = TrimBlanks(inside);
     if (inside.empty()) return false;
-    if (HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) return false;
-    for (std::string_view word : kRemarkWords) {
-        if (HoldsWord(inside, word)) return true;
-    }
+    const auto self = [](std::string_view word) {
+        return word;
+    };
+    static const WordBuckets kVersionBuckets(kVersionWords, self);
+    static const WordBuckets kFeaturingBuckets(kFeaturingWords, self);
+    static const WordBuckets kRemarkBuckets(kRemarkWords, self);
+    if (HoldsWordOf(inside, kVersionWords, kVersionBuckets) || HoldsWordOf(inside, kFeaturingWords, kFeaturingBuckets))
+        return false;
+    if (HoldsWordOf(inside, kRemarkWords, kRemarkBuckets)) return true;
     if (IsDate(inside)) return !closed;
     if (closed && IsCatalogueNumber(inside)) return true;
     if (NamesAKind(inside)) return true;
@@ -300,6 +304,20 @@ bool IsTitleSmallWord(std::string_view word) {
     return std::find(kTitleSmallWords.begin(), kTitleSmallWords.end(), word) != kTitleSmallWords.end();
 }
 
+// Whether `title` holds an opening bracket in either width, "(" "[" or
+// their full-width forms, told from its bytes: most titles hold none, and
+// then no group can be read.
+bool HoldsOpener(std::string_view title) {
+    for (std::size_t at = 0; at < title.size(); ++at) {
+        const char c = title[at];
+        if (c == '(' || c == '[') return true;
+        if (c == '\xEF' && at + 2 < title.size() && title[at + 1] == '\xBC' &&
+            (title[at + 2] == '\x88' || title[at + 2] == '\xBB'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view WithoutProseTail(std::string_view title) {
@@ -357,6 +375,7 @@ std::string_view WithoutTitleRemarks(std::string_view title) {
     // Each prefix read costs what it takes off: "Hidden Track Encore: Title".
     for (std::size_t start = PrefixEnd(title); start > 0; start = PrefixEnd(title)) title = title.substr(start);
     if (const std::size_t start = TalkTailStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
+    if (!HoldsOpener(title)) return title;
     if (const std::size_t end = SentenceTailStart(title); end != npos) title = title.substr(0, end);
     if (const std::size_t start = RemarkStart(title); start != npos) title = TrimBlanks(title.substr(0, start));
     return title;

@@ -1,6 +1,8 @@
 #include "paste/wiki_markup.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -14,21 +16,27 @@ constexpr std::size_t kFewestMarkupLines = 2;
 // The marks that only wiki source holds, each opening a piece to read.
 constexpr std::string_view kMarks[] = {"[[", "{{", "''", "<br", "<ref", "</", "|~"};
 
-bool HoldsMarkup(std::string_view line) {
-    for (std::string_view mark : kMarks) {
-        if (line.find(mark) != std::string_view::npos) return true;
-    }
-    return false;
-}
-
-std::size_t MarkupLines(std::string_view text) {
+// Lines holding a mark, counted up to `enough`: each mark is searched for
+// in the whole text, once again only when its last place has been passed,
+// so most pastes, holding none, cost a search per mark.
+std::size_t MarkupLines(std::string_view text, std::size_t enough) {
+    constexpr std::size_t kUnsought = std::string_view::npos - 1;
+    std::size_t next[std::size(kMarks)];
+    std::fill(std::begin(next), std::end(next), kUnsought);
     std::size_t lines = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (HoldsMarkup(text.substr(start, end - start))) ++lines;
-        start = end + 1;
+    std::size_t from = 0;
+    while (lines < enough && from < text.size()) {
+        std::size_t first = std::string_view::npos;
+        for (std::size_t mark = 0; mark < std::size(kMarks); ++mark) {
+            if (next[mark] == kUnsought || (next[mark] != std::string_view::npos && next[mark] < from))
+                next[mark] = text.find(kMarks[mark], from);
+            first = std::min(first, next[mark]);
+        }
+        if (first == std::string_view::npos) break;
+        ++lines;
+        const std::size_t end = text.find('\n', first);
+        if (end == std::string_view::npos) break;
+        from = end + 1;
     }
     return lines;
 }
@@ -123,7 +131,7 @@ void ReadLine(std::string_view line, std::string& out) {
 }  // namespace
 
 bool HoldsWikiMarkup(std::string_view text) {
-    return MarkupLines(text) >= kFewestMarkupLines;
+    return MarkupLines(text, kFewestMarkupLines) >= kFewestMarkupLines;
 }
 
 std::string WithoutWikiMarkup(std::string text) {

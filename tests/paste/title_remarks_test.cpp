@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"CatalogueNumberWithHyphen", u8"Window Seat [ZXQD-10420]", u8"Window Seat"},
         RemarkCase{"NewSongNoteJapanese", u8"夜明けのバス(新曲未発表曲 5/12時点)", u8"夜明けのバス"},
         RemarkCase{"TitleUnknownAfterAName", u8"波の音（曲名不明）", u8"波の音"},
+        RemarkCase{"NewSongInFullWidthSquareBrackets", u8"灯台守［新曲］", u8"灯台守"},
         RemarkCase{"DateNeverClosed", u8"花火の夜(1992年8月3日", u8"花火の夜"},
         RemarkCase{"EncorePrefixInBrackets", u8"(アンコール)星の歌", u8"星の歌"},
         RemarkCase{"EncorePrefixWithColon", u8"Encore: Paper Crown", u8"Paper Crown"},

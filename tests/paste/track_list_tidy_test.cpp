@@ -854,6 +854,13 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"PlayersWithColonsUnderMembers",
                   u8"灯台の歌\n夜の港\nかもめ通り\n\nメンバー\nボーカル：山田花子\n佐藤一郎: guitar, chorus\n",
                   Expected({{u8"灯台の歌", u8""}, {u8"夜の港", u8""}, {u8"かもめ通り", u8""}})},
+        // Lines parted by carriage returns alone, and a heading in full-width letters.
+        PasteCase{"PlayersSectionAfterCarriageReturns",
+                  u8"Paper Boats\rTin Roof\rCopper Wire\r\rPersonnel\rAna Reyes – vocals\rJon Berg – drums\r",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}, {u8"Copper Wire", u8""}})},
+        PasteCase{"PlayersSectionUnderAFullWidthHeading",
+                  u8"Paper Boats\nTin Roof\n\nＰｅｒｓｏｎｎｅｌ\nAna Reyes – vocals\n",
+                  Expected({{u8"Paper Boats", u8""}, {u8"Tin Roof", u8""}})},
         // "Credits" alone under a list without a player's line after it is a song.
         PasteCase{"SectionWordWithoutPlayersIsATitle", u8"Setlist:\nPaper Boats\nCredits\nTin Roof\n",
                   Expected({{u8"Paper Boats", u8""}, {u8"Credits", u8""}, {u8"Tin Roof", u8""}})},

@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "# [[Open Road\n# {{Half|Way\n# a < b\n"},
                       // Markup on one line only: a list typed by hand keeps it.
                       MarkupCase{"OneLineOfMarkupStays", "1. [[Brackets]] / Band\n2. Plain / Band\n",
-                                 "1. [[Brackets]] / Band\n2. Plain / Band\n"}),
+                                 "1. [[Brackets]] / Band\n2. Plain / Band\n"},
+                      // Many marks on that one line still make one line of markup.
+                      MarkupCase{"ManyMarksOnOneLineStay", "1. [[Old]] {{Tag|x}} ''y'' / Band\n2. Plain / Band\n",
+                                 "1. [[Old]] {{Tag|x}} ''y'' / Band\n2. Plain / Band\n"},
+                      // The first line and a last one without a line break count as any other.
+                      MarkupCase{"MarksOnTheFirstAndLastLines", "# [[Harbour Lights]]\n# Plain\n# ''Ember''",
+                                 "# Harbour Lights\n# Plain\n# Ember"}),
     [](const ::testing::TestParamInfo<MarkupCase>& row) { return std::string(row.param.name); });
 
 // A line of openers without closers, deeper than any page nests: read in
