@@ -1069,6 +1069,13 @@ const std::span<const std::string_view> kCreditMarks = kCreditMarkTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
+// Marks a Japanese list sets beside a writer's name, 「(詞:X 曲:Y)」,
+// 「(作詞・作曲 X)」, 「(X 訳詞)」: a bracket after the title holding none of
+// them names the singer instead. A colon parts a role from its name.
+const std::string_view kWriterMarkTable[] = {
+    Chars(u8"詞"), Chars(u8"曲"), Chars(u8"作詩"), Chars(u8"編"), Chars(u8"訳"), ":", Chars(u8"："),
+};
+
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kStopAbbreviations = kStopAbbreviationTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
@@ -1097,5 +1104,6 @@ const std::span<const std::string_view> kChartMoveMarks = kChartMoveMarkTable;
 const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
 const std::span<const std::string_view> kTieInWords = kTieInTable;
 const std::span<const std::string_view> kReleaseRemarkWords = kReleaseRemarkTable;
+const std::span<const std::string_view> kWriterMarks = kWriterMarkTable;
 
 }  // namespace velkaro::paste

@@ -102,5 +102,6 @@ extern const std::span<const std::string_view> kChartMoveMarks;
 extern const std::span<const std::string_view> kChartNoteWords;
 extern const std::span<const std::string_view> kTieInWords;
 extern const std::span<const std::string_view> kReleaseRemarkWords;
+extern const std::span<const std::string_view> kWriterMarks;
 
 }  // namespace velkaro::paste

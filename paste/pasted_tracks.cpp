@@ -1562,6 +1562,49 @@ std::string_view WithoutCreditGroups(std::string_view title) {
     return WithoutLastGroups(title, [](std::string_view inside, std::string_view) { return IsCreditGroup(inside); });
 }
 
+// The singer a Japanese list brackets after the title, 「曲名 (歌手名)」,
+// 「曲名（歌手A／歌手B）」, 「曲名 (歌手名 ほか)」: the group that ends `title`
+// when it holds no writer's mark, no digits, quote, version, tie-in or
+// remark, and is no reading of the title; where it opens, else npos.
+std::size_t SingerGroupOpen(std::string_view title) {
+    title = TrimBlanks(title);
+    const Group group = LastGroup(title);
+    if (group.Open == npos || group.Inside.empty()) return npos;
+    const std::string_view inside = group.Inside;
+    const std::string_view rest = title.substr(group.Open);
+    if (IsEmptyOrGloss(inside, rest) || IsTitleNote(inside) || IsPagesGroup(inside, rest)) return npos;
+    if (HoldsWordOf(inside, kWriterMarks) || HoldsWordOf(inside, kTieInWords) ||
+        HoldsWordOf(inside, kReleaseRemarkWords))
+        return npos;
+    // 「証(あかし)」: a reading in hiragana of a title in kanji.
+    bool reading = true;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const char32_t code = CodePointAt(inside, at);
+        reading = reading && code >= 0x3040 && code <= 0x309F;
+    }
+    if (reading) return npos;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        if (IsDigitKey(key) || key == U'「' || key == U'『' || key == '"' || key == '(' || key == U'（') return npos;
+    }
+    return group.Open;
+}
+
+// Whether the page brackets its singers after the titles: a Japanese page
+// (writers there are marked, 「作詞」「曲」) where nearly every track ends in
+// a singer's group. An English "Title (Writer A, Writer B)" stays a credit.
+bool HasSingerColumn(const std::vector<Parts>& all) {
+    std::size_t singers = 0;
+    std::size_t japanese = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Artist.empty()) return false;
+        if (HoldsJapanese(parts.Title)) ++japanese;
+        if (SingerGroupOpen(parts.Title) != npos) ++singers;
+    }
+    return singers > kFewestMarkedTracks && japanese * 2 > all.size() &&
+           singers * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
+}
+
 // A title cut before the page's bonus mark when a remark follows it:
 // 「曲名【bonus track】*…のみ収録」. One pass: the first such mark cuts all after it.
 std::string_view WithoutBonusRemark(std::string_view title) {
@@ -2622,13 +2665,19 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     all.erase(std::remove_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }), all.end());
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
-    const bool creditColumn = HasCreditColumn(all);
+    const bool singerColumn = HasSingerColumn(all);
+    const bool creditColumn = !singerColumn && HasCreditColumn(all);
     const bool listStops = EndInStops(all);
     const bool sentenceEnd = EndsAsSentence(all);
     for (const Parts& parts : all) {
         std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
-        if (artist.empty()) {
+        if (const std::size_t open = singerColumn ? SingerGroupOpen(title) : npos; open != npos) {
+            const std::string_view whole = TrimBlanks(title);
+            const Group group = LastGroup(whole);
+            title = TrimBlanks(whole.substr(0, open));
+            artist = group.Inside;
+        } else if (artist.empty()) {
             if (const std::optional<Split> vocal = VocalCredit(title)) {
                 title = vocal->Left;
                 artist = vocal->Right;
