@@ -1,5 +1,6 @@
 #include "paste/concert_programme.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <optional>
@@ -218,12 +219,20 @@ const std::array<std::string_view, 5> kKanjiNumbers = {
 // but a sentence that opens with 「第1部は」 does.
 constexpr std::size_t kLongestPartHeading = 90;
 
+// Signs a part's heading opens with: 「〜第1部〜」, 【第2部】, 「<一部>」,
+// 「＜第1部＞」, 「〈第二部〉」, 「(アンコール)」.
+const std::array<char32_t, 10> kPartDecorations = {
+    U'【', '[', U'～', '<', U'＜', U'〈', U'《', '(', U'（', U'≪',
+};
+
+bool IsPartDecoration(unsigned key) {
+    return IsDashKey(key) || std::find(kPartDecorations.begin(), kPartDecorations.end(), key) != kPartDecorations.end();
+}
+
 bool IsPartHeading(std::string_view text) {
     // Decorations around it: 「〜第1部〜」, 【第2部】.
     std::size_t at = 0;
-    while (at < text.size() && (IsDashKey(CharKey(text, at)) || CharKey(text, at) == U'【' ||
-                                CharKey(text, at) == '[' || CharKey(text, at) == U'～'))
-        at += CharSize(text, at);
+    while (at < text.size() && IsPartDecoration(CharKey(text, at))) at += CharSize(text, at);
     if (text.size() > kLongestPartHeading || Find(text, Chars(u8"。")) != npos) return false;
     for (const std::string_view word : kPartWords) {
         const std::size_t end = MatchWordAt(text, at, word);
@@ -348,10 +357,87 @@ Layout LayoutOf(std::string_view text) {
     return layout;
 }
 
-}  // namespace
+// Parts' headings a programme of works named alone needs: two parts, or
+// a part and its encore.
+constexpr std::size_t kFewestParts = 2;
+// Characters of a line ending in "!" before it reads as a sentence of
+// thanks rather than a work's title ("Go!").
+constexpr std::size_t kShortestExclaimed = 15;
+// The polite endings of the page's sentences that set no stop:
+// 「…演奏しました」, 「…開始です」.
+const std::array<std::string_view, 4> kSentenceEndings = {
+    Chars(u8"ました"),
+    Chars(u8"です"),
+    Chars(u8"ます"),
+    Chars(u8"ください"),
+};
 
-// A few passes over the lines, keeping none: a paste may hold millions.
-std::string ProgrammeTitles(std::string_view text) {
+// A sentence of the page around the works: a stop or a comma of Japanese
+// prose, a long exclamation, a polite ending.
+bool IsPageSentence(std::string_view text) {
+    if (Find(text, Chars(u8"。")) != npos || Find(text, Chars(u8"、")) != npos) return true;
+    const std::size_t last = LastCharStart(text);
+    const unsigned key = CharKey(text, last);
+    if (key == '!' || key == U'！' || key == '?' || key == U'？') {
+        std::size_t characters = 0;
+        for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) ++characters;
+        if (characters >= kShortestExclaimed) return true;
+    }
+    return std::any_of(kSentenceEndings.begin(), kSentenceEndings.end(),
+                       [&](std::string_view ending) { return text.ends_with(ending); });
+}
+
+// A programme of works named alone under its parts' headings (「<一部>」,
+// 「＜第2部＞」, 「(アンコール)」): the works are the lines from the first
+// part on that are no sentence, up to the paragraph after the last part's
+// works; the thanks and headings before the first part are the page's.
+std::string PartsTitles(std::string_view text) {
+    std::size_t parts = 0;
+    std::size_t works = 0;
+    std::size_t first = npos;  // where the first part's heading starts
+    std::size_t end = text.size();  // where the paragraph after the works starts
+    bool programme = false;
+    bool worksAfterPart = false;  // a work stands after the latest heading
+    const Layout layout;
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        if (!line.Blank) {
+            const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
+            if (IsPartHeading(content)) {
+                ++parts;
+                if (first == npos) first = start;
+                end = text.size();
+                worksAfterPart = false;
+            } else if (first == npos) {
+                programme = programme || HoldsWordOf(content, kProgrammeWords);
+            } else if (IsPageSentence(content)) {
+                if (worksAfterPart && end == text.size()) end = start;
+            } else if (end == text.size() && !line.Medley && !line.AndMore) {
+                ++works;
+                worksAfterPart = true;
+            }
+        }
+        if (line.End == text.size()) break;
+        start = line.End + 1;
+    }
+    if (!programme || parts < kFewestParts || works < kFewestWorks) return {};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
+        if (start > first && start < end && !line.Blank && !line.Medley && !line.AndMore && !IsPartHeading(content) &&
+            !IsPageSentence(content))
+            out.append(text.substr(start, line.End - start));
+        if (line.End == text.size()) break;
+        out += '\n';
+        start = line.End + 1;
+    }
+    return out;
+}
+
+// The works named with their composers (by a slash or a year).
+std::string ComposedTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
         text.find(kBrackets[1].Close) == npos)
@@ -421,6 +507,14 @@ std::string ProgrammeTitles(std::string_view text) {
         start = line.End + 1;
     }
     return out;
+}
+
+}  // namespace
+
+// A few passes over the lines, keeping none: a paste may hold millions.
+std::string ProgrammeTitles(std::string_view text) {
+    std::string titles = ComposedTitles(text);
+    return titles.empty() ? PartsTitles(text) : titles;
 }
 
 }  // namespace velkaro::paste

@@ -836,6 +836,7 @@ const std::string_view kVersionWordTable[] = {
     Chars(u8"ヴァージョン"),
     Chars(u8"アコースティック"),
     Chars(u8"オリジナル"),
+    Chars(u8"版"),  // an edition: 「(2017年版)」, 「(劇場版)」, 「(改訂版)」
 };
 
 // Words of a song's title that a performer's name seldom holds: pronouns,
