@@ -13,6 +13,7 @@
 #include "paste/chosen_songs.h"
 #include "paste/column_gaps.h"
 #include "paste/concert_programme.h"
+#include "paste/cover_artists.h"
 #include "paste/personnel_section.h"
 #include "paste/picker_names.h"
 #include "paste/page_parts.h"
@@ -778,6 +779,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 
     if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
+    if (!ownBlank && !ownBare && !chosen && order == TrackOrder::Guess && SplitCoverArtists(lines)) return;
 
     // 「ミッドナイト・ミラー・レーン / Midnight Mirror Lane」 on a good share of
     // the lines: each names a song twice, and every line stays whole.
@@ -958,6 +960,8 @@ bool IsCreditSide(std::string_view side) {
                        [&](std::string_view mark) { return MatchWordAt(side, 0, mark) != npos; });
 }
 
+}  // namespace
+
 // Kana or a kanji: a Japanese name or title.
 bool HoldsJapanese(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
@@ -966,6 +970,8 @@ bool HoldsJapanese(std::string_view text) {
     }
     return false;
 }
+
+namespace {
 
 // Roles before the performers, credits in their place, and where several
 // lines end in " /Name", the names of those who picked the songs.
