@@ -22,6 +22,9 @@ struct PasteFacts {
     // first list ("Set 1" and a line of songs): the text above it is the
     // page's (a date, a venue), none of the show. npos when there is none.
     std::size_t SetsStart = std::string_view::npos;
+    // The speakers of a transcript, as its lines open ("森田:", 「若井：」): the
+    // names whose colon ends a list run into the talk after it.
+    std::vector<std::string_view> Speakers;
 };
 
 // One way a line may be a list run together: where its items start (the
