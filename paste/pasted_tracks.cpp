@@ -1602,12 +1602,21 @@ std::size_t SingerGroupOpen(std::string_view title) {
 bool HasSingerColumn(const std::vector<Parts>& all) {
     std::size_t singers = 0;
     std::size_t japanese = 0;
+    // One name on every line is a list of one performer's own songs, whose
+    // brackets stay: a compilation names several.
+    std::string_view first;
+    bool several = false;
     for (const Parts& parts : all) {
         if (!parts.Artist.empty()) return false;
         if (HoldsJapanese(parts.Title)) ++japanese;
-        if (SingerGroupOpen(parts.Title) != npos) ++singers;
+        const std::size_t open = SingerGroupOpen(parts.Title);
+        if (open == npos) continue;
+        ++singers;
+        const std::string_view name = LastGroup(TrimBlanks(parts.Title)).Inside;
+        if (first.empty()) first = name;
+        several = several || name != first;
     }
-    return singers > kFewestMarkedTracks && japanese * 2 > all.size() &&
+    return several && singers > kFewestMarkedTracks && japanese * 2 > all.size() &&
            singers * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
 }
 
