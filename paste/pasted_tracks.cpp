@@ -73,6 +73,10 @@ constexpr std::size_t kRemarkWords = 5;
 // groups are a column of credits: four in five, as a page that credits
 // every track may leave one or two without.
 constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
+// Share of a Japanese compilation's bracketed singers written in kana or
+// kanji, at least: a third, as many singers take Latin names, while a page
+// glossing its titles in English has none.
+constexpr std::pair<std::size_t, std::size_t> kJapaneseSingerShare{1, 3};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
@@ -1606,6 +1610,7 @@ bool HasSingerColumn(const std::vector<Parts>& all) {
     // brackets stay: a compilation names several.
     std::string_view first;
     bool several = false;
+    std::size_t japaneseNames = 0;
     for (const Parts& parts : all) {
         if (!parts.Artist.empty()) return false;
         if (HoldsJapanese(parts.Title)) ++japanese;
@@ -1613,10 +1618,15 @@ bool HasSingerColumn(const std::vector<Parts>& all) {
         if (open == npos) continue;
         ++singers;
         const std::string_view name = LastGroup(TrimBlanks(parts.Title)).Inside;
+        if (HoldsJapanese(name)) ++japaneseNames;
         if (first.empty()) first = name;
         several = several || name != first;
     }
+    // Japanese titles with Latin words in brackets on nearly every line are
+    // glossed in English (「夜空 (Night Sky)」): a compilation's singers are
+    // Japanese names in good part.
     return several && singers > kFewestMarkedTracks && japanese * 2 > all.size() &&
+           japaneseNames * kJapaneseSingerShare.second >= singers * kJapaneseSingerShare.first &&
            singers * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
 }
 
