@@ -338,15 +338,21 @@ constexpr std::size_t kFewestGluedItems = kFewestRunOnItems;
 // The colons after a speaker's name.
 const std::array<std::string_view, 2> kSpeakerColons = {":", Chars(u8"：")};
 
-// The name of the speaker that opens `line` ("森田:こんばんは"), else empty.
+// The name of the speaker that opens `line` ("森田:こんばんは", "森田 : …"),
+// else empty.
 std::string_view SpeakerOf(std::string_view line) {
     line = TrimBlanks(line);
     std::size_t characters = 0;
     for (std::size_t at = 0; at < line.size() && characters <= kLongestSpeakerName; at += CharSize(line, at)) {
         const unsigned key = CharKey(line, at);
-        if (IsBlankKey(key) || IsDigitKey(key)) return {};
+        if (IsDigitKey(key)) return {};
         for (const std::string_view colon : kSpeakerColons)
-            if (at > 0 && MatchAt(line, at, colon) == at + colon.size()) return line.substr(0, at);
+            if (at > 0 && MatchAt(line, at, colon) == at + colon.size()) return TrimBlanks(line.substr(0, at));
+        // A blank only before the colon: "森田 : こんばんは".
+        if (IsBlankKey(key) && !std::any_of(kSpeakerColons.begin(), kSpeakerColons.end(), [&](std::string_view colon) {
+                return MatchAt(line, SkipBlanks(line, at), colon) != npos;
+            }))
+            return {};
         ++characters;
     }
     return {};
@@ -363,30 +369,34 @@ int ScriptOf(char32_t code) {
 }
 
 // Where the speaker's 「名前:」 starts in the last item of a list run into
-// talk ("19. 曲S若井:ついに…"): a name the transcript's lines open with, else
-// the run of one script before the colon; npos when no speaker follows.
+// talk ("19. 曲S若井:ついに…"): a name the transcript's lines open with
+// before any colon, else the run of one script before the first colon;
+// npos when no speaker follows.
 std::size_t SpeakerAfterItem(std::string_view item, const PasteFacts& facts) {
-    for (const std::string_view colon : kSpeakerColons) {
-        const std::size_t at = item.find(colon);
-        if (at == npos || at == 0) continue;
-        const std::string_view before = item.substr(0, at);
-        std::size_t known = npos;
+    std::size_t first = npos;  // the first colon
+    for (std::size_t at = 1; at < item.size(); at += CharSize(item, at)) {
+        const bool colon = std::any_of(kSpeakerColons.begin(), kSpeakerColons.end(),
+                                       [&](std::string_view sign) { return MatchAt(item, at, sign) != npos; });
+        if (!colon) continue;
+        if (first == npos) first = at;
+        const std::string_view before = TrimBlanks(item.substr(0, at));
         for (const std::string_view name : facts.Speakers)
             if (before.size() > name.size() && before.ends_with(name))
-                known = std::min(known, before.size() - name.size());
-        if (known != npos) return known;
-        std::size_t start = at;
-        std::size_t characters = 0;
-        const int script = ScriptOf(CodePointAt(item, LastCharStart(before)));
-        while (start > 0 && characters < kLongestSpeakerName) {
-            const std::size_t previous = LastCharStart(item.substr(0, start));
-            if (script == 0 || ScriptOf(CodePointAt(item, previous)) != script) break;
-            start = previous;
-            ++characters;
-        }
-        if (start > 0 && start < at) return start;
+                return static_cast<std::size_t>(before.data() - item.data()) + before.size() - name.size();
     }
-    return npos;
+    if (first == npos) return npos;
+    const std::string_view before = TrimBlanks(item.substr(0, first));
+    if (before.empty()) return npos;
+    const int script = ScriptOf(CodePointAt(before, LastCharStart(before)));
+    std::size_t start = before.size();
+    std::size_t characters = 0;
+    while (start > 0 && characters < kLongestSpeakerName && script != 0) {
+        const std::size_t previous = LastCharStart(before.substr(0, start));
+        if (ScriptOf(CodePointAt(before, previous)) != script) break;
+        start = previous;
+        ++characters;
+    }
+    return start > 0 && start < before.size() ? static_cast<std::size_t>(before.data() - item.data()) + start : npos;
 }
 
 // 「…<トラックリスト>01. 曲A02. 曲B03. 曲C若井:…」: a numbered list run

@@ -141,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                 u8"山田:こんばんは\n山田:曲です。\n01. 朝の駅\n02. Magic\n03. 海へ\n山田:いい曲ですね"},
         CutCase{"GluedNumbersUnknownSpeakerJa", u8"<曲目>01. 夜空02. 朝の駅03. Blue Road04. 帰り道ケン:どうも",
                 u8"<曲目>\n01. 夜空\n02. 朝の駅\n03. Blue Road\n04. 帰り道\nケン:どうも"},
+        // A title's own colon is no speaker's: the name the talk's lines open with is.
+        CutCase{"GluedNumbersColonInATitle", u8"ケン : どうぞ\n01. 夜空02. 朝の駅03. Re:Start夜明けケン : いいですね",
+                u8"ケン : どうぞ\n01. 夜空\n02. 朝の駅\n03. Re:Start夜明け\nケン : いいですね"},
         CutCase{"GluedNumbersTitleEndsInDigits", u8"曲目 01. 2049年02. 7 Days03. 夜空",
                 u8"曲目 \n01. 2049年\n02. 7 Days\n03. 夜空"},
         // Each number after a blank: no run lost its blanks, and the rising-numbers cut is another's.
