@@ -409,6 +409,8 @@ std::string PartsTitles(std::string_view text) {
                 end = text.size();
                 worksAfterPart = false;
             } else if (first == npos) {
+                // A numbered track before the first part: a list whose parts are headings inside it.
+                if (line.Numbered) return {};
                 programme = programme || HoldsWordOf(content, kProgrammeWords);
             } else if (IsPageSentence(content)) {
                 if (worksAfterPart && end == text.size()) end = start;

@@ -622,6 +622,10 @@ INSTANTIATE_TEST_SUITE_P(
                             {u8"帰り道", u8""},
                             {u8"灯台", u8"森野ことり"},
                             {u8"星の歌", u8""}})},
+        // Part headings inside a numbered list leave the tracks before the first one as they are.
+        PasteCase{"PartHeadingsInsideANumberedListJa",
+                  u8"ライブの曲目\n1. 夜空\n2. 朝の駅\n第2部\n3. 海へ\nアンコール\n4. 星の歌\n",
+                  Expected({{u8"夜空", u8""}, {u8"朝の駅", u8""}, {u8"海へ", u8""}, {u8"星の歌", u8""}})},
         // A place glued to a word, or opening a sentence, is talk about the chart.
         PasteCase{
             "ChartSentencesAreTalk",
