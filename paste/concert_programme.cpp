@@ -401,23 +401,30 @@ std::string PartsTitles(std::string_view text) {
     const Layout layout;
     for (std::size_t start = 0; start <= text.size();) {
         const Line line = LineAt(text, start, layout);
+        bool headingOrWork = false;  // a heading or a work, none of the page's own text
         if (!line.Blank) {
             const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
-            if (IsPartHeading(content)) {
+            // 「第1部では…を演奏しました」 is a sentence on the part, no heading.
+            const bool sentence = IsPageSentence(content);
+            if (!sentence && IsPartHeading(content)) {
                 ++parts;
                 if (first == npos) first = start;
                 end = text.size();
                 worksAfterPart = false;
+                headingOrWork = true;
             } else if (first == npos) {
                 // A numbered track before the first part: a list whose parts are headings inside it.
                 if (line.Numbered) return {};
-                programme = programme || HoldsWordOf(content, kProgrammeWords);
-            } else if (IsPageSentence(content)) {
+            } else if (sentence) {
                 if (worksAfterPart && end == text.size()) end = start;
             } else if (end == text.size() && !line.Medley && !line.AndMore) {
                 ++works;
                 worksAfterPart = true;
+                headingOrWork = true;
             }
+            // The page's own text, before, between or after the works, names the concert or the band.
+            if (!headingOrWork)
+                programme = programme || HoldsWordOf(content, kProgrammeWords) || HoldsWordOf(content, kEnsembleWords);
         }
         if (line.End == text.size()) break;
         start = line.End + 1;
@@ -428,8 +435,8 @@ std::string PartsTitles(std::string_view text) {
     for (std::size_t start = 0; start <= text.size();) {
         const Line line = LineAt(text, start, layout);
         const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
-        if (start > first && start < end && !line.Blank && !line.Medley && !line.AndMore && !IsPartHeading(content) &&
-            !IsPageSentence(content))
+        if (start > first && start < end && !line.Blank && !line.Medley && !line.AndMore && !IsPageSentence(content) &&
+            !IsPartHeading(content))
             out.append(text.substr(start, line.End - start));
         if (line.End == text.size()) break;
         out += '\n';
