@@ -1077,6 +1077,14 @@ const std::string_view kWriterMarkTable[] = {
     Chars(u8"詞"), Chars(u8"曲"), Chars(u8"作詩"), Chars(u8"編"), Chars(u8"訳"), ":", Chars(u8"："),
 };
 
+// Words of how a recording was made that a Japanese list brackets after a
+// title, 「(カバー)」, 「(新録)」, 「(初CD化)」: a note on the track, no singer.
+const std::string_view kRecordingNoteTable[] = {
+    Chars(u8"カバー"), Chars(u8"アレンジ"), Chars(u8"テイク"),   Chars(u8"ミックス"),
+    Chars(u8"新録"),   Chars(u8"再録"),     Chars(u8"未発表"),   Chars(u8"新曲"),
+    Chars(u8"音源"),   Chars(u8"CD化"),     Chars(u8"ボーナス"), Chars(u8"デモ"),
+};
+
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kStopAbbreviations = kStopAbbreviationTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
@@ -1106,5 +1114,6 @@ const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
 const std::span<const std::string_view> kTieInWords = kTieInTable;
 const std::span<const std::string_view> kReleaseRemarkWords = kReleaseRemarkTable;
 const std::span<const std::string_view> kWriterMarks = kWriterMarkTable;
+const std::span<const std::string_view> kRecordingNotes = kRecordingNoteTable;
 
 }  // namespace velkaro::paste

@@ -103,5 +103,6 @@ extern const std::span<const std::string_view> kChartNoteWords;
 extern const std::span<const std::string_view> kTieInWords;
 extern const std::span<const std::string_view> kReleaseRemarkWords;
 extern const std::span<const std::string_view> kWriterMarks;
+extern const std::span<const std::string_view> kRecordingNotes;
 
 }  // namespace velkaro::paste

@@ -1574,8 +1574,9 @@ std::string_view WithoutCreditGroups(std::string_view title) {
 
 // The singer a Japanese list brackets after the title, 「曲名 (歌手名)」,
 // 「曲名（歌手A／歌手B）」, 「曲名 (歌手名 ほか)」: the group that ends `title`
-// when it holds no writer's mark, no digits, quote, version, tie-in or
-// remark, and is no reading of the title; where it opens, else npos.
+// when it holds no writer's mark, no digits, quote, version, tie-in,
+// remark or note of the recording, and is no reading of the title; where
+// it opens, else npos.
 std::size_t SingerGroupOpen(std::string_view title) {
     title = TrimBlanks(title);
     const Group group = LastGroup(title);
@@ -1583,9 +1584,10 @@ std::size_t SingerGroupOpen(std::string_view title) {
     const std::string_view inside = group.Inside;
     const std::string_view rest = title.substr(group.Open);
     if (IsEmptyOrGloss(inside, rest) || IsTitleNote(inside) || IsPagesGroup(inside, rest)) return npos;
-    if (HoldsWordOf(inside, kWriterMarks) || HoldsWordOf(inside, kTieInWords) ||
-        HoldsWordOf(inside, kReleaseRemarkWords))
-        return npos;
+    for (const std::span<const std::string_view> words :
+         {kWriterMarks, kTieInWords, kReleaseRemarkWords, kRecordingNotes})
+        for (const std::string_view word : words)
+            if (Find(inside, word) != npos) return npos;
     // 「証(あかし)」: a reading in hiragana of a title in kanji.
     bool reading = true;
     for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {

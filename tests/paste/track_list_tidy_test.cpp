@@ -601,6 +601,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"夜空", u8"月島あかり"},
                             {u8"朝の駅", u8"Blue Harbor/森野ことり"},
                             {u8"海へ", u8"灰島レン ほか"}})},
+        // Notes on the recording in brackets are the title's.
+        PasteCase{"RecordingNotesInBracketsAreNoSingersJa",
+                  u8"1 夜空 (カバー)\n2 朝の駅 (新録)\n3 海へ (リアレンジ)\n4 帰り道 (初CD化)\n",
+                  Expected({{u8"夜空 (カバー)", u8""},
+                            {u8"朝の駅 (新録)", u8""},
+                            {u8"海へ (リアレンジ)", u8""},
+                            {u8"帰り道 (初CD化)", u8""}})},
         PasteCase{"MarkedWritersInBracketsAreNoSingersJa",
                   u8"1. 夜空（作曲：月島あかり）\n2. 朝の駅（作曲：森野ことり）\n3. 海へ（作曲：灰島レン）\n",
                   Expected({{u8"夜空", u8""}, {u8"朝の駅", u8""}, {u8"海へ", u8""}})},
