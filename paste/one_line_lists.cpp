@@ -374,12 +374,15 @@ int ScriptOf(char32_t code) {
 // npos when no speaker follows.
 std::size_t SpeakerAfterItem(std::string_view item, const PasteFacts& facts) {
     std::size_t first = npos;  // the first colon
-    for (std::size_t at = 1; at < item.size(); at += CharSize(item, at)) {
+    // The blanks that open the item are skipped once, not at every colon.
+    const std::size_t lead = SkipBlanks(item, 0);
+    for (std::size_t at = lead < item.size() ? lead + CharSize(item, lead) : lead; at < item.size();
+         at += CharSize(item, at)) {
         const bool colon = std::any_of(kSpeakerColons.begin(), kSpeakerColons.end(),
                                        [&](std::string_view sign) { return MatchAt(item, at, sign) != npos; });
         if (!colon) continue;
         if (first == npos) first = at;
-        const std::string_view before = TrimBlanks(item.substr(0, at));
+        const std::string_view before = TrimBlanks(item.substr(lead, at - lead));
         for (const std::string_view name : facts.Speakers)
             if (before.size() > name.size() && before.ends_with(name))
                 return static_cast<std::size_t>(before.data() - item.data()) + before.size() - name.size();
