@@ -225,6 +225,15 @@ const std::array<char32_t, 10> kPartDecorations = {
     U'【', '[', U'～', '<', U'＜', U'〈', U'《', '(', U'（', U'≪',
 };
 
+// Signs that close a part's heading: 「(アンコール)」, "<Encore>", 「〜第1部〜」.
+const std::array<char32_t, 10> kPartClosers = {
+    U'】', ']', U'～', '>', U'＞', U'〉', U'》', ')', U'）', U'≫',
+};
+
+bool IsPartCloser(unsigned key) {
+    return IsDashKey(key) || std::find(kPartClosers.begin(), kPartClosers.end(), key) != kPartClosers.end();
+}
+
 bool IsPartDecoration(unsigned key) {
     return IsDashKey(key) || std::find(kPartDecorations.begin(), kPartDecorations.end(), key) != kPartDecorations.end();
 }
@@ -238,7 +247,9 @@ bool IsPartHeading(std::string_view text) {
         const std::size_t end = MatchWordAt(text, at, word);
         if (end == npos) continue;
         if (static_cast<unsigned char>(word[0]) >= 0x80) return true;
-        const std::size_t next = SkipBlanks(text, end);
+        std::size_t next = SkipBlanks(text, end);
+        // Closed as it was opened: "(Encore)", "<Part 2>".
+        while (next < text.size() && IsPartCloser(CharKey(text, next))) next += CharSize(text, next);
         if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return true;
     }
     if (const std::size_t end = MatchAt(text, at, Chars(u8"第")); end != npos) at = end;
