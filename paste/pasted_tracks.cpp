@@ -1583,7 +1583,14 @@ std::size_t SingerGroupOpen(std::string_view title) {
     if (group.Open == npos || group.Inside.empty()) return npos;
     const std::string_view inside = group.Inside;
     const std::string_view rest = title.substr(group.Open);
-    if (IsEmptyOrGloss(inside, rest) || IsTitleNote(inside) || IsPagesGroup(inside, rest)) return npos;
+    // A version is the title's, and so is a guest named alone ("(feat. X)"); a
+    // singer with a guest, 「(歌手A feat. 歌手B)」, is the performer.
+    const bool guestAlone = std::any_of(kFeaturingWords.begin(), kFeaturingWords.end(),
+                                        [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; }) ||
+                            std::any_of(kGuestWords.begin(), kGuestWords.end(),
+                                        [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    if (IsEmptyOrGloss(inside, rest) || guestAlone || HoldsWordOf(inside, kVersionWords)) return npos;
+    if (!IsTitleNote(inside) && IsPagesGroup(inside, rest)) return npos;
     for (const std::span<const std::string_view> words :
          {kWriterMarks, kTieInWords, kReleaseRemarkWords, kRecordingNotes})
         for (const std::string_view word : words)

@@ -601,6 +601,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Expected({{u8"夜空", u8"月島あかり"},
                             {u8"朝の駅", u8"Blue Harbor/森野ことり"},
                             {u8"海へ", u8"灰島レン ほか"}})},
+        // A singer with a guest is the performer; a guest named alone stays with the title.
+        PasteCase{"CompilationSingerWithAGuestJa",
+                  u8"1 夜空 (月島あかり feat. 森野ことり)\n2 朝の駅 (Blue Harbor)\n3 海へ (灰島レン)\n"
+                  u8"4 帰り道 (feat. 森野ことり)\n5 灯台 (青野ひかり)\n",
+                  Expected({{u8"夜空", u8"月島あかり feat. 森野ことり"},
+                            {u8"朝の駅", u8"Blue Harbor"},
+                            {u8"海へ", u8"灰島レン"},
+                            {u8"帰り道 (feat. 森野ことり)", u8""},
+                            {u8"灯台", u8"青野ひかり"}})},
         // Notes on the recording in brackets are the title's.
         PasteCase{"RecordingNotesInBracketsAreNoSingersJa",
                   u8"1 夜空 (カバー)\n2 朝の駅 (新録)\n3 海へ (リアレンジ)\n4 帰り道 (初CD化)\n",
