@@ -398,6 +398,53 @@ bool IsPageSentence(std::string_view text) {
                        [&](std::string_view ending) { return text.ends_with(ending); });
 }
 
+// Works of a part on one line before the page runs its works together:
+// 「・曲A/曲B/曲C」. Two may be a title with its own slash.
+constexpr std::size_t kFewestRunItems = 3;
+
+// The slashes between works run together: a plain one, with or without
+// blanks, or a full-width one.
+const std::array<std::string_view, 2> kRunSlashes = {"/", Chars(u8"／")};
+
+// The size of the slash of kRunSlashes at `at` in `text`, else 0.
+std::size_t RunSlashAt(std::string_view text, std::size_t at) {
+    for (const std::string_view slash : kRunSlashes)
+        if (text.compare(at, slash.size(), slash) == 0) return slash.size();
+    return 0;
+}
+
+// Calls `item` with each work of `text` between its slashes, in one pass.
+template <class Item>
+void ForEachSlashItem(std::string_view text, Item item) {
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t size = RunSlashAt(text, at); size > 0) {
+            item(TrimBlanks(text.substr(from, at - from)));
+            at += size;
+            from = at;
+        } else {
+            at += CharSize(text, at);
+        }
+    }
+    item(TrimBlanks(text.substr(from)));
+}
+
+std::size_t SlashItems(std::string_view text) {
+    std::size_t items = 0;
+    ForEachSlashItem(text, [&](std::string_view) { ++items; });
+    return items;
+}
+
+void AppendSlashItems(std::string& out, std::string_view text) {
+    bool firstItem = true;
+    ForEachSlashItem(text, [&](std::string_view item) {
+        if (item.empty()) return;
+        if (!firstItem) out += '\n';
+        out.append(item);
+        firstItem = false;
+    });
+}
+
 // A programme of works named alone under its parts' headings (「<一部>」,
 // 「＜第2部＞」, 「(アンコール)」): the works are the lines from the first
 // part on that are no sentence, up to the paragraph after the last part's
@@ -409,6 +456,7 @@ std::string PartsTitles(std::string_view text) {
     std::size_t end = text.size();  // where the paragraph after the works starts
     bool programme = false;
     bool worksAfterPart = false;  // a work stands after the latest heading
+    bool runs = false;  // a part's works run together on one line
     const Layout layout;
     for (std::size_t start = 0; start <= text.size();) {
         const Line line = LineAt(text, start, layout);
@@ -432,6 +480,7 @@ std::string PartsTitles(std::string_view text) {
                 ++works;
                 worksAfterPart = true;
                 headingOrWork = true;
+                runs = runs || SlashItems(line.Text) >= kFewestRunItems;
             }
             // The page's own text, before, between or after the works, names the concert or the band.
             if (!headingOrWork)
@@ -447,8 +496,14 @@ std::string PartsTitles(std::string_view text) {
         const Line line = LineAt(text, start, layout);
         const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
         if (start > first && start < end && !line.Blank && !line.Medley && !line.AndMore && !IsPageSentence(content) &&
-            !IsPartHeading(content))
-            out.append(text.substr(start, line.End - start));
+            !IsPartHeading(content)) {
+            if (runs && SlashItems(line.Text) > 1) {
+                // 「・曲A/曲B/曲C」: each work on a line of its own, the bullet left out.
+                AppendSlashItems(out, line.Text);
+            } else {
+                out.append(text.substr(start, line.End - start));
+            }
+        }
         if (line.End == text.size()) break;
         out += '\n';
         start = line.End + 1;
