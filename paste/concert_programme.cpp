@@ -323,12 +323,29 @@ const std::array<std::string_view, 5> kKanjiNumbers = {
 // but a sentence that opens with 「第1部は」 does.
 constexpr std::size_t kLongestPartHeading = 90;
 
+// Signs a part's heading opens with: 「〜第1部〜」, 【第2部】, 「<一部>」,
+// 「＜第1部＞」, 「〈第二部〉」, 「(アンコール)」.
+const std::array<char32_t, 10> kPartDecorations = {
+    U'【', '[', U'～', '<', U'＜', U'〈', U'《', '(', U'（', U'≪',
+};
+
+// Signs that close a part's heading: 「(アンコール)」, "<Encore>", 「〜第1部〜」.
+const std::array<char32_t, 10> kPartClosers = {
+    U'】', ']', U'～', '>', U'＞', U'〉', U'》', ')', U'）', U'≫',
+};
+
+bool IsPartCloser(unsigned key) {
+    return IsDashKey(key) || std::find(kPartClosers.begin(), kPartClosers.end(), key) != kPartClosers.end();
+}
+
+bool IsPartDecoration(unsigned key) {
+    return IsDashKey(key) || std::find(kPartDecorations.begin(), kPartDecorations.end(), key) != kPartDecorations.end();
+}
+
 bool IsPartHeading(std::string_view text) {
     // Decorations around it: 「〜第1部〜」, 【第2部】.
     std::size_t at = 0;
-    while (at < text.size() && (IsDashKey(CharKey(text, at)) || CharKey(text, at) == U'【' ||
-                                CharKey(text, at) == '[' || CharKey(text, at) == U'～'))
-        at += CharSize(text, at);
+    while (at < text.size() && IsPartDecoration(CharKey(text, at))) at += CharSize(text, at);
     if (text.size() > kLongestPartHeading) return false;
     // A sentence on the part ends in a stop; asked last, as most lines head no part.
     const auto noSentence = [&] {
@@ -338,7 +355,9 @@ bool IsPartHeading(std::string_view text) {
         const std::size_t end = MatchWordAt(text, at, word);
         if (end == npos) continue;
         if (static_cast<unsigned char>(word[0]) >= 0x80) return noSentence();
-        const std::size_t next = SkipBlanks(text, end);
+        std::size_t next = SkipBlanks(text, end);
+        // Closed as it was opened: "(Encore)", "<Part 2>".
+        while (next < text.size() && IsPartCloser(CharKey(text, next))) next += CharSize(text, next);
         if (next == text.size() || IsDigitKey(CharKey(text, next)) || CharKey(text, next) == ':') return noSentence();
     }
     if (const std::size_t end = MatchAt(text, at, Chars(u8"第")); end != npos) at = end;
@@ -430,11 +449,155 @@ Line LineAt(std::string_view text, std::size_t start, const Layout& layout) {
     return line;
 }
 
-}  // namespace
+// Parts' headings a programme of works named alone needs: two parts, or
+// a part and its encore.
+constexpr std::size_t kFewestParts = 2;
+// Characters of a line ending in "!" before it reads as a sentence of
+// thanks rather than a work's title ("Go!").
+constexpr std::size_t kShortestExclaimed = 15;
+// The polite endings of the page's sentences that set no stop:
+// 「…演奏しました」, 「…開始です」.
+const std::array<std::string_view, 4> kSentenceEndings = {
+    Chars(u8"ました"),
+    Chars(u8"です"),
+    Chars(u8"ます"),
+    Chars(u8"ください"),
+};
 
-// Passes over the lines, keeping none: a paste may hold millions. Most
-// pastes are no programme, and take one.
-std::string ProgrammeTitles(std::string_view text) {
+// A sentence of the page around the works: a stop or a comma of Japanese
+// prose, a long exclamation, a polite ending.
+bool IsPageSentence(std::string_view text) {
+    if (Find(text, Chars(u8"。")) != npos || Find(text, Chars(u8"、")) != npos) return true;
+    const std::size_t last = LastCharStart(text);
+    const unsigned key = CharKey(text, last);
+    if (key == '!' || key == U'！' || key == '?' || key == U'？') {
+        std::size_t characters = 0;
+        for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) ++characters;
+        if (characters >= kShortestExclaimed) return true;
+    }
+    return std::any_of(kSentenceEndings.begin(), kSentenceEndings.end(),
+                       [&](std::string_view ending) { return text.ends_with(ending); });
+}
+
+// Works of a part on one line before the page runs its works together:
+// 「・曲A/曲B/曲C」. Two may be a title with its own slash.
+constexpr std::size_t kFewestRunItems = 3;
+
+// The slashes between works run together: a plain one, with or without
+// blanks, or a full-width one.
+const std::array<std::string_view, 2> kRunSlashes = {"/", Chars(u8"／")};
+
+// The size of the slash of kRunSlashes at `at` in `text`, else 0.
+std::size_t RunSlashAt(std::string_view text, std::size_t at) {
+    for (const std::string_view slash : kRunSlashes)
+        if (text.compare(at, slash.size(), slash) == 0) return slash.size();
+    return 0;
+}
+
+// Calls `item` with each work of `text` between its slashes, in one pass.
+template <class Item>
+void ForEachSlashItem(std::string_view text, Item item) {
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t size = RunSlashAt(text, at); size > 0) {
+            item(TrimBlanks(text.substr(from, at - from)));
+            at += size;
+            from = at;
+        } else {
+            at += CharSize(text, at);
+        }
+    }
+    item(TrimBlanks(text.substr(from)));
+}
+
+std::size_t SlashItems(std::string_view text) {
+    std::size_t items = 0;
+    ForEachSlashItem(text, [&](std::string_view) { ++items; });
+    return items;
+}
+
+void AppendSlashItems(std::string& out, std::string_view text) {
+    bool firstItem = true;
+    ForEachSlashItem(text, [&](std::string_view item) {
+        if (item.empty()) return;
+        if (!firstItem) out += '\n';
+        out.append(item);
+        firstItem = false;
+    });
+}
+
+// A programme of works named alone under its parts' headings (「<一部>」,
+// 「＜第2部＞」, 「(アンコール)」): the works are the lines from the first
+// part on that are no sentence, up to the paragraph after the last part's
+// works; the thanks and headings before the first part are the page's.
+std::string PartsTitles(std::string_view text) {
+    // The page's text names the concert or the band, told in a pass each before any line is read.
+    if (!HoldsWordOf(text, kEnsembleWords, kEnsembleBuckets) && !HoldsWordOf(text, kProgrammeWords, kProgrammeBuckets))
+        return {};
+    std::size_t parts = 0;
+    std::size_t works = 0;
+    std::size_t first = npos;  // where the first part's heading starts
+    std::size_t end = text.size();  // where the paragraph after the works starts
+    bool programme = false;
+    bool worksAfterPart = false;  // a work stands after the latest heading
+    bool runs = false;  // a part's works run together on one line
+    const Layout layout;
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        bool headingOrWork = false;  // a heading or a work, none of the page's own text
+        if (!line.Blank) {
+            const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
+            // 「第1部では…を演奏しました」 is a sentence on the part, no heading.
+            const bool sentence = IsPageSentence(content);
+            if (!sentence && IsPartHeading(content)) {
+                ++parts;
+                if (first == npos) first = start;
+                end = text.size();
+                worksAfterPart = false;
+                headingOrWork = true;
+            } else if (first == npos) {
+                // A numbered track before the first part: a list whose parts are headings inside it.
+                if (line.Numbered) return {};
+            } else if (sentence) {
+                if (worksAfterPart && end == text.size()) end = start;
+            } else if (end == text.size() && !line.Medley && !line.AndMore) {
+                ++works;
+                worksAfterPart = true;
+                headingOrWork = true;
+                runs = runs || SlashItems(line.Text) >= kFewestRunItems;
+            }
+            // The page's own text, before, between or after the works, names the concert or the band.
+            if (!headingOrWork)
+                programme = programme || HoldsWordOf(content, kProgrammeWords, kProgrammeBuckets) ||
+                            HoldsWordOf(content, kEnsembleWords, kEnsembleBuckets);
+        }
+        if (line.End == text.size()) break;
+        start = line.End + 1;
+    }
+    if (!programme || parts < kFewestParts || works < kFewestWorks) return {};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t start = 0; start <= text.size();) {
+        const Line line = LineAt(text, start, layout);
+        const std::string_view content = TrimBlanks(text.substr(start, line.End - start));
+        if (start > first && start < end && !line.Blank && !line.Medley && !line.AndMore && !IsPageSentence(content) &&
+            !IsPartHeading(content)) {
+            if (runs && SlashItems(line.Text) > 1) {
+                // 「・曲A/曲B/曲C」: each work on a line of its own, the bullet left out.
+                AppendSlashItems(out, line.Text);
+            } else {
+                out.append(text.substr(start, line.End - start));
+            }
+        }
+        if (line.End == text.size()) break;
+        out += '\n';
+        start = line.End + 1;
+    }
+    return out;
+}
+
+// The works named with their composers (by a slash or a year).
+std::string ComposedTitles(std::string_view text) {
     // Only a paste with a composer's sign can be a programme.
     if (text.find('/') == npos && text.find(kComposerSlashes[1]) == npos && text.find(")") == npos &&
         text.find(kBrackets[1].Close) == npos && text.find(':') == npos && text.find(Chars(u8"：")) == npos)
@@ -530,6 +693,15 @@ std::string ProgrammeTitles(std::string_view text) {
         start = line.End + 1;
     }
     return out;
+}
+
+}  // namespace
+
+// Passes over the lines, keeping none: a paste may hold millions. Most
+// pastes are no programme, and take one.
+std::string ProgrammeTitles(std::string_view text) {
+    std::string titles = ComposedTitles(text);
+    return titles.empty() ? PartsTitles(text) : titles;
 }
 
 }  // namespace velkaro::paste

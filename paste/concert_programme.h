@@ -9,7 +9,10 @@
 // parts (「第1部」, "Encore"), and the orchestra or band of the whole page
 // plays them all. The composer is no performer of the track, the year of
 // the work no part of its title, and a part's heading, the line listing
-// what a medley holds and 「ほか」 are no works.
+// what a medley holds and 「ほか」 are no works. A programme may also name
+// its works alone under the parts' marks (「<一部>」, 「＜第1部＞」,
+// 「(アンコール)」), with the page's thanks before, its sentences between
+// and a paragraph after, or run a part's works together between slashes.
 namespace velkaro::paste {
 
 // `text` with each work's line made its title alone and the page's text

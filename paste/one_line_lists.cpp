@@ -339,6 +339,115 @@ std::vector<std::size_t> AfterLeadIn(std::string_view line, const PasteFacts&) {
     return {};
 }
 
+// Characters of a speaker's name before the colon that opens a line of a
+// transcript ("森田:", "Ken:"); a longer lead-in is a sentence's.
+constexpr std::size_t kLongestSpeakerName = 8;
+// Speakers kept from a paste: a talk has a host and a few guests, and a
+// paste of many "Word:" lines must not make each line search them all.
+constexpr std::size_t kMostSpeakers = 16;
+// Items a list run together inside talk needs: as many as a list run
+// together at word starts.
+constexpr std::size_t kFewestGluedItems = kFewestRunOnItems;
+
+// The colons after a speaker's name.
+const std::array<std::string_view, 2> kSpeakerColons = {":", Chars(u8"：")};
+
+// The name of the speaker that opens `line` ("森田:こんばんは", "森田 : …"),
+// else empty.
+std::string_view SpeakerOf(std::string_view line) {
+    line = TrimBlanks(line);
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < line.size() && characters <= kLongestSpeakerName; at += CharSize(line, at)) {
+        const unsigned key = CharKey(line, at);
+        if (IsDigitKey(key)) return {};
+        for (const std::string_view colon : kSpeakerColons)
+            if (at > 0 && MatchAt(line, at, colon) == at + colon.size()) return TrimBlanks(line.substr(0, at));
+        // A blank only before the colon: "森田 : こんばんは".
+        if (IsBlankKey(key) && !std::any_of(kSpeakerColons.begin(), kSpeakerColons.end(), [&](std::string_view colon) {
+                return MatchAt(line, SkipBlanks(line, at), colon) != npos;
+            }))
+            return {};
+        ++characters;
+    }
+    return {};
+}
+
+// The script a character is written in, for where a name glued to a title
+// starts: kanji, hiragana, katakana, Latin letters, or none of them.
+int ScriptOf(char32_t code) {
+    if (code >= 0x4E00 && code <= 0x9FFF) return 1;
+    if (code >= 0x3040 && code <= 0x309F) return 2;
+    if ((code >= 0x30A0 && code <= 0x30FF) || code == U'ー') return 3;
+    if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')) return 4;
+    return 0;
+}
+
+// Where the speaker's 「名前:」 starts in the last item of a list run into
+// talk ("19. 曲S若井:ついに…"): a name the transcript's lines open with
+// before any colon, else the run of one script before the first colon;
+// npos when no speaker follows.
+std::size_t SpeakerAfterItem(std::string_view item, const PasteFacts& facts) {
+    std::size_t first = npos;  // the first colon
+    // The blanks that open the item are skipped once, not at every colon.
+    const std::size_t lead = SkipBlanks(item, 0);
+    for (std::size_t at = lead < item.size() ? lead + CharSize(item, lead) : lead; at < item.size();
+         at += CharSize(item, at)) {
+        const bool colon = std::any_of(kSpeakerColons.begin(), kSpeakerColons.end(),
+                                       [&](std::string_view sign) { return MatchAt(item, at, sign) != npos; });
+        if (!colon) continue;
+        if (first == npos) first = at;
+        const std::string_view before = TrimBlanks(item.substr(lead, at - lead));
+        for (const std::string_view name : facts.Speakers)
+            if (before.size() > name.size() && before.ends_with(name))
+                return static_cast<std::size_t>(before.data() - item.data()) + before.size() - name.size();
+    }
+    if (first == npos) return npos;
+    const std::string_view before = TrimBlanks(item.substr(0, first));
+    if (before.empty()) return npos;
+    const int script = ScriptOf(CodePointAt(before, LastCharStart(before)));
+    std::size_t start = before.size();
+    std::size_t characters = 0;
+    while (start > 0 && characters < kLongestSpeakerName && script != 0) {
+        const std::size_t previous = LastCharStart(before.substr(0, start));
+        if (ScriptOf(CodePointAt(before, previous)) != script) break;
+        start = previous;
+        ++characters;
+    }
+    return start > 0 && start < before.size() ? static_cast<std::size_t>(before.data() - item.data()) + start : npos;
+}
+
+// 「…<トラックリスト>01. 曲A02. 曲B03. 曲C若井:…」: a numbered list run
+// together inside a transcript's talk, with no blank before each next
+// number. Two-digit numbers from 01 rising by one, each with ". ", cut it;
+// a title may end in digits or letters ("Magic07."). The talk before the
+// first number and from a speaker's name after the last item go on lines
+// of their own.
+std::vector<std::size_t> AtGluedNumbers(std::string_view line, const PasteFacts& facts) {
+    if (IsTableRow(line)) return {};
+    std::vector<std::size_t> cuts;
+    std::size_t from = 0;
+    for (int expected = 1; expected <= 99; ++expected) {
+        const char number[] = {static_cast<char>('0' + expected / 10), static_cast<char>('0' + expected % 10), '.', ' ',
+                               '\0'};
+        const std::size_t at = line.find(number, from);
+        if (at == npos) break;
+        // The first number opens the list, not a longer one ("201. ").
+        if (cuts.empty() && at > 0 && IsDigitKey(static_cast<unsigned char>(line[at - 1]))) break;
+        cuts.push_back(at);
+        from = at + 4;
+    }
+    if (cuts.size() < kFewestGluedItems) return {};
+    // Only a run that lost its blanks: a list with a blank before each number is another row's.
+    const bool glued = std::any_of(cuts.begin() + 1, cuts.end(), [&](std::size_t at) {
+        return !IsBlankKey(CharKey(line, LastCharStart(line.substr(0, at))));
+    });
+    if (!glued) return {};
+    const std::size_t last = cuts.back() + 4;
+    if (const std::size_t speaker = SpeakerAfterItem(line.substr(last), facts); speaker != npos)
+        cuts.push_back(last + speaker);
+    return cuts;
+}
+
 constexpr OneLineList kListTable[] = {
     {"rising numbers", AtRisingNumbers,
      "\"1. A 2. B 3. C\": numbers that rise by one at word starts, three or more, are a list's, not a title's"},
@@ -351,6 +460,9 @@ constexpr OneLineList kListTable[] = {
     {"middle dots", AtItemDots,
      "\"CD 1: A · B · C · D CD 2: E\": four items or more between spaced dots, the disc headings on lines of their "
      "own"},
+    {"numbers glued inside talk", AtGluedNumbers,
+     "「…01. 曲A02. 曲B03. 曲C若井:…」: two-digit numbers from 01 rising by one with \". \", talk before the "
+     "first and from a speaker's name after the last"},
     {"lead-in run into the first track", AfterLeadIn,
      "\"…tracklist:01. Title\": the colon before a first number with no blank after it ends the lead-in"},
 };
@@ -433,7 +545,11 @@ PasteFacts FactsOfPaste(std::string_view text) {
     std::size_t aboveStart = 0;
     std::size_t setsStart = npos;
     bool setsFound = false;  // a list under a set heading came
+    std::vector<std::string_view> speakers;
     ForEachTextLine(text, [&](std::string_view line) {
+        if (const std::string_view speaker = speakers.size() < kMostSpeakers ? SpeakerOf(line) : std::string_view();
+            !speaker.empty() && std::find(speakers.begin(), speakers.end(), speaker) == speakers.end())
+            speakers.push_back(speaker);
         const SetHeading* under = std::exchange(above, nullptr);
         const CommaItems items = CommaItemsOf(line, under != nullptr);
         if (!IsCommaList(items)) {
@@ -453,6 +569,7 @@ PasteFacts FactsOfPaste(std::string_view text) {
         sameCounts = sameCounts && items.Starts.size() == firstCount;
     });
     PasteFacts facts;
+    facts.Speakers = std::move(speakers);
     // Several lines of as many items each are rows of a table's columns, not lists.
     // A table's rows stand under no set's heading each.
     if (longLists == 0 || (lists >= 2 && sameCounts && !headedAll)) return facts;

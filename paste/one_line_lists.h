@@ -24,6 +24,9 @@ struct PasteFacts {
     std::size_t SetsStart = std::string_view::npos;
     // Some list stands under a set's heading of its own line.
     bool SetsUnderHeadings = false;
+    // The speakers of a transcript, as its lines open ("森田:", 「若井：」): the
+    // names whose colon ends a list run into the talk after it.
+    std::vector<std::string_view> Speakers;
 };
 
 // One way a line may be a list run together: where its items start (the

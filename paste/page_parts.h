@@ -113,6 +113,9 @@ bool IsTrackOpening(const PastedLine& line);
 // Talk: a sentence, or longer than any title.
 bool IsSentence(std::string_view text);
 
+// Kana or a kanji: a Japanese name or title.
+bool HoldsJapanese(std::string_view text);
+
 // The readings: each gives the parts of the tracks it finds, in the page's
 // order, and adds to `talk` the lines that could be tracks and are left out.
 // Numbered (or timestamped) lines open the tracks; the lines under one

@@ -871,6 +871,7 @@ const std::string_view kVersionWordTable[] = {
     Chars(u8"ヴァージョン"),
     Chars(u8"アコースティック"),
     Chars(u8"オリジナル"),
+    Chars(u8"版"),  // an edition: 「(2017年版)」, 「(劇場版)」, 「(改訂版)」
 };
 
 // Words of a song's title that a performer's name seldom holds: pronouns,
@@ -1121,6 +1122,21 @@ const std::span<const std::string_view> kCreditMarks = kCreditMarkTable;
 const std::span<const std::string_view> kTrackWords = kTrackWordTable;
 const std::span<const std::string_view> kSingerMarks = kSingerMarkTable;
 const std::span<const std::string_view> kSongWords = kSongWordTable;
+// Marks a Japanese list sets beside a writer's name, 「(詞:X 曲:Y)」,
+// 「(作詞・作曲 X)」, 「(X 訳詞)」: a bracket after the title holding none of
+// them names the singer instead. A colon parts a role from its name.
+const std::string_view kWriterMarkTable[] = {
+    Chars(u8"詞"), Chars(u8"曲"), Chars(u8"作詩"), Chars(u8"編"), Chars(u8"訳"), ":", Chars(u8"："),
+};
+
+// Words of how a recording was made that a Japanese list brackets after a
+// title, 「(カバー)」, 「(新録)」, 「(初CD化)」: a note on the track, no singer.
+const std::string_view kRecordingNoteTable[] = {
+    Chars(u8"カバー"), Chars(u8"アレンジ"), Chars(u8"テイク"),   Chars(u8"ミックス"),
+    Chars(u8"新録"),   Chars(u8"再録"),     Chars(u8"未発表"),   Chars(u8"新曲"),
+    Chars(u8"音源"),   Chars(u8"CD化"),     Chars(u8"ボーナス"), Chars(u8"デモ"),
+};
+
 const std::span<const std::string_view> kBonusWords = kBonusWordTable;
 const std::span<const std::string_view> kStopAbbreviations = kStopAbbreviationTable;
 const std::span<const std::string_view> kRecordWords = kRecordWordTable;
@@ -1151,5 +1167,7 @@ const std::span<const std::string_view> kChartMoveMarks = kChartMoveMarkTable;
 const std::span<const std::string_view> kChartNoteWords = kChartNoteTable;
 const std::span<const std::string_view> kTieInWords = kTieInTable;
 const std::span<const std::string_view> kReleaseRemarkWords = kReleaseRemarkTable;
+const std::span<const std::string_view> kWriterMarks = kWriterMarkTable;
+const std::span<const std::string_view> kRecordingNotes = kRecordingNoteTable;
 
 }  // namespace velkaro::paste

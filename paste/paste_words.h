@@ -109,5 +109,7 @@ extern const std::span<const std::string_view> kChartMoveMarks;
 extern const std::span<const std::string_view> kChartNoteWords;
 extern const std::span<const std::string_view> kTieInWords;
 extern const std::span<const std::string_view> kReleaseRemarkWords;
+extern const std::span<const std::string_view> kWriterMarks;
+extern const std::span<const std::string_view> kRecordingNotes;
 
 }  // namespace velkaro::paste

@@ -14,6 +14,7 @@
 #include "paste/chosen_songs.h"
 #include "paste/column_gaps.h"
 #include "paste/concert_programme.h"
+#include "paste/cover_artists.h"
 #include "paste/personnel_section.h"
 #include "paste/picker_names.h"
 #include "paste/page_parts.h"
@@ -73,6 +74,10 @@ constexpr std::size_t kRemarkWords = 5;
 // groups are a column of credits: four in five, as a page that credits
 // every track may leave one or two without.
 constexpr std::pair<std::size_t, std::size_t> kCreditColumnShare{4, 5};
+// Share of a Japanese compilation's bracketed singers written in kana or
+// kanji, at least: a third, as many singers take Latin names, while a page
+// glossing its titles in English has none.
+constexpr std::pair<std::size_t, std::size_t> kJapaneseSingerShare{1, 3};
 // Share of the titles that end in a full stop before the stop is the list's
 // punctuation: three in five, as "Title..." and "Title?" end some without.
 constexpr std::pair<std::size_t, std::size_t> kStopShare{3, 5};
@@ -802,6 +807,7 @@ void SplitTitles(std::vector<Parts>& all, std::string_view artistQuotation, Trac
     }
 
     if (!ownBlank && !ownBare && !chosen && SplitAtCommas(lines, order)) return;
+    if (!ownBlank && !ownBare && !chosen && order == TrackOrder::Guess && SplitCoverArtists(lines)) return;
 
     // 「ミッドナイト・ミラー・レーン / Midnight Mirror Lane」 on a good share of
     // the lines: each names a song twice, and every line stays whole.
@@ -979,6 +985,8 @@ bool IsCreditSide(std::string_view side) {
                        [&](std::string_view mark) { return MatchWordAt(side, 0, mark) != npos; });
 }
 
+}  // namespace
+
 // Kana or a kanji: a Japanese name or title.
 bool HoldsJapanese(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
@@ -987,6 +995,8 @@ bool HoldsJapanese(std::string_view text) {
     }
     return false;
 }
+
+namespace {
 
 // Roles before the performers, and credits in their place. (Who picked each
 // song, " /Name", goes before the lines are read: paste/picker_names.h.)
@@ -1594,6 +1604,73 @@ bool IsPagesGroup(std::string_view inside, std::string_view rest) {
 // `title` without the credits in brackets at its end.
 std::string_view WithoutCreditGroups(std::string_view title) {
     return WithoutLastGroups(title, [](std::string_view inside, std::string_view) { return IsCreditGroup(inside); });
+}
+
+// The singer a Japanese list brackets after the title, 「曲名 (歌手名)」,
+// 「曲名（歌手A／歌手B）」, 「曲名 (歌手名 ほか)」: the group that ends `title`
+// when it holds no writer's mark, no digits, quote, version, tie-in,
+// remark or note of the recording, and is no reading of the title; where
+// it opens, else npos.
+std::size_t SingerGroupOpen(std::string_view title) {
+    title = TrimBlanks(title);
+    const Group group = LastGroup(title);
+    if (group.Open == npos || group.Inside.empty()) return npos;
+    const std::string_view inside = group.Inside;
+    const std::string_view rest = title.substr(group.Open);
+    // A version is the title's, and so is a guest named alone ("(feat. X)"); a
+    // singer with a guest, 「(歌手A feat. 歌手B)」, is the performer.
+    const bool guestAlone = std::any_of(kFeaturingWords.begin(), kFeaturingWords.end(),
+                                        [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; }) ||
+                            std::any_of(kGuestWords.begin(), kGuestWords.end(),
+                                        [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    if (IsEmptyOrGloss(inside, rest) || guestAlone || HoldsWordOf(inside, kVersionWords)) return npos;
+    if (!IsTitleNote(inside) && IsPagesGroup(inside, rest)) return npos;
+    for (const std::span<const std::string_view> words :
+         {kWriterMarks, kTieInWords, kReleaseRemarkWords, kRecordingNotes})
+        for (const std::string_view word : words)
+            if (Find(inside, word) != npos) return npos;
+    // 「証(あかし)」: a reading in hiragana of a title in kanji.
+    bool reading = true;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const char32_t code = CodePointAt(inside, at);
+        reading = reading && code >= 0x3040 && code <= 0x309F;
+    }
+    if (reading) return npos;
+    for (std::size_t at = 0; at < inside.size(); at += CharSize(inside, at)) {
+        const unsigned key = CharKey(inside, at);
+        if (IsDigitKey(key) || key == U'「' || key == U'『' || key == '"' || key == '(' || key == U'（') return npos;
+    }
+    return group.Open;
+}
+
+// Whether the page brackets its singers after the titles: a Japanese page
+// (writers there are marked, 「作詞」「曲」) where nearly every track ends in
+// a singer's group. An English "Title (Writer A, Writer B)" stays a credit.
+bool HasSingerColumn(const std::vector<Parts>& all) {
+    std::size_t singers = 0;
+    std::size_t japanese = 0;
+    // One name on every line is a list of one performer's own songs, whose
+    // brackets stay: a compilation names several.
+    std::string_view first;
+    bool several = false;
+    std::size_t japaneseNames = 0;
+    for (const Parts& parts : all) {
+        if (!parts.Artist.empty()) return false;
+        if (HoldsJapanese(parts.Title)) ++japanese;
+        const std::size_t open = SingerGroupOpen(parts.Title);
+        if (open == npos) continue;
+        ++singers;
+        const std::string_view name = LastGroup(TrimBlanks(parts.Title)).Inside;
+        if (HoldsJapanese(name)) ++japaneseNames;
+        if (first.empty()) first = name;
+        several = several || name != first;
+    }
+    // Japanese titles with Latin words in brackets on nearly every line are
+    // glossed in English (「夜空 (Night Sky)」): a compilation's singers are
+    // Japanese names in good part.
+    return several && singers > kFewestMarkedTracks && japanese * 2 > all.size() &&
+           japaneseNames * kJapaneseSingerShare.second >= singers * kJapaneseSingerShare.first &&
+           singers * kCreditColumnShare.second >= all.size() * kCreditColumnShare.first;
 }
 
 // A title cut before the page's bonus mark when a remark follows it:
@@ -2714,13 +2791,19 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     all.erase(std::remove_if(all.begin(), all.end(), [](const Parts& parts) { return parts.Talk; }), all.end());
     std::vector<FoundTrack> tracks;
     tracks.reserve(all.size());
-    const bool creditColumn = HasCreditColumn(all);
+    const bool singerColumn = HasSingerColumn(all);
+    const bool creditColumn = !singerColumn && HasCreditColumn(all);
     const bool listStops = EndInStops(all);
     const bool sentenceEnd = EndsAsSentence(all);
     for (const Parts& parts : all) {
         std::string_view title = creditColumn ? WithoutNameGroup(parts.Title) : parts.Title;
         std::string_view artist = parts.Artist;
-        if (artist.empty()) {
+        if (const std::size_t open = singerColumn ? SingerGroupOpen(title) : npos; open != npos) {
+            const std::string_view whole = TrimBlanks(title);
+            const Group group = LastGroup(whole);
+            title = TrimBlanks(whole.substr(0, open));
+            artist = group.Inside;
+        } else if (artist.empty()) {
             if (const std::optional<Split> vocal = VocalCredit(title)) {
                 title = vocal->Left;
                 artist = vocal->Right;

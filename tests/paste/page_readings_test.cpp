@@ -133,7 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Fewer items are a title with its performer and label; dots without blanks part a name.
         CutCase{"FewDots", u8"Alpha · Band One · Label", u8""},
         CutCase{"DotsInsideNames", u8"Alpha·Beta·Gamma·Delta·Epsilon", u8""},
-        CutCase{"SiteMenu", u8"Home · News · Tour · Store · Contact", u8""}),
+        CutCase{"SiteMenu", u8"Home · News · Tour · Store · Contact", u8""},
+        // A list run into a transcript's talk: the speaker's name after the last item is
+        // the one the talk's lines open with, or the run of one script before the colon.
+        CutCase{"GluedNumbersKnownSpeakerJa",
+                u8"山田:こんばんは\n山田:曲です。01. 朝の駅02. Magic03. 海へ山田:いい曲ですね",
+                u8"山田:こんばんは\n山田:曲です。\n01. 朝の駅\n02. Magic\n03. 海へ\n山田:いい曲ですね"},
+        CutCase{"GluedNumbersUnknownSpeakerJa", u8"<曲目>01. 夜空02. 朝の駅03. Blue Road04. 帰り道ケン:どうも",
+                u8"<曲目>\n01. 夜空\n02. 朝の駅\n03. Blue Road\n04. 帰り道\nケン:どうも"},
+        // A title's own colon is no speaker's: the name the talk's lines open with is.
+        CutCase{"GluedNumbersColonInATitle", u8"ケン : どうぞ\n01. 夜空02. 朝の駅03. Re:Start夜明けケン : いいですね",
+                u8"ケン : どうぞ\n01. 夜空\n02. 朝の駅\n03. Re:Start夜明け\nケン : いいですね"},
+        CutCase{"GluedNumbersTitleEndsInDigits", u8"曲目 01. 2049年02. 7 Days03. 夜空",
+                u8"曲目 \n01. 2049年\n02. 7 Days\n03. 夜空"},
+        // Each number after a blank: no run lost its blanks, and the rising-numbers cut is another's.
+        CutCase{"SpacedTwoDigitNumbersAreNoGluedRun", u8"Intro: 01. Alpha 02. Beta 03. Gamma",
+                u8"Intro: \n01. Alpha\n02. Beta\n03. Gamma"},
+        CutCase{"TwoGluedNumbersAreNoList", u8"01. 夜空02. 朝の駅", u8""}),
     [](const ::testing::TestParamInfo<CutCase>& param) { return std::string(param.param.Name); });
 
 struct TracksCase {

@@ -595,6 +595,53 @@ INSTANTIATE_TEST_SUITE_P(
             "ChartOfOnePerformerKeepsItsBrackets",
             u8"1位 オレンジ(灰島レン)\n2位 フラミンゴ(灰島レン)\n3位 夜の港(灰島レン)\n",
             Expected({{u8"オレンジ(灰島レン)", u8""}, {u8"フラミンゴ(灰島レン)", u8""}, {u8"夜の港(灰島レン)", u8""}})},
+        // A Japanese compilation brackets its singers after the titles; writers there are marked.
+        PasteCase{"CompilationSingersInBracketsJa",
+                  u8"収録曲\n1 夜空 (月島あかり)\n2 朝の駅 (Blue Harbor/森野ことり)\n3 海へ (灰島レン ほか)\n",
+                  Expected({{u8"夜空", u8"月島あかり"},
+                            {u8"朝の駅", u8"Blue Harbor/森野ことり"},
+                            {u8"海へ", u8"灰島レン ほか"}})},
+        // A singer with a guest is the performer; a guest named alone stays with the title.
+        PasteCase{"CompilationSingerWithAGuestJa",
+                  u8"1 夜空 (月島あかり feat. 森野ことり)\n2 朝の駅 (Blue Harbor)\n3 海へ (灰島レン)\n"
+                  u8"4 帰り道 (feat. 森野ことり)\n5 灯台 (青野ひかり)\n",
+                  Expected({{u8"夜空", u8"月島あかり feat. 森野ことり"},
+                            {u8"朝の駅", u8"Blue Harbor"},
+                            {u8"海へ", u8"灰島レン"},
+                            {u8"帰り道 (feat. 森野ことり)", u8""},
+                            {u8"灯台", u8"青野ひかり"}})},
+        // Notes on the recording in brackets are the title's.
+        PasteCase{"RecordingNotesInBracketsAreNoSingersJa",
+                  u8"1 夜空 (カバー)\n2 朝の駅 (新録)\n3 海へ (リアレンジ)\n4 帰り道 (初CD化)\n",
+                  Expected({{u8"夜空 (カバー)", u8""},
+                            {u8"朝の駅 (新録)", u8""},
+                            {u8"海へ (リアレンジ)", u8""},
+                            {u8"帰り道 (初CD化)", u8""}})},
+        PasteCase{"MarkedWritersInBracketsAreNoSingersJa",
+                  u8"1. 夜空（作曲：月島あかり）\n2. 朝の駅（作曲：森野ことり）\n3. 海へ（作曲：灰島レン）\n",
+                  Expected({{u8"夜空", u8""}, {u8"朝の駅", u8""}, {u8"海へ", u8""}})},
+        // English glosses of Japanese titles, and an English page's writers, stay no performers.
+        PasteCase{"EnglishGlossesOfJapaneseTitles",
+                  u8"1. 夜空 (Night Sky)\n2. 海へ (To the Sea)\n3. 朝の駅 (Morning Station)\n",
+                  Expected({{u8"夜空 (Night Sky)", u8""},
+                            {u8"海へ (To the Sea)", u8""},
+                            {u8"朝の駅 (Morning Station)", u8""}})},
+        PasteCase{"EnglishWritersInBrackets",
+                  u8"1. Alpha (Ann Lee, Tom Roy)\n2. Beta (Ann Lee)\n3. Gamma (Tom Roy, Mia Sole)\n",
+                  Expected({{u8"Alpha", u8""}, {u8"Beta", u8""}, {u8"Gamma", u8""}})},
+        // A few covers on a Japanese setlist carry their original artist after a bare slash.
+        PasteCase{"SetlistCoversAfterBareSlashJa",
+                  u8"01. 夜空\n02. 朝の駅/Blue Harbor\n03. 海へ\n04. 帰り道\n05. 灯台/森野ことり\n06. 星の歌\n",
+                  Expected({{u8"夜空", u8""},
+                            {u8"朝の駅", u8"Blue Harbor"},
+                            {u8"海へ", u8""},
+                            {u8"帰り道", u8""},
+                            {u8"灯台", u8"森野ことり"},
+                            {u8"星の歌", u8""}})},
+        // Part headings inside a numbered list leave the tracks before the first one as they are.
+        PasteCase{"PartHeadingsInsideANumberedListJa",
+                  u8"ライブの曲目\n1. 夜空\n2. 朝の駅\n第2部\n3. 海へ\nアンコール\n4. 星の歌\n",
+                  Expected({{u8"夜空", u8""}, {u8"朝の駅", u8""}, {u8"海へ", u8""}, {u8"星の歌", u8""}})},
         // A place glued to a word, or opening a sentence, is talk about the chart.
         PasteCase{
             "ChartSentencesAreTalk",
