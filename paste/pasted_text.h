@@ -81,10 +81,12 @@ inline bool IsLetterKey(unsigned key) {
 inline bool IsBlankKey(unsigned key) {
     if (key < 0x80) return key <= 0x20;
     // Beyond the spaces of U+2000 to U+200F: the blanks pages use where a
-    // space would be collapsed, the braille blank (U+2800) and the Hangul
-    // and Mongolian fillers, which show as nothing.
-    return (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || key == 0x2060 || key == 0xFEFF ||
-           key == 0x2800 || key == 0x3164 || key == 0xFFA0 || key == 0x180E;
+    // space would be collapsed, the braille blank (U+2800), the Hangul and
+    // Mongolian fillers, the soft hyphen and the invisible operators
+    // (U+2061 to U+2063), which show as nothing: a title of them alone
+    // would be an empty one in code page 932.
+    return (key >= 0x2000 && key <= 0x200F) || key == 0x202F || key == 0x205F || (key >= 0x2060 && key <= 0x2063) ||
+           key == 0xFEFF || key == 0x2800 || key == 0x3164 || key == 0xFFA0 || key == 0x180E || key == 0x00AD;
 }
 
 // Punctuation and symbols beyond ASCII: dashes, quotes, brackets, stars,
