@@ -35,6 +35,8 @@
 #include "paste/transcribed_titles.h"
 #include "paste/work_notes.h"
 #include "paste/wrapped_lines.h"
+#include "paste/by_lines.h"
+#include "paste/writer_marks.h"
 
 namespace velkaro::paste {
 namespace {
@@ -2587,11 +2589,13 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     WithoutChoosers(all);
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
+    SplitByLines(all);
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
+    WithoutWriterMarks(all);
     // "Late Night Session — show of 12 March": the page's heading, no song.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))
