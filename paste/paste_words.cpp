@@ -542,6 +542,13 @@ const std::string_view kCreditTable[] = {
     "autor(es)",
     "escritor(es)",
     "compositor(es)",
+    // Who plays the solos, under a track of a Scandinavian or Dutch wiki
+    // mirror: "- solo: X, Y", "- solon: X".
+    "solo",
+    "solon",
+    "solist",
+    "solister",
+    "solisten",
     Chars(u8"작사"),
     Chars(u8"작곡"),
     Chars(u8"편곡"),

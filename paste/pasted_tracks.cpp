@@ -1447,6 +1447,25 @@ void WithoutFootnoteBeforeCloser(std::string& title) {
     title.erase(open, size - 1 - open);
 }
 
+// `title` without the blank a page leaves before the closer of a guest note:
+// "Hamnen (med Lisa Berg )", as a wiki mirror copies a link ending a note.
+void WithoutBlankBeforeGuestCloser(std::string& title) {
+    std::size_t end = title.size();
+    if (end < 3 || title[end - 1] != ')' || title[end - 2] != ' ') return;
+    const Group group = LastGroup(title);
+    if (group.Open == npos) return;
+    const std::string_view inside = TrimBlanks(group.Inside);
+    const auto opens = [&](std::span<const std::string_view> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    };
+    if (!opens(kGuestWords) && !opens(kFeaturingWords)) return;
+    --end;
+    std::size_t blank = end;
+    while (blank > group.Open + 1 && title[blank - 1] == ' ') --blank;
+    title.erase(blank, end - blank);
+}
+
 // A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
 // Only words beyond ASCII: "Play" or "More" may end an English title.
 std::string_view WithoutTrailingButton(std::string_view title) {
@@ -1747,6 +1766,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTitleRemarks(cleaned);
             next = std::string(cleaned);
             WithoutFootnoteBeforeCloser(next);
+            WithoutBlankBeforeGuestCloser(next);
         }
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
