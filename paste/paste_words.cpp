@@ -868,6 +868,14 @@ const std::string_view kGuestWordTable[] = {
     "with ", "con ", "com ", "avec ", "mit ", "med ", "met ", "w/ ",
 };
 
+// The notes a Polish or Czech radio page runs on after a song's performer,
+// each after a comma: "Title – Performer, muz. A, sł. B, CD Album". They
+// open the notes, which go; the side before them is the performer.
+const std::string_view kRadioNoteTable[] = {
+    "muz.", "muzyka", Chars(u8"sł."), Chars(u8"słowa"), "tekst", Chars(u8"tł."), "wyk.",  Chars(u8"aranż."),
+    "opr.", "cd",     "singiel",      "nagranie",       "hud.",  "hudba",        "slova", "text",
+};
+
 // Words that join two names, after a blank: a side holding one is more
 // likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
@@ -1090,6 +1098,7 @@ const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
+const std::span<const std::string_view> kRadioNotes = kRadioNoteTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const TalkEntry> kTalkEntries = kTalkTable;
 const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;

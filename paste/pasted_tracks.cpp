@@ -36,6 +36,7 @@
 #include "paste/work_notes.h"
 #include "paste/wrapped_lines.h"
 #include "paste/by_lines.h"
+#include "paste/radio_notes.h"
 #include "paste/writer_marks.h"
 
 namespace velkaro::paste {
@@ -2610,6 +2611,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
     SplitByLines(all);
+    SplitNotedRadioLines(all);
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
