@@ -2618,6 +2618,7 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     WithoutRolesAndPickers(all);
     MarkBracketedRemarks(all);
     WithoutWriterMarks(all);
+    WithoutTranslatedTitles(all);
     // "Late Night Session — show of 12 March": the page's heading, no song.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))
