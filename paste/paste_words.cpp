@@ -876,6 +876,21 @@ const std::string_view kRadioNoteTable[] = {
     "opr.", "cd",     "singiel",      "nagranie",       "hud.",  "hudba",        "slova", "text",
 };
 
+// Words of a heading inside a setlist that names a part of the show, its
+// songs below: "Encore:", "Set acustico:", "Bis:". Any other heading ending
+// in a colon after the songs starts the article's next section.
+const std::string_view kShowPartTable[] = {
+    "encore",        "encores",      "bis",
+    "zugabe",        "rappel",       "set",
+    "acoustic",      "acustico",     Chars(u8"acústico"),
+    "medley",        "part",         "parte",
+    "act",           "atto",         "acto",
+    "side",          "lato",         "lado",
+    "bonus",         "intermission", "intervallo",
+    "bises",         "zugaben",      Chars(u8"アンコール"),
+    Chars(u8"本編"),
+};
+
 // Words that join two names, after a blank: a side holding one is more
 // likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
@@ -1099,6 +1114,7 @@ const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kRadioNotes = kRadioNoteTable;
+const std::span<const std::string_view> kShowPartWords = kShowPartTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const TalkEntry> kTalkEntries = kTalkTable;
 const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;

@@ -37,6 +37,7 @@
 #include "paste/wrapped_lines.h"
 #include "paste/by_lines.h"
 #include "paste/radio_notes.h"
+#include "paste/section_end.h"
 #include "paste/writer_marks.h"
 
 namespace velkaro::paste {
@@ -2445,7 +2446,12 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
     // is never held twice while it grows, nor room kept for blank lines.
     all.reserve(static_cast<std::size_t>(std::count_if(
         reading.Lines.begin(), reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End), mayBeTrack)));
-    for (std::size_t i = 0; i < reading.End; ++i) {
+    // The article's next section after the list: talk, every line of it.
+    const std::size_t end = ListSectionEnd(reading);
+    talk += static_cast<std::size_t>(std::count_if(reading.Lines.begin() + static_cast<std::ptrdiff_t>(end),
+                                                   reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End),
+                                                   mayBeTrack));
+    for (std::size_t i = 0; i < end; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text) &&
             !IsRemarkedTrack(line.Text)) {
