@@ -290,6 +290,13 @@ const std::string_view kHeadingTable[] = {
     "set list",
     "encore",
     "encores",
+    // The same in the languages of European news pages: "Scaletta", an
+    // encore's "Bis" or "Zugabe", a Spanish page's "Repertorio".
+    "scaletta",
+    "la scaletta",
+    "bis",
+    "zugabe",
+    "repertorio",
     // A setlist's parts: the main set before its encores.
     "main set",
     "first set",
@@ -374,6 +381,7 @@ const std::string_view kHeadingTailTable[] = {
     "track list",
     "tracklisting",
     "track listing",
+    "scaletta",
     Chars(u8"セットリスト"),
     Chars(u8"セトリ"),
     Chars(u8"収録曲"),
