@@ -381,6 +381,7 @@ const std::string_view kHeadingTailTable[] = {
     "track list",
     "tracklisting",
     "track listing",
+    // "Ecco la scaletta", an Italian page's.
     "scaletta",
     Chars(u8"セットリスト"),
     Chars(u8"セトリ"),
