@@ -465,6 +465,17 @@ const std::string_view kPageFooterTable[] = {
     "laatst bijgewerkt",
     Chars(u8"最終更新"),
     Chars(u8"最終更新日"),
+    // A news article's credit to the page it took the list from, under it:
+    // "Fonte: …", "Fuente: …", with the colon, as "Source" may open a title.
+    "source:",
+    "fonte:",
+    "fuente:",
+    "quelle:",
+    "bron:",
+    Chars(u8"källa:"),
+    Chars(u8"źródło:"),
+    Chars(u8"Źródło:"),
+    "zdroj:",
     "sponsored by",
     "sponsored content",
     "advertisement",
