@@ -388,6 +388,12 @@ const std::string_view kHeadingTailTable[] = {
     Chars(u8"収録曲"),
 };
 
+// Articles before a heading word that opens a heading: "The setlist of
+// the night", "La scaletta del concerto", "El setlist de anoche".
+const std::string_view kHeadingArticleTable[] = {
+    "the", "la", "il", "lo", "el", "o", "a", "de", "het", "die", "der", "das",
+};
+
 // A word that, with a number after it, heads a disc.
 const std::string_view kDiscWordTable[] = {
     "disc",
@@ -1135,6 +1141,7 @@ const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
 const std::span<const std::string_view> kRadioNotes = kRadioNoteTable;
 const std::span<const std::string_view> kShowPartWords = kShowPartTable;
+const std::span<const std::string_view> kHeadingArticles = kHeadingArticleTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const TalkEntry> kTalkEntries = kTalkTable;
 const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;

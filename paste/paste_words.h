@@ -90,6 +90,7 @@ extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kGuestWords;
 extern const std::span<const std::string_view> kRadioNotes;
 extern const std::span<const std::string_view> kShowPartWords;
+extern const std::span<const std::string_view> kHeadingArticles;
 extern const std::span<const std::string_view> kEditMarks;
 extern const std::span<const TalkEntry> kTalkEntries;
 extern const std::span<const std::string_view> kEncoreMarks;

@@ -30,6 +30,9 @@ constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 // more is a sentence or a title. Its bytes, checked first, as most lines are longer.
 constexpr std::size_t kMostHeadingWords = 4;
 constexpr std::size_t kLongestHeadingLine = 96;
+// A heading that opens with its heading word may say more of the show:
+// "La scaletta del concerto (salvo piccole variazioni)".
+constexpr std::size_t kMostOpenedHeadingWords = 8;
 
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
@@ -284,6 +287,31 @@ bool EndsInHeading(std::string_view core) {
         // A word of its own, or after Japanese text: 「当日のセットリスト」.
         const unsigned before = CharKey(core, LastCharStart(core.substr(0, at)));
         if (IsBlankKey(before) || (static_cast<unsigned char>(core[at]) >= 0x80 && before >= 0x80)) return true;
+    }
+    return false;
+}
+
+// "Setlist from the show in Leeds", "La scaletta del concerto (salvo
+// variazioni)": a heading word first, maybe after an article, then what the
+// list is of. The opening word tells the heading, so the words may be more.
+bool OpensWithHeading(std::string_view core) {
+    if (core.size() > kLongestHeadingLine || core.empty()) return false;
+    std::size_t blanks = 0;
+    for (const char c : core) blanks += c == ' ' ? 1 : 0;
+    if (blanks + 1 > kMostOpenedHeadingWords) return false;
+    std::size_t start = 0;
+    for (std::string_view article : kHeadingArticles) {
+        const std::size_t end = MatchWordAt(core, 0, article);
+        if (end != npos && end < core.size() && core[end] == ' ') {
+            start = SkipBlanks(core, end);
+            break;
+        }
+    }
+    for (std::string_view tail : kHeadingTails) {
+        const std::size_t end = MatchWordAt(core, start, tail);
+        if (end == npos || end == core.size()) continue;
+        const unsigned next = CharKey(core, end);
+        if (IsBlankKey(next) || next == ':' || next == U'：' || next == '(' || next == U'（') return true;
     }
     return false;
 }
@@ -1262,7 +1290,8 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.VideoDisc = true;
         return pasted;
     }
-    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core)) {
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core) ||
+        OpensWithHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }
