@@ -894,12 +894,19 @@ const std::string_view kGuestWordTable[] = {
     "with ", "con ", "com ", "avec ", "mit ", "med ", "met ", "w/ ",
 };
 
-// The notes a Polish or Czech radio page runs on after a song's performer,
-// each after a comma: "Title – Performer, muz. A, sł. B, CD Album". They
-// open the notes, which go; the side before them is the performer.
+// The writers' marks a Polish or Czech radio page runs on after a song's
+// performer, each after a comma: "Title – Performer, muz. A, sł. B, CD
+// Album". They tell the page: the side before them is the performer.
+const std::string_view kRadioCreditTable[] = {
+    "muz.", "muzyka",          Chars(u8"sł."), Chars(u8"słowa"), "tekst", Chars(u8"tł."),
+    "wyk.", Chars(u8"aranż."), "opr.",         "hud.",           "hudba", "slova",
+};
+
+// What else opens such a page's notes after a comma, the record and the
+// Czech lyricist's "text": they go with the notes, but a record named
+// after a comma ("Artist - Title, CD Album") is no such page by itself.
 const std::string_view kRadioNoteTable[] = {
-    "muz.", "muzyka", Chars(u8"sł."), Chars(u8"słowa"), "tekst", Chars(u8"tł."), "wyk.",  Chars(u8"aranż."),
-    "opr.", "cd",     "singiel",      "nagranie",       "hud.",  "hudba",        "slova", "text",
+    "cd", "singiel", "singl", "nagranie", "text",
 };
 
 // Words of a heading inside a setlist that names a part of the show, its
@@ -1139,6 +1146,7 @@ const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
+const std::span<const std::string_view> kRadioCredits = kRadioCreditTable;
 const std::span<const std::string_view> kRadioNotes = kRadioNoteTable;
 const std::span<const std::string_view> kShowPartWords = kShowPartTable;
 const std::span<const std::string_view> kHeadingArticles = kHeadingArticleTable;

@@ -88,6 +88,7 @@ extern const std::span<const std::string_view> kFeaturingWords;
 extern const std::span<const std::string_view> kTitleWords;
 extern const std::span<const std::string_view> kJoinWords;
 extern const std::span<const std::string_view> kGuestWords;
+extern const std::span<const std::string_view> kRadioCredits;
 extern const std::span<const std::string_view> kRadioNotes;
 extern const std::span<const std::string_view> kShowPartWords;
 extern const std::span<const std::string_view> kHeadingArticles;

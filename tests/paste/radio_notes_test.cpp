@@ -51,8 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"Rzeka – Ewa Lis, muz. i sł. Ewa Lis, CD Nad wodą", "Most - Jan Kos, sł. Adam Bąk", "Cisza – Jan Kos"},
             {"Rzeka|Ewa Lis", "Most|Jan Kos", "Cisza|Jan Kos"}},
         RadioCase{"CommaForTheDash",
-                  {"Pociąg do Gdyni, Karol Sowa, muz. i sł. Karol Sowa, CD Stacje", "Rzeka – Ewa Lis, CD Nad wodą"},
-                  {"Pociąg do Gdyni|Karol Sowa", "Rzeka|Ewa Lis"}},
+                  {"Pociąg do Gdyni, Karol Sowa, muz. i sł. Karol Sowa, CD Stacje", "Rzeka – Ewa Lis, CD Nad wodą",
+                   "Most – Jan Kos, sł. Adam Bąk"},
+                  {"Pociąg do Gdyni|Karol Sowa", "Rzeka|Ewa Lis", "Most|Jan Kos"}},
+        // A record after a comma names no writer: the page may read "Artist - Title".
+        RadioCase{"RecordsAlone",
+                  {"Jan Kos - Most, CD Mosty", "Ewa Lis - Rzeka, CD Nad wodą"},
+                  {"Jan Kos - Most, CD Mosty|", "Ewa Lis - Rzeka, CD Nad wodą|"}},
         // One line with a word of the notes is no such page: the lines are left to the usual reading.
         RadioCase{"OneNotedLine",
                   {"Ewa Lis - Rzeka, tekst", "Jan Kos - Most", "Jan Kos - Cisza"},
