@@ -10,7 +10,7 @@
 namespace velkaro::paste {
 namespace {
 
-// A band's mark is its initials: "(CR)", "(BCH)". One letter is a side or a
+// A band's mark is its initials: "(RN)", "(LPM)". One letter is a side or a
 // part ("(A)"), five or more a word in capitals ("(RADIO)").
 constexpr std::size_t kShortestMark = 2;
 constexpr std::size_t kLongestMark = 4;
@@ -23,7 +23,7 @@ constexpr std::pair<std::size_t, std::size_t> kMarkedShare{3, 4};
 constexpr std::size_t kMostMarks = 4;
 constexpr std::size_t kLinesPerMark = 2;
 
-// The mark ending `title` ("CR" of "Camino largo (CR)") and the title before
+// The mark ending `title` ("RN" of "Camino largo (RN)") and the title before
 // it, or nothing.
 std::pair<std::string_view, std::string_view> MarkOf(std::string_view title) {
     title = TrimBlanks(title);

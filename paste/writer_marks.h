@@ -5,7 +5,7 @@
 #include "paste/page_parts.h"
 
 // A session shared by two or three bands marks each song with the band that
-// wrote it: "Camino largo (CR)", "La noche azul (BC)". The mark is the page's
+// wrote it: "Camino largo (RN)", "La noche azul (LP)". The mark is the page's
 // note, not the song's title.
 namespace velkaro::paste {
 
