@@ -31,7 +31,7 @@ constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 constexpr std::size_t kMostHeadingWords = 4;
 constexpr std::size_t kLongestHeadingLine = 96;
 // A heading that opens with its heading word may say more of the show:
-// "La scaletta del concerto (salvo piccole variazioni)".
+// "La scaletta del concerto (soggetta a cambiamenti)".
 constexpr std::size_t kMostOpenedHeadingWords = 8;
 
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.

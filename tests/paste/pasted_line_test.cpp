@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EncoreMarkItalian", u8"BIS", LineKind::Heading, u8""},
         // A heading word first, then what the list is of.
         LineCase{"OpensWithSetlist", u8"Setlist from the show in Leeds", LineKind::Heading, u8""},
-        LineCase{"OpensWithArticleAndWord", u8"La scaletta del concerto (salvo piccole variazioni)", LineKind::Heading,
+        LineCase{"OpensWithArticleAndWord", u8"La scaletta del concerto (soggetta a cambiamenti)", LineKind::Heading,
                  u8""},
         LineCase{"OpensWithWordAndColon", u8"Setlist: Teatro Norte, 12/03", LineKind::Heading, u8""},
         LineCase{"WordRunOnIsATitle", u8"Setlists of Summer", LineKind::Content, u8""},
