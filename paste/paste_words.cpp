@@ -290,6 +290,13 @@ const std::string_view kHeadingTable[] = {
     "set list",
     "encore",
     "encores",
+    // The same in the languages of European news pages: "Scaletta", an
+    // encore's "Bis" or "Zugabe", a Spanish page's "Repertorio".
+    "scaletta",
+    "la scaletta",
+    "bis",
+    "zugabe",
+    "repertorio",
     // A setlist's parts: the main set before its encores.
     "main set",
     "first set",
@@ -378,9 +385,17 @@ const std::string_view kHeadingTailTable[] = {
     "track list",
     "tracklisting",
     "track listing",
+    // "Ecco la scaletta", an Italian page's.
+    "scaletta",
     Chars(u8"セットリスト"),
     Chars(u8"セトリ"),
     Chars(u8"収録曲"),
+};
+
+// Articles before a heading word that opens a heading: "The setlist of
+// the night", "La scaletta del concerto", "El setlist de anoche".
+const std::string_view kHeadingArticleTable[] = {
+    "the", "la", "il", "lo", "el", "o", "a", "de", "het", "die", "der", "das",
 };
 
 // A word that, with a number after it, heads a disc.
@@ -463,6 +478,17 @@ const std::string_view kPageFooterTable[] = {
     Chars(u8"更新日時"),
     Chars(u8"最終更新"),
     Chars(u8"最終更新日"),
+    // A news article's credit to the page it took the list from, under it:
+    // "Fonte: …", "Fuente: …", with the colon, as "Source" may open a title.
+    "source:",
+    "fonte:",
+    "fuente:",
+    "quelle:",
+    "bron:",
+    Chars(u8"källa:"),
+    Chars(u8"źródło:"),
+    Chars(u8"Źródło:"),
+    "zdroj:",
     "sponsored by",
     "sponsored content",
     "advertisement",
@@ -577,6 +603,13 @@ const std::string_view kCreditTable[] = {
     "autor(es)",
     "escritor(es)",
     "compositor(es)",
+    // Who plays the solos, under a track of a Scandinavian or Dutch wiki
+    // mirror: "- solo: X, Y", "- solon: X".
+    "solo",
+    "solon",
+    "solist",
+    "solister",
+    "solisten",
     Chars(u8"작사"),
     Chars(u8"작곡"),
     Chars(u8"편곡"),
@@ -897,6 +930,36 @@ const std::string_view kGuestWordTable[] = {
     "with ", "con ", "com ", "avec ", "mit ", "med ", "met ", "w/ ",
 };
 
+// The writers' marks a Polish or Czech radio page runs on after a song's
+// performer, each after a comma: "Title – Performer, muz. A, sł. B, CD
+// Album". They tell the page: the side before them is the performer.
+const std::string_view kRadioCreditTable[] = {
+    "muz.", "muzyka",          Chars(u8"sł."), Chars(u8"słowa"), "tekst", Chars(u8"tł."),
+    "wyk.", Chars(u8"aranż."), "opr.",         "hud.",           "hudba", "slova",
+};
+
+// What else opens such a page's notes after a comma, the record and the
+// Czech lyricist's "text": they go with the notes, but a record named
+// after a comma ("Artist - Title, CD Album") is no such page by itself.
+const std::string_view kRadioNoteTable[] = {
+    "cd", "singiel", "singl", "nagranie", "text",
+};
+
+// Words of a heading inside a setlist that names a part of the show, its
+// songs below: "Encore:", "Set acustico:", "Bis:". Any other heading ending
+// in a colon after the songs starts the article's next section.
+const std::string_view kShowPartTable[] = {
+    "encore",        "encores",      "bis",
+    "zugabe",        "rappel",       "set",
+    "acoustic",      "acustico",     Chars(u8"acústico"),
+    "medley",        "part",         "parte",
+    "act",           "atto",         "acto",
+    "side",          "lato",         "lado",
+    "bonus",         "intermission", "intervallo",
+    "bises",         "zugaben",      Chars(u8"アンコール"),
+    Chars(u8"本編"),
+};
+
 // Words that join two names, after a blank: a side holding one is more
 // likely the performers than the title ("The Lanterns & Mirela").
 const std::string_view kJoinWordTable[] = {
@@ -1153,6 +1216,10 @@ const std::span<const std::string_view> kFeaturingWords = kFeaturingTable;
 const std::span<const std::string_view> kTitleWords = kTitleWordTable;
 const std::span<const std::string_view> kJoinWords = kJoinWordTable;
 const std::span<const std::string_view> kGuestWords = kGuestWordTable;
+const std::span<const std::string_view> kRadioCredits = kRadioCreditTable;
+const std::span<const std::string_view> kRadioNotes = kRadioNoteTable;
+const std::span<const std::string_view> kShowPartWords = kShowPartTable;
+const std::span<const std::string_view> kHeadingArticles = kHeadingArticleTable;
 const std::span<const std::string_view> kEditMarks = kEditMarkTable;
 const std::span<const TalkEntry> kTalkEntries = kTalkTable;
 const std::span<const std::string_view> kEncoreMarks = kEncoreMarkTable;

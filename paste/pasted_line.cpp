@@ -33,6 +33,9 @@ constexpr std::string_view kTalkJoins[] = {" / ", " & ", ", ", " and "};
 // more is a sentence or a title. Its bytes, checked first, as most lines are longer.
 constexpr std::size_t kMostHeadingWords = 4;
 constexpr std::size_t kLongestHeadingLine = 96;
+// A heading that opens with its heading word may say more of the show:
+// "La scaletta del concerto (soggetta a cambiamenti)".
+constexpr std::size_t kMostOpenedHeadingWords = 8;
 
 // A link or button cell is short: "Buy track", "Download MP3", 「カートに入れる」.
 constexpr std::size_t kLongestButton = 30;
@@ -307,6 +310,31 @@ std::size_t AfterMoreSides(std::string_view core, std::size_t at) {
         }
     }
     return at;
+}
+
+// "Setlist from the show in Leeds", "La scaletta del concerto (salvo
+// variazioni)": a heading word first, maybe after an article, then what the
+// list is of. The opening word tells the heading, so the words may be more.
+bool OpensWithHeading(std::string_view core) {
+    if (core.size() > kLongestHeadingLine || core.empty()) return false;
+    std::size_t blanks = 0;
+    for (const char c : core) blanks += c == ' ' ? 1 : 0;
+    if (blanks + 1 > kMostOpenedHeadingWords) return false;
+    std::size_t start = 0;
+    for (std::string_view article : kHeadingArticles) {
+        const std::size_t end = MatchWordAt(core, 0, article);
+        if (end != npos && end < core.size() && core[end] == ' ') {
+            start = SkipBlanks(core, end);
+            break;
+        }
+    }
+    for (std::string_view tail : kHeadingTails) {
+        const std::size_t end = MatchWordAt(core, start, tail);
+        if (end == npos || end == core.size()) continue;
+        const unsigned next = CharKey(core, end);
+        if (IsBlankKey(next) || next == ':' || next == U'：' || next == '(' || next == U'（') return true;
+    }
+    return false;
 }
 
 bool IsSideHeading(std::string_view core) {
@@ -1316,7 +1344,8 @@ PastedLine ReadPastedLine(std::string_view line, std::string_view titleQuotation
         pasted.VideoDisc = true;
         return pasted;
     }
-    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core)) {
+    if (IsDecoration(text) || IsWholeWord(core, Headings()) || IsSideHeading(core) || EndsInHeading(core) ||
+        OpensWithHeading(core)) {
         pasted.Kind = LineKind::Heading;
         return pasted;
     }

@@ -37,6 +37,10 @@
 #include "paste/transcribed_titles.h"
 #include "paste/work_notes.h"
 #include "paste/wrapped_lines.h"
+#include "paste/by_lines.h"
+#include "paste/radio_notes.h"
+#include "paste/section_end.h"
+#include "paste/writer_marks.h"
 
 namespace velkaro::paste {
 namespace {
@@ -1471,6 +1475,25 @@ void WithoutFootnoteBeforeCloser(std::string& title) {
     title.erase(open, size - 1 - open);
 }
 
+// `title` without the blank a page leaves before the closer of a guest note:
+// "Hamnen (med Lisa Berg )", as a wiki mirror copies a link ending a note.
+void WithoutBlankBeforeGuestCloser(std::string& title) {
+    std::size_t end = title.size();
+    if (end < 3 || title[end - 1] != ')' || title[end - 2] != ' ') return;
+    const Group group = LastGroup(title);
+    if (group.Open == npos) return;
+    const std::string_view inside = TrimBlanks(group.Inside);
+    const auto opens = [&](std::span<const std::string_view> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
+    };
+    if (!opens(kGuestWords) && !opens(kFeaturingWords)) return;
+    --end;
+    std::size_t blank = end;
+    while (blank > group.Open + 1 && title[blank - 1] == ' ') --blank;
+    title.erase(blank, end - blank);
+}
+
 // A title without a button that a shop's row shows after it: 「試聴」, 「歌詞」.
 // Only words beyond ASCII: "Play" or "More" may end an English title.
 std::string_view WithoutTrailingButton(std::string_view title) {
@@ -1876,6 +1899,7 @@ std::string CleanTitle(std::string_view title) {
             cleaned = WithoutTitleRemarks(cleaned);
             next = std::string(cleaned);
             WithoutFootnoteBeforeCloser(next);
+            WithoutBlankBeforeGuestCloser(next);
         }
         // Nothing but signs: no title, as a second reading would find.
         if (next.empty()) return next;
@@ -2587,7 +2611,12 @@ std::vector<Parts> PartsOfLines(const Reading& reading, std::size_t& talk) {
         }
         return *dashPage;
     };
-    for (std::size_t i = 0; i < reading.End; ++i) {
+    // The article's next section after the list: talk, every line of it.
+    const std::size_t end = ListSectionEnd(reading);
+    talk += static_cast<std::size_t>(std::count_if(reading.Lines.begin() + static_cast<std::ptrdiff_t>(end),
+                                                   reading.Lines.begin() + static_cast<std::ptrdiff_t>(reading.End),
+                                                   mayBeTrack));
+    for (std::size_t i = 0; i < end; ++i) {
         const PastedLine& line = reading.Lines[i];
         if (line.Kind == LineKind::Content && line.Cells.empty() && IsSentence(line.Text) &&
             !(IsRemarkedTrack(line.Text) && isDashPage())) {
@@ -2752,6 +2781,8 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     WithoutChoosers(all);
     SplitAtMiddleTimes(all, order);
     SplitAtClosingQuotes(all, order);
+    SplitByLines(all);
+    SplitNotedRadioLines(all);
     SplitTitles(all, artistQuotation, order);
     if (chart) SplitChartNames(all);
     OrderGuessedCells(all, order);
@@ -2761,6 +2792,8 @@ std::vector<FoundTrack> TracksOfParts(std::vector<Parts> all, std::string_view a
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Artist.empty()) parts.Title = WithoutProseTail(parts.Title);
     }
+    WithoutWriterMarks(all);
+    WithoutTranslatedTitles(all);
     // "Late Night Session — show of 12 March": the page's heading, no song.
     for (Parts& parts : all) {
         if (parts.WasSplit && !parts.Numbered && !parts.Playlist && (NamesADay(parts.Title) || NamesADay(parts.Artist)))
