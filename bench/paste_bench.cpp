@@ -108,6 +108,15 @@ std::string RepeatedDurations(std::size_t bytes) {
     return paste + "\n";
 }
 
+// A line numbered as a list run together, then a long run of blanks and
+// one of colons: each blank once looked for the next number from itself.
+std::string BlanksAfterNumbers(std::size_t bytes) {
+    std::string paste = "01. a02. b03. c";
+    paste += std::string(bytes / 2, ' ');
+    paste += std::string(bytes / 2, ':');
+    return paste + "\n";
+}
+
 // Empty lines only, as a paste of a blank page region gives: the records
 // kept per line, not the time, are what this one watches (peak memory).
 std::string EmptyLines(std::size_t bytes) {
@@ -167,6 +176,7 @@ BENCHMARK_TEMPLATE(BM_Tidy, EmptyLines)->Arg(10 * kMB)->Arg(20 * kMB)->Unit(benc
 BENCHMARK_TEMPLATE(BM_Tidy, LongDashLine)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, RepeatedMarks)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Tidy, RepeatedDurations)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Tidy, BlanksAfterNumbers)->Arg(100 * kKB)->Arg(200 * kKB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkaro

@@ -162,9 +162,15 @@ std::vector<std::size_t> AtNextNumber(std::string_view line, const PasteFacts&) 
     std::size_t end = 0;
     const int own = NumberAt(line, start, end);
     if (own < 0) return {};
-    for (std::size_t at = end; at < line.size(); at += CharSize(line, at)) {
-        if (!IsBlankKey(CharKey(line, at))) continue;
+    for (std::size_t at = end; at < line.size();) {
+        if (!IsBlankKey(CharKey(line, at))) {
+            at += CharSize(line, at);
+            continue;
+        }
+        // A run of blanks is looked past once: every blank in it leads to
+        // the same next word.
         const std::size_t next = SkipBlanks(line, at);
+        at = next;
         std::size_t after = 0;
         if (next >= line.size() || NumberAt(line, next, after) != own + 1) continue;
         // A blank or a quote after the sign: "2.5" or "1.5x" is no number of a list.

@@ -414,7 +414,9 @@ bool InSentenceCase(std::string_view side) {
 // performer.
 int TitleEvidence(std::string_view side) {
     int score = InSentenceCase(side) ? 1 : 0;
-    if (!side.empty()) {
+    // Most sides open with no quote, told by their first character.
+    static const FirstKeys kQuoteFirsts(kQuotes, [](const QuotePair& quote) { return quote.Open; });
+    if (!side.empty() && kQuoteFirsts.Has(CharKey(side, 0))) {
         // Once however many pairs open with that quote.
         if (std::any_of(kQuotes.begin(), kQuotes.end(),
                         [&](const QuotePair& quote) { return MatchAt(side, 0, quote.Open) != npos; }))
