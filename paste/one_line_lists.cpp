@@ -528,15 +528,9 @@ const std::span<const OneLineList> kOneLineLists = kListTable;
 // Calls `visit` with each line of `text` that holds more than blanks.
 template <class Visit>
 void ForEachTextLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        const std::string_view line = text.substr(start, end - start);
+    ForEachLine(text, [&](std::string_view line) {
         if (!TrimBlanks(line).empty()) visit(line);
-        if (end == text.size()) break;
-        start = end + 1;
-    }
+    });
 }
 
 PasteFacts FactsOfPaste(std::string_view text) {

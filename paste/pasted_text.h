@@ -230,6 +230,20 @@ inline std::size_t LastCharStart(std::string_view text) {
     return at;
 }
 
+// Calls `visit` with each line of `text`, without its break: LF, CR and
+// CR LF each end a line, and a break that ends the text opens no more.
+template <class Visit>
+void ForEachLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        visit(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) visit(text.substr(start));
+}
+
 // `text` with some of its lines rewritten: `rewrite(line, out)` appends the
 // line's new text to `out` and returns true, or returns false to keep the
 // line. Line breaks (LF, CR, CR LF) stay as written. Empty when every line

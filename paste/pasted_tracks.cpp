@@ -152,17 +152,6 @@ constexpr std::size_t kFewestStartTimes = 3;
 // Chapters of a video before its first and last tell the film's own: with
 // fewer, "Intro" may be the one song between two.
 constexpr std::size_t kFewestChapters = 4;
-template <class Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        visit(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) visit(text.substr(start));
-}
 
 }  // namespace
 
@@ -358,11 +347,8 @@ Parts PartsOfRow(const Record& record) {
 }
 
 // Whether a word of `words` starts at a word start of `text`, in one pass:
-// each character tries only the words that begin with it.
-bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words) {
-    static const WordBuckets versions(kVersionWords, [](std::string_view word) { return word; });
-    static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
-    const WordBuckets& buckets = words.data() == kVersionWords.data() ? versions : featuring;
+// each character tries only the words of its bucket, those that begin with it.
+bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words, const WordBuckets& buckets) {
     bool wordStart = true;
     for (std::size_t at = 0; at < text.size(); at += CharSize(text, at)) {
         const unsigned key = CharKey(text, at);
@@ -374,6 +360,18 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words)
         wordStart = !IsLetterKey(key) && !IsDigitKey(key);
     }
     return false;
+}
+
+// A version note's word ("Remix", "Live") starts a word of `text`.
+bool HoldsVersionWord(std::string_view text) {
+    static const WordBuckets buckets(kVersionWords, [](std::string_view word) { return word; });
+    return HoldsWordOf(text, kVersionWords, buckets);
+}
+
+// A featuring word ("feat.", "with") starts a word of `text`.
+bool HoldsFeaturingWord(std::string_view text) {
+    static const WordBuckets buckets(kFeaturingWords, [](std::string_view word) { return word; });
+    return HoldsWordOf(text, kFeaturingWords, buckets);
 }
 
 // Whether a side is written in sentence case: it opens with a capital, as
@@ -425,7 +423,7 @@ int TitleEvidence(std::string_view side) {
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         const unsigned key = CharKey(side, at);
         if (key == '(' || key == '[') {
-            if (HoldsWordOf(side.substr(at + CharSize(side, at)), kVersionWords)) ++score;
+            if (HoldsVersionWord(side.substr(at + CharSize(side, at)))) ++score;
             break;
         }
         // Each character tries only the words that begin with it.
@@ -582,7 +580,7 @@ void MoveVersionNoteToTitle(Parts& parts) {
             continue;
         }
         const std::string_view inside = artist.substr(open + 1, close - open - 1);
-        if (!HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords)) {
+        if (!HoldsVersionWord(inside) || HoldsFeaturingWord(inside)) {
             open = close;
             continue;
         }
@@ -609,7 +607,7 @@ struct NoteThenDash {
 NoteThenDash VersionNoteThenDash(std::string_view side) {
     if (side.empty() || (side[0] != '(' && side[0] != '[')) return {};
     const std::size_t close = side.find(side[0] == '(' ? ')' : ']');
-    if (close == npos || !HoldsWordOf(side.substr(1, close - 1), kVersionWords)) return {};
+    if (close == npos || !HoldsVersionWord(side.substr(1, close - 1))) return {};
     const std::size_t dash = SkipBlanks(side, close + 1);
     if (dash >= side.size() || !IsDashKey(CharKey(side, dash))) return {};
     return {close + 1, SkipBlanks(side, dash + CharSize(side, dash))};
@@ -1182,7 +1180,7 @@ bool IsTitleNote(std::string_view inside) {
     // "(con Sara Vento, Mia Sole)", "(with Ana & Tom)": the guests, as the featuring words name them.
     const bool guests = std::any_of(kGuestWords.begin(), kGuestWords.end(),
                                     [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
-    return guests || HoldsWordOf(inside, kVersionWords) || HoldsWordOf(inside, kFeaturingWords);
+    return guests || HoldsVersionWord(inside) || HoldsFeaturingWord(inside);
 }
 
 // End of the bracketed group that opens `text` (after its closer), or npos.
@@ -1648,7 +1646,7 @@ std::size_t SingerGroupOpen(std::string_view title) {
                                         [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; }) ||
                             std::any_of(kGuestWords.begin(), kGuestWords.end(),
                                         [&](std::string_view word) { return MatchAt(inside, 0, word) != npos; });
-    if (IsEmptyOrGloss(inside, rest) || guestAlone || HoldsWordOf(inside, kVersionWords)) return npos;
+    if (IsEmptyOrGloss(inside, rest) || guestAlone || HoldsVersionWord(inside)) return npos;
     if (!IsTitleNote(inside) && IsPagesGroup(inside, rest)) return npos;
     for (const std::span<const std::string_view> words :
          {kWriterMarks, kTieInWords, kReleaseRemarkWords, kRecordingNotes})

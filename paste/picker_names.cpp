@@ -49,17 +49,6 @@ std::size_t PickerAt(std::string_view line) {
     return at;
 }
 
-template <class Visit>
-void ForEachLine(std::string_view text, Visit visit) {
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        visit(text.substr(start, end - start));
-        if (end == text.size()) break;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 std::string WithoutPickerNames(std::string_view text) {
