@@ -84,11 +84,8 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words,
     return false;
 }
 
-std::string_view Itself(std::string_view word) {
-    return word;
-}
-const WordBuckets kEnsembleBuckets(kEnsembleWords, Itself);
-const WordBuckets kProgrammeBuckets(kProgrammeWords, Itself);
+const WordBuckets kEnsembleBuckets(kEnsembleWords);
+const WordBuckets kProgrammeBuckets(kProgrammeWords);
 
 // The brackets a programme sets a composer or a year in.
 struct Brackets {
@@ -178,8 +175,8 @@ const std::array<std::string_view, 10> kWorkMarks = {
     Chars(u8"より"), Chars(u8"組曲"), Chars(u8"行進曲"), Chars(u8"序曲"), Chars(u8"交響曲"),
 };
 
-const WordBuckets kComposerBuckets(kComposerMarks, Itself);
-const WordBuckets kWorkBuckets(kWorkMarks, Itself);
+const WordBuckets kComposerBuckets(kComposerMarks);
+const WordBuckets kWorkBuckets(kWorkMarks);
 
 // How much `side` reads as a composer's rather than a work's.
 int ComposerLikeness(std::string_view side) {

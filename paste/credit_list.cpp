@@ -30,8 +30,8 @@ bool IsJoiningKey(unsigned key) {
 std::size_t RoleEnd(std::string_view text, std::size_t at) {
     if (at >= text.size() || static_cast<unsigned char>(text[at]) < 0x80) return npos;
     // Each line is tried, so a character tries only the words that begin with it.
-    static const WordBuckets credits(kCredits, [](std::string_view word) { return word; });
-    static const WordBuckets performers(kPerformers, [](std::string_view word) { return word; });
+    static const WordBuckets credits(kCredits);
+    static const WordBuckets performers(kPerformers);
     const unsigned key = CharKey(text, at);
     std::size_t best = npos;
     for (const auto& [words, buckets] : {std::pair{kCredits, &credits}, std::pair{kPerformers, &performers}}) {

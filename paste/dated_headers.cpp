@@ -124,7 +124,7 @@ bool DayAfter(std::string_view text, std::size_t at) {
 
 bool NamesADay(std::string_view side) {
     // Each word start tries only the months that begin with its character.
-    static const WordBuckets months(kMonths, [](std::string_view month) { return month; });
+    static const WordBuckets months(kMonths);
     for (std::size_t at = 0; at < side.size(); at += CharSize(side, at)) {
         if (at > 0 && !IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))))) continue;
         for (const std::uint16_t index : months.At(CharKey(side, at))) {

@@ -167,10 +167,7 @@ std::string_view Core(std::string_view text) {
 // A table of words with the keys their first characters have: every line
 // is looked up in several tables, and most characters start no word.
 struct WordTable {
-    explicit WordTable(std::span<const std::string_view> words)
-        : Words(words),
-          Firsts(words, [](std::string_view word) { return word; }),
-          Buckets(words, [](std::string_view word) { return word; }) {}
+    explicit WordTable(std::span<const std::string_view> words) : Words(words), Firsts(words), Buckets(words) {}
     std::span<const std::string_view> Words;
     FirstKeys Firsts;
     WordBuckets Buckets;
@@ -638,8 +635,8 @@ CreditLine ReadCredit(std::string_view text) {
     if (start == text.size()) return {};
     const unsigned first = CharKey(text, start);
     if (!credits.Firsts.Has(first) && !performers.Firsts.Has(first)) return {};
-    static const WordBuckets creditBuckets(kCredits, [](std::string_view word) { return word; });
-    static const WordBuckets performerBuckets(kPerformers, [](std::string_view word) { return word; });
+    static const WordBuckets creditBuckets(kCredits);
+    static const WordBuckets performerBuckets(kPerformers);
     const auto tryWords = [&](std::span<const std::string_view> words, const WordBuckets& buckets,
                               CreditKind kind) -> CreditLine {
         for (const std::uint16_t index : buckets.At(first)) {
@@ -909,7 +906,7 @@ namespace {
 // "AM", "p.m.": a half of the day after a time.
 bool IsDayHalf(std::string_view text) {
     // Most words at a title's end open with no letter a half opens with.
-    static const FirstKeys kFirsts(kDayHalves, [](std::string_view half) { return half; });
+    static const FirstKeys kFirsts(kDayHalves);
     if (text.empty() || !kFirsts.Has(CharKey(text, 0))) return false;
     for (std::string_view half : kDayHalves) {
         if (MatchWordAt(text, 0, half) == text.size()) return true;
@@ -1054,7 +1051,7 @@ std::optional<Opening> ReadOpening(std::string_view text, std::string_view title
         std::size_t at = open;
         // A radio playlist's time of day: 「午後11:02」, "12:02 AM".
         bool dayHalf = false;
-        static const FirstKeys prefixFirsts(kDayHalfPrefixes, [](std::string_view word) { return word; });
+        static const FirstKeys prefixFirsts(kDayHalfPrefixes);
         for (std::string_view prefix :
              prefixFirsts.Has(CharKey(text, at)) ? kDayHalfPrefixes : std::span<const std::string_view>()) {
             const std::size_t end = MatchAt(text, at, prefix);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +106,11 @@ inline bool IsSignKey(unsigned key) {
 // The first keys of a table's words, so that a search tries only the words
 // that can start at a character. Keys share bits above 16 bits, which only
 // costs a try.
+// A word of a table that holds the words themselves, for the tables below.
+inline std::string_view WordItself(std::string_view word) {
+    return word;
+}
+
 class FirstKeys {
 public:
     template <class Words, class Text>
@@ -114,6 +120,8 @@ public:
             if (!view.empty()) Mark(CharKey(view, 0));
         }
     }
+    // A table of the words themselves.
+    explicit FirstKeys(std::span<const std::string_view> words) : FirstKeys(words, WordItself) {}
     bool Has(unsigned key) const { return (bits_[(key & 0xFFFF) / 64] >> (key % 64)) & 1u; }
 
 private:
@@ -135,6 +143,8 @@ public:
             ++index;
         }
     }
+    // A table of the words themselves.
+    explicit WordBuckets(std::span<const std::string_view> words) : WordBuckets(words, WordItself) {}
     const std::vector<std::uint16_t>& At(unsigned key) const { return buckets_[key & 0xFF]; }
 
 private:

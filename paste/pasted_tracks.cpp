@@ -364,13 +364,13 @@ bool HoldsWordOf(std::string_view text, std::span<const std::string_view> words,
 
 // A version note's word ("Remix", "Live") starts a word of `text`.
 bool HoldsVersionWord(std::string_view text) {
-    static const WordBuckets buckets(kVersionWords, [](std::string_view word) { return word; });
+    static const WordBuckets buckets(kVersionWords);
     return HoldsWordOf(text, kVersionWords, buckets);
 }
 
 // A featuring word ("feat.", "with") starts a word of `text`.
 bool HoldsFeaturingWord(std::string_view text) {
-    static const WordBuckets buckets(kFeaturingWords, [](std::string_view word) { return word; });
+    static const WordBuckets buckets(kFeaturingWords);
     return HoldsWordOf(text, kFeaturingWords, buckets);
 }
 
@@ -427,8 +427,8 @@ int TitleEvidence(std::string_view side) {
             break;
         }
         // Each character tries only the words that begin with it.
-        static const WordBuckets featuring(kFeaturingWords, [](std::string_view word) { return word; });
-        static const WordBuckets joins(kJoinWords, [](std::string_view word) { return word; });
+        static const WordBuckets featuring(kFeaturingWords);
+        static const WordBuckets joins(kJoinWords);
         const bool afterBlank = at > 0 && IsBlankKey(CharKey(side, LastCharStart(side.substr(0, at))));
         if (at == 0 || afterBlank) {
             for (const std::uint16_t index : featuring.At(key)) {
@@ -983,7 +983,7 @@ bool IsCreditSide(std::string_view side) {
         }
         return all;
     }();
-    static const FirstKeys firsts(marks, [](std::string_view word) { return word; });
+    static const FirstKeys firsts(marks);
     if (side.empty() || !firsts.Has(CharKey(side, 0))) return false;
     return std::any_of(marks.begin(), marks.end(),
                        [&](std::string_view mark) { return MatchWordAt(side, 0, mark) != npos; });
@@ -1781,7 +1781,7 @@ std::string_view WithoutFootnoteStars(std::string_view title) {
 bool IsJapaneseCredit(std::string_view text) {
     if (text.empty()) return false;
     // Only the credit words that may open with the text's first character are tried.
-    static const WordBuckets kCreditBuckets(kCredits, [](std::string_view word) { return word; });
+    static const WordBuckets kCreditBuckets(kCredits);
     for (const std::uint16_t index : kCreditBuckets.At(CharKey(text, 0))) {
         const std::string_view credit = kCredits[index];
         if (static_cast<unsigned char>(credit[0]) < 0x80) continue;
@@ -1804,7 +1804,7 @@ std::string_view WithoutCreditsAfterName(std::string_view name) {
         if (!IsBlankKey(CharKey(name, at))) continue;
         const std::size_t word = SkipBlanks(name, at);
         if (word >= name.size() || static_cast<unsigned char>(name[word]) < 0x80) continue;
-        static const WordBuckets kCreditBuckets(kCredits, [](std::string_view credit) { return credit; });
+        static const WordBuckets kCreditBuckets(kCredits);
         for (const std::uint16_t index : kCreditBuckets.At(CharKey(name, word))) {
             const std::string_view credit = kCredits[index];
             if (static_cast<unsigned char>(credit[0]) < 0x80) continue;

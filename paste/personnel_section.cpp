@@ -70,7 +70,7 @@ bool IsPersonnelHeading(std::string_view line) {
     line = TrimBlanks(line);
     // Most lines are longer than any heading, and are asked first of all.
     if (line.empty() || line.size() > kLongestHeading) return false;
-    static const FirstKeys firsts(kPersonnelHeadings, [](std::string_view word) { return word; });
+    static const FirstKeys firsts(kPersonnelHeadings);
     if (!firsts.Has(CharKey(line, 0))) return false;
     if (const std::size_t last = LastCharStart(line);
         last != npos && last > 0 && (CharKey(line, last) == ':' || CharKey(line, last) == U'：'))

@@ -190,12 +190,9 @@ bool NamesAKind(std::string_view inside) {
 bool IsRemark(std::string_view inside, bool closed) {
     inside = TrimBlanks(inside);
     if (inside.empty()) return false;
-    const auto self = [](std::string_view word) {
-        return word;
-    };
-    static const WordBuckets kVersionBuckets(kVersionWords, self);
-    static const WordBuckets kFeaturingBuckets(kFeaturingWords, self);
-    static const WordBuckets kRemarkBuckets(kRemarkWords, self);
+    static const WordBuckets kVersionBuckets(kVersionWords);
+    static const WordBuckets kFeaturingBuckets(kFeaturingWords);
+    static const WordBuckets kRemarkBuckets(kRemarkWords);
     if (HoldsWordOf(inside, kVersionWords, kVersionBuckets) || HoldsWordOf(inside, kFeaturingWords, kFeaturingBuckets))
         return false;
     if (HoldsWordOf(inside, kRemarkWords, kRemarkBuckets)) return true;
